@@ -65,10 +65,11 @@ probed_word fused_multiply_add_enabled()
         return {};
     const bool offered = (ecx & bit_FMA) != 0;
 #if defined(__FMA__)
-    return {offered ? 1u : 0u, true};
+    constexpr bool built_with_fma = true;
 #else
-    return {0u, true};
+    constexpr bool built_with_fma = false;
 #endif
+    return {offered && built_with_fma ? 1u : 0u, true};
 #else
     return {};
 #endif
