@@ -38,8 +38,7 @@ private:
 // when several threads arrive together; the others wait until it has run.
 using once_flag = std::once_flag;
 
-template <class Function>
-void run_once(once_flag& flag, Function&& function)
+template <class Function> void run_once(once_flag& flag, Function&& function)
 {
     std::call_once(flag, static_cast<Function&&>(function));
 }

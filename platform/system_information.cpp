@@ -89,15 +89,15 @@ probed_text operating_system_text()
 
 probed_text physical_memory_text()
 {
-    struct sysinfo info{};
+    struct sysinfo info {};
     if (sysinfo(&info) != 0)
         return {};
     const unsigned long long unit = info.mem_unit;
     const unsigned long long total = static_cast<unsigned long long>(info.totalram) * unit;
     const unsigned long long available = static_cast<unsigned long long>(info.freeram) * unit;
     char text[96];
-    std::snprintf(text, sizeof text, "Physical Total %dMB, Free %dMB",
-                  static_cast<int>(total >> 20), static_cast<int>(available >> 20));
+    std::snprintf(text, sizeof text, "Physical Total %dMB, Free %dMB", static_cast<int>(total >> 20),
+                  static_cast<int>(available >> 20));
     return {text, true};
 }
 

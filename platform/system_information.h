@@ -20,8 +20,8 @@ struct probed_word {
 
 struct local_time {
     int year = 0;
-    int month = 0;  // 1 to 12
-    int day = 0;    // 1 to 31
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;
