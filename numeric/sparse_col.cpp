@@ -1,6 +1,7 @@
 #include "numeric/sparse_col.h"
 
 #include "numeric/matrix.h"
+#include "numeric/sparse_cholesky_decom.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,6 +18,11 @@ std::size_t length(int n)
 } // namespace
 
 sparse_col<double>::sparse_col() : m_col_start(1, 0) {}
+
+sparse_col<double>::sparse_col(const sparse_col& other) : sparse_col()
+{
+    *this = other;
+}
 
 sparse_col<double>::~sparse_col() = default;
 
@@ -114,6 +120,25 @@ void sparse_col<double>::transpose_with_counts(sparse_col& t, int* counts) const
             t.m_row_index[length(q)] = j;
             t.m_values[length(q)] = m_values[length(p)];
         }
+}
+
+bool sparse_col<double>::sparse_minimum_norm_solve(const vector& r, vector& x, bool relative, bool* singular,
+                                                   sparse_col* transpose, sparse_col* product)
+{
+    if (singular != nullptr)
+        *singular = false;
+    sparse_col local_transpose;
+    sparse_col local_product;
+    sparse_col& t = transpose != nullptr ? *transpose : local_transpose;
+    sparse_col& p = product != nullptr ? *product : local_product;
+    transpose_into(t);
+    sparse_upper_product(p, *this, t);
+    vector y;
+    vector_negated(y, r);
+    if (!sparse_cholesky_decom::sparse_cholesky_solve(p, y, relative, singular))
+        return false;
+    sparse_times_vector(x, t, y);
+    return true;
 }
 
 void sparse_col<double>::swap_spare()
