@@ -50,7 +50,8 @@ matrix banded(int m, int n, int rows, int columns)
     matrix a(rows, columns);
     for (int i = 0; i < m; ++i) {
         a(i, i) = 2.0 + 0.01 * i;
-        a(i, i + 1) = -1.0;
+        if (i + 1 < n)
+            a(i, i + 1) = -1.0;
         if (i + 7 < n)
             a(i, i + 7) = 0.5;
     }
@@ -76,7 +77,7 @@ TEST(GeneralLinearSolve, LargeSystemsGiveTheMinimumNormStep)
     };
     const Case cases[] = {
         {"sparse way", 100, 200, 100, 200},
-        {"dense way by size", 100, 99, 100, 100},
+        {"dense way by size", 99, 100, 100, 100},
         // The object has more rows than m: still minimum norm over the block.
         {"leading block of a larger object", 100, 150, 160, 160},
     };
