@@ -8,9 +8,6 @@
 
 namespace Tarvo::ksv3::matrix::v1 {
 
-// The working vector of doubles of the numeric library.
-using vector = utility::v1::vector<double, 16>;
-
 class matrix {
 public:
     // Element count up to which the inline buffer holds the elements.

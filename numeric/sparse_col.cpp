@@ -151,6 +151,7 @@ void sparse_col<double>::swap_spare()
 
 void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, const sparse_col<double>& b)
 {
+    assert(&r != &a && &r != &b && "the upper product cannot overwrite a factor");
     const int m = a.n_row();
     const int n = b.n_col();
     const int* a_start = a.col_start();
