@@ -24,6 +24,8 @@ bool matrix_lu_decom::factorise()
 {
     matrix& a = m_lu;
     const int n = a.n_row();
+    if (a.n_col() != n)
+        return false; // only square matrices have an LU factorisation here
 
     // Implicit pivoting: each row is weighed by the inverse of its largest
     // element (gathered column by column, which the maximum does not mind).

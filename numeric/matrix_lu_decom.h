@@ -16,8 +16,8 @@ public:
     explicit matrix_lu_decom(const matrix& a);
 
     // Overwrites the copy with L (unit lower, below the diagonal) and U of the
-    // row-permuted matrix. False when the matrix is numerically singular; the
-    // copy is then partly overwritten and solve does nothing.
+    // row-permuted matrix. False when the matrix is numerically singular or
+    // not square; the copy is then partly overwritten and solve does nothing.
     bool factorise();
     // Overwrites b (n elements) with x such that A x = -b, the Newton-step
     // sign of the library. Does nothing unless factorise succeeded.

@@ -120,6 +120,14 @@ TEST(DenseLu, SingularMatricesFailAndSolveIgnoresThem)
     }
 }
 
+TEST(DenseLu, NonSquareMatricesFail)
+{
+    for (const matrix& a : {rows_of({{1, 0, 0}, {0, 1, 0}}), rows_of({{1, 0}, {0, 1}, {1, 1}})}) {
+        matrix_lu_decom lu(a);
+        EXPECT_FALSE(lu.factorise());
+    }
+}
+
 TEST(DenseLu, SolveBeforeFactoriseChangesNothing)
 {
     const matrix_lu_decom lu(rows_of({{2, 0}, {0, 2}}));
