@@ -163,7 +163,7 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
 
     // Symbolic pass: count the rows i <= j met in each column j. Marks hold
     // j + 1, so they need no clearing between columns.
-    std::vector<int> mark(length(m), 0);
+    utility::v1::vector<int, 16> mark(m);
     r.set_dimensions(m, n);
     int* r_start = r.col_start();
     int count = 0;
@@ -171,8 +171,8 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
         r_start[j] = count;
         for (int p = b_start[j]; p < b_start[j + 1]; ++p)
             for (int q = a_start[b_row[p]]; q < a_start[b_row[p] + 1] && a_row[q] <= j; ++q)
-                if (mark[length(a_row[q])] != j + 1) {
-                    mark[length(a_row[q])] = j + 1;
+                if (mark[a_row[q]] != j + 1) {
+                    mark[a_row[q]] = j + 1;
                     ++count;
                 }
     }
@@ -181,7 +181,7 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
 
     // Numeric pass: the same walk, accumulating into a dense work column.
     // Marks now hold -(j + 1), distinct from every symbolic mark.
-    std::vector<double> work(length(m), 0.0);
+    vector work(m);
     int* r_row = r.row_index();
     double* r_value = r.values();
     int next = 0;
@@ -192,17 +192,17 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
             for (int q = a_start[k]; q < a_start[k + 1] && a_row[q] <= j; ++q) {
                 const int i = a_row[q];
                 const double term = a_value[q] * bkj;
-                if (mark[length(i)] != -(j + 1)) {
-                    mark[length(i)] = -(j + 1);
+                if (mark[i] != -(j + 1)) {
+                    mark[i] = -(j + 1);
                     r_row[next++] = i;
-                    work[length(i)] = term;
+                    work[i] = term;
                 } else {
-                    work[length(i)] += term;
+                    work[i] += term;
                 }
             }
         }
         for (int p = r_start[j]; p < next; ++p)
-            r_value[p] = work[length(r_row[p])];
+            r_value[p] = work[r_row[p]];
     }
 
     // Rows are in order of discovery: transposing there and back sorts every
