@@ -41,7 +41,7 @@ sparse_col<double>& sparse_col<double>::operator=(const sparse_col& other)
 
 void sparse_col<double>::resize_entries(int n)
 {
-    if (n == m_entries && length(n) == m_row_index.size())
+    if (n == m_entries)
         return;
     m_entries = n;
     m_row_index.assign(length(n), 0);
@@ -50,7 +50,7 @@ void sparse_col<double>::resize_entries(int n)
 
 void sparse_col<double>::resize_columns(int n)
 {
-    if (n == m_cols && length(n + 1) == m_col_start.size())
+    if (n == m_cols)
         return;
     m_cols = n;
     m_col_start.assign(length(n + 1), 0);
