@@ -70,44 +70,44 @@ void sparse_cholesky_factor::factorise()
     int* l_row = row_index();
     double* l_value = values();
 
-    std::vector<int> next_slot(l_start, l_start + n);
-    std::vector<double> x(at(n), 0.0);
+    using index_vector = sparse_elim_tree::index_vector;
+    index_vector next_slot(l_start, n);
+    vector x(n);
     std::vector<bool> marked(at(n), false);
-    std::vector<int> path;
-    std::vector<int> pattern;
-    path.reserve(at(n));
-    pattern.reserve(at(n));
+    // Two stacks of at most n nodes: the path climbed from one entry, and the
+    // pattern of the row, each node above its ancestors.
+    index_vector path(n);
+    index_vector pattern(n);
+    int path_top = 0;
+    int pattern_top = 0;
 
     for (int k = 0; k < n; ++k) {
-        // Row k of L: the nodes reached from each A(i, k) up the tree, every
-        // node stacked below its ancestors; and x = column k of A.
+        // Row k of L: the nodes reached from each A(i, k) up the tree; and
+        // x = column k of A.
         for (int p = a_start[k]; p < a_start[k + 1] && a_row[p] <= k; ++p) {
             for (int i = a_row[p]; i != -1 && i < k && !marked[at(i)]; i = m_tree.parent(i)) {
-                path.push_back(i);
+                path[path_top++] = i;
                 marked[at(i)] = true;
             }
-            while (!path.empty()) {
-                pattern.push_back(path.back());
-                path.pop_back();
-            }
-            x[at(a_row[p])] = a_value[p];
+            while (path_top > 0)
+                pattern[pattern_top++] = path[--path_top];
+            x[a_row[p]] = a_value[p];
         }
 
-        double d = x[at(k)];
-        x[at(k)] = 0.0;
+        double d = x[k];
+        x[k] = 0.0;
         double total_inverse_squares = 0.0;
-        while (!pattern.empty()) {
-            const int j = pattern.back();
-            pattern.pop_back();
+        while (pattern_top > 0) {
+            const int j = pattern[--pattern_top];
             marked[at(j)] = false;
             const double ljj = l_value[l_start[j]];
-            const double lkj = x[at(j)] / ljj;
-            x[at(j)] = 0.0;
+            const double lkj = x[j] / ljj;
+            x[j] = 0.0;
             if (m_relative)
                 total_inverse_squares += 1.0 / (ljj * ljj);
-            for (int p = l_start[j] + 1; p < next_slot[at(j)]; ++p)
-                x[at(l_row[p])] -= l_value[p] * lkj;
-            const int slot = next_slot[at(j)]++;
+            for (int p = l_start[j] + 1; p < next_slot[j]; ++p)
+                x[l_row[p]] -= l_value[p] * lkj;
+            const int slot = next_slot[j]++;
             l_row[slot] = k;
             l_value[slot] = lkj;
             d -= lkj * lkj;
@@ -128,7 +128,7 @@ void sparse_cholesky_factor::factorise()
             m_not_positive = true;
             return;
         }
-        const int slot = next_slot[at(k)]++;
+        const int slot = next_slot[k]++;
         l_row[slot] = k;
         l_value[slot] = std::sqrt(d);
     }

@@ -16,7 +16,6 @@
 namespace Tarvo::ksv3::matrix::v1 {
 
 class matrix;
-using vector = utility::v1::vector<double, 16>;
 
 template <class T> class sparse_col;
 

@@ -6,7 +6,7 @@
 // depth-first postorder, and column counts by the skeleton-matrix method of
 // Gilbert, Ng and Peyton.
 
-#include <vector>
+#include "numeric/vector.h"
 
 namespace Tarvo::ksv3::matrix::v1 {
 
@@ -21,13 +21,16 @@ public:
 
     int n() const { return m_n; }
     // The parent of node j, -1 for a root.
-    int parent(int j) const { return m_parent[static_cast<std::size_t>(j)]; }
+    int parent(int j) const { return m_parent[j]; }
     // The node at postorder position k.
-    int postorder(int k) const { return m_postorder[static_cast<std::size_t>(k)]; }
+    int postorder(int k) const { return m_postorder[k]; }
     // The postorder position of node j's first descendant.
-    int first(int j) const { return m_first[static_cast<std::size_t>(j)]; }
+    int first(int j) const { return m_first[j]; }
     // Entries of column j of L, the diagonal included.
-    int column_count(int j) const { return m_column_count[static_cast<std::size_t>(j)]; }
+    int column_count(int j) const { return m_column_count[j]; }
+
+    // Node-indexed integers; small trees keep them inline.
+    using index_vector = utility::v1::vector<int, 16>;
 
 private:
     void build_tree(const sparse_col<double>& a);
@@ -35,10 +38,10 @@ private:
     void count_columns(const sparse_col<double>& a);
 
     int m_n;
-    std::vector<int> m_parent;
-    std::vector<int> m_postorder;
-    std::vector<int> m_first;
-    std::vector<int> m_column_count;
+    index_vector m_parent;
+    index_vector m_postorder;
+    index_vector m_first;
+    index_vector m_column_count;
 };
 
 } // namespace Tarvo::ksv3::matrix::v1
