@@ -4,7 +4,7 @@
 #include "solid/api/outcome.h"
 #include "solid/foundation/abort_frustum.h"
 #include "solid/foundation/application_data_checking.h"
-#include "solid/foundation/graph_piece.h"
+#include "solid/foundation/graph_node_receiver.h"
 #include "solid/foundation/positioner.h"
 #include "solid/foundation/safe_file.h"
 #include "solid/foundation/task.h"

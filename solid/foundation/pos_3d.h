@@ -1,6 +1,6 @@
 #pragma once
-// KSV3_pos_3d: a point in space as a geometry value, so that points take
-// part in the operations of every geometry value.
+// KSV3_pos_3d: a point in space as a geometry value, so that points join
+// in the operations of every geometry value.
 
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/vec_3d.h"
