@@ -2,7 +2,7 @@
 
 #include "solid/foundation/vkt_information.h"
 
-KSV3_abort_frustum_call_handler::KSV3_abort_frustum_call_handler(KSV3_application* const* application,
+KSV3_abort_frustum_call_handler::KSV3_abort_frustum_call_handler(void* const* application,
                                                                  KSV3_i_abort_frustum* frustum)
     : frustum_(frustum), application_(application)
 {
@@ -40,7 +40,7 @@ void KSV3_abort_frustum_call_handler::count_stop(KSV3_abort_code code)
 }
 
 KSV3_vkt_classic_abort_frustum_call_handler::KSV3_vkt_classic_abort_frustum_call_handler(
-    KSV3_application* const* application, KSV3_i_abort_frustum* frustum, KSV3_i_vkt_information* information)
+    void* const* application, KSV3_i_abort_frustum* frustum, KSV3_i_vkt_information* information)
     : KSV3_abort_frustum_call_handler(application, frustum), information_(information)
 {
 }

@@ -34,7 +34,7 @@ class KSV3_abort_frustum_call_handler : public KSV3_i_abort_frustum_call_handler
 public:
     // application is where the current application pointer lives; it is read
     // afresh at each question.
-    KSV3_abort_frustum_call_handler(KSV3_application* const* application, KSV3_i_abort_frustum* frustum);
+    KSV3_abort_frustum_call_handler(void* const* application, KSV3_i_abort_frustum* frustum);
 
     bool continue_query(KSV3_abort_code code) override;
     bool stop_query(KSV3_abort_code code) override;
@@ -44,12 +44,12 @@ public:
 protected:
     // Counts a KSV3_ABORT_NOW answer to the stop question with this code.
     void count_stop(KSV3_abort_code code);
-    KSV3_application* application() const { return *application_; }
+    void* application() const { return *application_; }
 
 private:
     KSV3_backdoor_user_aborted_call_log log_;
     KSV3_i_abort_frustum* frustum_;
-    KSV3_application* const* application_;
+    void* const* application_;
 };
 
 // For the assembly constraint component in its classic mode: the numerical
@@ -57,7 +57,7 @@ private:
 // last-chance size questions are answered "stop" without asking.
 class KSV3_vkt_classic_abort_frustum_call_handler final : public KSV3_abort_frustum_call_handler {
 public:
-    KSV3_vkt_classic_abort_frustum_call_handler(KSV3_application* const* application, KSV3_i_abort_frustum* frustum,
+    KSV3_vkt_classic_abort_frustum_call_handler(void* const* application, KSV3_i_abort_frustum* frustum,
                                                 KSV3_i_vkt_information* information);
 
     bool stop_query(KSV3_abort_code code) override;

@@ -1,10 +1,9 @@
 #pragma once
-// The host's abort call-backs as the solver asks them.
+// KSV3_i_abort_frustum: the host's abort call-backs as the abort controllers
+// ask them. The frustum classes implement it by calling the host.
 
-class KSV3_application;
-
-// The question asked.
-enum KSV3_abort_code {
+// The question asked of the host.
+enum KSV3_abort_code : int {
     KSV3_STARTING_NUMERICAL_SOLVING = 0,
     KSV3_ABORT_NUMERICAL_SIZE = 1,
     KSV3_ABORT_OVERDEFINED_ANY = 2,
@@ -15,12 +14,15 @@ enum KSV3_abort_code {
 };
 
 // The host's answer.
-enum KSV3_abort_response { KSV3_ABORT_NOW = 0, KSV3_ABORT_LATER = 1 };
+enum KSV3_abort_response : int { KSV3_ABORT_NOW = 0, KSV3_ABORT_LATER = 1 };
 
 class KSV3_i_abort_frustum {
 public:
-    virtual KSV3_abort_response abort_continue(KSV3_application* application, KSV3_abort_code code) = 0;
-    virtual KSV3_abort_response abort_stop(KSV3_application* application, KSV3_abort_code code) = 0;
+    // Whether to go on; hosts without the call-back answer later.
+    virtual KSV3_abort_response abort_continue(void* application, KSV3_abort_code code) = 0;
+    // Whether to stop now; hosts without the call-back answer now.
+    virtual KSV3_abort_response abort_stop(void* application, KSV3_abort_code code) = 0;
+    // The host's older single abort call-back.
     virtual KSV3_abort_response abort_ksv(KSV3_abort_code code) = 0;
 
 protected:

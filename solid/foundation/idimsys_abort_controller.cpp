@@ -1,6 +1,6 @@
 #include "solid/foundation/idimsys_abort_controller.h"
 
-KSV3_idimsys_abort_controller::KSV3_idimsys_abort_controller(KSV3_application* const* application,
+KSV3_idimsys_abort_controller::KSV3_idimsys_abort_controller(void* const* application,
                                                              KSV3_i_abort_frustum* frustum)
     : handler_(application, frustum)
 {
@@ -47,7 +47,7 @@ void KSV3_idimsys_abort_controller::reset_for_computation()
 }
 
 KSV3_vkt_classic_idimsys_abort_controller::KSV3_vkt_classic_idimsys_abort_controller(
-    KSV3_application* const* application, KSV3_i_abort_frustum* frustum, KSV3_i_vkt_information* information)
+    void* const* application, KSV3_i_abort_frustum* frustum, KSV3_i_vkt_information* information)
     : KSV3_idimsys_abort_controller(application, frustum), vkt_handler_(application, frustum, information)
 {
 }

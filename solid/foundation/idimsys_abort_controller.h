@@ -8,7 +8,7 @@
 
 class KSV3_idimsys_abort_controller : public KSV3_i_idimsys_abort_controller {
 public:
-    KSV3_idimsys_abort_controller(KSV3_application* const* application, KSV3_i_abort_frustum* frustum);
+    KSV3_idimsys_abort_controller(void* const* application, KSV3_i_abort_frustum* frustum);
     KSV3_idimsys_abort_controller(const KSV3_idimsys_abort_controller&) = delete;
     KSV3_idimsys_abort_controller& operator=(const KSV3_idimsys_abort_controller&) = delete;
 
@@ -55,7 +55,7 @@ private:
 // answers the others.
 class KSV3_vkt_classic_idimsys_abort_controller final : public KSV3_idimsys_abort_controller {
 public:
-    KSV3_vkt_classic_idimsys_abort_controller(KSV3_application* const* application, KSV3_i_abort_frustum* frustum,
+    KSV3_vkt_classic_idimsys_abort_controller(void* const* application, KSV3_i_abort_frustum* frustum,
                                               KSV3_i_vkt_information* information);
     ~KSV3_vkt_classic_idimsys_abort_controller() override = default;
 

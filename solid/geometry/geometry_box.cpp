@@ -1,6 +1,7 @@
 #include "solid/geometry/geometry_box.h"
 
 #include "solid/foundation/resolutions.h"
+#include "solid/foundation/vec_3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,11 @@ KSV3_geometry_box::KSV3_geometry_box(const KSV3_resolutions* resolutions, bool l
 {
 }
 
-void KSV3_geometry_box::add(double x, double y, double z)
+void KSV3_geometry_box::add(const KSV3_vec_3d& point)
 {
-    if (limit_to_size_ && std::sqrt(x * x + y * y + z * z) > resolutions_->resabs / resolutions_->resnor)
+    const double p[3] = {point.x, point.y, point.z};
+    if (limit_to_size_ && std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) > resolutions_->resabs / resolutions_->resnor)
         return;
-    const double p[3] = {x, y, z};
     for (int k = 0; k < 3; ++k) {
         min_[k] = count_ == 0 ? p[k] : std::min(min_[k], p[k]);
         max_[k] = count_ == 0 ? p[k] : std::max(max_[k], p[k]);

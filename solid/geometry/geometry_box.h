@@ -4,6 +4,7 @@
 // points is valid, so a single point gives no extent to judge sizes by.
 
 class KSV3_resolutions;
+class KSV3_vec_3d;
 
 class KSV3_geometry_box {
 public:
@@ -11,8 +12,8 @@ public:
     // the model size (resabs / resnor) are ignored.
     KSV3_geometry_box(const KSV3_resolutions* resolutions, bool limit_to_size);
 
-    // Grows the box to contain the point (x, y, z).
-    void add(double x, double y, double z);
+    // Grows the box to contain the point.
+    void add(const KSV3_vec_3d& point);
     // Grows the box to contain the other box; the size limit does not apply.
     void add(const KSV3_geometry_box& other);
     // Empties the box.

@@ -21,7 +21,8 @@ using test_support::scripted_vkt_information;
 struct partition_fixture {
     partition_fixture() : controller(&application, &frustum) {}
 
-    KSV3_application* application = reinterpret_cast<KSV3_application*>(0x1234);
+    int host_object = 0;
+    void* application = &host_object;
     scripted_abort_frustum frustum;
     KSV3_idimsys_abort_controller controller;
     KSV3_idimsys_abort_controller* slot = &controller;
@@ -379,7 +380,7 @@ TEST(LastChanceAbortController, NoSubdiagramVariantStopsOnlyInsideAbortableSolve
 
 TEST(VktClassicAbortController, AssemblyComponentAnswersInstead)
 {
-    KSV3_application* application = nullptr;
+    void* application = nullptr;
     scripted_abort_frustum frustum;
     scripted_vkt_information information;
     information.frustum.stop_answer = KSV3_ABORT_NOW;

@@ -14,13 +14,13 @@ namespace test_support {
 
 class scripted_abort_frustum : public KSV3_i_abort_frustum {
 public:
-    KSV3_abort_response abort_continue(KSV3_application* application, KSV3_abort_code code) override
+    KSV3_abort_response abort_continue(void* application, KSV3_abort_code code) override
     {
         continues.push_back(code);
         applications.push_back(application);
         return continue_answer;
     }
-    KSV3_abort_response abort_stop(KSV3_application* application, KSV3_abort_code code) override
+    KSV3_abort_response abort_stop(void* application, KSV3_abort_code code) override
     {
         stops.push_back(code);
         applications.push_back(application);
@@ -31,14 +31,14 @@ public:
     KSV3_abort_response continue_answer = KSV3_ABORT_LATER;
     KSV3_abort_response stop_answer = KSV3_ABORT_LATER;
     std::vector<KSV3_abort_code> continues, stops;
-    std::vector<KSV3_application*> applications;
+    std::vector<void*> applications;
 };
 
 class scripted_vkt_information : public KSV3_i_vkt_information {
 public:
     KSV3_i_abort_frustum* vkt_ksv_abort_frustum() override { return &frustum; }
-    bool solving_for_vkt() override { return true; }
-    bool solving_for_vkt_classic() override { return true; }
+    bool solving_for_vkt() const override { return true; }
+    bool solving_for_vkt_classic() const override { return true; }
     void set_vkt_abort_numerics(bool on) override { abort_numerics = on; }
 
     scripted_abort_frustum frustum;

@@ -52,7 +52,7 @@ std::vector<std::string> names_of(const KSV3_event_timer& timer)
 TEST(TimedAbortController, IdimsysAnswersAsTheWrappedOneAndRecordsEachCall)
 {
     // Two identical partitions, one controller timed: every answer must agree.
-    KSV3_application* application = nullptr;
+    void* application = nullptr;
     scripted_abort_frustum frustum_plain, frustum_timed;
     frustum_plain.continue_answer = frustum_timed.continue_answer = KSV3_ABORT_NOW;
     KSV3_idimsys_abort_controller plain(&application, &frustum_plain);
@@ -92,7 +92,7 @@ TEST(TimedAbortController, IdimsysAnswersAsTheWrappedOneAndRecordsEachCall)
 
 TEST(TimedAbortController, SubdiagramPhasesAreWrappedByKind)
 {
-    KSV3_application* application = nullptr;
+    void* application = nullptr;
     scripted_abort_frustum frustum;
     KSV3_idimsys_abort_controller partition(&application, &frustum);
     KSV3_idimsys_abort_controller* slot = &partition;
@@ -140,7 +140,7 @@ TEST(TimedAbortController, SubdiagramPhasesAreWrappedByKind)
 
 TEST(TimedAbortController, LastChanceRecordsPassAndRemainingSize)
 {
-    KSV3_application* application = nullptr;
+    void* application = nullptr;
     scripted_abort_frustum frustum;
     KSV3_idimsys_abort_controller partition(&application, &frustum);
     fixed_stage stage;
@@ -187,7 +187,7 @@ TEST(TimedAbortController, LastChanceRecordsPassAndRemainingSize)
 
 TEST(TimedAbortController, SubdiagramSolverPhaseRecordsAbortability)
 {
-    KSV3_application* application = nullptr;
+    void* application = nullptr;
     scripted_abort_frustum frustum;
     KSV3_idimsys_abort_controller partition(&application, &frustum);
     fixed_stage stage;

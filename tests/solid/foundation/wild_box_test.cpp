@@ -1,6 +1,7 @@
 #include "solid/foundation/wild_box.h"
 
 #include "solid/foundation/resolutions.h"
+#include "solid/foundation/vec_3d.h"
 #include "solid/geometry/geometry_box.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ namespace {
 KSV3_geometry_box box_of_side(const KSV3_resolutions& resolutions, double side)
 {
     KSV3_geometry_box box(&resolutions, false);
-    box.add(0.0, 0.0, 0.0);
-    box.add(side, side / 2.0, 0.0);
+    box.add(KSV3_vec_3d(0.0, 0.0, 0.0));
+    box.add(KSV3_vec_3d(side, side / 2.0, 0.0));
     return box;
 }
 
