@@ -42,14 +42,13 @@ void svd_lapack(benchmark::State& state)
     // Workspace query, outside the timing.
     double optimal = 0.0;
     int query = -1, info = 0;
-    dgesdd_("S", &n, &n, copy.data(), &n, s.data(), u.data(), &n, vt.data(), &n, &optimal, &query, iwork.data(),
-            &info);
+    dgesdd_("S", &n, &n, copy.data(), &n, s.data(), u.data(), &n, vt.data(), &n, &optimal, &query, iwork.data(), &info);
     const int lwork = static_cast<int>(optimal);
     std::vector<double> work(static_cast<std::size_t>(lwork));
     for (auto _ : state) {
         copy.assign(&a(0, 0), &a(0, 0) + count);
-        dgesdd_("S", &n, &n, copy.data(), &n, s.data(), u.data(), &n, vt.data(), &n, work.data(), &lwork,
-                iwork.data(), &info);
+        dgesdd_("S", &n, &n, copy.data(), &n, s.data(), u.data(), &n, vt.data(), &n, work.data(), &lwork, iwork.data(),
+                &info);
         if (info != 0)
             state.SkipWithError("no convergence");
         benchmark::DoNotOptimize(s.data());

@@ -9,12 +9,12 @@ class KSV3_i_vkt_information;
 
 // The number of KSV3_ABORT_NOW answers per question.
 struct KSV3_backdoor_user_aborted_call_log {
-    int n_abort = 0;                // KSV3_ABORT
-    int n_overdefined_any = 0;      // KSV3_ABORT_OVERDEFINED_ANY
-    int n_overdefined_regions = 0;  // KSV3_ABORT_OVERDEFINED_REGIONS
-    int n_numerical_size = 0;       // KSV3_ABORT_NUMERICAL_SIZE
-    int n_solve_size = 0;           // KSV3_ABORT_SOLVE_SIZE
-    int n_status_calc_size = 0;     // KSV3_ABORT_STATUS_CALC_SIZE
+    int n_abort = 0;               // KSV3_ABORT
+    int n_overdefined_any = 0;     // KSV3_ABORT_OVERDEFINED_ANY
+    int n_overdefined_regions = 0; // KSV3_ABORT_OVERDEFINED_REGIONS
+    int n_numerical_size = 0;      // KSV3_ABORT_NUMERICAL_SIZE
+    int n_solve_size = 0;          // KSV3_ABORT_SOLVE_SIZE
+    int n_status_calc_size = 0;    // KSV3_ABORT_STATUS_CALC_SIZE
 };
 
 class KSV3_i_abort_frustum_call_handler {

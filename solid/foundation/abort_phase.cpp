@@ -29,8 +29,8 @@ void KSV3_matrix_rank_abort_phase::enter()
         controller_.add_effort(square_effort(matrix_));
 }
 
-KSV3_expect_matrix_ranks_abort_phase::KSV3_expect_matrix_ranks_abort_phase(
-    KSV3_subdiagram_abort_controller& controller, const dense_matrix& m)
+KSV3_expect_matrix_ranks_abort_phase::KSV3_expect_matrix_ranks_abort_phase(KSV3_subdiagram_abort_controller& controller,
+                                                                           const dense_matrix& m)
     : controller_(controller), matrix_(m)
 {
 }

@@ -32,11 +32,11 @@ enum KSV3_abort_phase_type {
 // What a caller asks a phase for; members its type does not use stay zero.
 struct KSV3_abort_phase_request {
     KSV3_abort_phase_type type = KSV3_MATRIX_RANK_PHASE;
-    const Tarvo::ksv3::matrix::v1::matrix* matrix = nullptr;          // types 0, 1, 2, 3 and 6
-    int pass = 0;                                                     // last-chance pass, from 1 (type 4)
-    int size = 0;                                                     // last-chance problem size (type 4)
-    int reduction = 0;                                                // part of size the pass need not solve (type 4)
-    const KSV3_i_subdiagram_solver_abortability* abortability = nullptr;  // type 5
+    const Tarvo::ksv3::matrix::v1::matrix* matrix = nullptr; // types 0, 1, 2, 3 and 6
+    int pass = 0;                                            // last-chance pass, from 1 (type 4)
+    int size = 0;                                            // last-chance problem size (type 4)
+    int reduction = 0;                                       // part of size the pass need not solve (type 4)
+    const KSV3_i_subdiagram_solver_abortability* abortability = nullptr; // type 5
 };
 
 class KSV3_i_abort_phase {
@@ -194,5 +194,5 @@ public:
 
 private:
     KSV3_no_subdiagram_nr_last_chance_abort_controller& controller_;
-    bool abortable_;   // asked once, at creation
+    bool abortable_; // asked once, at creation
 };

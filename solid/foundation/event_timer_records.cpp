@@ -22,8 +22,8 @@ std::string KSV3_event_timer_record_with_int::text() const
     return KSV3_event_timer_record::text() + "," + std::to_string(value_);
 }
 
-KSV3_event_timer_record_for_last_chance_phase::KSV3_event_timer_record_for_last_chance_phase(std::string name,
-                                                                                             int pass, int size)
+KSV3_event_timer_record_for_last_chance_phase::KSV3_event_timer_record_for_last_chance_phase(std::string name, int pass,
+                                                                                             int size)
     : KSV3_event_timer_record(std::move(name)), pass_(pass), size_(size)
 {
 }

@@ -44,7 +44,7 @@ bool fits_leading_block(const sparse_col<double>& s, int m, int n)
     if (s.n_row() < m || s.n_col() < n)
         return false;
     if (s.col_start()[s.n_col()] != s.col_start()[n])
-        return false;   // an entry in a column at or after n
+        return false; // an entry in a column at or after n
     for (int e = 0; e < s.col_start()[n]; ++e)
         if (s.row_index()[e] >= m)
             return false;

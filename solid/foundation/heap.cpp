@@ -2,10 +2,7 @@
 
 #include <utility>
 
-KSV3_heap_chunk::KSV3_heap_chunk(std::size_t slot_count, int chain_level)
-    : capacity(slot_count), level(chain_level)
-{
-}
+KSV3_heap_chunk::KSV3_heap_chunk(std::size_t slot_count, int chain_level) : capacity(slot_count), level(chain_level) {}
 
 KSV3_heap::KSV3_heap(void* context, comparison compare)
     : first_(32, 0), current_(&first_), compare_(compare), context_(context)
@@ -87,7 +84,7 @@ bool KSV3_heap::left_child(position p, position& child) const
         child = {&first_, 2 * p.index};
     } else {
         if (p.chunk == current_)
-            return false;   // children would lie in the chunk after the current one
+            return false; // children would lie in the chunk after the current one
         const std::size_t index = p.chunk == &first_ ? 2 * p.index - 32 : 2 * p.index;
         child = {p.chunk->next.get(), index};
     }
@@ -120,7 +117,7 @@ void KSV3_heap::downheap()
         if (child != last) {
             const position right{child.chunk, child.index + 1};
             if (compare(at(child), at(right)) >= 0)
-                child = right;   // a tie goes to the right child
+                child = right; // a tie goes to the right child
         }
         if (compare(at(p), at(child)) <= 0)
             return;

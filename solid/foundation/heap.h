@@ -18,12 +18,12 @@
 struct KSV3_heap_chunk {
     KSV3_heap_chunk(std::size_t capacity, int level);
 
-    std::unique_ptr<KSV3_heap_chunk> next;   // the chunk after this one, owning the rest of the chain
-    KSV3_heap_chunk* previous = nullptr;     // the chunk before; the first chunk points to itself
-    void** slots = nullptr;                  // this chunk's slots
-    std::size_t capacity = 0;                // number of slots
-    int level = 0;                           // position in the chain, 0 for the heap's inline slots
-    std::unique_ptr<void*[]> storage;        // the slots of an allocated chunk
+    std::unique_ptr<KSV3_heap_chunk> next; // the chunk after this one, owning the rest of the chain
+    KSV3_heap_chunk* previous = nullptr;   // the chunk before; the first chunk points to itself
+    void** slots = nullptr;                // this chunk's slots
+    std::size_t capacity = 0;              // number of slots
+    int level = 0;                         // position in the chain, 0 for the heap's inline slots
+    std::unique_ptr<void*[]> storage;      // the slots of an allocated chunk
 };
 
 class KSV3_heap {
@@ -79,12 +79,12 @@ private:
     // The left child of p, or false when p has no children.
     bool left_child(position p, position& child) const;
 
-    KSV3_heap_chunk first_;               // the first chunk, over the inline slots
-    void* inline_slots_[32] = {};         // slot 0 is never used; the top lives in slot 1
-    KSV3_heap_chunk* current_;            // the chunk holding the last element
-    std::size_t last_ = 0;                // the last element's slot in the current chunk
-    std::uint64_t capacity_ = 32;         // slots of the current chunk
-    std::uint64_t count_ = 0;             // number of elements
+    KSV3_heap_chunk first_;       // the first chunk, over the inline slots
+    void* inline_slots_[32] = {}; // slot 0 is never used; the top lives in slot 1
+    KSV3_heap_chunk* current_;    // the chunk holding the last element
+    std::size_t last_ = 0;        // the last element's slot in the current chunk
+    std::uint64_t capacity_ = 32; // slots of the current chunk
+    std::uint64_t count_ = 0;     // number of elements
     comparison compare_;
     void* context_;
 };

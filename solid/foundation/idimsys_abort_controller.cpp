@@ -1,7 +1,6 @@
 #include "solid/foundation/idimsys_abort_controller.h"
 
-KSV3_idimsys_abort_controller::KSV3_idimsys_abort_controller(void* const* application,
-                                                             KSV3_i_abort_frustum* frustum)
+KSV3_idimsys_abort_controller::KSV3_idimsys_abort_controller(void* const* application, KSV3_i_abort_frustum* frustum)
     : handler_(application, frustum)
 {
 }

@@ -45,8 +45,8 @@ private:
     bool aborted_ = false;
     bool intensive_aborted_ = false;
     bool last_chance_aborted_ = false;
-    int multiplier_ = 1;                 // last-chance threshold multiplier
-    double last_chance_effort_ = 0.0;    // carried from one last-chance controller to the next
+    int multiplier_ = 1;              // last-chance threshold multiplier
+    double last_chance_effort_ = 0.0; // carried from one last-chance controller to the next
     KSV3_abort_frustum_call_handler handler_;
 };
 

@@ -31,11 +31,11 @@ public:
 protected:
     void reset_new_lhs() { new_lhs_ = false; }
 
-    int n_;                        // order of the system
-    const double* lhs_ = nullptr;  // n x n values, row by row
-    const double* rhs_ = nullptr;  // n values
-    double* solution_ = nullptr;   // n values written by solve
-    bool new_lhs_ = true;          // matrix must be checked or factorised before the next solve
+    int n_;                       // order of the system
+    const double* lhs_ = nullptr; // n x n values, row by row
+    const double* rhs_ = nullptr; // n values
+    double* solution_ = nullptr;  // n values written by solve
+    bool new_lhs_ = true;         // matrix must be checked or factorised before the next solve
 };
 
 class KSV3_LINEAR_SYSTEM_1x1 final : public KSV3_LINEAR_SYSTEM {
@@ -76,9 +76,9 @@ private:
     double& lu(int i, int j) { return lu_[i * n_ + j]; }
 
     bool singular_ = false;
-    double* lu_;          // unit lower multipliers below the diagonal, upper factor on and above
-    int* pivot_rows_;     // pivot row of each step; the last entry is n - 1
-    double* row_sizes_;   // largest magnitude of each row, permuted with the rows
+    double* lu_;        // unit lower multipliers below the diagonal, upper factor on and above
+    int* pivot_rows_;   // pivot row of each step; the last entry is n - 1
+    double* row_sizes_; // largest magnitude of each row, permuted with the rows
     double inline_lu_[inline_order * inline_order];
     int inline_pivot_rows_[inline_order];
     double inline_row_sizes_[inline_order];

@@ -75,8 +75,8 @@ int KSV3_matrix_rank(const KSV3_ksv_globals& globals, const matrix& a, KSV3_row_
     vector w(big_n);
     if (!KSV3_singular_value_decomposition(u, w, v, want_u, want_v))
         return 0;
-    return KSV3_determine_rank(globals, a, u, w, v, dependence, conditioning, weak_offset, null_space,
-                               left_null_space, absolute_only, singular_values);
+    return KSV3_determine_rank(globals, a, u, w, v, dependence, conditioning, weak_offset, null_space, left_null_space,
+                               absolute_only, singular_values);
 }
 
 int KSV3_determine_rank(const KSV3_ksv_globals& globals, const matrix& a, const matrix& u, const vector& w,
@@ -142,16 +142,20 @@ int KSV3_determine_rank(const KSV3_ksv_globals& globals, const matrix& a, const 
     if (null_space && dropped > 0) {
         auto basis = std::make_unique<matrix>(big_n, dropped);
         int filled = 0;
-        copy_columns(v, w, [&](double x) { return x < keep; }, *basis, filled);
+        copy_columns(
+            v, w, [&](double x) { return x < keep; }, *basis, filled);
         *null_space = std::move(basis);
     }
     if (left_null_space && dropped - g > 0) {
         // Dropped directions first, then the weak ones.
         auto basis = std::make_unique<matrix>(big_n, dropped - g);
         int filled = 0;
-        copy_columns(u, w, [&](double x) { return x < keep; }, *basis, filled);
-        copy_columns(u, w, [&](double x) { return x == keep && x < weak; }, *basis, filled);
-        copy_columns(u, w, [&](double x) { return x > keep && x < weak; }, *basis, filled);
+        copy_columns(
+            u, w, [&](double x) { return x < keep; }, *basis, filled);
+        copy_columns(
+            u, w, [&](double x) { return x == keep && x < weak; }, *basis, filled);
+        copy_columns(
+            u, w, [&](double x) { return x > keep && x < weak; }, *basis, filled);
         *left_null_space = std::move(basis);
     }
     return rank;

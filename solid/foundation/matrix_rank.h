@@ -12,9 +12,9 @@ class KSV3_ksv_globals;
 
 // How a row of the matrix relates to the dropped and weak singular directions.
 enum KSV3_row_dependence {
-    KSV3_ROW_INDEPENDENT = 0,       // no significant component along a dropped or weak direction
-    KSV3_ROW_NEARLY_DEPENDENT = 1,  // a significant component along a weak direction
-    KSV3_ROW_DEPENDENT = 2          // a significant component along a dropped direction
+    KSV3_ROW_INDEPENDENT = 0,      // no significant component along a dropped or weak direction
+    KSV3_ROW_NEARLY_DEPENDENT = 1, // a significant component along a weak direction
+    KSV3_ROW_DEPENDENT = 2         // a significant component along a dropped direction
 };
 
 // The numerical rank of a (r x c, N = max(r, c)). Every output may be null,
@@ -35,8 +35,7 @@ int KSV3_matrix_rank(const KSV3_ksv_globals& globals, const Tarvo::ksv3::matrix:
 // space); the other arguments as for KSV3_matrix_rank.
 int KSV3_determine_rank(const KSV3_ksv_globals& globals, const Tarvo::ksv3::matrix::v1::matrix& a,
                         const Tarvo::ksv3::matrix::v1::matrix& u, const Tarvo::ksv3::matrix::v1::vector& w,
-                        const Tarvo::ksv3::matrix::v1::matrix& v, KSV3_row_dependence* dependence,
-                        double* conditioning, int* weak_offset,
-                        std::unique_ptr<Tarvo::ksv3::matrix::v1::matrix>* null_space,
+                        const Tarvo::ksv3::matrix::v1::matrix& v, KSV3_row_dependence* dependence, double* conditioning,
+                        int* weak_offset, std::unique_ptr<Tarvo::ksv3::matrix::v1::matrix>* null_space,
                         std::unique_ptr<Tarvo::ksv3::matrix::v1::matrix>* left_null_space, bool absolute_only,
                         Tarvo::ksv3::matrix::v1::vector* singular_values);

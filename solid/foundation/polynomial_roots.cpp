@@ -20,14 +20,12 @@ constexpr int patience_steps = 15;
 constexpr int maximum_steps = 50;
 
 // p, p' and p''/2 at z with the rounding bound sum |b_k| |z|^k of Horner's scheme.
-template <typename T>
-struct horner_values {
+template <typename T> struct horner_values {
     T p, dp, half_ddp;
     double bound;
 };
 
-template <typename T>
-horner_values<T> evaluate(const double* a, int n, T z, double magnitude)
+template <typename T> horner_values<T> evaluate(const double* a, int n, T z, double magnitude)
 {
     horner_values<T> v{T(a[n]), T(0), T(0), std::abs(a[n])};
     for (int k = n - 1; k >= 0; --k) {
@@ -221,7 +219,8 @@ int KSV3_quartic_by_resolvent(double* roots, double a, double b, double c, doubl
         cubic_roots[2] = scale * std::cos((phi - two_pi) / 3.0) + b / 3.0;
         cubic_count = 3;
     } else {
-        const double s = -sign_of(big_r) * std::cbrt(std::sqrt(big_r * big_r - big_q * big_q * big_q) + std::abs(big_r));
+        const double s =
+            -sign_of(big_r) * std::cbrt(std::sqrt(big_r * big_r - big_q * big_q * big_q) + std::abs(big_r));
         const double t = s == 0.0 ? 0.0 : big_q / s;
         cubic_roots[0] = s + t + b / 3.0;
         cubic_count = 1;
@@ -235,7 +234,8 @@ int KSV3_quartic_by_resolvent(double* roots, double a, double b, double c, doubl
         if (alpha < 0.0 || beta < 0.0)
             continue;
         const double r = (y * a / 2.0 - c < 0.0 ? -1.0 : 1.0) * std::sqrt(beta);
-        const double factors[2][2] = {{a / 2.0 + std::sqrt(alpha), y / 2.0 + r}, {a / 2.0 - std::sqrt(alpha), y / 2.0 - r}};
+        const double factors[2][2] = {{a / 2.0 + std::sqrt(alpha), y / 2.0 + r},
+                                      {a / 2.0 - std::sqrt(alpha), y / 2.0 - r}};
         int count = 0;
         for (const auto& [t, u] : factors) {
             const double disc = t * t - 4.0 * u;

@@ -34,9 +34,9 @@ protected:
     KSV3_eq_elt* link() const { return link_; }
 
 private:
-    KSV3_eq_elt* link_ = this;        // parent, or for a root its ring's entry
-    int size_ = 1;                    // class size for a root, 0 otherwise
-    KSV3_eq_elt* ring_next_ = this;   // next member of the class's ring
+    KSV3_eq_elt* link_ = this;      // parent, or for a root its ring's entry
+    int size_ = 1;                  // class size for a root, 0 otherwise
+    KSV3_eq_elt* ring_next_ = this; // next member of the class's ring
 };
 
 class KSV3_sign_elt : public KSV3_eq_elt {

@@ -8,8 +8,7 @@ KSV3_subdiagram_abort_controller::KSV3_subdiagram_abort_controller(KSV3_idimsys_
 {
 }
 
-KSV3_subdiagram_abort_controller::KSV3_subdiagram_abort_controller(KSV3_idimsys_abort_controller& parent,
-                                                                   double effort)
+KSV3_subdiagram_abort_controller::KSV3_subdiagram_abort_controller(KSV3_idimsys_abort_controller& parent, double effort)
     : parent_(&parent), effort_(effort)
 {
 }
@@ -52,8 +51,8 @@ bool KSV3_subdiagram_abort_controller::numeric_user_query()
     if (intensive_aborted())
         return true;
     const bool over = effort_ > effort_budget_;
-    const bool stop = over ? call_handler().stop_query(KSV3_ABORT_NUMERICAL_SIZE)
-                           : call_handler().continue_query(KSV3_ABORT);
+    const bool stop =
+        over ? call_handler().stop_query(KSV3_ABORT_NUMERICAL_SIZE) : call_handler().continue_query(KSV3_ABORT);
     if (stop) {
         if (!over)
             parent().abort();

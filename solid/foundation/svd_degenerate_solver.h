@@ -48,14 +48,14 @@ public:
 private:
     void substitute(const vector& b, vector& x) const;
 
-    std::unique_ptr<matrix> a_;               // copy of the loaded matrix, m x n
-    std::unique_ptr<vector> b_;               // copy of the loaded right-hand side
-    vector* solution_ = nullptr;              // where solutions go; not owned
-    std::unique_ptr<matrix> u_;               // N x N left singular vectors
-    std::unique_ptr<matrix> v_;               // N x N right singular vectors
-    std::unique_ptr<vector> w_;               // singular values, unsorted; dropped ones 0
-    double largest_entry_ = -1.0;             // largest |entry| of A
-    int rank_ = -1;                           // decided numerical rank
-    bool solved_ = false;                     // last decomposition and rank decision succeeded
-    std::unique_ptr<vector> sorted_values_;   // w before dropping, largest first
+    std::unique_ptr<matrix> a_;             // copy of the loaded matrix, m x n
+    std::unique_ptr<vector> b_;             // copy of the loaded right-hand side
+    vector* solution_ = nullptr;            // where solutions go; not owned
+    std::unique_ptr<matrix> u_;             // N x N left singular vectors
+    std::unique_ptr<matrix> v_;             // N x N right singular vectors
+    std::unique_ptr<vector> w_;             // singular values, unsorted; dropped ones 0
+    double largest_entry_ = -1.0;           // largest |entry| of A
+    int rank_ = -1;                         // decided numerical rank
+    bool solved_ = false;                   // last decomposition and rank decision succeeded
+    std::unique_ptr<vector> sorted_values_; // w before dropping, largest first
 };

@@ -53,11 +53,10 @@ std::unique_ptr<KSV3_i_abort_phase> KSV3_wrap_timed_abort_phase(KSV3_event_timer
         break;
     case KSV3_EXPECT_MATRIX_RANKS_PHASE:
         timed = wrap_phase<KSV3_timed_expect_matrix_ranks_abort_phase, KSV3_i_expect_matrix_ranks_abort_phase>(timer,
-                                                                                                              phase);
+                                                                                                               phase);
         break;
     case KSV3_GENERAL_LINEAR_PHASE:
-        timed = wrap_matrix_phase<KSV3_i_general_linear_abort_phase>(timer, phase,
-                                                                     "KSV3_i_general_linear_abort_phase");
+        timed = wrap_matrix_phase<KSV3_i_general_linear_abort_phase>(timer, phase, "KSV3_i_general_linear_abort_phase");
         break;
     case KSV3_DEGENERATE_LINEAR_PHASE:
         timed = wrap_matrix_phase<KSV3_i_degenerate_linear_abort_phase>(timer, phase,
@@ -67,8 +66,8 @@ std::unique_ptr<KSV3_i_abort_phase> KSV3_wrap_timed_abort_phase(KSV3_event_timer
         timed = wrap_phase<KSV3_timed_last_chance_abort_phase, KSV3_i_last_chance_abort_phase>(timer, phase);
         break;
     case KSV3_SUBDIAGRAM_SOLVER_PHASE:
-        timed = wrap_phase<KSV3_timed_subdiagram_solver_abort_phase, KSV3_i_subdiagram_solver_abort_phase>(timer,
-                                                                                                          phase);
+        timed =
+            wrap_phase<KSV3_timed_subdiagram_solver_abort_phase, KSV3_i_subdiagram_solver_abort_phase>(timer, phase);
         break;
     case KSV3_SIMPLEX_PHASE:
         timed = wrap_matrix_phase<KSV3_i_simplex_abort_phase>(timer, phase, "KSV3_i_simplex_abort_phase");
@@ -138,8 +137,8 @@ KSV3_timed_last_chance_abort_phase::KSV3_timed_last_chance_abort_phase(
 
 void KSV3_timed_last_chance_abort_phase::enter()
 {
-    timer_.push(std::make_unique<KSV3_event_timer_record_for_last_chance_phase>(
-        "KSV3_i_last_chance_abort_phase::enter", phase_->pass(), phase_->size()));
+    timer_.push(std::make_unique<KSV3_event_timer_record_for_last_chance_phase>("KSV3_i_last_chance_abort_phase::enter",
+                                                                                phase_->pass(), phase_->size()));
     phase_->enter();
 }
 

@@ -5,8 +5,8 @@
 class KSV3_i_current_solver_stage {
 public:
     enum stage {
-        none = 0,             // no solve running
-        started = 1,          // solve started
+        none = 0,    // no solve running
+        started = 1, // solve started
         preprocessing = 2,
         resolving = 3,
         compute = 4,

@@ -14,7 +14,8 @@ KSV3_geometry_box::KSV3_geometry_box(const KSV3_resolutions* resolutions, bool l
 void KSV3_geometry_box::add(const KSV3_vec_3d& point)
 {
     const double p[3] = {point.x, point.y, point.z};
-    if (limit_to_size_ && std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) > resolutions_->resabs / resolutions_->resnor)
+    if (limit_to_size_ &&
+        std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) > resolutions_->resabs / resolutions_->resnor)
         return;
     for (int k = 0; k < 3; ++k) {
         min_[k] = count_ == 0 ? p[k] : std::min(min_[k], p[k]);

@@ -24,8 +24,8 @@ public:
     double max_side() const;
 
 private:
-    const KSV3_resolutions* resolutions_;   // not owned
-    int count_ = 0;                          // points (or merged counts) taken
+    const KSV3_resolutions* resolutions_; // not owned
+    int count_ = 0;                       // points (or merged counts) taken
     double min_[3] = {};
     double max_[3] = {};
     bool limit_to_size_;

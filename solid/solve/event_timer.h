@@ -27,6 +27,6 @@ public:
     void clear();
 
 private:
-    Tarvo::ksv3::zq_stl::stack<KSV3_i_event_timer_record*, 4> records_;   // owned, newest on top
+    Tarvo::ksv3::zq_stl::stack<KSV3_i_event_timer_record*, 4> records_; // owned, newest on top
     bool received_ = false;
 };

@@ -11,5 +11,5 @@ public:
 
 private:
     std::string name_;
-    double time_;   // seconds of process time at construction
+    double time_; // seconds of process time at construction
 };

@@ -51,7 +51,7 @@ TEST(IdimsysAbortController, ContinueQuestionsSetAbortedAndCount)
     EXPECT_EQ(p.controller.get_aborted_call_log().n_abort, 0);
     ASSERT_EQ(p.frustum.continues.size(), 1u);
     EXPECT_EQ(p.frustum.continues[0], KSV3_ABORT);
-    EXPECT_EQ(p.frustum.applications[0], p.application);   // read afresh from its location
+    EXPECT_EQ(p.frustum.applications[0], p.application); // read afresh from its location
 
     p.frustum.continue_answer = KSV3_ABORT_NOW;
     EXPECT_TRUE(p.controller.generic_user_query());
@@ -210,7 +210,9 @@ TEST(LastChanceAbortController, ThresholdFromTheMultiplierAtConstruction)
         int multiplier;
         double threshold;
     };
-    const Case cases[] = {{1, 200000.0}, {3, 600000.0}, {0, std::numeric_limits<double>::max()},
+    const Case cases[] = {{1, 200000.0},
+                          {3, 600000.0},
+                          {0, std::numeric_limits<double>::max()},
                           {-2, std::numeric_limits<double>::max()}};
     for (const auto& c : cases) {
         p.controller.set_last_chance_threshold_multiplier(c.multiplier);
@@ -301,7 +303,7 @@ TEST(LastChanceAbortController, SmallFirstPassIsMeasuredOnItsOwn)
         if (!c.asked_during_pass) {
             EXPECT_EQ(last_chance.subdiagram_controller().effort(), c.effort_after) << c.size;
             EXPECT_EQ(p.controller.last_chance_effort(), 199500.0) << c.size;
-            last_chance.solve_or_status_calc_user_query();   // now past the threshold
+            last_chance.solve_or_status_calc_user_query(); // now past the threshold
             EXPECT_EQ(p.frustum.stops.size(), 1u) << c.size;
         }
     }

@@ -19,9 +19,9 @@ TEST(AngleHelpers, MapsIntoHalfOpenRange)
         {7.0, 0.0, two_pi, 7.0 - two_pi},
         {-0.5, 0.0, two_pi, two_pi - 0.5},
         {two_pi, 0.0, two_pi, 0.0},
-        {7.0, two_pi, 0.0, 7.0 - two_pi},      // bounds in either order
-        {-7.0, -1.0, 1.0, -1.0},               // -7 + 3 * 2
-        {3.0, 1.0, 1.0, 3.0},                  // empty range: unchanged
+        {7.0, two_pi, 0.0, 7.0 - two_pi}, // bounds in either order
+        {-7.0, -1.0, 1.0, -1.0},          // -7 + 3 * 2
+        {3.0, 1.0, 1.0, 3.0},             // empty range: unchanged
         {25.5, -10.0, 10.0, 5.5},
     };
     for (const auto& c : cases)

@@ -122,7 +122,7 @@ TEST(DegenerateLinearSolve, DropsValuesBehindAGap)
     struct Case {
         const char* name;
         std::vector<double> diagonal;
-        std::vector<double> x;   // for b = all ones
+        std::vector<double> x; // for b = all ones
     };
     const Case cases[] = {
         // Fewer than 5 rows: the gap must exceed 50000; 1000 does not.

@@ -24,7 +24,7 @@ std::vector<int> shuffled_keys(int n)
 {
     std::vector<int> keys(n);
     for (int i = 0; i < n; ++i)
-        keys[i] = (i * 7919) % n;   // a permutation, since 7919 is prime
+        keys[i] = (i * 7919) % n; // a permutation, since 7919 is prime
     return keys;
 }
 
@@ -110,7 +110,7 @@ TEST(Heap, EqualElementsAndRightChildTies)
     heap.insert(&k[3]);
     heap.insert(&k[4]);
     EXPECT_EQ(heap.remove(), &k[0]);
-    EXPECT_EQ(heap.look(), &k[3]);   // the tie goes to the right child
+    EXPECT_EQ(heap.look(), &k[3]); // the tie goes to the right child
 }
 
 TEST(Heap, ListsElementsAndCountsBeyondMaximum)
@@ -121,7 +121,7 @@ TEST(Heap, ListsElementsAndCountsBeyondMaximum)
         heap.insert(&x);
     void* out[2] = {};
     EXPECT_EQ(heap.list_elements(2, out), 5);
-    EXPECT_EQ(*static_cast<int*>(out[0]), 1);   // the top first
+    EXPECT_EQ(*static_cast<int*>(out[0]), 1); // the top first
     EXPECT_NE(out[1], nullptr);
     EXPECT_EQ(heap.list_elements(0, nullptr), 5);
     void* all[5] = {};
@@ -140,7 +140,7 @@ TEST(Heap, HeapifyRestoresOrderAfterKeysChange)
     for (auto& k : keys)
         heap.insert(&k);
     for (auto& k : keys)
-        k = 100 - k;   // reverse every key in place
+        k = 100 - k; // reverse every key in place
     EXPECT_FALSE(heap.check());
     heap.heapify();
     ASSERT_TRUE(heap.check());

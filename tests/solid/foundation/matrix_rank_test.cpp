@@ -94,9 +94,9 @@ TEST(MatrixRank, FullRankMakesNoNullSpace)
     std::unique_ptr<matrix> null_space;
     KSV3_row_dependence dependence[2] = {KSV3_ROW_DEPENDENT, KSV3_ROW_DEPENDENT};
     int weak = 7;
-    EXPECT_EQ(KSV3_matrix_rank(globals, diagonal({1, 2}), dependence, nullptr, &weak, &null_space, nullptr, false,
-                               nullptr),
-              2);
+    EXPECT_EQ(
+        KSV3_matrix_rank(globals, diagonal({1, 2}), dependence, nullptr, &weak, &null_space, nullptr, false, nullptr),
+        2);
     EXPECT_EQ(weak, 0);
     EXPECT_EQ(dependence[0], KSV3_ROW_INDEPENDENT);
     EXPECT_EQ(dependence[1], KSV3_ROW_INDEPENDENT);
@@ -123,7 +123,7 @@ TEST(MatrixRank, NullSpacesAndDependenceOfDependentRows)
     EXPECT_EQ(dependence[0], KSV3_ROW_DEPENDENT);
     EXPECT_EQ(dependence[1], KSV3_ROW_DEPENDENT);
     EXPECT_EQ(dependence[2], KSV3_ROW_INDEPENDENT);
-    EXPECT_NEAR(values[0], 5.0, 1e-12);   // the block [[1, 2], [2, 4]] has eigenvalues 5 and 0
+    EXPECT_NEAR(values[0], 5.0, 1e-12); // the block [[1, 2], [2, 4]] has eigenvalues 5 and 0
     EXPECT_NEAR(values[1], 3.0, 1e-12);
     EXPECT_NEAR(values[2], 0.0, 1e-12);
     ASSERT_TRUE(null_space && left_null_space);

@@ -13,7 +13,7 @@ TEST(PolynomialRoots, FindsRealAndComplexRootsSortedByRealPart)
     struct Case {
         const char* name;
         std::vector<double> coefficients;
-        std::vector<double> re, im;   // expected, in ascending real part
+        std::vector<double> re, im; // expected, in ascending real part
     };
     const Case cases[] = {
         {"x^2 - 3x + 2", {2, -3, 1}, {1, 2}, {0, 0}},
@@ -77,7 +77,7 @@ TEST(Quartic, RealRootsByResolvent)
     struct Case {
         const char* name;
         double a, b, c, d;
-        std::vector<double> roots;   // expected, sorted
+        std::vector<double> roots; // expected, sorted
     };
     const Case cases[] = {
         {"x^4 = 1", 0, 0, 0, -1, {-1, 1}},
@@ -149,7 +149,14 @@ TEST(TrigQuartic, SolutionsSatisfyMixedEquation)
     };
     const Case cases[] = {
         {{-0.5, 1, 0, 0, 0}, {1, 0, 0, 0}, 2},
-        {{0.1, -0.3, 0, 0.7, 0}, {0.2, 0, 0.5, 0, }, -1},
+        {{0.1, -0.3, 0, 0.7, 0},
+         {
+             0.2,
+             0,
+             0.5,
+             0,
+         },
+         -1},
         {{-0.2, 0, 1, 0, 0}, {0, 0, 0, 0}, 4},
     };
     for (const auto& k : cases) {
@@ -163,7 +170,8 @@ TEST(TrigQuartic, SolutionsSatisfyMixedEquation)
             const double co = cosines[i], si = sines[i];
             EXPECT_NEAR(si * si + co * co, 1.0, 1e-12);
             const double value = k.c[0] + k.c[1] * co + k.c[2] * co * co + k.c[3] * co * co * co +
-                                 k.c[4] * co * co * co * co + si * (k.s[0] + k.s[1] * co + k.s[2] * co * co + k.s[3] * co * co * co);
+                                 k.c[4] * co * co * co * co +
+                                 si * (k.s[0] + k.s[1] * co + k.s[2] * co * co + k.s[3] * co * co * co);
             EXPECT_NEAR(value, 0.0, 1e-10) << "solution " << i;
         }
     }

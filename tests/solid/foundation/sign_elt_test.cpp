@@ -63,9 +63,9 @@ TEST(SignElt, SignsSurviveDeepTreesAndCompression)
 TEST(SignElt, MergeUnitesBySizeAndSplicesRings)
 {
     KSV3_eq_elt e[5];
-    e[0].merge(e[1]);                       // class of 2
+    e[0].merge(e[1]); // class of 2
     e[2].merge(e[3]);
-    e[3].merge(e[4]);                       // class of 3
+    e[3].merge(e[4]); // class of 3
     KSV3_eq_elt* small_root = e[0].find();
     KSV3_eq_elt* large_root = e[2].find();
     e[0].merge(e[4]);
@@ -111,14 +111,14 @@ TEST(SignElt, CompressionHangsParentsFirst)
         elements.push_back(std::make_unique<recording_elt>(&log));
     auto e = [&](int i) -> recording_elt& { return *elements[i]; };
     // Build a path of depth 3 below e(7): merge equal classes pairwise.
-    e(0).merge(e(1));   // 0 under 1
-    e(2).merge(e(3));   // 2 under 3
-    e(1).merge(e(3));   // 1 under 3
+    e(0).merge(e(1)); // 0 under 1
+    e(2).merge(e(3)); // 2 under 3
+    e(1).merge(e(3)); // 1 under 3
     e(4).merge(e(5));
     e(6).merge(e(7));
-    e(5).merge(e(7));   // 5 under 7
+    e(5).merge(e(7)); // 5 under 7
     log.clear();
-    e(3).merge(e(7));   // 3 under 7: e(0) is now 0 -> 1 -> 3 -> 7
+    e(3).merge(e(7)); // 3 under 7: e(0) is now 0 -> 1 -> 3 -> 7
     ASSERT_TRUE(log.empty());
     e(0).find();
     ASSERT_EQ(log.size(), 2u);

@@ -68,7 +68,7 @@ TEST(SingularValueDecomposition, RecoversKnownValuesAndOrthonormalFactors)
     const Case cases[] = {
         {3, {5.0, 0.5}},
         {4, {1.0, 2.0, 3.0, 4.0}},
-        {7, {1e3, 1.0, 1e-3, 0.0, 2.5}},   // one zero value: rank deficient
+        {7, {1e3, 1.0, 1e-3, 0.0, 2.5}}, // one zero value: rank deficient
         {20, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0.5, 0.25, 0.125, 1e-6, 3, 3, 3, 2, 1, 10, 11}},
     };
     for (const auto& c : cases) {

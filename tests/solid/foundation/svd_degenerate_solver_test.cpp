@@ -38,7 +38,7 @@ TEST(SvdDegenerateSolver, DropsNoiseAndSolvesWithinTheRank)
         matrix a;
         vector b;
         int rank;
-        std::vector<double> x;   // minimum-norm solution of A x = -b
+        std::vector<double> x; // minimum-norm solution of A x = -b
     };
     const Case cases[] = {
         // The second value is below 1e-12 times the largest entry.
@@ -69,7 +69,7 @@ TEST(SvdDegenerateSolver, DropsNoiseAndSolvesWithinTheRank)
 
 TEST(SvdDegenerateSolver, RefusesNegligibleMatrices)
 {
-    test_support::test_globals globals;   // resnor 1e-11
+    test_support::test_globals globals; // resnor 1e-11
     struct Case {
         const char* name;
         matrix a;

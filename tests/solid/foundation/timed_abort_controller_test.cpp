@@ -34,7 +34,7 @@ std::vector<std::vector<std::string>> records_of(const KSV3_event_timer& timer)
             fields.push_back(field);
         EXPECT_GE(fields.size(), 3u) << line;
         EXPECT_EQ(fields[0], "$") << line;
-        fields.erase(fields.begin() + 2);   // the time
+        fields.erase(fields.begin() + 2); // the time
         fields.erase(fields.begin());
         records.push_back(fields);
     }
@@ -83,8 +83,8 @@ TEST(TimedAbortController, IdimsysAnswersAsTheWrappedOneAndRecordsEachCall)
     plain.reset_for_jiggled_computation();
     timed.reset_for_jiggled_computation();
     timed.set_last_chance_threshold_multiplier(2);
-    for (const char* name : {"abort", "reset_for_computation", "reset_for_jiggled_computation",
-                             "set_last_chance_threshold_multiplier"})
+    for (const char* name :
+         {"abort", "reset_for_computation", "reset_for_jiggled_computation", "set_last_chance_threshold_multiplier"})
         expected.push_back(std::string("KSV3_i_idimsys_abort_controller::") + name);
     EXPECT_EQ(names_of(timer), expected);
     EXPECT_EQ(frustum_plain.continues, frustum_timed.continues);

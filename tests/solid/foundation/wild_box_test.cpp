@@ -24,11 +24,11 @@ TEST(WildBox, StartsAtTheDefaultModelSize)
 
 TEST(WildBox, SetTakesTheBoxOnlyBeyondTwiceTheModelSize)
 {
-    const KSV3_resolutions resolutions(1e-6, 100.0);   // model size 100 (as resabs / resnor)
+    const KSV3_resolutions resolutions(1e-6, 100.0); // model size 100 (as resabs / resnor)
     const double model = resolutions.resabs / resolutions.resnor;
     struct Case {
         const char* name;
-        double side;   // < 0: an empty box
+        double side; // < 0: an empty box
         double expected;
     };
     const Case cases[] = {
@@ -39,7 +39,8 @@ TEST(WildBox, SetTakesTheBoxOnlyBeyondTwiceTheModelSize)
     };
     for (const auto& c : cases) {
         KSV3_wild_box wild;
-        const KSV3_geometry_box box = c.side < 0 ? KSV3_geometry_box(&resolutions, false) : box_of_side(resolutions, c.side);
+        const KSV3_geometry_box box =
+            c.side < 0 ? KSV3_geometry_box(&resolutions, false) : box_of_side(resolutions, c.side);
         wild.set(resolutions, box);
         EXPECT_EQ(wild.size(), c.expected) << c.name;
     }
@@ -60,7 +61,7 @@ TEST(WildBox, ExpandNeverLowersTheSize)
 
     // Expanding a default-sized box with a coarser model size raises it to that size.
     KSV3_wild_box small;
-    const KSV3_resolutions coarse(1e-3, 1e5);   // model size 1e5
+    const KSV3_resolutions coarse(1e-3, 1e5); // model size 1e5
     EXPECT_FALSE(small.expand(coarse, KSV3_geometry_box(&coarse, false)));
     EXPECT_DOUBLE_EQ(small.size(), 1e5);
 }

@@ -28,7 +28,7 @@ TEST(EventTimer, JoinsRecordsOldestFirst)
     KSV3_event_timer timer;
     EXPECT_FALSE(timer.received_record());
     EXPECT_EQ(timer.text(), "");
-    const char* names[] = {"a", "b", "c", "d", "e", "f"};   // more than the inline four
+    const char* names[] = {"a", "b", "c", "d", "e", "f"}; // more than the inline four
     for (const char* name : names)
         timer.push(std::make_unique<KSV3_event_timer_record>(name));
     EXPECT_TRUE(timer.received_record());
