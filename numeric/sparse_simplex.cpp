@@ -1,5 +1,6 @@
 #include "numeric/sparse_simplex.h"
 
+#include "numeric/matrix.h"
 #include "numeric/pivot_info.h"
 #include "numeric/quicksort.h"
 
@@ -69,6 +70,16 @@ sparse_simplex::sparse_simplex(const matrix& a, const vector& b, const vector& c
 }
 
 sparse_simplex::~sparse_simplex() = default;
+
+int sparse_simplex::n_unknowns() const
+{
+    return m_a->n_col();
+}
+
+int sparse_simplex::n_equations() const
+{
+    return m_a->n_row();
+}
 
 int sparse_simplex::solve()
 {

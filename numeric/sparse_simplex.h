@@ -15,12 +15,12 @@
 //
 // One object serves one solve.
 
-#include "numeric/matrix.h"
 #include "numeric/sparse_col.h"
 #include "numeric/vector.h"
 
 namespace Tarvo::ksv3::matrix::v1 {
 
+class matrix;
 class pivot_info;
 
 class sparse_simplex {
@@ -55,8 +55,8 @@ private:
 
     int tableau_rows() const { return m_by_rows.n_col(); }
     int tableau_columns() const { return m_by_columns.n_col(); }
-    int n_unknowns() const { return m_a->n_col(); }
-    int n_equations() const { return m_a->n_row(); }
+    int n_unknowns() const;
+    int n_equations() const;
 
     // Tableau set-up for each phase, each ending in store.
     void build_phase_1();
