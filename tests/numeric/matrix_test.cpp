@@ -267,6 +267,15 @@ TEST(DenseMatrix, InverseFailsForSingularMatrices)
     }
 }
 
+TEST(DenseMatrix, InverseNeedsSquareShapes)
+{
+    matrix result(2, 2);
+    EXPECT_FALSE(rows_of({{1, 0, 0}, {0, 1, 0}}).inverse(result, false));
+    matrix wrong(3, 3);
+    EXPECT_FALSE(rows_of({{2, 0}, {0, 4}}).inverse(wrong, false));
+    expect_matrix_eq(wrong, matrix(3, 3));
+}
+
 TEST(DenseMatrix, InverseCheckRejectsAnInaccurateInverse)
 {
     // The 12 x 12 Hilbert matrix has condition number near 1e16: the computed

@@ -106,6 +106,29 @@ TEST(CompressedColumns, AssignmentCopiesTheMatrix)
     EXPECT_EQ(stored(b), stored(a));
 }
 
+TEST(CompressedColumns, ArraysAreReplacedOnlyWhenTheirSizesChange)
+{
+    sparse a;
+    a.resize_entries(5);
+    a.resize_columns(3);
+    EXPECT_EQ(a.n_entries(), 5);
+    EXPECT_EQ(a.n_col(), 3);
+    const double* values = a.values();
+    const int* rows = a.row_index();
+    const int* starts = a.col_start();
+    a.resize_entries(5);
+    a.resize_columns(3);
+    EXPECT_EQ(a.values(), values);
+    EXPECT_EQ(a.row_index(), rows);
+    EXPECT_EQ(a.col_start(), starts);
+    // A rebuilt matrix of the same sizes reuses the arrays too.
+    a.load(rows_of({{1, 0, 2}, {0, 3, 0}, {0, 4, 5}}));
+    EXPECT_EQ(a.values(), values);
+    EXPECT_EQ(a.col_start(), starts);
+    a.resize_entries(6);
+    EXPECT_EQ(a.n_entries(), 6);
+}
+
 TEST(CompressedColumns, SetDimensionsKeepsEntries)
 {
     sparse a;
