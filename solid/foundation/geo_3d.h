@@ -98,7 +98,13 @@ public:
     virtual bool coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                             KSV3_residual* residual) const;
     virtual bool measured_distance(KSV3_g3_globals*, const KSV3_geo_3d&, double*) const { return false; }
+    // The surface normal at the help point's (u, v).
+    virtual bool surface_normal_vector(KSV3_g3_globals* globals, KSV3_help_point* help,
+                                       KSV3_vec_3d* normal_vector) const;
+    // Its direction; false when the normal is of no length.
+    virtual bool surface_normal(KSV3_g3_globals* globals, KSV3_help_point* help, KSV3_dir_3d* direction) const;
     virtual bool surface_normal_uv_vector(KSV3_g3_globals*, double, double, KSV3_vec_3d*) const { return false; }
+    virtual bool surface_normal_uv(KSV3_g3_globals* globals, double u, double v, KSV3_dir_3d* direction) const;
     virtual const KSV3_dir_3d* dir() const { return nullptr; }
     virtual void set_direction(KSV3_g3_globals*, const KSV3_dir_3d&) {}
     // The nearest point of the value to a vector; the zero vector in the base.
@@ -125,5 +131,9 @@ public:
     {
         return false;
     }
+    // The tangent direction at the help point; the answer of curve_tangent.
+    virtual bool curve_tangent_dir(KSV3_g3_globals* globals, KSV3_dir_3d* direction, KSV3_help_point* help) const;
     virtual bool curve_tangent(KSV3_g3_globals*, KSV3_vec_3d*, KSV3_help_point*) const { return false; }
+    // A direction orthogonal to a sweep; z_dir in the base.
+    virtual KSV3_dir_3d sweep_orthogonal_direction(KSV3_g3_globals* globals) const;
 };
