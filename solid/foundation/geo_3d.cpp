@@ -13,6 +13,9 @@ constexpr double no_discontinuity = 2.0;
 constexpr double parameter_tolerance = 2.220446049250313e-15;
 // Ten machine epsilons: a shorter normal or tangent has no direction.
 constexpr double negligible_length = 2.220446049250313e-15;
+// Kinds whose near points with help points are found from their own side.
+constexpr std::int32_t torus_type = 7;
+constexpr std::int32_t cone_type = 8;
 } // namespace
 
 double KSV3_geo_3d::parametric_step_factor(double, double, KSV3_discontinuity_side, int*) const
@@ -74,4 +77,17 @@ bool KSV3_geo_3d::curve_tangent_dir(KSV3_g3_globals* globals, KSV3_dir_3d* direc
 KSV3_dir_3d KSV3_geo_3d::sweep_orthogonal_direction(KSV3_g3_globals*) const
 {
     return z_dir();
+}
+
+bool KSV3_geo_3d::near_point(KSV3_g3_globals* globals, KSV3_help_point* help_this, KSV3_help_point* help_other,
+                             const KSV3_geo_3d& other, bool flag) const
+{
+    const std::int32_t other_type = static_cast<std::int32_t>(other.type());
+    if (other_type == torus_type || other_type == cone_type)
+        return other.near_point(globals, help_other, help_this, *this, flag);
+    KSV3_vec_3d near_this, near_other;
+    const bool found = near_point(globals, &near_this, &near_other, other, flag);
+    help_this->set_value(near_this);
+    help_other->set_value(near_other);
+    return found;
 }

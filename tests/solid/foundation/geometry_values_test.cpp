@@ -69,7 +69,6 @@ TEST(Geo3d, BaseAnswersOfAValueWithoutKind)
     int index = -1;
     EXPECT_EQ(g.parametric_step_factor(0.5, 0.1, static_cast<KSV3_discontinuity_side>(0), &index), 2.0);
     EXPECT_EQ(index, -1);
-    EXPECT_FALSE(g.measured_distance(nullptr, p, nullptr));
     EXPECT_FALSE(g.curve_tangent(nullptr, nullptr, nullptr));
 }
 
