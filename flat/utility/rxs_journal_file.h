@@ -18,7 +18,7 @@ class RXS_line_wrapper;
 class RXS_safe_file;
 
 // Kinds of debug transmit text embedded in a journal, each with its marker.
-enum RXS_xmit_in_jou {
+enum RXS_xmit_in_jou : int {
     RXS_XMIT_START_EVAL = 0,
     RXS_XMIT_END_EVAL = 1,
     RXS_XMIT_START_RE_EVAL = 2,

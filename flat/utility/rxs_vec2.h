@@ -8,7 +8,7 @@
 class RXS_resolution;
 class RXS_dir2;
 
-enum RXS_Normalisation {
+enum RXS_Normalisation : int {
     RXS_NORMALISE = 0,
     RXS_NO_NORMALISE = 1
 };
