@@ -3,3 +3,11 @@
 
 // The library's name and version, as built.
 extern "C" const char* KSV_build_version();
+
+// The 2D utility library, exported whole for the profile manager.
+#include "flat/utility/ksv2_ptr_stack.h"
+#include "flat/utility/rxs_resolution.h"
+#include "flat/utility/rxs_string.h"
+#include "flat/utility/rxs_trans2.h"
+#include "flat/utility/rxs_vec2.h"
+#include "flat/utility/rxs_vec2_vector.h"
