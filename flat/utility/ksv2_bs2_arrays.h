@@ -172,7 +172,7 @@ using KSV2_bs2_w3_curve_eval_array = KSV2_bs2_SmallArr<KSV2_bs2_wvec, 3>;
 using KSV2_bs2_work_array2D = KSV2_bs2_Small2D<36>;
 using KSV2_bs2_bf_eval_array = KSV2_bs2_Small2D<18>;
 
-// The owners' out-of-line members are built once, in bs2_arrays.cpp.
+// The owners' out-of-line members are built once, in ksv2_bs2_arrays.cpp.
 extern template class KSV2_bs2_DynamicArr<int>;
 extern template class KSV2_bs2_DynamicArr<double>;
 extern template class KSV2_bs2_DynamicArr<KSV2_bs2_evec>;

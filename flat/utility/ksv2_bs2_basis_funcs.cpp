@@ -1,4 +1,4 @@
-#include "flat/utility/bs2_basis_funcs.h"
+#include "flat/utility/ksv2_bs2_basis_funcs.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "flat/utility/linear_system.h"
+#include "flat/utility/rxs_linear_system.h"
 
 #include <cmath>
 

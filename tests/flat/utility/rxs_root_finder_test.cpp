@@ -1,4 +1,4 @@
-#include "flat/utility/root_finder.h"
+#include "flat/utility/rxs_root_finder.h"
 
 #include <gtest/gtest.h>
 

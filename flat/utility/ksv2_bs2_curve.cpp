@@ -1,4 +1,4 @@
-#include "flat/utility/bs2_curve.h"
+#include "flat/utility/ksv2_bs2_curve.h"
 
 void KSV2_bs2_curve::allocate_cp() {
   const int n = m_bf.ncp();

@@ -1,5 +1,5 @@
-#include "flat/utility/linear_system.h"
-#include "flat/utility/relaxer.h"
+#include "flat/utility/rxs_linear_system.h"
+#include "flat/utility/rxs_relaxer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "flat/utility/root_finder.h"
+#include "flat/utility/rxs_root_finder.h"
 
-#include "flat/utility/polynomial.h"
+#include "flat/utility/rxs_polynomial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "flat/utility/polynomial.h"
+#include "flat/utility/rxs_polynomial.h"
 
 #include <algorithm>
 #include <array>

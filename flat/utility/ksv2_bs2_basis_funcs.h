@@ -8,7 +8,7 @@
 // Knots are U[0 … n−1]; the range is [U[p], U[n−p−1]]; span k is [U[k], U[k+1]]
 // and its non-zero functions are N[k−p] … N[k].
 
-#include "flat/utility/bs2_arrays.h"
+#include "flat/utility/ksv2_bs2_arrays.h"
 
 // A curve parameter with either a known span (span ≥ 0, taken as given) or the
 // side to take when u is a knot.

@@ -1,4 +1,4 @@
-#include "flat/utility/bs2_arrays.h"
+#include "flat/utility/ksv2_bs2_arrays.h"
 
 template <class T>
 KSV2_bs2_DynamicArr<T>::KSV2_bs2_DynamicArr(int n) {

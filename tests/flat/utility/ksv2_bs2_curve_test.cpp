@@ -1,4 +1,4 @@
-#include "flat/utility/bs2_curve.h"
+#include "flat/utility/ksv2_bs2_curve.h"
 
 #include <gtest/gtest.h>
 

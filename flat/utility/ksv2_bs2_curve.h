@@ -3,7 +3,7 @@
 // polygon stored homogeneous, (w·X, w·Y, w). A curve is rational when some weight
 // differs from 1; a non-rational curve keeps every weight at exactly 1.
 
-#include "flat/utility/bs2_basis_funcs.h"
+#include "flat/utility/ksv2_bs2_basis_funcs.h"
 
 // What rational(0, action) does to the weights.
 enum BS_NonRationalAction : int {

@@ -1,6 +1,6 @@
-#include "flat/utility/relaxer.h"
+#include "flat/utility/rxs_relaxer.h"
 
-#include "flat/utility/linear_system.h"
+#include "flat/utility/rxs_linear_system.h"
 
 #include <cmath>
 
