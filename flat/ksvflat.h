@@ -11,3 +11,14 @@ extern "C" const char* KSV_build_version();
 #include "flat/utility/rxs_trans2.h"
 #include "flat/utility/rxs_vec2.h"
 #include "flat/utility/rxs_vec2_vector.h"
+
+// 2D B-spline and conic curves, root finders and small solvers of the utility library.
+#include "flat/utility/ksv2_bs2_arrays.h"
+#include "flat/utility/ksv2_bs2_basis_funcs.h"
+#include "flat/utility/ksv2_bs2_curve.h"
+#include "flat/utility/ksv2_cc_curve.h"
+#include "flat/utility/ksv2_qc_bezier.h"
+#include "flat/utility/rxs_linear_system.h"
+#include "flat/utility/rxs_polynomial.h"
+#include "flat/utility/rxs_relaxer.h"
+#include "flat/utility/rxs_root_finder.h"
