@@ -1,6 +1,7 @@
 #include "flat/utility/rxs_vec2.h"
 
 #include "flat/utility/rxs_resolution.h"
+#include "numeric/matrix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,11 @@ double RXS_closest_equivalent_angle(const double& a, const double& ref, const do
 double RXS_closest_equivalent_angle(const RXS_vec2& u, const RXS_vec2& v, const double& ref)
 {
     return ref + RXS_angle_between(u, v);
+}
+
+void RXS_mat2_times_vec2(RXS_vec2& out, const Tarvo::ksv3::matrix::v1::matrix& M, const RXS_vec2& v)
+{
+    out = RXS_vec2(M(0, 0) * v.x + M(0, 1) * v.y, M(1, 0) * v.x + M(1, 1) * v.y);
 }
 
 double RXS_pseudo_angle_atan2(double x, double y)

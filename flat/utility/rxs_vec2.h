@@ -8,6 +8,10 @@
 class RXS_resolution;
 class RXS_dir2;
 
+namespace Tarvo::ksv3::matrix::v1 {
+class matrix;
+}
+
 enum RXS_Normalisation : int {
     RXS_NORMALISE = 0,
     RXS_NO_NORMALISE = 1
@@ -163,6 +167,9 @@ double RXS_angle_between(const RXS_vec2& u, const RXS_vec2& v);
 // is when already within pi + tol of ref.
 double RXS_closest_equivalent_angle(const double& a, const double& ref, const double& tol);
 double RXS_closest_equivalent_angle(const RXS_vec2& u, const RXS_vec2& v, const double& ref);
+
+// out = the leading 2 x 2 block of M times v (M's size is not checked).
+void RXS_mat2_times_vec2(RXS_vec2& out, const Tarvo::ksv3::matrix::v1::matrix& M, const RXS_vec2& v);
 
 // Pseudo-angles: the direction of a non-zero vector mapped monotonically onto
 // [0, 8), two units per quadrant, without trigonometric functions.

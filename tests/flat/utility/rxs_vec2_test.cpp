@@ -1,6 +1,7 @@
 #include "flat/utility/rxs_resolution.h"
 #include "flat/utility/rxs_vec2.h"
 #include "flat/utility/rxs_vec2_vector.h"
+#include "numeric/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,26 @@ TEST(Vec2Vector, CopyAndAssign)
     const RXS_vec2_vector& alias = d;
     d = alias;
     expect_vec(d[1], 3, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Vec2, LeadingBlockOfDenseMatrixTimesVector)
+{
+    // Column-major 3 x 2: only the leading 2 x 2 block takes part.
+    Tarvo::ksv3::matrix::v1::matrix M(3, 2);
+    M(0, 0) = 1;
+    M(0, 1) = 2;
+    M(1, 0) = 3;
+    M(1, 1) = 4;
+    M(2, 0) = 100;
+    M(2, 1) = 100;
+    RXS_vec2 out;
+    RXS_mat2_times_vec2(out, M, RXS_vec2(5, -1));
+    EXPECT_EQ(out.x, 1 * 5 + 2 * -1);
+    EXPECT_EQ(out.y, 3 * 5 + 4 * -1);
 }
 
 } // namespace
