@@ -30,3 +30,4 @@ extern "C" const char* KSV_build_version();
 #include "flat/utility/rxs_par.h"
 #include "flat/utility/rxs_ray2.h"
 #include "flat/utility/rxs_trans2_placement.h"
+#include "flat/utility/ksv2_point_tree.h"
