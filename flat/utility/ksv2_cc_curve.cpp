@@ -20,7 +20,7 @@ RXS_vec2* copy_points(const RXS_vec2* points, int n)
     return copy;
 }
 
-}  // namespace
+} // namespace
 
 KSV2_cc_curve::KSV2_cc_curve(const KSV2_cc_curve& other)
     : m_machine_accuracy(other.m_machine_accuracy), m_resabs(other.m_resabs), m_resnor(other.m_resnor),
@@ -33,7 +33,7 @@ KSV2_cc_curve& KSV2_cc_curve::operator=(const KSV2_cc_curve& other)
 {
     if (&other == this)
         return *this;
-    RXS_vec2* points = copy_points(other.m_points, other.m_n);  // before anything changes
+    RXS_vec2* points = copy_points(other.m_points, other.m_n); // before anything changes
     delete[] m_points;
     m_points = points;
     m_machine_accuracy = other.m_machine_accuracy;
@@ -61,7 +61,7 @@ void KSV2_cc_curve::set_accuracies(double machine_accuracy, double resabs, doubl
 
 void KSV2_cc_curve::set_n_control_points(int n)
 {
-    RXS_vec2* points = new RXS_vec2[n];  // value-initialised to (0, 0)
+    RXS_vec2* points = new RXS_vec2[n]; // value-initialised to (0, 0)
     delete[] m_points;
     m_points = points;
     m_n = n;
@@ -129,7 +129,7 @@ void KSV2_cc_curve::foot_from(const RXS_vec2& p, double t0, RXS_vec2* foot, doub
             break;
         const double cosine = RXS_normalise(offset) % RXS_normalise(dq);
         if (std::abs(cosine) < m_resnor)
-            break;  // the offset is perpendicular to the tangent
+            break; // the offset is perpendicular to the tangent
         const double delta = cosine * distance / speed;
         if (delta >= 0.0 && std::abs(u - 1.0) < m_resnor) {
             u = 1.0;
@@ -156,7 +156,7 @@ void KSV2_cc_curve::parameter(const RXS_vec2& p, double* t) const
     const double a = (p - q0).length();
     double b = (p - q1).length();
     if ((q0 - q1).length() >= m_resabs)
-        b += m_resabs;  // distinct feet at equal distance: the one found from the start wins
+        b += m_resabs; // distinct feet at equal distance: the one found from the start wins
     *t = a < b ? t0 : t1;
 }
 

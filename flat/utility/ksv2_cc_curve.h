@@ -75,5 +75,5 @@ private:
     bool m_circular = false;
     double m_rho = 0.0;
     int m_n = 0;
-    RXS_vec2* m_points = nullptr;  // owned, m_n points
+    RXS_vec2* m_points = nullptr; // owned, m_n points
 };

@@ -24,12 +24,15 @@ int node_count_for(int n)
 
 struct work_item {
     int node;
-    int axis;  // 0 x, 1 y
+    int axis; // 0 x, 1 y
 };
 
-}  // namespace
+} // namespace
 
-ksv2_point_tree::~ksv2_point_tree() { ksv2_point_tree_free(this); }
+ksv2_point_tree::~ksv2_point_tree()
+{
+    ksv2_point_tree_free(this);
+}
 
 void ksv2_select_by_key(int k, int* indices, int m, const double* keys)
 {
@@ -100,7 +103,7 @@ void ksv2_point_tree_build(ksv2_point_tree* tree, int n, const RXS_vec2* points)
     tree->distances = new double[n];
     for (int i = 0; i < n; ++i)
         tree->order[i] = i;
-    std::vector<double> coordinates(2 * static_cast<std::size_t>(n));  // all x, then all y
+    std::vector<double> coordinates(2 * static_cast<std::size_t>(n)); // all x, then all y
     for (int i = 0; i < n; ++i) {
         coordinates[i] = points[i].x;
         coordinates[n + i] = points[i].y;
@@ -145,7 +148,7 @@ void ksv2_point_tree_build(ksv2_point_tree* tree, int n, const RXS_vec2* points)
 
         const int other_axis = 1 - item.axis;
         if (h > 1)
-            stack[top] = {a, other_axis};  // the first child has 3 or more points
+            stack[top] = {a, other_axis}; // the first child has 3 or more points
         else
             --top;
         if (m - h > 3)
@@ -163,7 +166,8 @@ int ksv2_point_tree_near_line(ksv2_point_tree* tree, const RXS_vec2& p, const RX
     stack[0] = 0;
     while (top >= 0) {
         const ksv2_point_tree_node& node = tree->nodes[stack[top--]];
-        const RXS_vec2 corners[4] = {node.lower, {node.upper.x, node.lower.y}, node.upper, {node.lower.x, node.upper.y}};
+        const RXS_vec2 corners[4] = {
+            node.lower, {node.upper.x, node.lower.y}, node.upper, {node.lower.x, node.upper.y}};
         int below = 0, above = 0;
         for (const RXS_vec2& c : corners) {
             const double s = (c - p) * d;
@@ -171,10 +175,10 @@ int ksv2_point_tree_near_line(ksv2_point_tree* tree, const RXS_vec2& p, const RX
             above += s > t;
         }
         if (below == 4 || above == 4)
-            continue;  // the band misses the cell
+            continue; // the band misses the cell
         if (node.first_child != 0) {
             stack[++top] = node.first_child;
-            stack[++top] = node.second_child;  // visited first
+            stack[++top] = node.second_child; // visited first
             continue;
         }
         for (int i = node.first; i <= node.last; ++i) {

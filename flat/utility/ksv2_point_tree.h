@@ -8,12 +8,12 @@
 #include "flat/utility/rxs_vec2.h"
 
 struct ksv2_point_tree_node {
-    int parent = 0;        // 0 for the root
-    int first_child = 0;   // both children 0 in a leaf
+    int parent = 0;      // 0 for the root
+    int first_child = 0; // both children 0 in a leaf
     int second_child = 0;
-    int first = 0;         // inclusive range in the order array
+    int first = 0; // inclusive range in the order array
     int last = -1;
-    RXS_vec2 lower;        // the cell's corners
+    RXS_vec2 lower; // the cell's corners
     RXS_vec2 upper;
 };
 
@@ -24,11 +24,11 @@ struct ksv2_point_tree {
     ~ksv2_point_tree();
 
     int n = 0;
-    const RXS_vec2* points = nullptr;        // the caller's; unchanged while the tree is used
-    ksv2_point_tree_node* nodes = nullptr;   // owned
+    const RXS_vec2* points = nullptr;      // the caller's; unchanged while the tree is used
+    ksv2_point_tree_node* nodes = nullptr; // owned
     int node_count = 0;
-    int* order = nullptr;                    // owned: point indices, each node's points contiguous
-    double* distances = nullptr;             // owned: a query's scratch space
+    int* order = nullptr;        // owned: point indices, each node's points contiguous
+    double* distances = nullptr; // owned: a query's scratch space
 };
 
 void ksv2_point_tree_build(ksv2_point_tree* tree, int n, const RXS_vec2* points);

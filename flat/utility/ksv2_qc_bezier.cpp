@@ -14,10 +14,19 @@ constexpr unsigned all_information = KSV_CONIC_ECCENTRICITY | KSV_CONIC_NEAR_VER
 // Curve parameters at which conic data are checked against the curve.
 constexpr double check_parameters[] = {0.0, 0.25, 0.5, 0.75, 1.0};
 
-RXS_vec2 unit(const RXS_vec2& v) { return RXS_normalise(v); }
+RXS_vec2 unit(const RXS_vec2& v)
+{
+    return RXS_normalise(v);
+}
 // Rotation by −90°.
-RXS_vec2 rot(const RXS_vec2& v) { return v.rotated_minus_pi_by_2(); }
-RXS_dir2 as_dir(const RXS_vec2& unit_vector) { return RXS_dir2(unit_vector.x, unit_vector.y, RXS_NO_NORMALISE); }
+RXS_vec2 rot(const RXS_vec2& v)
+{
+    return v.rotated_minus_pi_by_2();
+}
+RXS_dir2 as_dir(const RXS_vec2& unit_vector)
+{
+    return RXS_dir2(unit_vector.x, unit_vector.y, RXS_NO_NORMALISE);
+}
 
 // The foot of P1 on the chord P0 P2, with h the chord's unit direction.
 RXS_vec2 chord_foot(const RXS_vec2& P0, const RXS_vec2& P1, const RXS_vec2& h)
@@ -32,11 +41,20 @@ double quad(double p, double q, double k, double d)
     return (4.0 * p * q - k * k) * d + (k * k / 4.0 + p * q) + (4.0 * p * q + k * k) * d * d;
 }
 
-}  // namespace
+} // namespace
 
-double KSV2_qc_base::machine_accuracy() const { return m_owner->machine_accuracy(); }
-double KSV2_qc_base::resabs() const { return m_owner->resabs(); }
-double KSV2_qc_base::resnor() const { return m_owner->resnor(); }
+double KSV2_qc_base::machine_accuracy() const
+{
+    return m_owner->machine_accuracy();
+}
+double KSV2_qc_base::resabs() const
+{
+    return m_owner->resabs();
+}
+double KSV2_qc_base::resnor() const
+{
+    return m_owner->resnor();
+}
 
 bool KSV2_qc_base::direction(double tol, RXS_dir2* dir) const
 {
@@ -56,7 +74,7 @@ bool KSV2_qc_base::direction(double tol, RXS_dir2* dir) const
         *dir = RXS_dir2::xaxis();
         return false;
     }
-    return true;  // a circle: any direction is principal
+    return true; // a circle: any direction is principal
 }
 
 KSV2_qc_base::axis_frame KSV2_qc_base::frame(const RXS_dir2& dir) const
@@ -67,8 +85,8 @@ KSV2_qc_base::axis_frame KSV2_qc_base::frame(const RXS_dir2& dir) const
             c * Kx + s * Ky, c * Ky - s * Kx};
 }
 
-bool KSV2_qc_base::get_ellipse(const RXS_dir2& dir, RXS_vec2* centre, double* a, double* b, double* e,
-                               RXS_vec2* vertex, RXS_vec2* focus) const
+bool KSV2_qc_base::get_ellipse(const RXS_dir2& dir, RXS_vec2* centre, double* a, double* b, double* e, RXS_vec2* vertex,
+                               RXS_vec2* focus) const
 {
     const double m = machine_accuracy();
     const axis_frame f = frame(dir);
@@ -131,7 +149,10 @@ KSV2_qc_bezier::KSV2_qc_bezier(const RXS_vec2 points[3], double rho, const KSV2_
 {
 }
 
-KSV2_qc_type KSV2_qc_bezier::type() const { return type(machine_accuracy()); }
+KSV2_qc_type KSV2_qc_bezier::type() const
+{
+    return type(machine_accuracy());
+}
 
 KSV2_qc_type KSV2_qc_bezier::type(double tol) const
 {
@@ -337,7 +358,7 @@ bool KSV2_qc_bezier::direction(RXS_dir2* out)
     }
     const KSV2_qc_type kind = type();
     if (kind == KSV2_QC_TYPE_POLYGON) {
-        *out = as_dir(unit(unit(P0 - P1) + unit(P2 - P1)));  // the bisector at P1
+        *out = as_dir(unit(unit(P0 - P1) + unit(P2 - P1))); // the bisector at P1
         return true;
     }
     const RXS_vec2 h = unit(P2 - P0);
@@ -395,11 +416,10 @@ bool KSV2_qc_bezier::direction(RXS_dir2* out)
     RXS_vec2 d = dir.as_vec2();
     RXS_vec2 target;
     if (kind == KSV2_QC_TYPE_HYPERBOLA || kind == KSV2_QC_TYPE_PARABOLA) {
-        const RXS_vec2 u =
-            kind == KSV2_QC_TYPE_HYPERBOLA ? unit(M - P1) + unit(unit(P0 - P1) + unit(P2 - P1)) : M - P1;
+        const RXS_vec2 u = kind == KSV2_QC_TYPE_HYPERBOLA ? unit(M - P1) + unit(unit(P0 - P1) + unit(P2 - P1)) : M - P1;
         target = unit(u);
         if (std::abs(rot(d) * target) < std::abs(d * target))
-            d = rot(d);  // the principal direction closer to the target
+            d = rot(d); // the principal direction closer to the target
     } else {
         RXS_vec2 centre, vertex, focus;
         double a1, b1, e;
@@ -414,7 +434,7 @@ bool KSV2_qc_bezier::direction(RXS_dir2* out)
         } else if (std::abs(rot(d) * h) < std::abs(d * h)) {
             d = rot(d);
         }
-        const RXS_vec2 f = (P1 - P0) % rot(h) <= 0.0 ? rot(h) : -rot(h);  // from P1 towards the chord
+        const RXS_vec2 f = (P1 - P0) % rot(h) <= 0.0 ? rot(h) : -rot(h); // from P1 towards the chord
         const RXS_vec2 g = (M - foot).length() > r ? unit(M - foot) : h;
         target = std::abs(d * g) < std::abs(d * f) ? g : f;
     }
@@ -486,7 +506,7 @@ unsigned KSV2_qc_bezier::conic_information(const RXS_dir2& dir, RXS_vec2* vertex
             return 0;
         else
             f = M;
-        const RXS_vec2 q = P0 - d * (P0 - f).length();  // P0's foot on the directrix
+        const RXS_vec2 q = P0 - d * (P0 - f).length(); // P0's foot on the directrix
         *focus = f;
         *vertex = f - d * (0.5 * std::abs((f - q) * rot(d)));
         return all_information;
@@ -538,7 +558,7 @@ bool KSV2_qc_bezier::consistent_info(const RXS_dir2& dir, const RXS_vec2& V, con
         return true;
     if (delta > r && d % unit(Fo - V) < 0.0)
         return false;
-    const RXS_vec2 Dp = V - d * (delta / e);  // on the directrix
+    const RXS_vec2 Dp = V - d * (delta / e); // on the directrix
     const double g = (Fo - Dp).length();
     if (g < r)
         return true;
@@ -547,7 +567,7 @@ bool KSV2_qc_bezier::consistent_info(const RXS_dir2& dir, const RXS_vec2& V, con
         RXS_vec2 X, dX;
         evaluator(t, &X, &dX, nullptr, nullptr);
         if (std::abs(d * unit(dX)) < 10.0 * n)
-            continue;  // tangent along the axis: the height does not pin the point
+            continue; // tangent along the axis: the height does not pin the point
         const RXS_vec2 foot = X - d * ((X - Dp) % d);
         const double u = (foot - Dp).length();
         RXS_vec2 Y;
@@ -590,7 +610,7 @@ bool KSV2_qc_circular_rho(const RXS_vec2& P0, const RXS_vec2& P1, const RXS_vec2
     if ((c < lin) != (d < lin))
         return false;
     if (e >= lin && u1 % u2 > 0.0 && std::abs(u1 * u2) < ang)
-        return false;  // the legs fold back onto each other
+        return false; // the legs fold back onto each other
     if (c < lin && d < lin && e < lin)
         *rho = 0.5;
     else if (e < lin)

@@ -12,27 +12,27 @@ class KSV2_cc_curve;
 
 // Kind of conic from rho and a tolerance; 1 and 4 are not produced.
 enum KSV2_qc_type : int {
-    KSV2_QC_TYPE_CHORD = 0,      // collapses onto the chord P0 P2
+    KSV2_QC_TYPE_CHORD = 0, // collapses onto the chord P0 P2
     KSV2_QC_TYPE_ELLIPSE = 2,
     KSV2_QC_TYPE_HYPERBOLA = 3,
-    KSV2_QC_TYPE_POLYGON = 5,    // collapses onto the polygon P0 P1 P2
+    KSV2_QC_TYPE_POLYGON = 5, // collapses onto the polygon P0 P1 P2
     KSV2_QC_TYPE_PARABOLA = 6,
 };
 
 enum KSV2_qc_degenerate_type : int {
-    KSV2_QC_DEGENERATE_POINT = 0,     // all three points coincide
-    KSV2_QC_DEGENERATE_CLOSED = 1,    // P0 and P2 coincide
-    KSV2_QC_DEGENERATE_STRAIGHT = 2,  // P1 on the line P0 P2
-    KSV2_QC_DEGENERATE_POLYGON = 3,   // hugs the control polygon
-    KSV2_QC_DEGENERATE_CHORD = 4,     // hugs the chord
-    KSV2_QC_DEGENERATE_NONE = 5,      // a proper conic
+    KSV2_QC_DEGENERATE_POINT = 0,    // all three points coincide
+    KSV2_QC_DEGENERATE_CLOSED = 1,   // P0 and P2 coincide
+    KSV2_QC_DEGENERATE_STRAIGHT = 2, // P1 on the line P0 P2
+    KSV2_QC_DEGENERATE_POLYGON = 3,  // hugs the control polygon
+    KSV2_QC_DEGENERATE_CHORD = 4,    // hugs the chord
+    KSV2_QC_DEGENERATE_NONE = 5,     // a proper conic
 };
 
 enum KSV2_qc_ellipse_type : int {
     KSV2_QC_ELLIPSE_NONE = 0,
-    KSV2_QC_ELLIPSE_GENERAL = 1,          // no symmetry that gives the axes directly
-    KSV2_QC_ELLIPSE_MAJOR_SYMMETRIC = 2,  // symmetric about its major axis
-    KSV2_QC_ELLIPSE_MINOR_SYMMETRIC = 3,  // symmetric about its minor axis
+    KSV2_QC_ELLIPSE_GENERAL = 1,         // no symmetry that gives the axes directly
+    KSV2_QC_ELLIPSE_MAJOR_SYMMETRIC = 2, // symmetric about its major axis
+    KSV2_QC_ELLIPSE_MINOR_SYMMETRIC = 3, // symmetric about its minor axis
     KSV2_QC_ELLIPSE_CIRCLE = 4,
 };
 
@@ -64,7 +64,7 @@ protected:
     const KSV2_cc_curve* m_owner;
     double m_scale = 1.0;
     RXS_vec2 m_origin;
-    double m_terms[6] = {};  // Kxx, Kxy, Kyy, Kx, Ky, K0
+    double m_terms[6] = {}; // Kxx, Kxy, Kyy, Kx, Ky, K0
 
 private:
     // λ and μ: the quadratic part along dir and across it; g and h the linear part.
@@ -95,8 +95,7 @@ public:
     bool direction(RXS_dir2* dir);
     // Near vertex, near focus and eccentricity for the principal direction dir;
     // answers the mask of KSV_conic_data_mask bits of the outputs that hold.
-    unsigned conic_information(const RXS_dir2& dir, RXS_vec2* near_vertex, RXS_vec2* near_focus,
-                               double* eccentricity);
+    unsigned conic_information(const RXS_dir2& dir, RXS_vec2* near_vertex, RXS_vec2* near_focus, double* eccentricity);
 
 private:
     bool implicitized() const { return m_implicitized; }

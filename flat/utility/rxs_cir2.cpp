@@ -17,7 +17,7 @@ void write(RXS_vec2* out, const RXS_vec2& v)
         *out = v;
 }
 
-}  // namespace
+} // namespace
 
 bool RXS_cir2::coincident(const RXS_vec2& v, const RXS_resolution& r, bool exact) const
 {
@@ -71,7 +71,7 @@ bool RXS_cir2::vec_in_seg(const RXS_vec2& A, const RXS_vec2& B, const RXS_vec2& 
     if (c < -L * r.resabs())
         return false;
     if (c > 0.0)
-        return true;  // on the arc's side of the chord
+        return true; // on the arc's side of the chord
     if ((S - X).length_squared() < r.resabs_squared() || (E - X).length_squared() < r.resabs_squared())
         return true;
     const double pE = parameter(S, E, r);
@@ -114,7 +114,7 @@ int RXS_cir2::intersect_cir2(RXS_vec2* out1, RXS_vec2* out2, const RXS_cir2& oth
         write(out1, M);
         return 1;
     }
-    const RXS_vec2 n = (C1 - C2).rotated_minus_pi_by_2();  // length δ
+    const RXS_vec2 n = (C1 - C2).rotated_minus_pi_by_2(); // length δ
     const double g = std::sqrt((D + delta) * (S - delta) * (delta - D) * (delta + S) / (4.0 * delta * delta)) / delta;
     write(out1, M + n * g);
     write(out2, M - n * g);

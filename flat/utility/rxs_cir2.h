@@ -23,8 +23,7 @@ public:
     RXS_vec2 vec_from_parameter(const RXS_vec2& Q, double t, int n, RXS_vec2* derivs) const;
     // Whether X (on the circle) lies on the counter-clockwise arc from A to B (sense 1)
     // or from B to A (any other sense); equal ends make the full circle for sense −1.
-    bool vec_in_seg(const RXS_vec2& A, const RXS_vec2& B, const RXS_vec2& X, const RXS_resolution& r,
-                    int sense) const;
+    bool vec_in_seg(const RXS_vec2& A, const RXS_vec2& B, const RXS_vec2& X, const RXS_resolution& r, int sense) const;
     // Number of meeting points with the line: 0, 1 (touching) or 2; outputs may be null.
     int intersect_ray(RXS_vec2* out1, RXS_vec2* out2, const RXS_ray2& ray, const RXS_resolution& r) const;
     // 0, 1 (touching), 2, or −1 for the same circle.

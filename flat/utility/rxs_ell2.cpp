@@ -15,7 +15,7 @@ constexpr double collapsed_radius = 1e-14;
 // The coarsest parameter resolution: 2π/100.
 constexpr double max_parameter_resolution = 0.06283185307179587;
 
-}  // namespace
+} // namespace
 
 double RXS_ell2::parameter(const RXS_vec2& X, const RXS_resolution&) const
 {
@@ -26,11 +26,11 @@ double RXS_ell2::parameter(const RXS_vec2& X, const RXS_resolution&) const
         const RXS_vec2 v = RXS_normalise(X - C);
         return std::atan2(a * (v % m), b * (v % u));
     }
-    if (has_a) {  // a segment along u
+    if (has_a) { // a segment along u
         const double P = (X - C) % u;
         return P > a ? 0.0 : (P < -a ? pi : std::acos(P / a));
     }
-    if (has_b) {  // a segment along m
+    if (has_b) { // a segment along m
         const double Q = (X - C) % m;
         return Q > b ? pi / 2.0 : (Q < -b ? 3.0 * pi / 2.0 : std::asin(Q / b));
     }

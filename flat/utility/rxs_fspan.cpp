@@ -20,23 +20,35 @@ constexpr double safe_fractions[] = {0.001, 0.01, 0.1};
 int point_status(RXS_fval* f)
 {
     switch (f->bounds()) {
-    case 0: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return 3;
+    case 0:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return 3;
     }
 }
 
-}  // namespace
+} // namespace
 
-RXS_fspan* RXS_fspan_list::head() const { return static_cast<RXS_fspan*>(RXS_list::head()); }
+RXS_fspan* RXS_fspan_list::head() const
+{
+    return static_cast<RXS_fspan*>(RXS_list::head());
+}
 
-RXS_fspan* RXS_fspan_list::tail() const { return static_cast<RXS_fspan*>(RXS_list::tail()); }
+RXS_fspan* RXS_fspan_list::tail() const
+{
+    return static_cast<RXS_fspan*>(RXS_list::tail());
+}
 
-RXS_fspan* RXS_fspan_list_iter::cur() const { return static_cast<RXS_fspan*>(m_iter.cur()); }
+RXS_fspan* RXS_fspan_list_iter::cur() const
+{
+    return static_cast<RXS_fspan*>(m_iter.cur());
+}
 
-RXS_fspan::RXS_fspan(RXS_fval* start, RXS_fval* end, RXS_fspan_list* list, RXS_fspan* before,
-                     const RXS_resolution* r)
+RXS_fspan::RXS_fspan(RXS_fval* start, RXS_fval* end, RXS_fspan_list* list, RXS_fspan* before, const RXS_resolution* r)
     : RXS_listnode(list, before), m_start(start), m_end(end), m_resolution(r)
 {
 }
@@ -69,11 +81,14 @@ bool RXS_fspan::unite_next()
     RXS_fspan* following = next();
     m_end = following->m_end;
     following->m_end = nullptr;
-    following->erase();  // deletes the shared sample
+    following->erase(); // deletes the shared sample
     return true;
 }
 
-bool RXS_fspan::march(RXS_fspan_list* list, double* out) { return m_start->march_to(m_end, list, out); }
+bool RXS_fspan::march(RXS_fspan_list* list, double* out)
+{
+    return m_start->march_to(m_end, list, out);
+}
 
 bool RXS_fspan::refine_segmentation(RXS_fspan_list* list, double x, int* count)
 {
@@ -146,14 +161,14 @@ bool RXS_fspan::find_root(RXS_fval** out, bool of_derivative)
         if (s->nderiv() >= 0) {
             const double q = of_derivative ? s->deriv() : s->value();
             if (!s->is_zero(zero_check_factor * q)) {
-                delete s;  // the bracket closed on a value far from zero
+                delete s; // the bracket closed on a value far from zero
                 return true;
             }
         }
-        *out = s;  // an unevaluable sample goes back unchecked
+        *out = s; // an unevaluable sample goes back unchecked
         return true;
     }
-    s->add_discontinuity();  // a sign change without a zero
+    s->add_discontinuity(); // a sign change without a zero
     *out = s;
     return true;
 }
@@ -165,7 +180,7 @@ bool RXS_fspan::find_opposite(RXS_fval** out)
     const int b = m_end->sign(m_end->value());
     double values[2], params[2];
     const int n = approx_extremes(values, params);
-    const int d = a != 0 ? a : b;  // the reference sign
+    const int d = a != 0 ? a : b; // the reference sign
     const double e = std::min(a * m_start->value(), b * m_end->value());
     double best = 0.0;
     bool poor = false;
@@ -191,7 +206,7 @@ bool RXS_fspan::find_opposite(RXS_fval** out)
             continue;
         }
         if (!opposite(sigma) && m < 0.5 * std::abs(values[i]))
-            poor = true;  // the model promised more than the function gave
+            poor = true; // the model promised more than the function gave
         delete g;
     }
     if (*out || !poor)
@@ -253,11 +268,20 @@ int RXS_fval_equation::status_at(double x)
     return f ? point_status(f) : 3;
 }
 
-int RXS_fval_equation::start_status() { return point_status(m_span->start_fval()); }
+int RXS_fval_equation::start_status()
+{
+    return point_status(m_span->start_fval());
+}
 
-int RXS_fval_equation::end_status() { return point_status(m_span->end_fval()); }
+int RXS_fval_equation::end_status()
+{
+    return point_status(m_span->end_fval());
+}
 
-RXS_fval_equation::~RXS_fval_equation() { delete m_cached; }
+RXS_fval_equation::~RXS_fval_equation()
+{
+    delete m_cached;
+}
 
 bool RXS_fval_derivative_equation::evaluate(double x, int order, double* values, int* status)
 {
@@ -308,8 +332,8 @@ int RXS_hermite_cubic::stationary_points(double t0, double t1, double tol, doubl
     // p'(x) = α·x² + β·x + γ.
     const double alpha = 3.0 * (a1 - a0 + a3 - a2);
     const double beta = 6.0 * a0 * t1 - 4.0 * a1 * t1 - 2.0 * a1 * t0 + 4.0 * a2 * t0 + 2.0 * a2 * t1 - 6.0 * a3 * t0;
-    const double gamma = 2.0 * a1 * t0 * t1 - 3.0 * a0 * t1 * t1 + a1 * t1 * t1 - a2 * t0 * t0 -
-                         2.0 * a2 * t0 * t1 + 3.0 * a3 * t0 * t0;
+    const double gamma =
+        2.0 * a1 * t0 * t1 - 3.0 * a0 * t1 * t1 + a1 * t1 * t1 - a2 * t0 * t0 - 2.0 * a2 * t0 * t1 + 3.0 * a3 * t0 * t0;
     const auto inside = [&](double x) { return (t0 - x) * (t1 - x) < 0.0; };
     if (std::abs(alpha) <= negligible) {
         if (std::abs(beta) <= tol)

@@ -87,7 +87,7 @@ private:
     RXS_fval* m_start;
     RXS_fval* m_end;
     bool m_active = true;
-    const RXS_resolution* m_resolution;  // not owned
+    const RXS_resolution* m_resolution; // not owned
 };
 
 // Allocates a span as the constructor links it; null when allocation fails.
@@ -115,8 +115,8 @@ protected:
 
 private:
     RXS_fspan* m_span;
-    RXS_fval* m_cached = nullptr;  // owned
-    int m_level;                   // 0 values known at the ends, 1 derivatives too
+    RXS_fval* m_cached = nullptr; // owned
+    int m_level;                  // 0 values known at the ends, 1 derivatives too
 };
 
 // The derivative of a span's function as an equation: never asked for its own derivative.

@@ -4,9 +4,15 @@
 
 #include <cmath>
 
-double RXS_fval_discontinuity::t() const { return m_parent->t(); }
+double RXS_fval_discontinuity::t() const
+{
+    return m_parent->t();
+}
 
-int RXS_fval_discontinuity::nderiv() const { return m_parent->nderiv(); }
+int RXS_fval_discontinuity::nderiv() const
+{
+    return m_parent->nderiv();
+}
 
 bool RXS_fval_discontinuity::prepare_side(double offset, int n, int& count, double& value, double& deriv)
 {
@@ -112,7 +118,10 @@ void RXS_fval::copy_discontinuity(const RXS_fval& other)
     m_discontinuity->m_parent = this;
 }
 
-void RXS_fval::set_t(double t) { m_t = t; }
+void RXS_fval::set_t(double t)
+{
+    m_t = t;
+}
 
 bool RXS_fval::refine_segmentation(RXS_fspan_list* list, double x, int* count)
 {
@@ -142,9 +151,15 @@ bool RXS_fval::refine_segmentation(RXS_fspan_list* list, double x, int* count)
     return true;
 }
 
-RXS_fval::clash_type RXS_fval::check_clash(RXS_fval*, double) { return 1; }
+RXS_fval::clash_type RXS_fval::check_clash(RXS_fval*, double)
+{
+    return 1;
+}
 
-bool RXS_fval::is_equal(RXS_fval* other) { return std::abs(m_t - other->m_t) < parameter_tolerance(); }
+bool RXS_fval::is_equal(RXS_fval* other)
+{
+    return std::abs(m_t - other->m_t) < parameter_tolerance();
+}
 
 void RXS_fval::reset()
 {

@@ -42,7 +42,7 @@ private:
     // Evaluates one side at order n into its cache.
     bool prepare_side(double offset, int n, int& count, double& value, double& deriv);
 
-    int m_nleft = -1;  // −1 nothing, 0 value, 1 value and derivative
+    int m_nleft = -1; // −1 nothing, 0 value, 1 value and derivative
     int m_nright = -1;
     double m_lvalue = 0.0;
     double m_rvalue = 0.0;
@@ -53,8 +53,8 @@ private:
 
 class RXS_fval {
 public:
-    using clash_type = int;   // 0: nothing of interest in the span
-    using bounds_type = int;  // 0 inside; other values are the derived function's boundary kinds
+    using clash_type = int;  // 0: nothing of interest in the span
+    using bounds_type = int; // 0 inside; other values are the derived function's boundary kinds
 
     RXS_fval(double t, const RXS_resolution* r) : m_t(t), m_resolution(r) {}
     RXS_fval(const RXS_fval& other);
@@ -107,11 +107,11 @@ private:
     void copy_discontinuity(const RXS_fval& other);
 
     double m_t;
-    RXS_fval_discontinuity* m_discontinuity = nullptr;  // owned
-    int m_nderiv = -1;                                  // −1 nothing, 0 value, 1 value and derivative
+    RXS_fval_discontinuity* m_discontinuity = nullptr; // owned
+    int m_nderiv = -1;                                 // −1 nothing, 0 value, 1 value and derivative
     double m_value = 0.0;
     double m_deriv = 0.0;
-    const RXS_resolution* m_resolution;  // not owned
+    const RXS_resolution* m_resolution; // not owned
 };
 
 // Where a function crossed a level, between a low and a high value.

@@ -24,7 +24,7 @@ RXS_vec2 cartesian(const KSV2_bs2_wvec& P)
     return P.w > 0.0 ? RXS_vec2(P.x / P.w, P.y / P.w) : RXS_vec2();
 }
 
-}  // namespace
+} // namespace
 
 bool RXS_geom_utils::points_equal(const RXS_vec2& p, const RXS_vec2& q, const RXS_resolution& r)
 {
@@ -49,8 +49,7 @@ bool RXS_geom_utils::ellipses_equal(const RXS_ell2& e1, const RXS_ell2& e2, cons
 
 bool RXS_geom_utils::ellipses_equal(const RXS_ell2& e, const RXS_cir2& c, const RXS_resolution& r)
 {
-    return centres_equal(e.C, c.C, r) && std::abs(e.a - c.radius) < r.resabs() &&
-           std::abs(e.b - c.radius) < r.resabs();
+    return centres_equal(e.C, c.C, r) && std::abs(e.a - c.radius) < r.resabs() && std::abs(e.b - c.radius) < r.resabs();
 }
 
 bool RXS_geom_utils::conics_equal(const KSV2_cc_curve& k1, const KSV2_cc_curve& k2, const RXS_resolution& r)

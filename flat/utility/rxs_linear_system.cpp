@@ -7,7 +7,7 @@ namespace {
 // A pivot or determinant below this makes the system singular.
 constexpr double singular = 1e-20;
 
-}  // namespace
+} // namespace
 
 bool RXS_linear_system_1x1::solve()
 {

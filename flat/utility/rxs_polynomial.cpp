@@ -20,10 +20,16 @@ constexpr double laguerre_precision = 1e-15;
 constexpr int laguerre_max_iterations = 49;
 constexpr int laguerre_free_iterations = 10;
 
-double reciprocal_root(double y) { return std::abs(y) < tiny_reciprocal ? infinite_root : 1.0 / y; }
+double reciprocal_root(double y)
+{
+    return std::abs(y) < tiny_reciprocal ? infinite_root : 1.0 / y;
+}
 
 // |re| + |im|: the cheap modulus the Laguerre bounds use.
-double magnitude(complex z) { return std::abs(z.real()) + std::abs(z.imag()); }
+double magnitude(complex z)
+{
+    return std::abs(z.real()) + std::abs(z.imag());
+}
 
 // p(x), p'(x), p''(x)/2 by nested multiplication, with the bound Σ|b_k|·|x|^k.
 struct horner_values {
@@ -221,7 +227,7 @@ degenerate_member split_member(const matrix3& m)
     const int i2 = order[1];
     const bool double_line = std::abs(values[i2]) <= double_line_ratio * std::abs(values[i1]);
     if (!double_line && values[i1] * values[i2] > 0.0)
-        return result;  // a single real point
+        return result; // a single real point
     const double s1 = std::sqrt(std::abs(values[i1]));
     const double s2 = double_line ? 0.0 : std::sqrt(std::abs(values[i2]));
     for (int k = 0; k < 3; ++k) {
@@ -232,7 +238,7 @@ degenerate_member split_member(const matrix3& m)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 int RXS_polynomial::solve_quadratic(double* roots, const double c[3], double tol)
 {
@@ -284,7 +290,7 @@ int solve_cubic_reciprocal(double* roots, const double c[4])
     return count;
 }
 
-}  // namespace
+} // namespace
 
 int RXS_polynomial::solve_cubic(double* roots, const double c[4], double tol)
 {
@@ -364,7 +370,7 @@ int quadratic_factor_roots(double* roots, double p, double q)
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int RXS_polynomial::solve_quartic(double* roots, double a, double b, double c, double d)
 {
@@ -532,15 +538,14 @@ int RXS_polynomial::polynomial_roots(double* re, double* im, int n, const double
             found.push_back(root);
             found.push_back(std::conj(root));
         } else {
-            const double z =
-                c1 > 0.0 ? -(c1 + std::sqrt(delta)) / (2.0 * c2) : -(c1 - std::sqrt(delta)) / (2.0 * c2);
+            const double z = c1 > 0.0 ? -(c1 + std::sqrt(delta)) / (2.0 * c2) : -(c1 - std::sqrt(delta)) / (2.0 * c2);
             // z = 0 only for a double root at 0, whose partner is 0 too.
             found.push_back(z == 0.0 ? 0.0 : c0 / (z * c2));
             found.push_back(z);
         }
     }
     for (complex& root : found)
-        laguerre(c, n, root);  // polish on the undeflated polynomial; a failure keeps the last iterate
+        laguerre(c, n, root); // polish on the undeflated polynomial; a failure keeps the last iterate
     // Stable insertion sort by real part.
     for (std::size_t i = 1; i < found.size(); ++i) {
         const complex key = found[i];
@@ -561,18 +566,14 @@ int RXS_polynomial::polynomial_roots(double* re, double* im, int n, const double
 int RXS_polynomial::solve_sin_cos_4(double* sins, double* coss, const double P[5], const double Q[4], double tol)
 {
     // t = tan(θ/2) turns the equation into a polynomial of degree 8 in t.
-    double k[9] = {P[0] + P[1] + P[2] + P[3] + P[4],
-                   2.0 * (Q[0] + Q[1] + Q[2] + Q[3]),
-                   2.0 * (2.0 * (P[0] - P[4]) + P[1] - P[3]),
-                   2.0 * (3.0 * (Q[0] - Q[3]) + Q[1] - Q[2]),
-                   2.0 * (3.0 * (P[0] + P[4]) - P[2]),
-                   2.0 * (3.0 * (Q[0] + Q[3]) - Q[1] - Q[2]),
-                   2.0 * (2.0 * (P[0] - P[4]) - P[1] + P[3]),
-                   2.0 * (Q[0] - Q[1] + Q[2] - Q[3]),
+    double k[9] = {P[0] + P[1] + P[2] + P[3] + P[4],          2.0 * (Q[0] + Q[1] + Q[2] + Q[3]),
+                   2.0 * (2.0 * (P[0] - P[4]) + P[1] - P[3]), 2.0 * (3.0 * (Q[0] - Q[3]) + Q[1] - Q[2]),
+                   2.0 * (3.0 * (P[0] + P[4]) - P[2]),        2.0 * (3.0 * (Q[0] + Q[3]) - Q[1] - Q[2]),
+                   2.0 * (2.0 * (P[0] - P[4]) - P[1] + P[3]), 2.0 * (Q[0] - Q[1] + Q[2] - Q[3]),
                    P[0] - P[1] + P[2] - P[3] + P[4]};
     double w = 1.0;
     if (!(std::abs(k[8]) > std::abs(k[0]))) {
-        std::reverse(k, k + 9);  // roots are cot(θ/2)
+        std::reverse(k, k + 9); // roots are cot(θ/2)
         w = -1.0;
     }
     double re[8], im[8];
@@ -604,10 +605,11 @@ int RXS_polynomial::solve_linear_and_quadratic(double* xs, double* ys, int* mult
     const double T = b * b * q[0] + a * a * q[1] - 2.0 * a * b * q[2];
     if (std::abs(T) < tol * tol)
         return 0;
-    const double gx = q[0] * x0 + q[2] * y0 + q[3];  // half the conic's gradient at (x0, y0)
+    const double gx = q[0] * x0 + q[2] * y0 + q[3]; // half the conic's gradient at (x0, y0)
     const double gy = q[2] * x0 + q[1] * y0 + q[4];
     const double O = d * (gx * b - gy * a);
-    const double K = d * d * (q[0] * x0 * x0 + q[1] * y0 * y0 + 2.0 * q[2] * x0 * y0 + 2.0 * q[3] * x0 + 2.0 * q[4] * y0 + q[5]);
+    const double K =
+        d * d * (q[0] * x0 * x0 + q[1] * y0 * y0 + 2.0 * q[2] * x0 * y0 + 2.0 * q[3] * x0 + 2.0 * q[4] * y0 + q[5]);
     const auto write = [&](int i, double s, int m) {
         xs[i] = (b * s - a * e) / d;
         ys[i] = -(a * s + b * e) / d;
@@ -640,8 +642,8 @@ int RXS_polynomial::solve_simultaneous_quadratics(double* xs, double* ys, int* m
     const double h = (conic2[0] + conic2[1]) / 2.0;
     double lambda[3];
     int lambda_mult[3];
-    const int nl = solve_cubic_m(lambda, lambda_mult, A, B, C, D, 2.0 / 3.0 * h * h * b * tol,
-                                 2.0 / 3.0 * b * b * h * tol);
+    const int nl =
+        solve_cubic_m(lambda, lambda_mult, A, B, C, D, 2.0 / 3.0 * h * h * b * tol, 2.0 / 3.0 * b * b * h * tol);
     if (nl <= 0)
         return 0;
 
@@ -702,7 +704,7 @@ int RXS_polynomial::solve_simultaneous_quadratics(double* xs, double* ys, int* m
         return 0;
     const int count = meet(pair, tol);
     if (nl == 1 && lambda_mult[0] == 3 && count > 0) {
-        mult[0] = 4;  // the conics osculate: one point of fourfold contact
+        mult[0] = 4; // the conics osculate: one point of fourfold contact
         return 1;
     }
     return count;

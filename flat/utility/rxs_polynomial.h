@@ -22,8 +22,8 @@ public:
     // x⁴ + a·x³ + b·x² + c·x + d = 0 (Ferrari): 0, 2 or 4 roots.
     static int solve_quartic(double* roots, double a, double b, double c, double d);
     // a·x⁴ + b·x³ + c·x² + d·x + e = 0, distinct roots with multiplicities.
-    static int solve_quartic_m(double* roots, int* mult, double a, double b, double c, double d, double e,
-                               double tol1, double tol2);
+    static int solve_quartic_m(double* roots, int* mult, double a, double b, double c, double d, double e, double tol1,
+                               double tol2);
     // c[0] + c[1]·x + … + c[n]·xⁿ = 0: complex roots sorted by real part.
     static int polynomial_roots(double* re, double* im, int n, const double* c);
     // P(cos θ) + sin θ·Q(cos θ) = 0, P of degree 4 and Q of degree 3, rising powers.

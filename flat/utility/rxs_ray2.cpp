@@ -4,14 +4,20 @@
 
 #include <cmath>
 
-double RXS_ray2::distance_to_vec(const RXS_vec2& v) const { return std::abs((v - P) * d); }
+double RXS_ray2::distance_to_vec(const RXS_vec2& v) const
+{
+    return std::abs((v - P) * d);
+}
 
 bool RXS_ray2::coincident(const RXS_vec2& v, const RXS_resolution& r, bool exact) const
 {
     return distance_to_vec(v) < (exact ? RXS_resolution::machine_resolution : r.resabs());
 }
 
-double RXS_ray2::parameter_resolution(const RXS_resolution& r) const { return r.resabs(); }
+double RXS_ray2::parameter_resolution(const RXS_resolution& r) const
+{
+    return r.resabs();
+}
 
 RXS_vec2 RXS_ray2::vec_from_parameter(const RXS_vec2& O, double t, int n, RXS_vec2* derivs) const
 {

@@ -26,6 +26,6 @@ public:
     // 1 crossing, 0 none (or parallel apart, or crossing points apart), −1 the same line.
     int intersect_ray(RXS_vec2* out, const RXS_ray2& other, const RXS_resolution& r) const;
 
-    RXS_vec2 P;  // a point of the line
-    RXS_dir2 d;  // unit direction
+    RXS_vec2 P; // a point of the line
+    RXS_dir2 d; // unit direction
 };

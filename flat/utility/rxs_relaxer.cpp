@@ -9,7 +9,7 @@ namespace {
 constexpr int max_iterations = 20;
 constexpr int max_halvings = 10;
 
-}  // namespace
+} // namespace
 
 RXS_relaxer::RXS_relaxer(int n, RXS_linear_system* system, double confactor, double tol)
     : m_n(n), m_confactor{confactor, confactor}, m_tol2(tol * tol), m_system(system)
@@ -67,7 +67,7 @@ bool RXS_relaxer::check_residual()
     int halvings = 0;
     while (r > res_last()) {
         if (m_tol2 > r)
-            break;  // worse, but good enough
+            break; // worse, but good enough
         if (++halvings > max_halvings)
             return false;
         backtrack();
@@ -140,8 +140,7 @@ bool RXS_relaxer::doit_newton()
     return false;
 }
 
-int RXS_clip_to_bounds(int n, double* old, double* new_, const bool* bounded, const double* lower,
-                       const double* upper)
+int RXS_clip_to_bounds(int n, double* old, double* new_, const bool* bounded, const double* lower, const double* upper)
 {
     int L[2] = {}, U[2] = {};
     int k = 0;
@@ -169,11 +168,11 @@ int RXS_clip_to_bounds(int n, double* old, double* new_, const bool* bounded, co
 
 bool RXS_clip_segment(int n, double* P, double* Q, int j, int s, double bound)
 {
-    const double e = s * (P[j] - bound);  // positive: beyond the bound
+    const double e = s * (P[j] - bound); // positive: beyond the bound
     const double g = s * (Q[j] - bound);
     if ((e <= 0.0) == (g <= 0.0))
         return e <= 0.0;
-    const double lambda = e / (e - g);  // where the segment crosses the bound
+    const double lambda = e / (e - g); // where the segment crosses the bound
     if (e <= 0.0) {
         for (int i = 0; i < n; ++i)
             Q[i] = (1.0 - lambda) * P[i] + lambda * Q[i];

@@ -76,8 +76,7 @@ private:
 // Moves the segment old → new inside the bounds of the bounded unknowns.
 // Answers 1 when nothing needed clipping, 0 when `new_` (or `old`) was moved,
 // −1 when the segment cannot be brought inside.
-int RXS_clip_to_bounds(int n, double* old, double* new_, const bool* bounded, const double* lower,
-                       const double* upper);
+int RXS_clip_to_bounds(int n, double* old, double* new_, const bool* bounded, const double* lower, const double* upper);
 // Cuts the segment P → Q where coordinate j crosses `bound` (s = −1 lower, +1 upper),
 // moving the end that lies beyond it. False when both ends lie beyond.
 bool RXS_clip_segment(int n, double* P, double* Q, int j, int s, double bound);

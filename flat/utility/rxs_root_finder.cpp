@@ -14,7 +14,7 @@ constexpr double zero_value = 1e-10;
 constexpr int newton_patience = 20;
 constexpr double negligible = 1e-20;
 
-}  // namespace
+} // namespace
 
 void RXS_convergence_monitor::push(double v)
 {
@@ -67,7 +67,7 @@ int RXS_find_root_brent(RXS_root_problem& problem, double& x)
             ok_c = ok_a;
             d = e = b - a;
         }
-        if (std::abs(fc) < std::abs(fb)) {  // make b the best point
+        if (std::abs(fc) < std::abs(fb)) { // make b the best point
             a = b;
             b = c;
             c = a;
@@ -122,7 +122,7 @@ int RXS_find_root_brent(RXS_root_problem& problem, double& x)
         double value = fb;
         ok_b = f.evaluate(b, 0, &value, nullptr);
         if (ok_b)
-            fb = value;  // a failed evaluation keeps the previous value
+            fb = value; // a failed evaluation keeps the previous value
         monitor.push(fb);
     }
 }

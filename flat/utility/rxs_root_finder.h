@@ -29,18 +29,18 @@ struct RXS_root_problem {
         : x0(x0), x1(x1), tolerance(tolerance), f0(f0), f1(f1), known(1), equation(equation)
     {
     }
-    RXS_root_problem(RXS_equation1d* equation, double x0, double x1, double tolerance, double f0, double f1,
-                     double d0, double d1)
+    RXS_root_problem(RXS_equation1d* equation, double x0, double x1, double tolerance, double f0, double f1, double d0,
+                     double d1)
         : x0(x0), x1(x1), tolerance(tolerance), f0(f0), f1(f1), d0(d0), d1(d1), known(2), equation(equation)
     {
     }
 
-    double x0, x1;         // the bracket ends
-    double tolerance;      // required accuracy in x
-    double f0, f1;         // values at x0 and x1
-    double d0 = 0, d1 = 0; // derivatives at x0 and x1
-    int known;             // 0 nothing, 1 values, 2 values and derivatives
-    RXS_equation1d* equation;  // not owned
+    double x0, x1;            // the bracket ends
+    double tolerance;         // required accuracy in x
+    double f0, f1;            // values at x0 and x1
+    double d0 = 0, d1 = 0;    // derivatives at x0 and x1
+    int known;                // 0 nothing, 1 values, 2 values and derivatives
+    RXS_equation1d* equation; // not owned
 };
 
 // Gives up an iteration whose last values stopped shrinking: after a warm-up
@@ -51,8 +51,8 @@ public:
     bool gave_up() const { return m_count >= start_count && m_stalled; }
     int count() const { return m_count; }
 
-    static constexpr int start_count = 40;  // values before any judgement
-    static constexpr int limit = 80;        // hard bound on the values of one run
+    static constexpr int start_count = 40; // values before any judgement
+    static constexpr int limit = 80;       // hard bound on the values of one run
 
 private:
     static constexpr int ring_size = 4;

@@ -30,10 +30,10 @@ TEST(CcCurve, EndsAndFootParameters)
         double t;
     };
     const Case cases[] = {
-        {{0.5, 0.5}, 0.5},  // on the bisector: the arc's middle
+        {{0.5, 0.5}, 0.5}, // on the bisector: the arc's middle
         {{1, 0}, 0.0},
-        {{-1, 2}, 1.0},     // beyond the end: the search stops there
-        {{2, 2}, 0.0},      // equally far from both ends: the start wins
+        {{-1, 2}, 1.0}, // beyond the end: the search stops there
+        {{2, 2}, 0.0},  // equally far from both ends: the start wins
         // Near the arc (the search converges while the distance is below the radius):
         // checked below against the point's angle.
         {{1.2 * std::cos(0.35), 1.2 * std::sin(0.35)}, -1},
@@ -124,4 +124,4 @@ TEST(CcCurve, ForwardsGeometricQuestions)
     EXPECT_NEAR(focus.length(), 0.0, 1e-14);
 }
 
-}  // namespace
+} // namespace

@@ -60,7 +60,7 @@ TEST(PointTree, ShapeDependsOnTheCountOnly)
     ksv2_point_tree_build(&tree, 3, three);
     EXPECT_EQ(tree.nodes[1].last - tree.nodes[1].first + 1, 2);
     EXPECT_EQ(tree.nodes[2].last - tree.nodes[2].first + 1, 1);
-    EXPECT_EQ(tree.order[2], 0);  // the point with the largest x
+    EXPECT_EQ(tree.order[2], 0); // the point with the largest x
     EXPECT_EQ(tree.nodes[1].upper.x, 3.0);
     EXPECT_EQ(tree.nodes[2].lower.x, 3.0);
 }
@@ -152,8 +152,8 @@ TEST(PointTree, SelectionAndSorting)
     int indices[] = {10, 11, 12, 13, 14};
     double sort_keys[] = {2, 1, 2, 0, 1};
     ksv2_sort_by_key(5, indices, sort_keys);
-    EXPECT_EQ((std::vector<int>(indices, indices + 5)), (std::vector<int>{13, 11, 14, 10, 12}));  // stable
+    EXPECT_EQ((std::vector<int>(indices, indices + 5)), (std::vector<int>{13, 11, 14, 10, 12})); // stable
     EXPECT_EQ((std::vector<double>(sort_keys, sort_keys + 5)), (std::vector<double>{0, 1, 1, 2, 2}));
 }
 
-}  // namespace
+} // namespace

@@ -38,9 +38,12 @@ TEST(QcBezier, TypeFollowsRho)
         KSV2_qc_type type;
     };
     const Case cases[] = {
-        {0.5 + 0.4 * machine, KSV2_QC_TYPE_PARABOLA}, {0.5 - 0.4 * machine, KSV2_QC_TYPE_PARABOLA},
-        {0.5 * machine, KSV2_QC_TYPE_CHORD},          {1.0 - 0.5 * machine, KSV2_QC_TYPE_POLYGON},
-        {0.3, KSV2_QC_TYPE_ELLIPSE},                  {0.7, KSV2_QC_TYPE_HYPERBOLA},
+        {0.5 + 0.4 * machine, KSV2_QC_TYPE_PARABOLA},
+        {0.5 - 0.4 * machine, KSV2_QC_TYPE_PARABOLA},
+        {0.5 * machine, KSV2_QC_TYPE_CHORD},
+        {1.0 - 0.5 * machine, KSV2_QC_TYPE_POLYGON},
+        {0.3, KSV2_QC_TYPE_ELLIPSE},
+        {0.7, KSV2_QC_TYPE_HYPERBOLA},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KSV2_qc_bezier(points, c.rho, &curve).type(), c.type) << c.rho;
@@ -54,7 +57,7 @@ TEST(QcBezier, EvaluationReproducesTheRationalQuadratic)
     for (double rho : {0.2, 0.5, 0.8}) {
         const KSV2_qc_bezier conic(points, rho, &curve);
         const double w = rho / (1.0 - rho);
-        const auto reference = [&](double t) {  // the rational quadratic from its definition
+        const auto reference = [&](double t) { // the rational quadratic from its definition
             const double b0 = (1 - t) * (1 - t), b1 = 2 * w * t * (1 - t), b2 = t * t;
             return (points[0] * b0 + points[1] * b1 + points[2] * b2) / (b0 + b1 + b2);
         };
@@ -109,8 +112,8 @@ TEST(QcBezier, QuarterCircle)
     double e = -1;
     EXPECT_EQ(conic.conic_information(dir, &vertex, &focus, &e), all_bits);
     EXPECT_EQ(e, 0.0);
-    expect_point(vertex, std::sqrt(0.5), std::sqrt(0.5), 1e-14);  // the arc's middle
-    expect_point(focus, 0, 0, 1e-14);                             // the centre
+    expect_point(vertex, std::sqrt(0.5), std::sqrt(0.5), 1e-14); // the arc's middle
+    expect_point(focus, 0, 0, 1e-14);                            // the centre
 }
 
 TEST(QcBezier, SymmetricParabola)
@@ -151,7 +154,7 @@ TEST(QcBezier, QuarterEllipseWithUnequalLegs)
     }
     RXS_dir2 dir;
     ASSERT_TRUE(conic.direction(&dir));
-    EXPECT_NEAR(std::abs(dir.x()), 1.0, 1e-12);  // the major axis
+    EXPECT_NEAR(std::abs(dir.x()), 1.0, 1e-12); // the major axis
     RXS_vec2 centre, vertex, focus;
     double a, b, e;
     ASSERT_TRUE(conic.get_ellipse(dir, &centre, &a, &b, &e, &vertex, &focus));
@@ -251,4 +254,4 @@ TEST(QcBezier, CircularRhoAndFreeFunctions)
     EXPECT_GT(KSV2_qc_focal_residual({0, 2}, {0, 0}, RXS_dir2(1, 0), 2, 1), 0.5);
 }
 
-}  // namespace
+} // namespace

@@ -28,10 +28,10 @@ TEST(Ell2, ParametersAndPoints)
     const RXS_vec2 p = e.vec_from_parameter(M_PI / 2, 3, d);
     EXPECT_NEAR(p.x, 0, 1e-15);
     EXPECT_NEAR(p.y, 1, 1e-15);
-    EXPECT_NEAR(d[0].x, -2, 1e-15);  // (−a sin t, b cos t)
+    EXPECT_NEAR(d[0].x, -2, 1e-15); // (−a sin t, b cos t)
     EXPECT_NEAR(d[1].y, -1, 1e-15);
     EXPECT_NEAR(d[2].x, 2, 1e-15);
-    EXPECT_NEAR(e.parameter_resolution(0.0, res), 1e-6, 1e-20);  // speed b = 1 at t = 0
+    EXPECT_NEAR(e.parameter_resolution(0.0, res), 1e-6, 1e-20); // speed b = 1 at t = 0
     EXPECT_NEAR(e.parameter_resolution(M_PI / 2, res), 0.5e-6, 1e-20);
     EXPECT_EQ(RXS_ell2({0, 0}, RXS_dir2(1, 0), 1e-9, 1e-9).parameter_resolution(1.0, res), two_pi / 100);
 
@@ -57,8 +57,8 @@ TEST(Ell2, CollapsedRadiiAndSegments)
     EXPECT_EQ(RXS_ell2({0, 0}, RXS_dir2(1, 0), 0, 0).parameter({5, 5}, res), 0.0);
 
     const RXS_ell2 e({0, 0}, RXS_dir2(1, 0), 2, 1);
-    const RXS_vec2 A = e.vec_from_parameter(3.0, 0, nullptr);   // near π
-    const RXS_vec2 B = e.vec_from_parameter(-2.5, 0, nullptr);  // past π, counter-clockwise
+    const RXS_vec2 A = e.vec_from_parameter(3.0, 0, nullptr);  // near π
+    const RXS_vec2 B = e.vec_from_parameter(-2.5, 0, nullptr); // past π, counter-clockwise
     EXPECT_TRUE(e.vec_in_seg(A, B, e.vec_from_parameter(-3.0, 0, nullptr), res));
     EXPECT_FALSE(e.vec_in_seg(A, B, e.vec_from_parameter(0.0, 0, nullptr), res));
     EXPECT_TRUE(e.vec_in_seg(A, B, A, res));
@@ -74,15 +74,15 @@ TEST(Par, MapsIntoRanges)
         {RXS_par::map_periodic(7.0, 0, two_pi), 7.0 - two_pi},
         {RXS_par::map_periodic(two_pi, 0, two_pi), 0.0},
         {RXS_par::map_periodic(two_pi - 1e-12, 0, two_pi, 1e-9), 0.0},
-        {RXS_par::map_periodic(-1e-12, 0, two_pi, 1e-9), -1e-12},  // within tol below base: stays
+        {RXS_par::map_periodic(-1e-12, 0, two_pi, 1e-9), -1e-12}, // within tol below base: stays
         {RXS_par::map_periodic(-0.5, 0, two_pi, 1e-9), two_pi - 0.5},
         {RXS_par::map_nearest_periodic(7.0, 0, two_pi), 7.0 - two_pi},
         {RXS_par::map_nearest_periodic(-4.0, 0, two_pi), two_pi - 4.0},
-        {RXS_par::map_nearest_periodic(0.5, 10, 1.0), 10.5 - 1.0},  // [ref − P/2, ref + P/2)
+        {RXS_par::map_nearest_periodic(0.5, 10, 1.0), 10.5 - 1.0}, // [ref − P/2, ref + P/2)
         {RXS_par::map_open(5, 0, 1), 1},
         {RXS_par::map_open(-1, 0, 1), 0},
         {RXS_par::map_open(0.7, 1, 0), 0.5},
-        {RXS_par::map_parameter(-1.0, 2.0, 5.0, true), 2.0},  // −1 is 2 modulo 3
+        {RXS_par::map_parameter(-1.0, 2.0, 5.0, true), 2.0}, // −1 is 2 modulo 3
         {RXS_par::map_parameter(-1.0, 2.0, 5.0, false), 2.0},
     };
     int i = 0;
@@ -101,11 +101,12 @@ TEST(GeomUtils, EqualityWithinTolerances)
     EXPECT_FALSE(RXS_geom_utils::circles_equal(RXS_cir2({0, 0}, 1), RXS_cir2({0, 0}, 1.1), res));
     // Opposite directions along the same line are the same line.
     EXPECT_TRUE(RXS_geom_utils::lines_equal(RXS_ray2({0, 0}, RXS_dir2(1, 1)), RXS_ray2({3, 3}, RXS_dir2(-1, -1)), res));
-    EXPECT_FALSE(RXS_geom_utils::lines_equal(RXS_ray2({0, 0}, RXS_dir2(1, 1)), RXS_ray2({3, 3.1}, RXS_dir2(1, 1)), res));
+    EXPECT_FALSE(
+        RXS_geom_utils::lines_equal(RXS_ray2({0, 0}, RXS_dir2(1, 1)), RXS_ray2({3, 3.1}, RXS_dir2(1, 1)), res));
 
     const RXS_ell2 e({0, 0}, RXS_dir2(1, 0), 2, 1);
     EXPECT_TRUE(RXS_geom_utils::ellipses_equal(e, RXS_ell2({0, 0}, RXS_dir2(1, 0), 2 + 1e-7, 1), res));
-    EXPECT_FALSE(RXS_geom_utils::ellipses_equal(e, RXS_ell2({0, 0}, RXS_dir2(-1, 0), 2, 1), res));  // sense
+    EXPECT_FALSE(RXS_geom_utils::ellipses_equal(e, RXS_ell2({0, 0}, RXS_dir2(-1, 0), 2, 1), res)); // sense
     EXPECT_TRUE(RXS_geom_utils::ellipses_equal(RXS_ell2({0, 0}, RXS_dir2(0, 1), 1, 1), RXS_cir2({0, 0}, 1), res));
     EXPECT_FALSE(RXS_geom_utils::ellipses_equal(e, RXS_cir2({0, 0}, 2), res));
 
@@ -114,7 +115,7 @@ TEST(GeomUtils, EqualityWithinTolerances)
     k1.create_bezier(0.3, 3, points);
     k2.create_bezier(0.3 + 1e-10, 3, points);
     EXPECT_TRUE(RXS_geom_utils::conics_equal(k1, k2, res));
-    k2.set_cp(1, {1, 1 + 1e-12});  // control points compare without tolerance
+    k2.set_cp(1, {1, 1 + 1e-12}); // control points compare without tolerance
     EXPECT_FALSE(RXS_geom_utils::conics_equal(k1, k2, res));
     k2.set_cp(1, {1, 1});
     k2.set_bezier(false);
@@ -148,7 +149,7 @@ TEST(Placement, TransformsCarryOneGeometryOntoAnother)
 
     const RXS_ray2 l1({1, 0}, RXS_dir2(1, 0)), l2({2, 3}, RXS_dir2(0, 1));
     ASSERT_TRUE(RXS_trans2_line_to_line(l1, l2, &T));
-    RXS_vec2 on_l1 = l1.evaluate(2.0);  // goes to l2's point plus 2·l2.d
+    RXS_vec2 on_l1 = l1.evaluate(2.0); // goes to l2's point plus 2·l2.d
     T.apply(&on_l1);
     EXPECT_NEAR(on_l1.x, 2, 1e-14);
     EXPECT_NEAR(on_l1.y, 5, 1e-14);
@@ -159,7 +160,7 @@ TEST(Placement, TransformsCarryOneGeometryOntoAnother)
 
     const RXS_ell2 e1({0, 0}, RXS_dir2(1, 0), 2, 1), e2({5, 5}, RXS_dir2(-1, 0), 3, 0.5);
     ASSERT_TRUE(RXS_trans2_ellipse_to_ellipse(e1, e2, &T));
-    RXS_vec2 tip = e1.C + e1.u * e1.a;  // the end of e1's major axis goes along e2's major direction
+    RXS_vec2 tip = e1.C + e1.u * e1.a; // the end of e1's major axis goes along e2's major direction
     T.apply(&tip);
     EXPECT_NEAR(tip.x, 3, 1e-14);
     EXPECT_NEAR(tip.y, 5, 1e-14);
@@ -167,4 +168,4 @@ TEST(Placement, TransformsCarryOneGeometryOntoAnother)
     EXPECT_EQ(T.offset_2(), -0.5);
 }
 
-}  // namespace
+} // namespace

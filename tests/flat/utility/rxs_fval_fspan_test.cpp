@@ -16,7 +16,7 @@ const RXS_resolution res(1e-6, 1e-9);
 // failing), tolerances 10^-6, and a count of live samples and of evaluations.
 struct test_function {
     std::function<double(double)> f;
-    std::function<double(double)> df;  // null: derivatives fail
+    std::function<double(double)> df; // null: derivatives fail
     std::function<bool(double)> clash = [](double) { return true; };
     double value_tolerance = 1e-6;
     double parameter_tolerance = 1e-6;
@@ -72,7 +72,7 @@ public:
         RXS_fval* previous = this;
         for (int i = 1; i <= pieces; ++i) {
             RXS_fval* next = i == pieces ? end : new test_fval(m_fn, t() + (end->t() - t()) * i / pieces);
-            RXS_get_fspan(previous, next, list, &res, list->head());  // appended at the end
+            RXS_get_fspan(previous, next, list, &res, list->head()); // appended at the end
             previous = next;
         }
         *out = 0.0;
@@ -123,7 +123,7 @@ TEST(Fval, SignsAndCaching)
     EXPECT_EQ(s.value(), 9.0);
     EXPECT_EQ(s.deriv(), 6.0);
     ASSERT_TRUE(s.prepare_derivs(0));
-    EXPECT_EQ(fn.evaluations, 1);  // already cached
+    EXPECT_EQ(fn.evaluations, 1); // already cached
 
     test_fval values_first(&fn, 1.0);
     ASSERT_TRUE(values_first.prepare_derivs(0));
@@ -145,7 +145,7 @@ TEST(Fval, SignsAndCaching)
     test_fval near(&fn, 3.0 + 0.5e-6), far(&fn, 3.0 + 1e-6);
     EXPECT_TRUE(s.is_equal(&near));
     EXPECT_FALSE(s.is_equal(&far));
-    EXPECT_EQ(s.check_clash(&far, 0.0), 1);  // the test function's own rule
+    EXPECT_EQ(s.check_clash(&far, 0.0), 1); // the test function's own rule
 }
 
 TEST(Fval, DiscontinuityRecordsOneSidedLimits)
@@ -166,7 +166,7 @@ TEST(Fval, DiscontinuityRecordsOneSidedLimits)
     EXPECT_EQ(v, 2.0);
     EXPECT_EQ(record->nleftderiv(), 1);
     s->add_discontinuity();
-    EXPECT_EQ(s->discontinuity(), record);  // the same record
+    EXPECT_EQ(s->discontinuity(), record); // the same record
 
     // A copy keeps its own record, valid after the original is gone.
     test_fval copy(*s);
@@ -193,13 +193,13 @@ TEST(Fval, DiscontinuityRecordsOneSidedLimits)
 TEST(Fval, DefaultRefinementKeepsClashingSpansAndUnitesTheRest)
 {
     test_function fn{[](double t) { return t; }, [](double) { return 1.0; }};
-    fn.clash = [](double mid) { return mid > 1.0 && mid < 2.0; };  // only the middle of [0, 3]
+    fn.clash = [](double mid) { return mid > 1.0 && mid < 2.0; }; // only the middle of [0, 3]
     {
         RXS_fspan_list list;
         double out;
         auto* start = new test_fval(&fn, 0.0);
         RXS_fspan* whole = RXS_get_fspan(start, new test_fval(&fn, 3.0), &list, &res, nullptr);
-        whole->erase();  // march builds the spans itself
+        whole->erase(); // march builds the spans itself
         start = new test_fval(&fn, 0.0);
         ASSERT_TRUE(start->march_to(new test_fval(&fn, 3.0), &list, &out));
         ASSERT_EQ(list.count(), 3);
@@ -209,7 +209,7 @@ TEST(Fval, DefaultRefinementKeepsClashingSpansAndUnitesTheRest)
         EXPECT_FALSE(list.head()->is_active());
         EXPECT_TRUE(list.head()->next()->is_active());
         EXPECT_FALSE(list.tail()->is_active());
-        EXPECT_EQ(list.count(), 3);  // the two inactive spans are not neighbours
+        EXPECT_EQ(list.count(), 3); // the two inactive spans are not neighbours
         while (!list.empty())
             list.head()->erase();
     }
@@ -226,7 +226,7 @@ TEST(Fval, DefaultRefinementKeepsClashingSpansAndUnitesTheRest)
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list.head()->start_fval()->t(), 0.0);
         EXPECT_EQ(list.head()->end_fval()->t(), 3.0);
-        EXPECT_EQ(fn.alive, 2);  // the shared samples went with the united spans
+        EXPECT_EQ(fn.alive, 2); // the shared samples went with the united spans
         list.head()->erase();
     }
     EXPECT_EQ(fn.alive, 0);
@@ -236,9 +236,9 @@ TEST(Fspan, ListStructure)
 {
     test_function fn{[](double t) { return t; }, [](double) { return 1.0; }};
     RXS_fspan_list list;
-    auto* a = new test_fval(&fn, 0), *b = new test_fval(&fn, 1), *c = new test_fval(&fn, 2);
+    auto *a = new test_fval(&fn, 0), *b = new test_fval(&fn, 1), *c = new test_fval(&fn, 2);
     RXS_fspan* s1 = RXS_get_fspan(a, b, &list, &res, nullptr);
-    RXS_fspan* s2 = RXS_get_fspan(b, c, &list, &res, s1);  // before s1 in the ring: the end
+    RXS_fspan* s2 = RXS_get_fspan(b, c, &list, &res, s1); // before s1 in the ring: the end
     EXPECT_EQ(list.head(), s1);
     EXPECT_EQ(list.tail(), s2);
     RXS_fspan* front = RXS_get_fspan(new test_fval(&fn, -1), a, &list, &res, nullptr);
@@ -246,12 +246,12 @@ TEST(Fspan, ListStructure)
     EXPECT_EQ(front->next(), s1);
     EXPECT_TRUE(front->is_active());
 
-    EXPECT_FALSE(s2->unite_next());  // the last span
+    EXPECT_FALSE(s2->unite_next()); // the last span
     EXPECT_EQ(list.count(), 3);
     EXPECT_TRUE(s1->unite_next());
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(s1->end_fval(), c);
-    EXPECT_EQ(fn.alive, 3);  // b, the shared sample, is gone
+    EXPECT_EQ(fn.alive, 3); // b, the shared sample, is gone
 
     auto* mid = new test_fval(&fn, 1.5);
     s1->split_at_fval(mid);
@@ -291,10 +291,10 @@ TEST(Fspan, HermiteModel)
     ASSERT_EQ(model.stationary_points(-1, 2, 1e-9, points), 2);
     EXPECT_NEAR(points[0], -1 / std::sqrt(6.0), 1e-12);
     EXPECT_NEAR(points[1], 1 / std::sqrt(6.0), 1e-12);
-    model.fit(0.5, -0.25, 0.5, 2, 14, 23);  // the same cubic on [0.5, 2]: no stationary point inside
+    model.fit(0.5, -0.25, 0.5, 2, 14, 23); // the same cubic on [0.5, 2]: no stationary point inside
     EXPECT_EQ(model.stationary_points(0.5, 2, 1e-9, points), 0);
     // A quadratic: the linear case of p'.
-    model.fit(0, 1, -2, 2, 1, 2);  // (t − 1)²
+    model.fit(0, 1, -2, 2, 1, 2); // (t − 1)²
     ASSERT_EQ(model.stationary_points(0, 2, 1e-9, points), 1);
     EXPECT_NEAR(points[0], 1.0, 1e-12);
 }
@@ -362,7 +362,7 @@ TEST(Fspan, RootsJumpsAndFailures)
         one_span s(&positive, 0, 1);
         s.span->start_fval()->prepare_derivs(0);
         s.span->end_fval()->prepare_derivs(0);
-        RXS_fval* root = reinterpret_cast<RXS_fval*>(&positive);  // must be overwritten
+        RXS_fval* root = reinterpret_cast<RXS_fval*>(&positive); // must be overwritten
         EXPECT_FALSE(s.span->find_root(&root, false));
         EXPECT_EQ(root, nullptr);
     }
@@ -391,4 +391,4 @@ TEST(Fval, CrosserRecord)
     EXPECT_EQ(crossing.get_high_value(), 2.0);
 }
 
-}  // namespace
+} // namespace

@@ -26,13 +26,13 @@ TEST(Polynomial, Quadratic)
 {
     struct Case {
         double c[3];
-        std::vector<double> roots;  // in the order answered
+        std::vector<double> roots; // in the order answered
     };
     const Case cases[] = {
-        {{1, -2, 1}, {1}},        // double root
-        {{1, -3, 2}, {2, 1}},     // q = 2: q/c0 then c2/q
-        {{2, 0, -8}, {-2, 2}},    // c1 = 0 counts as positive: q = −4
-        {{1, 0, 1}, {}},          // no real root
+        {{1, -2, 1}, {1}},     // double root
+        {{1, -3, 2}, {2, 1}},  // q = 2: q/c0 then c2/q
+        {{2, 0, -8}, {-2, 2}}, // c1 = 0 counts as positive: q = −4
+        {{1, 0, 1}, {}},       // no real root
         {{1, 1e-5, 0}, {-1e-5, 0}},
     };
     for (const Case& c : cases) {
@@ -63,10 +63,10 @@ TEST(Polynomial, GeneralCubic)
         std::vector<double> roots;
     };
     const Case cases[] = {
-        {{2, -3, -3, 2}, 3, {-1, 0.5, 2}},        // 2(x + 1)(x − 0.5)(x − 2), divided by c[0]
-        {{0.5, -3, 5.5, -3}, 3, {1, 2, 3}},       // |c3| > |c0|: through y = 1/x
-        {{0, 1, -3, 0}, 2, {0, 3}},               // both ends zero: shift by −1, the root y = 0 dropped
-        {{1e-12, 1e-12, -1e-12, 0}, -1, {}},      // vanishes within tol
+        {{2, -3, -3, 2}, 3, {-1, 0.5, 2}},   // 2(x + 1)(x − 0.5)(x − 2), divided by c[0]
+        {{0.5, -3, 5.5, -3}, 3, {1, 2, 3}},  // |c3| > |c0|: through y = 1/x
+        {{0, 1, -3, 0}, 2, {0, 3}},          // both ends zero: shift by −1, the root y = 0 dropped
+        {{1e-12, 1e-12, -1e-12, 0}, -1, {}}, // vanishes within tol
         {{1, 0, 0, -8}, 1, {2}},
     };
     for (const Case& c : cases) {
@@ -108,10 +108,10 @@ TEST(Polynomial, MonicQuartic)
         std::vector<double> roots;
     };
     const Case cases[] = {
-        {0, -5, 0, 4, {-2, -1, 1, 2}},                    // (x² − 1)(x² − 4), through the reversed quartic
-        {-0.25, 0.875, -0.25, -0.125, {-0.25, 0.5}},      // (x − 0.5)(x + 0.25)(x² + 1)
-        {0, 0, 0, 1, {}},                                 // x⁴ + 1
-        {-1, -0.25, 0.25, 0.0, {-0.5, 0, 0.5, 1}},        // x(x − 1)(x² − ¼)
+        {0, -5, 0, 4, {-2, -1, 1, 2}},               // (x² − 1)(x² − 4), through the reversed quartic
+        {-0.25, 0.875, -0.25, -0.125, {-0.25, 0.5}}, // (x − 0.5)(x + 0.25)(x² + 1)
+        {0, 0, 0, 1, {}},                            // x⁴ + 1
+        {-1, -0.25, 0.25, 0.0, {-0.5, 0, 0.5, 1}},   // x(x − 1)(x² − ¼)
     };
     for (const Case& c : cases) {
         double roots[4];
@@ -125,21 +125,20 @@ TEST(Polynomial, QuarticWithMultiplicities)
 {
     struct Case {
         double k[5];
-        std::vector<double> roots;  // sorted
-        std::vector<int> mults;     // matching the sorted roots
+        std::vector<double> roots; // sorted
+        std::vector<int> mults;    // matching the sorted roots
     };
     const Case cases[] = {
-        {{1, -4, 6, -4, 1}, {1}, {4}},                    // (x − 1)⁴
-        {{1, -6, 13, -12, 4}, {1, 2}, {2, 2}},            // (x − 1)²(x − 2)²
-        {{1, -3, -3, 11, -6}, {-2, 1, 3}, {1, 2, 1}},     // (x − 1)²(x − 3)(x + 2)
+        {{1, -4, 6, -4, 1}, {1}, {4}},                // (x − 1)⁴
+        {{1, -6, 13, -12, 4}, {1, 2}, {2, 2}},        // (x − 1)²(x − 2)²
+        {{1, -3, -3, 11, -6}, {-2, 1, 3}, {1, 2, 1}}, // (x − 1)²(x − 3)(x + 2)
         {{1, -10, 35, -50, 24}, {1, 2, 3, 4}, {1, 1, 1, 1}},
-        {{1, 2, -3, -4, 4}, {-2, 1}, {2, 2}},             // (x − 1)²(x + 2)², through the reversed quartic
+        {{1, 2, -3, -4, 4}, {-2, 1}, {2, 2}}, // (x − 1)²(x + 2)², through the reversed quartic
     };
     for (const Case& c : cases) {
         double roots[4];
         int mult[4];
-        const int n =
-            RXS_polynomial::solve_quartic_m(roots, mult, c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], 1e-8, 1e-8);
+        const int n = RXS_polynomial::solve_quartic_m(roots, mult, c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], 1e-8, 1e-8);
         ASSERT_EQ(n, static_cast<int>(c.roots.size())) << c.k[1] << " " << c.k[2];
         std::vector<std::pair<double, int>> found;
         for (int i = 0; i < n; ++i)
@@ -163,7 +162,7 @@ TEST(Polynomial, ComplexRootsOfAnyDegree)
 
     // (x + 4)(x − 1)(x − 2)(x − 3)(x² + 2x + 5): roots −4, −1 ± 2i, 1, 2, 3.
     std::vector<double> p = {1};
-    const auto times = [&p](std::vector<double> f) {  // rising powers
+    const auto times = [&p](std::vector<double> f) { // rising powers
         std::vector<double> r(p.size() + f.size() - 1, 0.0);
         for (std::size_t i = 0; i < p.size(); ++i)
             for (std::size_t j = 0; j < f.size(); ++j)
@@ -239,10 +238,10 @@ TEST(Polynomial, LineMeetsConic)
     };
     const double h = std::sqrt(3.0) / 2.0;
     const Case cases[] = {
-        {{0, 1, -0.5}, 2, {{-h, 0.5}, {h, 0.5}}, 1},   // y = ½
-        {{0, 2, -2}, 1, {{0, 1}, {0, 1}}, 2},          // y = 1, scaled: touches
-        {{1, 0, -2}, 0, {}, 0},                        // x = 2
-        {{0, 0, 1}, 0, {}, 0},                         // no line
+        {{0, 1, -0.5}, 2, {{-h, 0.5}, {h, 0.5}}, 1}, // y = ½
+        {{0, 2, -2}, 1, {{0, 1}, {0, 1}}, 2},        // y = 1, scaled: touches
+        {{1, 0, -2}, 0, {}, 0},                      // x = 2
+        {{0, 0, 1}, 0, {}, 0},                       // no line
     };
     for (const Case& c : cases) {
         double xs[2], ys[2];
@@ -318,4 +317,4 @@ TEST(Polynomial, TwoConicsMeet)
     EXPECT_TRUE(conic_points(c1, big, mults).empty());
 }
 
-}  // namespace
+} // namespace

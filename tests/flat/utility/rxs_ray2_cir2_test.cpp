@@ -26,7 +26,7 @@ TEST(Ray2, ParametersAndDistances)
     expect_point(x_axis.evaluate(1.5), 1.5, 0);
     EXPECT_TRUE(x_axis.coincident({3, 0.5e-6}, res, false));
     EXPECT_FALSE(x_axis.coincident({3, 0.5e-6}, res, true));
-    EXPECT_FALSE(x_axis.coincident({3, 1e-6}, res, false));  // exactly resabs is not zero
+    EXPECT_FALSE(x_axis.coincident({3, 1e-6}, res, false)); // exactly resabs is not zero
     RXS_vec2 derivs[2] = {{9, 9}, {9, 9}};
     expect_point(x_axis.vec_from_parameter({1, 1}, 2, 2, derivs), 3, 1);
     expect_point(derivs[0], 1, 0);
@@ -36,7 +36,7 @@ TEST(Ray2, ParametersAndDistances)
     EXPECT_TRUE(x_axis.vec_in_seg({0, 0}, {2, 0}, {1, 0}, res));
     EXPECT_TRUE(x_axis.vec_in_seg({0, 0}, {2, 0}, {2 + 1e-7, 0}, res));
     EXPECT_FALSE(x_axis.vec_in_seg({0, 0}, {2, 0}, {2.1, 0}, res));
-    EXPECT_TRUE(x_axis.vec_in_seg({1, 0}, {1, 0}, {1 + 1e-7, 0}, res));  // a point-like segment
+    EXPECT_TRUE(x_axis.vec_in_seg({1, 0}, {1, 0}, {1 + 1e-7, 0}, res)); // a point-like segment
     EXPECT_FALSE(x_axis.vec_in_seg({1, 0}, {1, 0}, {1.1, 0}, res));
 }
 
@@ -66,7 +66,7 @@ TEST(Ray2, Intersections)
 TEST(Cir2, ParametersWrapJustBeforeTheReference)
 {
     const RXS_cir2 unit({0, 0}, 1.0);
-    const double h = 1e-7;  // resabs/10 on the unit circle
+    const double h = 1e-7; // resabs/10 on the unit circle
     EXPECT_NEAR(unit.parameter(RXS_vec2(1, 0), RXS_vec2(0, -1), res), 3 * M_PI / 2, 1e-15);
     EXPECT_NEAR(unit.parameter(RXS_vec2(1, 0), RXS_vec2(std::cos(-h), std::sin(-h)), res), -h, 1e-15);
     EXPECT_NEAR(unit.parameter(RXS_dir2(0, 1), RXS_vec2(-3, 0), res), M_PI / 2, 1e-15);
@@ -95,13 +95,13 @@ TEST(Cir2, ArcMembership)
         bool in;
     };
     const Case cases[] = {
-        {{s, s}, 1, true},   {{-1, 0}, 1, false}, {{0, -1}, 1, false},
-        {{-1, 0}, 0, true},  {{s, s}, 0, false},  {{1, 0}, 1, true},  // an end
+        {{s, s}, 1, true},  {{-1, 0}, 1, false}, {{0, -1}, 1, false},
+        {{-1, 0}, 0, true}, {{s, s}, 0, false},  {{1, 0}, 1, true}, // an end
         {{0, 1}, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(unit.vec_in_seg(A, B, c.X, res, c.sense), c.in) << c.X.x << " " << c.X.y << " sense " << c.sense;
-    EXPECT_TRUE(unit.vec_in_seg(A, A, {-1, 0}, res, -1));  // equal ends: the full circle
+    EXPECT_TRUE(unit.vec_in_seg(A, A, {-1, 0}, res, -1)); // equal ends: the full circle
     EXPECT_FALSE(unit.vec_in_seg(A, A, {-1, 0}, res, 1));
     // A large arc: from (1, 0) counter-clockwise to (0, −1) contains (−1, 0) and (0, 1).
     EXPECT_TRUE(unit.vec_in_seg(A, {0, -1}, {-1, 0}, res, 1));
@@ -127,13 +127,13 @@ TEST(Cir2, Intersections)
     const double h = std::sqrt(3.0) / 2.0;
     const Case cases[] = {
         {RXS_cir2({1, 0}, 1.0), 2, {0.5, h}, {0.5, -h}},
-        {RXS_cir2({2, 0}, 1.0), 1, {1, 0}, {}},      // touching from outside
-        {RXS_cir2({0.5, 0}, 0.5), 1, {1, 0}, {}},    // touching from inside
-        {RXS_cir2({0, 0}, 1.0), -1, {}, {}},         // the same circle
-        {RXS_cir2({0, 0}, 2.0), 0, {}, {}},          // concentric
-        {RXS_cir2({5, 0}, 1.0), 0, {}, {}},          // apart
-        {RXS_cir2({0.1, 0}, 0.2), 0, {}, {}},        // inside
-        {RXS_cir2({0, 2}, std::sqrt(2.0)), 2, {-std::sqrt(7.0) / 4, 0.75}, {std::sqrt(7.0) / 4, 0.75}},  // y = ¾
+        {RXS_cir2({2, 0}, 1.0), 1, {1, 0}, {}},   // touching from outside
+        {RXS_cir2({0.5, 0}, 0.5), 1, {1, 0}, {}}, // touching from inside
+        {RXS_cir2({0, 0}, 1.0), -1, {}, {}},      // the same circle
+        {RXS_cir2({0, 0}, 2.0), 0, {}, {}},       // concentric
+        {RXS_cir2({5, 0}, 1.0), 0, {}, {}},       // apart
+        {RXS_cir2({0.1, 0}, 0.2), 0, {}, {}},     // inside
+        {RXS_cir2({0, 2}, std::sqrt(2.0)), 2, {-std::sqrt(7.0) / 4, 0.75}, {std::sqrt(7.0) / 4, 0.75}}, // y = ¾
     };
     for (const Case& c : cases) {
         RXS_vec2 o1, o2;
@@ -146,4 +146,4 @@ TEST(Cir2, Intersections)
     }
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@ TEST(LinearSystem, ClosedFormsSolveForTheNewtonCorrection)
     EXPECT_EQ(x1[0], -2.0);
     a1[0] = 1e-21;
     EXPECT_FALSE(one.solve());
-    EXPECT_EQ(x1[0], -2.0);  // left alone
+    EXPECT_EQ(x1[0], -2.0); // left alone
 
     double a2[] = {1, 2, 3, 4}, b2[] = {5, 6}, x2[2];
     RXS_linear_system_2x2 two;
@@ -52,7 +52,7 @@ public:
         return k;
     }
     int calls = 0;
-    int fail_from = -1;  // calls after this many fail
+    int fail_from = -1; // calls after this many fail
 
 private:
     RXS_linear_system_1x1 m_system;
@@ -187,4 +187,4 @@ TEST(Relaxer, ClippingSegmentsToBounds)
     EXPECT_FALSE(RXS_clip_segment(1, far_P, far_Q, 0, +1, 1.2));
 }
 
-}  // namespace
+} // namespace

@@ -67,7 +67,7 @@ TEST(RootFinder, BrentWithoutSignChangeFails)
 {
     test_equation eq([](double x) { return x * x + 1.0; });
     RXS_root_problem problem(&eq, -1, 2, 1e-9, 0, 0);
-    problem.known = 0;  // the ends are evaluated here
+    problem.known = 0; // the ends are evaluated here
     double x = 42.0;
     EXPECT_EQ(RXS_find_root(problem, x), RXS_ROOT_FAILED);
     EXPECT_EQ(x, 42.0);
@@ -105,7 +105,7 @@ TEST(RootFinder, NewtonStartGuess)
     EXPECT_EQ(lo, 10.0);
     EXPECT_EQ(hi, 0.0);
     EXPECT_TRUE(swapped);
-    EXPECT_EQ(x, 5.0);  // no x² term: the middle
+    EXPECT_EQ(x, 5.0); // no x² term: the middle
     EXPECT_EQ(line.evaluations, 2);
 }
 
@@ -154,7 +154,7 @@ TEST(RootFinder, MonitorJudgesOnlyAfterItsWarmUp)
 {
     RXS_convergence_monitor steady;
     for (int i = 0; i < 39; ++i)
-        steady.push(1.0);  // large values, but no judgement yet
+        steady.push(1.0); // large values, but no judgement yet
     EXPECT_FALSE(steady.gave_up());
     steady.push(1.0);
     EXPECT_TRUE(steady.gave_up());
@@ -163,10 +163,10 @@ TEST(RootFinder, MonitorJudgesOnlyAfterItsWarmUp)
     double v = 1e-3;
     for (int i = 0; i < 60; ++i, v *= 0.8)
         shrinking.push(v);
-    EXPECT_FALSE(shrinking.gave_up());  // recent/older = 0.64 < 0.9
+    EXPECT_FALSE(shrinking.gave_up()); // recent/older = 0.64 < 0.9
     for (int i = 0; i < 30; ++i, v *= 0.8)
         shrinking.push(v);
-    EXPECT_TRUE(shrinking.gave_up());  // the limit of 80 values
+    EXPECT_TRUE(shrinking.gave_up()); // the limit of 80 values
 }
 
-}  // namespace
+} // namespace
