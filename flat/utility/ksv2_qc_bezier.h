@@ -49,7 +49,7 @@ public:
     double resabs() const;
     double resnor() const;
 
-    // Principal direction of the quadratic part; a circle keeps dir as given.
+    // Principal direction of the quadratic terms; a circle keeps dir as given.
     bool direction(double tol, RXS_dir2* dir) const;
     // Centre, semi-axes (a the larger), eccentricity, and the vertex and focus on
     // the −dir side (ellipse) or +dir side (hyperbola), for the axis direction dir.
@@ -67,7 +67,7 @@ protected:
     double m_terms[6] = {}; // Kxx, Kxy, Kyy, Kx, Ky, K0
 
 private:
-    // λ and μ: the quadratic part along dir and across it; g and h the linear part.
+    // λ and μ: the quadratic terms along dir and across it; g and h the linear terms.
     struct axis_frame {
         double lambda, mu, g, h;
     };

@@ -189,7 +189,7 @@ int RXS_find_root_newton(RXS_root_problem& problem, double& x)
         // |f| of order tolerance·f', which reads as a sign change without a zero.
         if (status == 0 && f == 0.0)
             return RXS_ROOT_FOUND;
-        // Which way to lean when the current point is special: away from the special end.
+        // Which way to lean when the current point is marked: away from the marked end.
         int v = 0;
         if (status != 0) {
             if (s_lo == 0)

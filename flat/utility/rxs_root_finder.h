@@ -8,7 +8,7 @@
 #include <array>
 
 // A function of one variable whose points may carry a status: 0 for an ordinary
-// point, 1 to 3 for points the function marks as special.
+// point, 1 to 3 for points the function marks as boundary points.
 class RXS_equation1d {
 public:
     // Whether derivatives up to `order` are available.
@@ -65,7 +65,7 @@ private:
 
 // Result codes of the root finders.
 enum RXS_root_result : int {
-    RXS_ROOT_GAVE_UP = 0,     // progress stalled, or both bracket ends special
+    RXS_ROOT_GAVE_UP = 0,     // progress stalled, or both bracket ends marked
     RXS_ROOT_FOUND = 1,       // a zero within the tolerance
     RXS_ROOT_FAILED = 2,      // no sign change, or an evaluation failed
     RXS_ROOT_SIGN_CHANGE = 3, // the bracket shrank to the tolerance but |f| is not small

@@ -93,10 +93,10 @@ TEST(Bs2Arrays, ViewsShareStorage)
 {
     int data[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     KSV2_bs2_Arrint view(data, 10);
-    KSV2_bs2_Arrint part = view.sub(2, 4);
-    EXPECT_EQ(part.Size(), 3);
-    EXPECT_EQ(part[0], 2);
-    part[1] = -3;
+    KSV2_bs2_Arrint window = view.sub(2, 4);
+    EXPECT_EQ(window.Size(), 3);
+    EXPECT_EQ(window[0], 2);
+    window[1] = -3;
     EXPECT_EQ(data[3], -3);
     EXPECT_EQ(view.has_size(10), 1);
     EXPECT_EQ(view.has_size(9), 0);

@@ -68,10 +68,10 @@ public:
     // Spans of equal length.
     bool march_to(RXS_fval* end, RXS_fspan_list* list, double* out) override
     {
-        const int pieces = 3;
+        const int span_count = 3;
         RXS_fval* previous = this;
-        for (int i = 1; i <= pieces; ++i) {
-            RXS_fval* next = i == pieces ? end : new test_fval(m_fn, t() + (end->t() - t()) * i / pieces);
+        for (int i = 1; i <= span_count; ++i) {
+            RXS_fval* next = i == span_count ? end : new test_fval(m_fn, t() + (end->t() - t()) * i / span_count);
             RXS_get_fspan(previous, next, list, &res, list->head()); // appended at the end
             previous = next;
         }
@@ -132,15 +132,15 @@ TEST(Fval, SignsAndCaching)
     EXPECT_EQ(values_first.deriv(), 2.0);
 
     test_function no_derivative{[](double t) { return t; }, nullptr};
-    test_fval partial(&no_derivative, 2.0);
-    EXPECT_FALSE(partial.prepare_derivs(1));
-    EXPECT_EQ(partial.nderiv(), -1);
-    partial.try_prepare_derivs(1);
-    EXPECT_EQ(partial.nderiv(), 0);
-    EXPECT_EQ(partial.value(), 2.0);
-    partial.reset();
-    EXPECT_EQ(partial.nderiv(), -1);
-    EXPECT_EQ(partial.value(), 0.0);
+    test_fval values_only_sample(&no_derivative, 2.0);
+    EXPECT_FALSE(values_only_sample.prepare_derivs(1));
+    EXPECT_EQ(values_only_sample.nderiv(), -1);
+    values_only_sample.try_prepare_derivs(1);
+    EXPECT_EQ(values_only_sample.nderiv(), 0);
+    EXPECT_EQ(values_only_sample.value(), 2.0);
+    values_only_sample.reset();
+    EXPECT_EQ(values_only_sample.nderiv(), -1);
+    EXPECT_EQ(values_only_sample.value(), 0.0);
 
     test_fval near(&fn, 3.0 + 0.5e-6), far(&fn, 3.0 + 1e-6);
     EXPECT_TRUE(s.is_equal(&near));

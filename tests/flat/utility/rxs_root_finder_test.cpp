@@ -26,12 +26,12 @@ public:
             *status = status_at(x);
         return true;
     }
-    int status_at(double x) override { return special && special(x) ? 1 : 0; }
+    int status_at(double x) override { return marked && marked(x) ? 1 : 0; }
     int start_status() override { return 0; }
     int end_status() override { return 0; }
 
     int evaluations = 0;
-    std::function<bool(double)> special;
+    std::function<bool(double)> marked;
 
 private:
     std::function<double(double)> m_f;
@@ -133,19 +133,19 @@ TEST(RootFinder, NewtonConverges)
     }
 }
 
-TEST(RootFinder, NewtonStepsAwayFromSpecialPoints)
+TEST(RootFinder, NewtonStepsAwayFromMarkedPoints)
 {
-    // Points beyond 0.8 are special; the zero at 0.5 is still found.
+    // Points beyond 0.8 are marked as boundary points; the zero at 0.5 is still found.
     test_equation eq([](double x) { return x - 0.5; }, [](double) { return 1.0; });
-    eq.special = [](double x) { return x > 0.8; };
+    eq.marked = [](double x) { return x > 0.8; };
     RXS_root_problem problem(&eq, 0, 1, 1e-10, -0.5, 0.5, 1, 1);
     double x = -1.0;
     EXPECT_EQ(RXS_find_root(problem, x), RXS_ROOT_FOUND);
     EXPECT_NEAR(x, 0.5, 1e-10);
 
-    // Both ends special and the first trial point too: nothing to lean on.
+    // Both ends marked and the first trial point too: nothing to lean on.
     test_equation everywhere([](double x) { return x - 0.5; }, [](double) { return 1.0; });
-    everywhere.special = [](double) { return true; };
+    everywhere.marked = [](double) { return true; };
     RXS_root_problem cornered(&everywhere, 0, 1, 1e-10, -0.5, 0.5, 1, 1);
     EXPECT_EQ(RXS_find_root(cornered, x), RXS_ROOT_GAVE_UP);
 }
