@@ -546,7 +546,7 @@ int RXS_polynomial::polynomial_roots(double* re, double* im, int n, const double
     }
     for (complex& root : found)
         laguerre(c, n, root); // polish on the undeflated polynomial; a failure keeps the last iterate
-    // Stable insertion sort by real part.
+    // Stable insertion sort by the real component.
     for (std::size_t i = 1; i < found.size(); ++i) {
         const complex key = found[i];
         std::size_t j = i;

@@ -24,7 +24,7 @@ public:
     // a·x⁴ + b·x³ + c·x² + d·x + e = 0, distinct roots with multiplicities.
     static int solve_quartic_m(double* roots, int* mult, double a, double b, double c, double d, double e, double tol1,
                                double tol2);
-    // c[0] + c[1]·x + … + c[n]·xⁿ = 0: complex roots sorted by real part.
+    // c[0] + c[1]·x + … + c[n]·xⁿ = 0: complex roots sorted by their real components.
     static int polynomial_roots(double* re, double* im, int n, const double* c);
     // P(cos θ) + sin θ·Q(cos θ) = 0, P of degree 4 and Q of degree 3, rising powers.
     static int solve_sin_cos_4(double* sins, double* coss, const double P[5], const double Q[4], double tol);
