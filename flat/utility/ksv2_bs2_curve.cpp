@@ -57,37 +57,47 @@ int KSV2_bs2_curve::check() const
     return 1;
 }
 
-void KSV2_bs2_curve::evaluate(const KSV2_bs2_parameter& parameter, int nd, KSV2_bs2_wvec* out) const
+namespace {
+
+// Adds weight·P into sum: all three coordinates of a weighted point, x and y of a plain one.
+void accumulate(KSV2_bs2_wvec& sum, double weight, const KSV2_bs2_wvec& P)
+{
+    sum.x += weight * P.x;
+    sum.y += weight * P.y;
+    sum.w += weight * P.w;
+}
+
+void accumulate(KSV2_bs2_evec& sum, double weight, const KSV2_bs2_wvec& P)
+{
+    sum.x += weight * P.x;
+    sum.y += weight * P.y;
+}
+
+} // namespace
+
+// out[d] = Σ_j N_d[j]·P[k − p + j] over the span k of the parameter.
+template <class Out> void KSV2_bs2_curve::combine(const KSV2_bs2_parameter& parameter, int nd, Out* out) const
 {
     const int p = m_bf.degree();
     KSV2_bs2_bf_eval_array N(nd + 1, p + 1);
     const int first = m_bf.evaluate(parameter, nd, N) - p;
     for (int d = 0; d <= nd; ++d) {
-        KSV2_bs2_wvec sum{0.0, 0.0, 0.0};
-        for (int j = 0; j <= p; ++j) {
-            const KSV2_bs2_wvec& P = m_cp[first + j];
-            sum.x += N(d, j) * P.x;
-            sum.y += N(d, j) * P.y;
-            sum.w += N(d, j) * P.w;
-        }
+        Out sum{};
+        for (int j = 0; j <= p; ++j)
+            accumulate(sum, N(d, j), m_cp[first + j]);
         out[d] = sum;
     }
+}
+
+void KSV2_bs2_curve::evaluate(const KSV2_bs2_parameter& parameter, int nd, KSV2_bs2_wvec* out) const
+{
+    combine(parameter, nd, out);
 }
 
 void KSV2_bs2_curve::evaluate(const KSV2_bs2_parameter& parameter, int nd, KSV2_bs2_evec* out) const
 {
     if (!m_rational) {
-        const int p = m_bf.degree();
-        KSV2_bs2_bf_eval_array N(nd + 1, p + 1);
-        const int first = m_bf.evaluate(parameter, nd, N) - p;
-        for (int d = 0; d <= nd; ++d) {
-            KSV2_bs2_evec sum{0.0, 0.0};
-            for (int j = 0; j <= p; ++j) {
-                sum.x += N(d, j) * m_cp[first + j].x;
-                sum.y += N(d, j) * m_cp[first + j].y;
-            }
-            out[d] = sum;
-        }
+        combine(parameter, nd, out); // weights are all 1 and not read
         return;
     }
     // Derivatives of C = A/w from A = w·C by the Leibniz rule.

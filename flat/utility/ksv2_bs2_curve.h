@@ -61,6 +61,7 @@ public:
 
 private:
     KSV2_bs2_evec point_at(double u) const;
+    template <class Out> void combine(const KSV2_bs2_parameter& parameter, int nd, Out* out) const;
 
     KSV2_bs2_basis_funcs m_bf;
     KSV2_bs2_DynamicArrKSV2_bs2_wvec m_cp;

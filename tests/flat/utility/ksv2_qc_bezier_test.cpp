@@ -233,6 +233,66 @@ TEST(QcBezier, DegenerateShapes)
     EXPECT_FALSE(point.direction(&dir));
 }
 
+TEST(QcBezier, StraightPolygons)
+{
+    // P1 on the chord: the principal direction follows the kind of conic.
+    const RXS_vec2 points[3] = {{0, 0}, {1, 0}, {2, 0}};
+    struct Case {
+        double rho;
+        bool circular;
+        bool found;
+        RXS_vec2 dir;
+    };
+    const Case cases[] = {
+        {0.3, false, true, {1, 0}},  // ellipse: along the chord
+        {0.5, false, false, {1, 0}}, // parabola: no axis
+        {0.7, false, true, {0, -1}}, // hyperbola: across the chord
+        {0.3, true, true, {0, -1}},  // a circular owner: across the chord
+    };
+    for (const Case& c : cases) {
+        const KSV2_cc_curve curve = owner(c.circular);
+        KSV2_qc_bezier conic(points, c.rho, &curve);
+        RXS_dir2 dir;
+        EXPECT_EQ(conic.direction(&dir), c.found) << c.rho;
+        if (c.found) {
+            EXPECT_NEAR(dir.x(), c.dir.x, 1e-15) << c.rho;
+            EXPECT_NEAR(dir.y(), c.dir.y, 1e-15) << c.rho;
+        }
+    }
+}
+
+TEST(QcBezier, DegenerateConicInformation)
+{
+    struct Case {
+        RXS_vec2 points[3];
+        double rho;
+        bool circular;
+        unsigned mask;
+        RXS_vec2 vertex;
+        double e;
+    };
+    const double X = 0.3; // the shoulder of a closed conic: (1 − ρ)·M + ρ·P1 with M = (0, 0), P1 = (1, 0)
+    const Case cases[] = {
+        {{{1, 1}, {1, 1}, {1, 1}}, 0.3, false, 0u, {1, 1}, 1.0},
+        {{{0, 0}, {1, 0}, {0, 0}}, 0.3, false, all_bits, {X, 0}, 1.0},
+        {{{0, 0}, {1, 0}, {0, 0}}, 0.3, true, all_bits, {X, 0}, 0.0},
+        {{{0, 0}, {1, 0}, {2, 0}}, 0.3, true, KSV_CONIC_ECCENTRICITY | KSV_CONIC_NEAR_VERTEX, {1, 0}, 0.0},
+        {{{0, 0}, {1, 0}, {2, 0}}, 0.3, false, 0u, {1, 0}, 1.0},
+        {{{0, 0}, {1, 1}, {2, 0}}, 1.0 - 0.1 * machine, false, all_bits, {1, 1}, 1.0},
+        {{{0, 0}, {1, 1}, {2, 0}}, 0.1 * machine, false, all_bits, {2, 0}, 1.0}, // dir against P2 − P0
+    };
+    for (const Case& c : cases) {
+        const KSV2_cc_curve curve = owner(c.circular);
+        KSV2_qc_bezier conic(c.points, c.rho, &curve);
+        RXS_vec2 vertex, focus;
+        double e = -1;
+        EXPECT_EQ(conic.conic_information(RXS_dir2(-1, 0), &vertex, &focus, &e), c.mask) << c.rho;
+        expect_point(vertex, c.vertex.x, c.vertex.y, 1e-15);
+        expect_point(focus, c.vertex.x, c.vertex.y, 1e-15);
+        EXPECT_EQ(e, c.e);
+    }
+}
+
 TEST(QcBezier, CircularRhoAndFreeFunctions)
 {
     double rho = -1;
