@@ -312,6 +312,14 @@ TEST(Polynomial, TwoConicsMeet)
     EXPECT_LT(points[0].first, 0.0);
     EXPECT_GT(points[3].first, 0.0);
 
+    // Unit circles about (0, 0) and (2, 0) touch at (1, 0).
+    const double touching[6] = {1, 1, 0, -2, 0, 3};
+    points = conic_points(c1, touching, mults);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].first, 1.0, 1e-6);
+    EXPECT_NEAR(points[0].second, 0.0, 1e-6);
+    EXPECT_EQ(mults[0], 2);
+
     // Circles x² + y² = 1 and x² + y² = 4 never meet.
     const double big[6] = {1, 1, 0, 0, 0, -4};
     EXPECT_TRUE(conic_points(c1, big, mults).empty());
