@@ -1,5 +1,7 @@
 #include "flat/utility/rxs_box2.h"
 
+#include "flat/utility/rxs_cir2.h"
+#include "flat/utility/rxs_ray2.h"
 #include "flat/utility/rxs_resolution.h"
 
 #include <algorithm>
@@ -56,15 +58,20 @@ void RXS_box2::extend_box(const RXS_box2& b)
 
 void RXS_box2::extend_box(const RXS_vec2& p, const RXS_resolution& r)
 {
-    extend_box(p, 0.0, r);
+    extend_square(p, 0.0, r);
 }
 
 void RXS_box2::extend_box(double x, double y, const RXS_resolution& r)
 {
-    extend_box(RXS_vec2(x, y), 0.0, r);
+    extend_square(RXS_vec2(x, y), 0.0, r);
 }
 
-void RXS_box2::extend_box(const RXS_vec2& centre, double radius, const RXS_resolution& r)
+void RXS_box2::extend_box(const RXS_cir2& c, const RXS_resolution& r)
+{
+    extend_square(c.C, c.radius, r);
+}
+
+void RXS_box2::extend_square(const RXS_vec2& centre, double radius, const RXS_resolution& r)
 {
     const double half = radius + r.resabs() / 2;
     const RXS_vec2 corner(half, half);
@@ -225,9 +232,14 @@ RXS_BOX_TEST RXS_interval::touching_box_test(const RXS_interval& other, const RX
 
 // RXS_ray_box2
 
-RXS_ray_box2::RXS_ray_box2(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r) : m_class(0)
+RXS_ray_box2::RXS_ray_box2(const RXS_ray2& ray, const RXS_resolution& r) : m_class(0)
 {
-    set_data(origin, direction, r);
+    set(ray, r);
+}
+
+void RXS_ray_box2::set(const RXS_ray2& ray, const RXS_resolution& r)
+{
+    set_data(ray.P, ray.d, r);
 }
 
 void RXS_ray_box2::set_data(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r)
