@@ -10,8 +10,8 @@
 // RXS_box2
 
 RXS_box2::RXS_box2(const RXS_vec2& p, const RXS_vec2& q)
-    : m_xmin(std::min(p.x, q.x)), m_xmax(std::max(p.x, q.x)), m_ymin(std::min(p.y, q.y)),
-      m_ymax(std::max(p.y, q.y)), m_valid(true)
+    : m_xmin(std::min(p.x, q.x)), m_xmax(std::max(p.x, q.x)), m_ymin(std::min(p.y, q.y)), m_ymax(std::max(p.y, q.y)),
+      m_valid(true)
 {
 }
 
@@ -309,15 +309,32 @@ int RXS_ray_box2::intersect_sign(const RXS_box2* b) const
     const double oy = m_origin.y;
     bool x_moves = false, y_moves = false, x_up = false, y_up = false;
     switch (m_class) {
-    case 1: x_moves = x_up = true; break;
-    case 5: x_moves = true; break;
-    case 3: y_moves = y_up = true; break;
-    case 7: y_moves = true; break;
-    case 2: x_moves = y_moves = x_up = y_up = true; break;
-    case 4: x_moves = y_moves = y_up = true; break;
-    case 6: x_moves = y_moves = true; break;
-    case 8: x_moves = y_moves = x_up = true; break;
-    default: return 1;
+    case 1:
+        x_moves = x_up = true;
+        break;
+    case 5:
+        x_moves = true;
+        break;
+    case 3:
+        y_moves = y_up = true;
+        break;
+    case 7:
+        y_moves = true;
+        break;
+    case 2:
+        x_moves = y_moves = x_up = y_up = true;
+        break;
+    case 4:
+        x_moves = y_moves = y_up = true;
+        break;
+    case 6:
+        x_moves = y_moves = true;
+        break;
+    case 8:
+        x_moves = y_moves = x_up = true;
+        break;
+    default:
+        return 1;
     }
     const int sx = x_moves ? sign_along(ox, b->xmin(), b->xmax(), x_up) : 0;
     const int sy = y_moves ? sign_along(oy, b->ymin(), b->ymax(), y_up) : 0;

@@ -95,11 +95,7 @@ private:
 // Union of the valid ones; the unset box when neither is.
 RXS_box2 operator+(const RXS_box2& a, const RXS_box2& b);
 
-enum RXS_BOX_TEST : int {
-    RXS_BOX_APART = 0,
-    RXS_BOX_OVERLAP = 1,
-    RXS_BOX_TOUCH = 2
-};
+enum RXS_BOX_TEST : int { RXS_BOX_APART = 0, RXS_BOX_OVERLAP = 1, RXS_BOX_TOUCH = 2 };
 
 class RXS_interval {
 public:

@@ -175,7 +175,7 @@ TEST(Interval, ExtendAndTouching)
         double lo, hi;
         RXS_BOX_TEST expected;
     };
-    const row rows[] = {{2, 3, RXS_BOX_TOUCH},    {2.5, 3, RXS_BOX_APART}, {1, 3, RXS_BOX_OVERLAP},
+    const row rows[] = {{2, 3, RXS_BOX_TOUCH},    {2.5, 3, RXS_BOX_APART},  {1, 3, RXS_BOX_OVERLAP},
                         {2.05, 3, RXS_BOX_TOUCH}, {1.95, 3, RXS_BOX_TOUCH}, {1.85, 3, RXS_BOX_OVERLAP}};
     for (const row& c : rows)
         EXPECT_EQ(RXS_interval(c.lo, c.hi).touching_box_test(base, r), c.expected) << c.lo;
@@ -188,10 +188,11 @@ TEST(RayBox2, Classes)
         double dx, dy;
         int cls;
     };
-    const row rows[] = {{1, 1e-12, 1}, {1, 1, 2}, {0, 1, 3},  {-1, 1, 4}, {-1, 0, 5},
+    const row rows[] = {{1, 1e-12, 1}, {1, 1, 2},  {0, 1, 3},  {-1, 1, 4},    {-1, 0, 5},
                         {-1, -1, 6},   {0, -1, 7}, {1, -1, 8}, {1e-12, -1, 7}};
     for (const row& c : rows)
-        EXPECT_EQ(RXS_ray_box2(RXS_ray2(RXS_vec2(), RXS_dir2(c.dx, c.dy)), r).direction_class(), c.cls) << c.dx << "," << c.dy;
+        EXPECT_EQ(RXS_ray_box2(RXS_ray2(RXS_vec2(), RXS_dir2(c.dx, c.dy)), r).direction_class(), c.cls)
+            << c.dx << "," << c.dy;
     const RXS_ray_box2 unset;
     EXPECT_EQ(unset.direction_class(), 999);
     const RXS_box2 far(RXS_vec2(100, 100), RXS_vec2(101, 101));
@@ -232,11 +233,11 @@ TEST(RayBox2, SignFromTheOrigin)
         int sign;
     };
     const row rows[] = {
-        {5, 0.5, 1, 0, true, -1},     {-5, 0.5, 1, 0, true, 1},   {0.5, 0.5, 1, 0, true, 0},
-        {5, 0.5, -1, 0, true, 1},     {-5, 0.5, -1, 0, true, -1}, {0.5, 5, 0, -1, true, 1},
-        {0.5, -5, 0, 1, true, 1},     {0.5, 5, 0, 1, true, -1},   {-1, -1, 1, 1, true, 1},
-        {2, 2, 1, 1, true, -1},       {2, 2, -1, -1, true, 1},    {2, -1, -1, 1, true, 1},
-        {-1, 2, 1, -1, true, 1},      {0.5, 3, 1, 0, false, 0},   {0.5, 3, -1, 0, false, 0},
+        {5, 0.5, 1, 0, true, -1}, {-5, 0.5, 1, 0, true, 1},   {0.5, 0.5, 1, 0, true, 0},
+        {5, 0.5, -1, 0, true, 1}, {-5, 0.5, -1, 0, true, -1}, {0.5, 5, 0, -1, true, 1},
+        {0.5, -5, 0, 1, true, 1}, {0.5, 5, 0, 1, true, -1},   {-1, -1, 1, 1, true, 1},
+        {2, 2, 1, 1, true, -1},   {2, 2, -1, -1, true, 1},    {2, -1, -1, 1, true, 1},
+        {-1, 2, 1, -1, true, 1},  {0.5, 3, 1, 0, false, 0},   {0.5, 3, -1, 0, false, 0},
         {3, 0.5, 0, 1, false, 0}, // only the coordinate the ray moves in counts
     };
     for (const row& c : rows) {

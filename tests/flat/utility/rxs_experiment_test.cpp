@@ -133,7 +133,9 @@ TEST(Experiment, ModulePrefixes)
     for (const row& r : rows) {
         recording_itf itf;
         RXS_timing_mgr manager(&itf, 0, 5);
-        { RXS_experiment e(static_cast<RXS_experiment_module>(r.module), &manager, "x", 0, false); }
+        {
+            RXS_experiment e(static_cast<RXS_experiment_module>(r.module), &manager, "x", 0, false);
+        }
         ASSERT_EQ(itf.reports.size(), 1u);
         EXPECT_EQ(itf.reports[0].text, std::string(r.prefix) + "x");
     }
@@ -178,10 +180,16 @@ TEST(Experiment, StopReportsOnceAndNoManagerTimesNothing)
     EXPECT_EQ(itf.reports.size(), 1u);
 
     RXS_timing_mgr silent(nullptr, 0, 3);
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, &silent, "none", 0, false); }
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, nullptr, "none", 0, false); }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, &silent, "none", 0, false);
+    }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, nullptr, "none", 0, false);
+    }
     // A refused experiment leaves the stack as it was.
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, &manager, "after", 0, false); }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, &manager, "after", 0, false);
+    }
     ASSERT_EQ(itf.reports.size(), 2u);
     EXPECT_EQ(itf.reports[1].text, "RXS_timer <after");
 }

@@ -144,12 +144,10 @@ TEST_F(journal_fixture, ValueTokens)
     const row rows[] = {
         {[](RXS_journal& j, const void*) { j << 42u << -7 << 'c'; }, "42 -7 c"},
         {[](RXS_journal& j, const void*) { j << 0.1 << 1e300; }, "0.10000000000000001 1.0000000000000001e+300"},
-        {[](RXS_journal& j, const void*) { j << RXS_string("txt") << static_cast<const void*>(nullptr); },
-         "txt NULL"},
+        {[](RXS_journal& j, const void*) { j << RXS_string("txt") << static_cast<const void*>(nullptr); }, "txt NULL"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_double(static_cast<const data*>(p)->ds, 2); },
          "[ 1.5 2 ]"},
-        {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 2); },
-         "[ -1 4 ]"},
+        {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 2); }, "[ -1 4 ]"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_uint(static_cast<const data*>(p)->us, 1); }, "[ 7 ]"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 0); }, "[ ]"},
         {[](RXS_journal& j, const void*) { j << RXS_jarray_int(nullptr, 0); }, "NULL"},
@@ -232,7 +230,8 @@ TEST_F(journal_fixture, CommentAndDebugLines)
         EXPECT_FALSE(j.is_comment());
         j << comment;
         EXPECT_TRUE(j.is_comment());
-        j << "a" << "note" << jendl;
+        j << "a"
+          << "note" << jendl;
         EXPECT_FALSE(j.is_comment());
         j.begin_commented_entry() << 4 << jendl;
         RXS_journal nested(&journaller, &system, "GQS_loop_status", nullptr);
