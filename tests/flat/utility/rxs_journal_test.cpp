@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -277,6 +278,42 @@ TEST(JournalNullFile, EntriesAdvanceWithoutWriting)
     j << 1 << jendl << 2 << returning << 3 << jendl;
     EXPECT_EQ(j.line_number(), 0);
     EXPECT_EQ(journaller.my_jfile(&system)->nesting(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(journal_fixture, LinesOfConcurrentEntriesNeverInterleave)
+{
+    constexpr int per_thread = 1000;
+    auto writer = [this](const char* name) {
+        for (int i = 0; i < per_thread; ++i) {
+            RXS_journal j(&journaller, &system, name, nullptr);
+            if (j)
+                j << i << "payload" << i << jendl;
+        }
+    };
+    std::thread a(writer, "KSV_a");
+    std::thread b(writer, "KSV_b");
+    a.join();
+    b.join();
+    const auto lines = written();
+    ASSERT_EQ(lines.size(), 2u * per_thread);
+    int seen_a = 0, seen_b = 0;
+    for (const std::string& line : lines) {
+        // "<number> KSV_x ( i payload i )", whole.
+        std::istringstream in(line);
+        int number = -1, first = -1, second = -2;
+        std::string name, open, payload, close;
+        in >> number >> name >> open >> first >> payload >> second >> close;
+        ASSERT_TRUE(in && open == "(" && payload == "payload" && close == ")" && first == second) << line;
+        seen_a += name == "KSV_a";
+        seen_b += name == "KSV_b";
+    }
+    EXPECT_EQ(seen_a, per_thread);
+    EXPECT_EQ(seen_b, per_thread);
+    EXPECT_EQ(journaller.last_line(), 2 * per_thread - 1);
 }
 
 } // namespace
