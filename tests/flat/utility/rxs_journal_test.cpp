@@ -214,10 +214,10 @@ TEST_F(journal_fixture, QuotedNewlineAndLongStrings)
     // The 2048 kept characters and two quotes, wrapped over several lines.
     std::string joined;
     for (const std::string& line : lines_of(text.substr(text.find("\n", text.find("' ) :")) + 1))) {
-        std::string piece = line;
-        if (!piece.empty() && piece.back() == '\\')
-            piece.pop_back();
-        joined += piece;
+        std::string segment = line;
+        if (!segment.empty() && segment.back() == '\\')
+            segment.pop_back();
+        joined += segment;
     }
     EXPECT_NE(joined.find("\"" + std::string(2048, 'k') + "\""), std::string::npos) << joined.size();
     EXPECT_EQ(joined.find(std::string(2049, 'k')), std::string::npos);
