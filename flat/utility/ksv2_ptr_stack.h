@@ -35,7 +35,7 @@ public:
 private:
     void* m_inline[inline_capacity];
     void** m_buffer;
-    void** m_top;            // most recent element; elements fill the high end
+    void** m_top; // most recent element; elements fill the high end
     std::uint64_t m_count;
     std::uint64_t m_capacity;
 };

@@ -9,8 +9,7 @@
 
 namespace Tarvo::ksv2::utility::v1 {
 
-template <class T, int N>
-class vector {
+template <class T, int N> class vector {
 public:
     explicit vector(int n = 0) { resize(n); }
     vector(const T* values, int n) { set_from_array(values, n); }
@@ -49,9 +48,18 @@ public:
             x /= k;
         return out;
     }
-    vector& operator*=(const vector& v) { return combine(v, [](T& a, T b) { a *= b; }); }
-    vector& operator+=(const vector& v) { return combine(v, [](T& a, T b) { a += b; }); }
-    vector& operator-=(const vector& v) { return combine(v, [](T& a, T b) { a -= b; }); }
+    vector& operator*=(const vector& v)
+    {
+        return combine(v, [](T& a, T b) { a *= b; });
+    }
+    vector& operator+=(const vector& v)
+    {
+        return combine(v, [](T& a, T b) { a += b; });
+    }
+    vector& operator-=(const vector& v)
+    {
+        return combine(v, [](T& a, T b) { a -= b; });
+    }
 
     // Adds v to the elements from at on, when it fits.
     void add_subvector(const vector& v, int at)
@@ -106,8 +114,7 @@ public:
     int capacity() const { return m_capacity; }
 
 private:
-    template <class Op>
-    vector& combine(const vector& v, Op op)
+    template <class Op> vector& combine(const vector& v, Op op)
     {
         if (v.m_size == m_size)
             for (int i = 0; i < m_size; ++i)

@@ -1,5 +1,7 @@
 #include "flat/utility/rxs_box2.h"
 
+#include "flat/utility/rxs_cir2.h"
+#include "flat/utility/rxs_ray2.h"
 #include "flat/utility/rxs_resolution.h"
 
 #include <algorithm>
@@ -8,8 +10,8 @@
 // RXS_box2
 
 RXS_box2::RXS_box2(const RXS_vec2& p, const RXS_vec2& q)
-    : m_xmin(std::min(p.x, q.x)), m_xmax(std::max(p.x, q.x)), m_ymin(std::min(p.y, q.y)),
-      m_ymax(std::max(p.y, q.y)), m_valid(true)
+    : m_xmin(std::min(p.x, q.x)), m_xmax(std::max(p.x, q.x)), m_ymin(std::min(p.y, q.y)), m_ymax(std::max(p.y, q.y)),
+      m_valid(true)
 {
 }
 
@@ -56,15 +58,20 @@ void RXS_box2::extend_box(const RXS_box2& b)
 
 void RXS_box2::extend_box(const RXS_vec2& p, const RXS_resolution& r)
 {
-    extend_box(p, 0.0, r);
+    extend_square(p, 0.0, r);
 }
 
 void RXS_box2::extend_box(double x, double y, const RXS_resolution& r)
 {
-    extend_box(RXS_vec2(x, y), 0.0, r);
+    extend_square(RXS_vec2(x, y), 0.0, r);
 }
 
-void RXS_box2::extend_box(const RXS_vec2& centre, double radius, const RXS_resolution& r)
+void RXS_box2::extend_box(const RXS_cir2& c, const RXS_resolution& r)
+{
+    extend_square(c.C, c.radius, r);
+}
+
+void RXS_box2::extend_square(const RXS_vec2& centre, double radius, const RXS_resolution& r)
 {
     const double half = radius + r.resabs() / 2;
     const RXS_vec2 corner(half, half);
@@ -225,9 +232,14 @@ RXS_BOX_TEST RXS_interval::touching_box_test(const RXS_interval& other, const RX
 
 // RXS_ray_box2
 
-RXS_ray_box2::RXS_ray_box2(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r) : m_class(0)
+RXS_ray_box2::RXS_ray_box2(const RXS_ray2& ray, const RXS_resolution& r) : m_class(0)
 {
-    set_data(origin, direction, r);
+    set(ray, r);
+}
+
+void RXS_ray_box2::set(const RXS_ray2& ray, const RXS_resolution& r)
+{
+    set_data(ray.P, ray.d, r);
 }
 
 void RXS_ray_box2::set_data(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r)
@@ -297,15 +309,32 @@ int RXS_ray_box2::intersect_sign(const RXS_box2* b) const
     const double oy = m_origin.y;
     bool x_moves = false, y_moves = false, x_up = false, y_up = false;
     switch (m_class) {
-    case 1: x_moves = x_up = true; break;
-    case 5: x_moves = true; break;
-    case 3: y_moves = y_up = true; break;
-    case 7: y_moves = true; break;
-    case 2: x_moves = y_moves = x_up = y_up = true; break;
-    case 4: x_moves = y_moves = y_up = true; break;
-    case 6: x_moves = y_moves = true; break;
-    case 8: x_moves = y_moves = x_up = true; break;
-    default: return 1;
+    case 1:
+        x_moves = x_up = true;
+        break;
+    case 5:
+        x_moves = true;
+        break;
+    case 3:
+        y_moves = y_up = true;
+        break;
+    case 7:
+        y_moves = true;
+        break;
+    case 2:
+        x_moves = y_moves = x_up = y_up = true;
+        break;
+    case 4:
+        x_moves = y_moves = y_up = true;
+        break;
+    case 6:
+        x_moves = y_moves = true;
+        break;
+    case 8:
+        x_moves = y_moves = x_up = true;
+        break;
+    default:
+        return 1;
     }
     const int sx = x_moves ? sign_along(ox, b->xmin(), b->xmax(), x_up) : 0;
     const int sy = y_moves ? sign_along(oy, b->ymin(), b->ymax(), y_up) : 0;

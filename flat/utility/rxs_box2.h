@@ -6,6 +6,8 @@
 
 #include "flat/utility/rxs_vec2.h"
 
+class RXS_cir2;
+class RXS_ray2;
 class RXS_resolution;
 
 class RXS_box2 {
@@ -33,8 +35,8 @@ public:
     // Includes the square of half side e about p.
     void extend_box(const RXS_vec2& p, const RXS_resolution& r);
     void extend_box(double x, double y, const RXS_resolution& r);
-    // Includes the square of half side radius + e about centre.
-    void extend_box(const RXS_vec2& centre, double radius, const RXS_resolution& r);
+    // Includes the square of half side radius + e about the circle's centre.
+    void extend_box(const RXS_cir2& c, const RXS_resolution& r);
     // Moves every side out by e, or by d.
     void extend_box(const RXS_resolution& r);
     void extend_box(double d);
@@ -78,6 +80,8 @@ public:
     bool intersect_vec(const RXS_vec2& p) const { return intersect_point(p.x, p.y); }
 
 private:
+    // Includes the square of half side radius + e about centre.
+    void extend_square(const RXS_vec2& centre, double radius, const RXS_resolution& r);
     // Smallest margin by which b lies inside this box, over the four sides.
     double inner_margin(const RXS_box2& b) const;
 
@@ -91,11 +95,7 @@ private:
 // Union of the valid ones; the unset box when neither is.
 RXS_box2 operator+(const RXS_box2& a, const RXS_box2& b);
 
-enum RXS_BOX_TEST : int {
-    RXS_BOX_APART = 0,
-    RXS_BOX_OVERLAP = 1,
-    RXS_BOX_TOUCH = 2
-};
+enum RXS_BOX_TEST : int { RXS_BOX_APART = 0, RXS_BOX_OVERLAP = 1, RXS_BOX_TOUCH = 2 };
 
 class RXS_interval {
 public:
@@ -127,10 +127,10 @@ public:
     static constexpr int unset_class = 999;
 
     RXS_ray_box2() = default;
-    RXS_ray_box2(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r);
+    RXS_ray_box2(const RXS_ray2& ray, const RXS_resolution& r);
 
     // Classifies the direction with resnor and prepares the line X . n = h.
-    void set_data(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r);
+    void set(const RXS_ray2& ray, const RXS_resolution& r);
 
     int direction_class() const { return m_class; }
     const RXS_vec2& origin() const { return m_origin; }
@@ -143,6 +143,7 @@ public:
     int intersect_sign(const RXS_box2* b) const;
 
 private:
+    void set_data(const RXS_vec2& origin, const RXS_dir2& direction, const RXS_resolution& r);
     // Whether h lies strictly between n . low and n . high.
     bool between(const RXS_vec2& low, const RXS_vec2& high) const;
 

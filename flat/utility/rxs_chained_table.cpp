@@ -22,9 +22,8 @@ constexpr std::uint64_t small_divisor_limit = 109560;
 constexpr std::uint64_t trial_division_limit = 200000;
 // Strong pseudoprimes to bases 2, 3 and 5 within 32 bits.
 constexpr std::uint64_t strong_pseudoprimes[] = {
-    1373653,  1530787,   1987021,   2284453,   3116107,    5173601,    6787327,
-    11541307, 13694761,  15978007,  16070429,  16879501,   25326001,   101649241,
-    161304001, 960946321, 1157839381, 3215031751, 3697278427};
+    1373653,  1530787,  1987021,  2284453,   3116107,   5173601,   6787327,    11541307,   13694761,  15978007,
+    16070429, 16879501, 25326001, 101649241, 161304001, 960946321, 1157839381, 3215031751, 3697278427};
 // From here base 5 is needed beside 2 and 3.
 constexpr std::uint64_t third_base_limit = 27509653;
 
@@ -161,8 +160,7 @@ RXS_chained_table_iter<Key, Value>::RXS_chained_table_iter(const table* t) : m_t
     reset();
 }
 
-template <class Key, class Value>
-void RXS_chained_table_iter<Key, Value>::seek_from(std::uint32_t index)
+template <class Key, class Value> void RXS_chained_table_iter<Key, Value>::seek_from(std::uint32_t index)
 {
     for (m_bucket = index; m_bucket < m_table->m_bucket_count; ++m_bucket) {
         if (m_table->m_buckets[m_bucket]) {
@@ -175,15 +173,13 @@ void RXS_chained_table_iter<Key, Value>::seek_from(std::uint32_t index)
     m_more = false;
 }
 
-template <class Key, class Value>
-void RXS_chained_table_iter<Key, Value>::reset()
+template <class Key, class Value> void RXS_chained_table_iter<Key, Value>::reset()
 {
     m_count = 0;
     seek_from(0);
 }
 
-template <class Key, class Value>
-void RXS_chained_table_iter<Key, Value>::next()
+template <class Key, class Value> void RXS_chained_table_iter<Key, Value>::next()
 {
     if (!m_more)
         return;
@@ -203,21 +199,18 @@ RXS_chained_table<Key, Value>::RXS_chained_table(bool duplicates, unsigned size)
 {
 }
 
-template <class Key, class Value>
-RXS_chained_table<Key, Value>::~RXS_chained_table()
+template <class Key, class Value> RXS_chained_table<Key, Value>::~RXS_chained_table()
 {
     clear();
     delete[] m_buckets;
 }
 
-template <class Key, class Value>
-std::uint32_t RXS_chained_table<Key, Value>::bucket_of(const Key& key) const
+template <class Key, class Value> std::uint32_t RXS_chained_table<Key, Value>::bucket_of(const Key& key) const
 {
     return hash_key(key) % m_bucket_count;
 }
 
-template <class Key, class Value>
-bool RXS_chained_table<Key, Value>::insert(const Key& key, const Value& value)
+template <class Key, class Value> bool RXS_chained_table<Key, Value>::insert(const Key& key, const Value& value)
 {
     if (m_count == m_bucket_count)
         resize();
@@ -240,8 +233,7 @@ bool RXS_chained_table<Key, Value>::insert(const Key& key, const Value& value)
     return true;
 }
 
-template <class Key, class Value>
-void RXS_chained_table<Key, Value>::link_at_tail(entry* e)
+template <class Key, class Value> void RXS_chained_table<Key, Value>::link_at_tail(entry* e)
 {
     entry** slot = &m_buckets[bucket_of(e->m_key)];
     entry* prev = nullptr;
@@ -265,8 +257,7 @@ typename RXS_chained_table<Key, Value>::entry* RXS_chained_table<Key, Value>::lo
     return nullptr;
 }
 
-template <class Key, class Value>
-bool RXS_chained_table<Key, Value>::look(const Key& key, Value* out) const
+template <class Key, class Value> bool RXS_chained_table<Key, Value>::look(const Key& key, Value* out) const
 {
     const entry* e = look(key);
     if (!e)
@@ -277,7 +268,7 @@ bool RXS_chained_table<Key, Value>::look(const Key& key, Value* out) const
 
 template <class Key, class Value>
 typename RXS_chained_table<Key, Value>::entry* RXS_chained_table<Key, Value>::look_again(const Key&,
-                                                                                          const entry* after) const
+                                                                                         const entry* after) const
 {
     if (m_count == 0 || !after || !m_duplicates)
         return nullptr;
@@ -287,8 +278,7 @@ typename RXS_chained_table<Key, Value>::entry* RXS_chained_table<Key, Value>::lo
     return nullptr;
 }
 
-template <class Key, class Value>
-void RXS_chained_table<Key, Value>::unlink(entry* e)
+template <class Key, class Value> void RXS_chained_table<Key, Value>::unlink(entry* e)
 {
     if (e->m_prev)
         e->m_prev->m_next = e->m_next;
@@ -300,8 +290,7 @@ void RXS_chained_table<Key, Value>::unlink(entry* e)
     --m_count;
 }
 
-template <class Key, class Value>
-bool RXS_chained_table<Key, Value>::remove_one(const Key& key, Value* out)
+template <class Key, class Value> bool RXS_chained_table<Key, Value>::remove_one(const Key& key, Value* out)
 {
     entry* e = look(key);
     if (!e)
@@ -311,8 +300,7 @@ bool RXS_chained_table<Key, Value>::remove_one(const Key& key, Value* out)
     return true;
 }
 
-template <class Key, class Value>
-int RXS_chained_table<Key, Value>::remove_all_of_key(const Key& key)
+template <class Key, class Value> int RXS_chained_table<Key, Value>::remove_all_of_key(const Key& key)
 {
     int removed = 0;
     for (entry* e = look(key); e; e = look(key)) {
@@ -322,8 +310,7 @@ int RXS_chained_table<Key, Value>::remove_all_of_key(const Key& key)
     return removed;
 }
 
-template <class Key, class Value>
-bool RXS_chained_table<Key, Value>::remove_entry(entry* e)
+template <class Key, class Value> bool RXS_chained_table<Key, Value>::remove_entry(entry* e)
 {
     if (m_count == 0 || !e)
         return false;
@@ -331,8 +318,7 @@ bool RXS_chained_table<Key, Value>::remove_entry(entry* e)
     return true;
 }
 
-template <class Key, class Value>
-bool RXS_chained_table<Key, Value>::pop(Value* out)
+template <class Key, class Value> bool RXS_chained_table<Key, Value>::pop(Value* out)
 {
     if (m_count == 0)
         return false;
@@ -343,8 +329,7 @@ bool RXS_chained_table<Key, Value>::pop(Value* out)
     return true;
 }
 
-template <class Key, class Value>
-void RXS_chained_table<Key, Value>::clear()
+template <class Key, class Value> void RXS_chained_table<Key, Value>::clear()
 {
     for (std::uint32_t b = 0; b < m_bucket_count; ++b) {
         for (entry* e = m_buckets[b]; e;) {
@@ -357,8 +342,7 @@ void RXS_chained_table<Key, Value>::clear()
     m_count = 0;
 }
 
-template <class Key, class Value>
-void RXS_chained_table<Key, Value>::resize()
+template <class Key, class Value> void RXS_chained_table<Key, Value>::resize()
 {
     const std::uint32_t old_count = m_bucket_count;
     entry** old = m_buckets;

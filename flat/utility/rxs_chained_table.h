@@ -17,13 +17,10 @@ std::uint32_t RXS_HashOfULong(std::uint32_t key);
 // The smallest prime above n; 3 for any n up to 2.
 unsigned RXS_FindPrime(int n);
 
-template <class Key, class Value>
-class RXS_chained_table;
-template <class Key, class Value>
-class RXS_chained_table_iter;
+template <class Key, class Value> class RXS_chained_table;
+template <class Key, class Value> class RXS_chained_table_iter;
 
-template <class Key, class Value>
-class RXS_chained_table_entry {
+template <class Key, class Value> class RXS_chained_table_entry {
 public:
     const Key& key_const() const { return m_key; }
     Value& value() { return m_value; }
@@ -42,8 +39,7 @@ private:
 
 // Walks the buckets in ascending order, each chain from head to tail. Any
 // insertion or removal invalidates it.
-template <class Key, class Value>
-class RXS_chained_table_iter {
+template <class Key, class Value> class RXS_chained_table_iter {
 public:
     using table = RXS_chained_table<Key, Value>;
     using entry = RXS_chained_table_entry<Key, Value>;
@@ -72,8 +68,7 @@ private:
     int m_count = 0;
 };
 
-template <class Key, class Value>
-class RXS_chained_table {
+template <class Key, class Value> class RXS_chained_table {
 public:
     using entry = RXS_chained_table_entry<Key, Value>;
     using iter = RXS_chained_table_iter<Key, Value>;

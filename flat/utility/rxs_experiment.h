@@ -12,7 +12,7 @@
 
 class RXS_timer;
 
-// Which part of the system an experiment belongs to; it chooses the start
+// Which area of the system an experiment belongs to; it chooses the start
 // of the report text.
 enum RXS_experiment_module : int {
     RXS_EXPERIMENT_UTILITY = 0,

@@ -33,7 +33,10 @@ public:
     int puts(const RXS_string& text);
     // Formatted output; answers the count written.
     int print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    std::size_t read(void* buffer, std::size_t size, std::size_t count) { return std::fread(buffer, size, count, m_file); }
+    std::size_t read(void* buffer, std::size_t size, std::size_t count)
+    {
+        return std::fread(buffer, size, count, m_file);
+    }
     std::size_t write(const void* data, std::size_t size, std::size_t count)
     {
         return std::fwrite(data, size, count, m_file);

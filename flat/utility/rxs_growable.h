@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-template <class T>
-class RXS_growable {
+template <class T> class RXS_growable {
 public:
     explicit RXS_growable(int capacity) : m_capacity(capacity), m_items(new T[capacity]()) {}
     RXS_growable(const RXS_growable& other)

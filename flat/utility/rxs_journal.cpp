@@ -26,8 +26,7 @@ RXS_journal& glued(RXS_journal& j, const char* text)
     return j.write_glued(text, std::strlen(text));
 }
 
-template <class Value>
-RXS_journal& formatted(RXS_journal& j, const char* format, Value value)
+template <class Value> RXS_journal& formatted(RXS_journal& j, const char* format, Value value)
 {
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, format, value);
@@ -87,8 +86,7 @@ RXS_journal& matrix_of(RXS_journal& j, const double* m, int size)
     return token(j, "]");
 }
 
-template <class Value>
-RXS_journal& contents_of(RXS_journal& j, const Value* p)
+template <class Value> RXS_journal& contents_of(RXS_journal& j, const Value* p)
 {
     if (!p)
         return token(j, "NULL");

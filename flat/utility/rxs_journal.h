@@ -53,7 +53,7 @@ public:
     bool on() const { return m_file != nullptr; }
     bool fail() const { return m_file == nullptr; }
     bool operator!() const { return m_file == nullptr; }
-    explicit operator void*() const;
+    operator void*() const;
     bool is_comment() const;
     int state() const { return m_state; }
     int line_number() const { return m_line_number; }

@@ -95,9 +95,7 @@ struct RXS_journal_file::thread_tasks {
     }
 };
 
-RXS_journal_file::RXS_journal_file() : m_tasks(std::make_unique<thread_tasks>())
-{
-}
+RXS_journal_file::RXS_journal_file() : m_tasks(std::make_unique<thread_tasks>()) {}
 
 RXS_journal_file::RXS_journal_file(RXS_safe_file* file, bool flush)
     : m_wrapper(std::make_unique<RXS_line_wrapper>(file, line_capacity, flush)),

@@ -75,7 +75,8 @@ bool RXS_new_listnode::check() const
     if (!m_owner)
         return false;
     // The node of a null item sits at the address equal to the offset.
-    const auto null_item_node = reinterpret_cast<const RXS_new_listnode*>(static_cast<std::intptr_t>(m_owner->m_offset));
+    const auto null_item_node =
+        reinterpret_cast<const RXS_new_listnode*>(static_cast<std::intptr_t>(m_owner->m_offset));
     if (!m_owner->m_open && (!m_next || !m_prev || m_next == null_item_node || m_prev == null_item_node))
         return false;
     if (m_next && (m_next->m_prev != this || m_next->m_owner != m_owner))
@@ -85,9 +86,7 @@ bool RXS_new_listnode::check() const
 
 // RXS_new_list
 
-RXS_new_list::RXS_new_list(int offset) : m_offset(offset)
-{
-}
+RXS_new_list::RXS_new_list(int offset) : m_offset(offset) {}
 
 RXS_new_list::~RXS_new_list()
 {
@@ -317,9 +316,7 @@ bool RXS_new_list::check() const
 
 // RXS_new_list_iter
 
-RXS_new_list_iter::RXS_new_list_iter(const RXS_new_list* list) : RXS_new_list_iter(list, nullptr, nullptr)
-{
-}
+RXS_new_list_iter::RXS_new_list_iter(const RXS_new_list* list) : RXS_new_list_iter(list, nullptr, nullptr) {}
 
 RXS_new_list_iter::RXS_new_list_iter(const RXS_new_list* list, void* from, void* to) : m_list(list)
 {

@@ -14,10 +14,10 @@ RXS_int_vector range_of(int lowest, int highest)
 
 } // namespace
 
-RXS_option_base::RXS_option_base(int key, int default_value, int lowest, int highest, const char* label,
-                                 xmt_mode mode, xmt_type type)
-    : m_key(key), m_default(default_value), m_value(default_value), m_states(range_of(lowest, highest)),
-      m_label(label), m_mode(mode), m_type(type)
+RXS_option_base::RXS_option_base(int key, int default_value, int lowest, int highest, const char* label, xmt_mode mode,
+                                 xmt_type type)
+    : m_key(key), m_default(default_value), m_value(default_value), m_states(range_of(lowest, highest)), m_label(label),
+      m_mode(mode), m_type(type)
 {
 }
 

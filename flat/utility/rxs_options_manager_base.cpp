@@ -4,9 +4,7 @@
 
 #include <cstring>
 
-RXS_options_manager_base::RXS_options_manager_base() : m_options(false, 1)
-{
-}
+RXS_options_manager_base::RXS_options_manager_base() : m_options(false, 1) {}
 
 RXS_options_manager_base::~RXS_options_manager_base()
 {
@@ -55,7 +53,8 @@ bool RXS_options_manager_base::get_option_string(int key, std::size_t name_size,
         *type = o->transmit_type();
     if (transmit) {
         const RXS_option_base::xmt_mode mode = o->transmit_mode();
-        *transmit = mode == RXS_option_base::XMT_ALWAYS || (mode == RXS_option_base::XMT_IF_CHANGED && !o->is_default());
+        *transmit =
+            mode == RXS_option_base::XMT_ALWAYS || (mode == RXS_option_base::XMT_IF_CHANGED && !o->is_default());
     }
     const std::size_t label_length = std::strlen(o->debug_xmt_label());
     if (name_size < 2 || label_length + 1 > name_size)

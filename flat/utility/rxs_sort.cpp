@@ -10,8 +10,7 @@ namespace {
 // less(i, j); hold(i) to set element i aside; held_less(j) (the held element
 // is less than element j); less_than_held(j); move(from, to); place(i) to
 // store the held element; swap(i, j).
-template <class Array>
-void sift_down(Array& a, int i, int m, bool move_equal)
+template <class Array> void sift_down(Array& a, int i, int m, bool move_equal)
 {
     a.hold(i);
     while (2 * i + 1 < m) {
@@ -28,8 +27,7 @@ void sift_down(Array& a, int i, int m, bool move_equal)
     a.place(i);
 }
 
-template <class Array>
-void heap_sort(int n, Array& a, bool move_equal = false)
+template <class Array> void heap_sort(int n, Array& a, bool move_equal = false)
 {
     if (n < 2)
         return;
@@ -42,8 +40,7 @@ void heap_sort(int n, Array& a, bool move_equal = false)
 }
 
 // Elements of one type ordered by a comparison of two elements.
-template <class T, class Less>
-struct typed_array {
+template <class T, class Less> struct typed_array {
     T* data;
     Less less_of;
     T held{};
@@ -63,8 +60,7 @@ struct typed_array {
 };
 
 // Keys ordered by a comparison, with integer values moving alongside.
-template <class K, class Less>
-struct keyed_array {
+template <class K, class Less> struct keyed_array {
     K* keys;
     int* values;
     Less less_of;
@@ -120,16 +116,14 @@ struct byte_array {
     }
 };
 
-template <class K, class Less>
-void sort_keyed(int n, int* values, K* keys, Less less)
+template <class K, class Less> void sort_keyed(int n, int* values, K* keys, Less less)
 {
     keyed_array<K, Less> a{keys, values, less};
     heap_sort(n, a);
 }
 
 // Sorts values by a copy of the keys: small arrays keep it on the stack.
-template <class K, class Less>
-void sort_by_copy(int n, int* values, const K* keys, Less less)
+template <class K, class Less> void sort_by_copy(int n, int* values, const K* keys, Less less)
 {
     constexpr int local_size = 10;
     K local[local_size];
@@ -152,11 +146,7 @@ struct address_less {
 };
 
 struct plain_less {
-    template <class T>
-    bool operator()(const T& a, const T& b) const
-    {
-        return a < b;
-    }
+    template <class T> bool operator()(const T& a, const T& b) const { return a < b; }
 };
 
 struct function_less {

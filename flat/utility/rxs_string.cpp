@@ -38,8 +38,7 @@ int compare_bytes(const char* a, size_type na, const char* b, size_type nb)
 
 std::strong_ordering as_ordering(int c)
 {
-    return c < 0 ? std::strong_ordering::less
-                 : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 // The characters of set, marked in a table indexed by byte value.

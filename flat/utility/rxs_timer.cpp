@@ -30,9 +30,7 @@ std::int64_t process_base()
 
 } // namespace
 
-RXS_timer::RXS_timer() : RXS_timer(RXS_TIMER_ELAPSED)
-{
-}
+RXS_timer::RXS_timer() : RXS_timer(RXS_TIMER_ELAPSED) {}
 
 RXS_timer::RXS_timer(RXS_TIMER_TYPE kind) : m_process_time(kind == RXS_TIMER_PROCESS)
 {

@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-enum RXS_TIMER_TYPE : int {
-    RXS_TIMER_ELAPSED = 0,
-    RXS_TIMER_PROCESS = 1
-};
+enum RXS_TIMER_TYPE : int { RXS_TIMER_ELAPSED = 0, RXS_TIMER_PROCESS = 1 };
 
 class RXS_i_timer {
 public:

@@ -18,9 +18,7 @@ double value_or(const double* p, double fallback)
 
 } // namespace
 
-RXS_trans2::RXS_trans2(const RXS_resolution* r) : m_resolution(r)
-{
-}
+RXS_trans2::RXS_trans2(const RXS_resolution* r) : m_resolution(r) {}
 
 RXS_trans2::RXS_trans2(const RXS_resolution* r, const matrix& m, const double* o1, const double* o2, const double* k)
     : m_resolution(r)
@@ -156,8 +154,8 @@ int RXS_trans2::output(matrix* m, double* o1, double* o2, double* k) const
 
 bool RXS_trans2::near_identity(double linear, double angular) const
 {
-    return std::fabs(m_s) < angular && std::fabs(m_c - 1.0) < angular
-        && m_tx * m_tx + m_ty * m_ty < linear * linear && unit_scale_within(angular);
+    return std::fabs(m_s) < angular && std::fabs(m_c - 1.0) < angular && m_tx * m_tx + m_ty * m_ty < linear * linear &&
+           unit_scale_within(angular);
 }
 
 bool RXS_trans2::unit_scale_within(double tolerance) const

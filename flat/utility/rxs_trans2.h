@@ -32,17 +32,33 @@ public:
     void set_rotation(double theta);
     // Rotation about centre with unnormalised sine a and cosine b.
     void set_rotation(const RXS_vec2& centre, double a, double b);
-    void reset_offsets() { m_offset_1 = 0.0; m_offset_2 = 0.0; }
-    void reset_rotation() { m_c = 1.0; m_s = 0.0; }
+    void reset_offsets()
+    {
+        m_offset_1 = 0.0;
+        m_offset_2 = 0.0;
+    }
+    void reset_rotation()
+    {
+        m_c = 1.0;
+        m_s = 0.0;
+    }
     void reset_scale() { m_k = 1.0; }
-    void reset_translation() { m_tx = 0.0; m_ty = 0.0; }
+    void reset_translation()
+    {
+        m_tx = 0.0;
+        m_ty = 0.0;
+    }
     void set_offset_1(double d) { m_offset_1 = d; }
     void set_offset_2(double d) { m_offset_2 = d; }
     void set_scale(double k) { m_k = k; }
     void add_to_offset_1(double d) { m_offset_1 += d; }
     void add_to_offset_2(double d) { m_offset_2 += d; }
     void add_to_scale(double d) { m_k += d; }
-    void add_to_translation(const RXS_vec2& v) { m_tx += v.x; m_ty += v.y; }
+    void add_to_translation(const RXS_vec2& v)
+    {
+        m_tx += v.x;
+        m_ty += v.y;
+    }
     void then_translate(const RXS_vec2& v) { add_to_translation(v); }
     void add_to_rotation(double a);
 

@@ -12,10 +12,7 @@ namespace Tarvo::ksv3::matrix::v1 {
 class matrix;
 }
 
-enum RXS_Normalisation : int {
-    RXS_NORMALISE = 0,
-    RXS_NO_NORMALISE = 1
-};
+enum RXS_Normalisation : int { RXS_NORMALISE = 0, RXS_NO_NORMALISE = 1 };
 
 class RXS_vec2 {
 public:
@@ -26,18 +23,46 @@ public:
     RXS_vec2(double x_, double y_) : x(x_), y(y_) {}
     explicit RXS_vec2(const double xy[2]) : x(xy[0]), y(xy[1]) {}
 
-    void set_coord(double x_, double y_) { x = x_; y = y_; }
-    void coord(double out[2]) const { out[0] = x; out[1] = y; }
+    void set_coord(double x_, double y_)
+    {
+        x = x_;
+        y = y_;
+    }
+    void coord(double out[2]) const
+    {
+        out[0] = x;
+        out[1] = y;
+    }
 
     RXS_vec2 operator+(const RXS_vec2& w) const { return {x + w.x, y + w.y}; }
     RXS_vec2 operator-(const RXS_vec2& w) const { return {x - w.x, y - w.y}; }
     RXS_vec2 operator-() const { return {-x, -y}; }
     RXS_vec2 operator*(double k) const { return {x * k, y * k}; }
     RXS_vec2 operator/(double k) const { return {x / k, y / k}; }
-    RXS_vec2& operator+=(const RXS_vec2& w) { x += w.x; y += w.y; return *this; }
-    RXS_vec2& operator-=(const RXS_vec2& w) { x -= w.x; y -= w.y; return *this; }
-    RXS_vec2& operator*=(double k) { x *= k; y *= k; return *this; }
-    RXS_vec2& operator/=(double k) { x /= k; y /= k; return *this; }
+    RXS_vec2& operator+=(const RXS_vec2& w)
+    {
+        x += w.x;
+        y += w.y;
+        return *this;
+    }
+    RXS_vec2& operator-=(const RXS_vec2& w)
+    {
+        x -= w.x;
+        y -= w.y;
+        return *this;
+    }
+    RXS_vec2& operator*=(double k)
+    {
+        x *= k;
+        y *= k;
+        return *this;
+    }
+    RXS_vec2& operator/=(double k)
+    {
+        x /= k;
+        y /= k;
+        return *this;
+    }
     double operator%(const RXS_vec2& w) const { return x * w.x + y * w.y; }
     double operator*(const RXS_vec2& w) const { return x * w.y - y * w.x; }
     double operator%(const RXS_dir2& d) const;
@@ -98,8 +123,16 @@ public:
 
     double x() const { return m_x; }
     double y() const { return m_y; }
-    void coord(double& x_, double& y_) const { x_ = m_x; y_ = m_y; }
-    void coord(double out[2]) const { out[0] = m_x; out[1] = m_y; }
+    void coord(double& x_, double& y_) const
+    {
+        x_ = m_x;
+        y_ = m_y;
+    }
+    void coord(double out[2]) const
+    {
+        out[0] = m_x;
+        out[1] = m_y;
+    }
     RXS_vec2 as_vec2() const { return {m_x, m_y}; }
 
     RXS_vec2 operator*(double k) const { return {m_x * k, m_y * k}; }

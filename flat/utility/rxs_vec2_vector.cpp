@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-RXS_vec2_vector::RXS_vec2_vector(int n) : m_capacity(n), m_count(0), m_items(new RXS_vec2[n])
-{
-}
+RXS_vec2_vector::RXS_vec2_vector(int n) : m_capacity(n), m_count(0), m_items(new RXS_vec2[n]) {}
 
 RXS_vec2_vector::RXS_vec2_vector(const RXS_vec2_vector& other)
     : m_capacity(other.m_capacity), m_count(other.m_count), m_items(new RXS_vec2[other.m_capacity])

@@ -7,14 +7,26 @@
 
 namespace journal_test {
 
+namespace {
+
+// The scratch directory of this run, removed with everything in it at exit.
+struct scratch_directory {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ksvflat_journal_" + std::to_string(getpid()));
+    scratch_directory() { std::filesystem::create_directories(path); }
+    ~scratch_directory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
 std::string scratch_path(const std::string& name)
 {
-    static const std::filesystem::path directory = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("ksvflat_journal_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    return (directory / name).string();
+    static const scratch_directory directory;
+    return (directory.path / name).string();
 }
 
 std::string read_file(const std::string& path)

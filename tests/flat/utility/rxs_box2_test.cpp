@@ -1,4 +1,6 @@
 #include "flat/utility/rxs_box2.h"
+#include "flat/utility/rxs_cir2.h"
+#include "flat/utility/rxs_ray2.h"
 #include "flat/utility/rxs_resolution.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ TEST(Box2, ExtendForms)
     expect_box(b, 0.9, 1.1, 0.9, 1.1);
     b.extend_box(3, 1, coarse);
     expect_box(b, 0.9, 3.1, 0.9, 1.1);
-    b.extend_box(RXS_vec2(0, 0), 2.0, coarse);
+    b.extend_box(RXS_cir2(RXS_vec2(0, 0), 2.0), coarse);
     expect_box(b, -2.1, 3.1, -2.1, 2.1);
     b.extend_box(coarse);
     expect_box(b, -2.2, 3.2, -2.2, 2.2);
@@ -173,7 +175,7 @@ TEST(Interval, ExtendAndTouching)
         double lo, hi;
         RXS_BOX_TEST expected;
     };
-    const row rows[] = {{2, 3, RXS_BOX_TOUCH},    {2.5, 3, RXS_BOX_APART}, {1, 3, RXS_BOX_OVERLAP},
+    const row rows[] = {{2, 3, RXS_BOX_TOUCH},    {2.5, 3, RXS_BOX_APART},  {1, 3, RXS_BOX_OVERLAP},
                         {2.05, 3, RXS_BOX_TOUCH}, {1.95, 3, RXS_BOX_TOUCH}, {1.85, 3, RXS_BOX_OVERLAP}};
     for (const row& c : rows)
         EXPECT_EQ(RXS_interval(c.lo, c.hi).touching_box_test(base, r), c.expected) << c.lo;
@@ -186,10 +188,11 @@ TEST(RayBox2, Classes)
         double dx, dy;
         int cls;
     };
-    const row rows[] = {{1, 1e-12, 1}, {1, 1, 2}, {0, 1, 3},  {-1, 1, 4}, {-1, 0, 5},
+    const row rows[] = {{1, 1e-12, 1}, {1, 1, 2},  {0, 1, 3},  {-1, 1, 4},    {-1, 0, 5},
                         {-1, -1, 6},   {0, -1, 7}, {1, -1, 8}, {1e-12, -1, 7}};
     for (const row& c : rows)
-        EXPECT_EQ(RXS_ray_box2(RXS_vec2(), RXS_dir2(c.dx, c.dy), r).direction_class(), c.cls) << c.dx << "," << c.dy;
+        EXPECT_EQ(RXS_ray_box2(RXS_ray2(RXS_vec2(), RXS_dir2(c.dx, c.dy)), r).direction_class(), c.cls)
+            << c.dx << "," << c.dy;
     const RXS_ray_box2 unset;
     EXPECT_EQ(unset.direction_class(), 999);
     const RXS_box2 far(RXS_vec2(100, 100), RXS_vec2(101, 101));
@@ -207,7 +210,7 @@ TEST(RayBox2, LineTestsAgreeWithCornerSigns)
         const double a = k * M_PI / 8;
         const RXS_dir2 d(std::cos(a), std::sin(a));
         for (const RXS_vec2 o : {RXS_vec2(0.5, 0.5), RXS_vec2(2, 0.3), RXS_vec2(-1, 3.3), RXS_vec2(0.2, -2)}) {
-            const RXS_ray_box2 ray(o, d, r);
+            const RXS_ray_box2 ray(RXS_ray2(o, d), r);
             const RXS_vec2 corners[] = {box.bottom_left(), box.bottom_right(), box.top_left(), box.top_right()};
             bool below = false, above = false;
             for (const RXS_vec2& c : corners) {
@@ -230,15 +233,16 @@ TEST(RayBox2, SignFromTheOrigin)
         int sign;
     };
     const row rows[] = {
-        {5, 0.5, 1, 0, true, -1},     {-5, 0.5, 1, 0, true, 1},   {0.5, 0.5, 1, 0, true, 0},
-        {5, 0.5, -1, 0, true, 1},     {-5, 0.5, -1, 0, true, -1}, {0.5, 5, 0, -1, true, 1},
-        {0.5, -5, 0, 1, true, 1},     {0.5, 5, 0, 1, true, -1},   {-1, -1, 1, 1, true, 1},
-        {2, 2, 1, 1, true, -1},       {2, 2, -1, -1, true, 1},    {2, -1, -1, 1, true, 1},
-        {-1, 2, 1, -1, true, 1},      {0.5, 3, 1, 0, false, 0},   {0.5, 3, -1, 0, false, 0},
+        {5, 0.5, 1, 0, true, -1}, {-5, 0.5, 1, 0, true, 1},   {0.5, 0.5, 1, 0, true, 0},
+        {5, 0.5, -1, 0, true, 1}, {-5, 0.5, -1, 0, true, -1}, {0.5, 5, 0, -1, true, 1},
+        {0.5, -5, 0, 1, true, 1}, {0.5, 5, 0, 1, true, -1},   {-1, -1, 1, 1, true, 1},
+        {2, 2, 1, 1, true, -1},   {2, 2, -1, -1, true, 1},    {2, -1, -1, 1, true, 1},
+        {-1, 2, 1, -1, true, 1},  {0.5, 3, 1, 0, false, 0},   {0.5, 3, -1, 0, false, 0},
         {3, 0.5, 0, 1, false, 0}, // only the coordinate the ray moves in counts
     };
     for (const row& c : rows) {
-        const RXS_ray_box2 ray(RXS_vec2(c.ox, c.oy), RXS_dir2(c.dx, c.dy), r);
+        RXS_ray_box2 ray;
+        ray.set(RXS_ray2(RXS_vec2(c.ox, c.oy), RXS_dir2(c.dx, c.dy)), r);
         EXPECT_EQ(ray.intersect_box(&box), c.line_hits) << c.ox << "," << c.oy << " " << c.dx << "," << c.dy;
         EXPECT_EQ(ray.intersect_sign(&box), c.sign) << c.ox << "," << c.oy << " " << c.dx << "," << c.dy;
     }

@@ -16,15 +16,6 @@ void sleep_ms(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Burns processor time for about the given seconds.
-void spin(double seconds)
-{
-    RXS_timer clock;
-    volatile double sink = 0;
-    while (clock.read() < seconds)
-        sink = sink + 1.0;
-}
-
 struct report {
     std::string text;
     double seconds;
@@ -80,12 +71,18 @@ TEST(Timer, ResetWhileRunningKeepsRunningFromZero)
 TEST(Timer, ProcessTimeCountsOnlyWork)
 {
     RXS_timer process(RXS_TIMER_PROCESS);
-    sleep_ms(30);
-    const double idle = process.read();
-    spin(0.05);
-    const double busy = process.read() - idle;
-    EXPECT_LT(idle, 0.02);
-    EXPECT_GT(busy, 0.02);
+    RXS_timer elapsed;
+    sleep_ms(100);
+    EXPECT_GE(elapsed.read(), 0.09);
+    EXPECT_LT(process.read(), 0.05); // sleeping uses next to no processor time
+    // Working advances it; a generous wall-clock cap keeps a loaded machine
+    // from failing the test.
+    const double start = process.read();
+    RXS_timer cap;
+    volatile double sink = 0;
+    while (process.read() - start < 0.03 && cap.read() < 10.0)
+        sink = sink + 1.0;
+    EXPECT_GE(process.read() - start, 0.03);
     const RXS_timer other(static_cast<RXS_TIMER_TYPE>(7)); // any other kind is elapsed time
     sleep_ms(20);
     EXPECT_GE(other.read(), 0.015);
@@ -133,7 +130,9 @@ TEST(Experiment, ModulePrefixes)
     for (const row& r : rows) {
         recording_itf itf;
         RXS_timing_mgr manager(&itf, 0, 5);
-        { RXS_experiment e(static_cast<RXS_experiment_module>(r.module), &manager, "x", 0, false); }
+        {
+            RXS_experiment e(static_cast<RXS_experiment_module>(r.module), &manager, "x", 0, false);
+        }
         ASSERT_EQ(itf.reports.size(), 1u);
         EXPECT_EQ(itf.reports[0].text, std::string(r.prefix) + "x");
     }
@@ -178,10 +177,16 @@ TEST(Experiment, StopReportsOnceAndNoManagerTimesNothing)
     EXPECT_EQ(itf.reports.size(), 1u);
 
     RXS_timing_mgr silent(nullptr, 0, 3);
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, &silent, "none", 0, false); }
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, nullptr, "none", 0, false); }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, &silent, "none", 0, false);
+    }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, nullptr, "none", 0, false);
+    }
     // A refused experiment leaves the stack as it was.
-    { RXS_experiment e(RXS_EXPERIMENT_UTILITY, &manager, "after", 0, false); }
+    {
+        RXS_experiment e(RXS_EXPERIMENT_UTILITY, &manager, "after", 0, false);
+    }
     ASSERT_EQ(itf.reports.size(), 2u);
     EXPECT_EQ(itf.reports[1].text, "RXS_timer <after");
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -144,12 +145,10 @@ TEST_F(journal_fixture, ValueTokens)
     const row rows[] = {
         {[](RXS_journal& j, const void*) { j << 42u << -7 << 'c'; }, "42 -7 c"},
         {[](RXS_journal& j, const void*) { j << 0.1 << 1e300; }, "0.10000000000000001 1.0000000000000001e+300"},
-        {[](RXS_journal& j, const void*) { j << RXS_string("txt") << static_cast<const void*>(nullptr); },
-         "txt NULL"},
+        {[](RXS_journal& j, const void*) { j << RXS_string("txt") << static_cast<const void*>(nullptr); }, "txt NULL"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_double(static_cast<const data*>(p)->ds, 2); },
          "[ 1.5 2 ]"},
-        {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 2); },
-         "[ -1 4 ]"},
+        {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 2); }, "[ -1 4 ]"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_uint(static_cast<const data*>(p)->us, 1); }, "[ 7 ]"},
         {[](RXS_journal& j, const void* p) { j << RXS_jarray_int(static_cast<const data*>(p)->is, 0); }, "[ ]"},
         {[](RXS_journal& j, const void*) { j << RXS_jarray_int(nullptr, 0); }, "NULL"},
@@ -215,10 +214,10 @@ TEST_F(journal_fixture, QuotedNewlineAndLongStrings)
     // The 2048 kept characters and two quotes, wrapped over several lines.
     std::string joined;
     for (const std::string& line : lines_of(text.substr(text.find("\n", text.find("' ) :")) + 1))) {
-        std::string piece = line;
-        if (!piece.empty() && piece.back() == '\\')
-            piece.pop_back();
-        joined += piece;
+        std::string segment = line;
+        if (!segment.empty() && segment.back() == '\\')
+            segment.pop_back();
+        joined += segment;
     }
     EXPECT_NE(joined.find("\"" + std::string(2048, 'k') + "\""), std::string::npos) << joined.size();
     EXPECT_EQ(joined.find(std::string(2049, 'k')), std::string::npos);
@@ -232,7 +231,8 @@ TEST_F(journal_fixture, CommentAndDebugLines)
         EXPECT_FALSE(j.is_comment());
         j << comment;
         EXPECT_TRUE(j.is_comment());
-        j << "a" << "note" << jendl;
+        j << "a"
+          << "note" << jendl;
         EXPECT_FALSE(j.is_comment());
         j.begin_commented_entry() << 4 << jendl;
         RXS_journal nested(&journaller, &system, "GQS_loop_status", nullptr);
@@ -278,6 +278,42 @@ TEST(JournalNullFile, EntriesAdvanceWithoutWriting)
     j << 1 << jendl << 2 << returning << 3 << jendl;
     EXPECT_EQ(j.line_number(), 0);
     EXPECT_EQ(journaller.my_jfile(&system)->nesting(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(journal_fixture, LinesOfConcurrentEntriesNeverInterleave)
+{
+    constexpr int per_thread = 1000;
+    auto writer = [this](const char* name) {
+        for (int i = 0; i < per_thread; ++i) {
+            RXS_journal j(&journaller, &system, name, nullptr);
+            if (j)
+                j << i << "payload" << i << jendl;
+        }
+    };
+    std::thread a(writer, "KSV_a");
+    std::thread b(writer, "KSV_b");
+    a.join();
+    b.join();
+    const auto lines = written();
+    ASSERT_EQ(lines.size(), 2u * per_thread);
+    int seen_a = 0, seen_b = 0;
+    for (const std::string& line : lines) {
+        // "<number> KSV_x ( i payload i )", whole.
+        std::istringstream in(line);
+        int number = -1, first = -1, second = -2;
+        std::string name, open, payload, close;
+        in >> number >> name >> open >> first >> payload >> second >> close;
+        ASSERT_TRUE(in && open == "(" && payload == "payload" && close == ")" && first == second) << line;
+        seen_a += name == "KSV_a";
+        seen_b += name == "KSV_b";
+    }
+    EXPECT_EQ(seen_a, per_thread);
+    EXPECT_EQ(seen_b, per_thread);
+    EXPECT_EQ(journaller.last_line(), 2 * per_thread - 1);
 }
 
 } // namespace

@@ -161,12 +161,9 @@ TEST(TextLabel, CutsAtControlsAndLength)
     };
     const std::string long_text(300, 'a');
     const row rows[] = {
-        {std::string(255, 'b'), std::string(255, 'b')},
-        {long_text, std::string(252, 'a') + "..."},
-        {std::string(256, 'c'), std::string(252, 'c') + "..."},
-        {"first line\nsecond", "first line"},
-        {std::string(255, 'd') + "\t", std::string(255, 'd')},
-        {"tab\there", "tab"},
+        {std::string(255, 'b'), std::string(255, 'b')},         {long_text, std::string(252, 'a') + "..."},
+        {std::string(256, 'c'), std::string(252, 'c') + "..."}, {"first line\nsecond", "first line"},
+        {std::string(255, 'd') + "\t", std::string(255, 'd')},  {"tab\there", "tab"},
     };
     RXS_text_label label;
     EXPECT_EQ(label.get_text_label(), nullptr);

@@ -83,8 +83,9 @@ struct wide {
 TEST(Sort, HeapsortMovesWholeElements)
 {
     std::vector<int> ints = shuffled(64, 7);
-    RXS_heapsort(ints.data(), ints.size(), sizeof(int),
-                 [](const void* a, const void* b) { return *static_cast<const int*>(a) - *static_cast<const int*>(b); });
+    RXS_heapsort(ints.data(), ints.size(), sizeof(int), [](const void* a, const void* b) {
+        return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+    });
     EXPECT_TRUE(std::is_sorted(ints.begin(), ints.end()));
 
     std::vector<wide> w;

@@ -22,7 +22,7 @@ TEST(String, ConstructionClampsPositionsAndCounts)
         const char* expected;
     };
     const row rows[] = {{"hello", 7, npos, ""}, {"hello", 1, 3, "ell"}, {"hello", 0, npos, "hello"},
-                        {"hello", 3, 10, "lo"}, {nullptr, 0, npos, ""},   {"", 0, 5, ""}};
+                        {"hello", 3, 10, "lo"}, {nullptr, 0, npos, ""}, {"", 0, 5, ""}};
     for (const row& c : rows) {
         const RXS_string s(c.text, c.pos, c.n);
         EXPECT_EQ(text_of(s), c.expected) << (c.text ? c.text : "null") << " " << c.pos;
@@ -143,7 +143,7 @@ TEST(String, AppendInsertAndTruncate)
         const char* expected;
     };
     // op 0: truncate_left(n), 1: truncate_right(n), 2: truncate_mid(pos, n)
-    const row rows[] = {{0, 0, 2, "cdef"}, {0, 0, 99, ""},  {1, 0, 2, "abcd"}, {1, 0, 99, ""},
+    const row rows[] = {{0, 0, 2, "cdef"}, {0, 0, 99, ""},     {1, 0, 2, "abcd"},  {1, 0, 99, ""},
                         {2, 1, 2, "adef"}, {2, 4, 99, "abcd"}, {2, 9, 1, "abcdef"}};
     for (const row& c : rows) {
         RXS_string u("abcdef");
@@ -227,8 +227,8 @@ TEST(String, Searches)
         const char* needle;
         RXS_string::size_type first, last;
     };
-    const row rows[] = {{"a", 1, 5}, {"b", 0, 0}, {"ana", 1, 3}, {"", 0, 6}, {"nab", npos, npos},
-                        {"bananas", npos, npos}};
+    const row rows[] = {{"a", 1, 5}, {"b", 0, 0},         {"ana", 1, 3},
+                        {"", 0, 6},  {"nab", npos, npos}, {"bananas", npos, npos}};
     for (const row& c : rows) {
         EXPECT_EQ(banana.find(RXS_string(c.needle)), c.first) << c.needle;
         EXPECT_EQ(banana.reverse_find(RXS_string(c.needle)), c.last) << c.needle;

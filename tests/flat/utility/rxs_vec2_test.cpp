@@ -156,12 +156,9 @@ TEST(Angles, ClosestEquivalentAngle)
         double a, ref, tol, expected;
     };
     const row rows[] = {
-        {7.0, 0.0, 0.1, 7.0 - 2 * pi},
-        {3.2, 0.0, 0.1, 3.2},
-        {-3.2, 0.0, 0.1, -3.2},
-        {-3.3, 0.0, 0.1, -3.3 + 2 * pi},
-        {-4.0, 0.0, 0.1, -4.0 + 2 * pi},
-        {20.0, 1.0, 0.0, 20.0 - 6 * pi},
+        {7.0, 0.0, 0.1, 7.0 - 2 * pi},   {3.2, 0.0, 0.1, 3.2},
+        {-3.2, 0.0, 0.1, -3.2},          {-3.3, 0.0, 0.1, -3.3 + 2 * pi},
+        {-4.0, 0.0, 0.1, -4.0 + 2 * pi}, {20.0, 1.0, 0.0, 20.0 - 6 * pi},
         {0.5, 13.0, 0.0, 0.5 + 4 * pi},
     };
     for (const row& c : rows)
@@ -174,7 +171,7 @@ TEST(PseudoAngle, MapsDirectionsMonotonically)
     struct row {
         double x, y, p;
     };
-    const row rows[] = {{1, 0, 0}, {1, 1, 1}, {0, 1, 2}, {-1, 1, 3}, {-1, 0, 4},
+    const row rows[] = {{1, 0, 0},   {1, 1, 1},  {0, 1, 2},  {-1, 1, 3},  {-1, 0, 4},
                         {-1, -1, 5}, {0, -1, 6}, {1, -1, 7}, {2, 1, 0.5}, {-1, 2, 2.5}};
     for (const row& c : rows) {
         EXPECT_NEAR(RXS_pseudo_angle_atan2(c.x, c.y), c.p, tol) << c.x << "," << c.y;
