@@ -1,0 +1,41 @@
+#include "kernel/api/tpx_world.h"
+
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_facades.h"
+#include "kernel/foundation/core_blocks.h"
+
+TPX_WORLD::TPX_WORLD(TPX_AP* application_pointer, TPX_BASE* owner) : tpx_owner_(owner)
+{
+    qvworld_ = TPX_new<QV_world>(this);
+    // Every call-back receives the host's pointer, or this world when the
+    // host gave none.
+    if (qvworld_)
+        qvworld_->application_pointer = application_pointer ? application_pointer : reinterpret_cast<TPX_AP*>(this);
+    md_ = TPX_new<TPX_MD>(this);
+    misc_ = TPX_new<TPX_MISC>(this);
+    gu_ = TPX_new<TPX_GU>(this);
+    deb_ = TPX_new<TPX_DEB>(this);
+}
+
+TPX_WORLD::~TPX_WORLD()
+{
+    TPX_delete(qvworld_);
+    TPX_delete(md_);
+    qvworld_ = nullptr;
+    md_ = nullptr;
+    qv_ = nullptr;
+    ic_ = nullptr;
+    lx_ = nullptr;
+    vkt_ = nullptr;
+    TPX_delete(misc_);
+    TPX_delete(gu_);
+    TPX_delete(deb_);
+    misc_ = nullptr;
+    gu_ = nullptr;
+    deb_ = nullptr;
+}
+
+TPX_journal_file* TPX_WORLD::jfile(const int& kind) const
+{
+    return qvworld_ ? qvworld_->jfile(kind, false) : nullptr;
+}
