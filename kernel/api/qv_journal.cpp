@@ -1,6 +1,6 @@
 #include "kernel/api/qv_journal.h"
 
-#include "kernel/api/perf_time_pending.h"
+#include "kernel/foundation/timer.h"
 #include "kernel/api/qv_journal_values.h"
 #include "kernel/api/tpx_journal_file.h"
 #include "kernel/api/tpx_line_writer.h"

@@ -8,6 +8,7 @@
 #include "kernel/api/tpx_facades.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_world.h"
+#include "kernel/foundation/system_info.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ void TPX_JOU_DATA_impl::journal_header()
     raw_write("# TPX: Journal file. Written by the tpxcore kernel library.\n");
     raw_write("# TPX: Version 63.6.1\n");
     raw_write("# TPX: Build date/time " __DATE__ " " __TIME__ "\n");
+    {
+        TPX_system_info machine;
+        raw_write(machine.report());
+    }
     raw_write("# TPX: start of dummy journal output\n");
     if (world && world->qvworld() && world->qvworld()->tag_counter > 0)
         raw_write("# TPX: Warning - geometry already added to TPX!\n");
