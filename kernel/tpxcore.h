@@ -21,6 +21,8 @@ extern "C" TPX_OUTCOME TPX_BASE_delete(TPX_BASE* base);
 // Model definition.
 extern "C" TPX_OUTCOME TPX_MD_register_frustum_functions(TPX_BASE* base, TPX_MDF_register* table);
 extern "C" TPX_OUTCOME TPX_MD_enquire_frustum_functions(TPX_BASE* base, TPX_MDF_register* table);
+extern "C" TPX_OUTCOME TPX_MD_set_resolution(TPX_BASE* base, double linear, double size);
+extern "C" TPX_OUTCOME TPX_MD_get_resolution(TPX_BASE* base, double* linear, double* size);
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table);
 
 // Options, journal and call-back registration.

@@ -1,10 +1,10 @@
 #include "kernel/api/qv_journal.h"
 
-#include "kernel/foundation/timer.h"
 #include "kernel/api/qv_journal_values.h"
 #include "kernel/api/tpx_journal_file.h"
 #include "kernel/api/tpx_line_writer.h"
 #include "kernel/foundation/mutex.h"
+#include "kernel/foundation/timer.h"
 
 #include <atomic>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
 
 #include <climits>
 #include <cmath>
@@ -40,7 +41,7 @@ void QV_change_log::clear()
         count = 0;
 }
 
-QV_world::QV_world(TPX_WORLD* owner_) : owner(owner_)
+QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution)
 {
     change_log = TPX_new<QV_change_log>();
     // Registries in the order model data, hidden line, interpenetration,
@@ -76,6 +77,7 @@ QV_world::~QV_world()
     TPX_delete(miscf_registry);
     TPX_delete(guf_registry);
     TPX_delete(change_log);
+    TPX_delete(res);
 }
 
 TPX_journal_file* QV_world::jfile(const int& kind, bool force) const
@@ -110,6 +112,46 @@ void QV_world::mark_model_changed()
         hidden_line_state_2 = QV_RESULT_MODEL_CHANGED;
     if (collision_state == QV_RESULT_VALID)
         collision_state = QV_RESULT_SETTING_CHANGED;
+}
+
+TPX_OUTCOME QV_world::set_precision(double linear, double angular)
+{
+    invalidate_hidden_line();
+    invalidate_collisions();
+    clap_valid = false;
+    // A NaN is "not zero" and is passed on.
+    if (!(linear == 0.0))
+        res->global_resabs(linear);
+    if (!(angular == 0.0)) {
+        res->resnor(angular);
+        res->global_surface_normal_res(angular);
+    }
+    if (linear == 0.0 && angular == 0.0)
+        return TPX_OUTCOME_OK;
+    if ((curve_simplification == TPX_CURVE_SIMPLIFICATION_LINEARLY_SCALED ||
+         curve_simplification == TPX_CURVE_SIMPLIFICATION_ALL) &&
+        simplified_curve_count != 0 && edge_count > 0)
+        resimplify_curves = true;
+    if (surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON && simplified_surface_count != 0 && face_count > 0)
+        resimplify_surfaces = true;
+    collision_setup_changed = true;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_precision(double* linear, double* angular) const
+{
+    *linear = res->resabs();
+    *angular = res->resnor();
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_sil_tol(double tolerance)
+{
+    if (std::fabs(res->global_surface_normal_res() - tolerance) > same_setting) {
+        invalidate_hidden_line();
+        res->global_surface_normal_res(tolerance);
+    }
+    return TPX_OUTCOME_OK;
 }
 
 void QV_world::set_clap_option(TPX_CLAP_OPTION option)

@@ -6,8 +6,10 @@
 #include "kernel/api/tpx_callback_registry.h"
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
+#include "kernel/foundation/timer.h"
 
 class TPX_WORLD;
+class QV_resolution;
 class TPX_JOU_DATA;
 class TPX_journal_file;
 
@@ -31,7 +33,8 @@ struct QV_change_log {
 
 class QV_world {
 public:
-    QV_world(TPX_WORLD* owner);
+    // Takes ownership of the resolution.
+    QV_world(TPX_WORLD* owner, QV_resolution* resolution);
     ~QV_world();
     QV_world(const QV_world&) = delete;
     QV_world& operator=(const QV_world&) = delete;
@@ -49,6 +52,9 @@ public:
     void mark_model_changed();
 
     // Settings.
+    TPX_OUTCOME set_precision(double linear, double angular);
+    TPX_OUTCOME get_precision(double* linear, double* angular) const;
+    TPX_OUTCOME set_sil_tol(double tolerance);
     void set_clap_option(TPX_CLAP_OPTION option);
     void set_cop_option(TPX_COP_OPTION option);
     void set_cop_exact_ratio(bool exact);
@@ -66,7 +72,12 @@ public:
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
     bool unload_blocked = false;
+    // Times the scopes of the world and its facades while timing is on.
+    TPX_timer timer;
+    TPX_basic_timer* saved_timer = nullptr;
+    TPX_basic_timer* current_timer = nullptr;
     bool show_unregistered_functions = false;
+    QV_resolution* res;
     bool model_empty = true;
     TPX_MDF_registry* mdf_registry = nullptr;
     TPX_QVF_registry* qvf_registry = nullptr;
@@ -75,6 +86,10 @@ public:
     TPX_MISCF_registry* miscf_registry = nullptr;
     TPX_GUF_registry* guf_registry = nullptr;
     TPX_AP* application_pointer = nullptr;
+
+    // The model's edges and faces; counted by the model definition.
+    int edge_count = 0;
+    int face_count = 0;
 
     bool tags_unique = true;
     int simplify_xmt_level = 5;

@@ -4,6 +4,7 @@
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_world.h"
+#include "kernel/foundation/timer.h"
 
 TPX_journal_file* TPX_facade::calls_journal() const
 {
@@ -43,6 +44,7 @@ TPX_OUTCOME enquire_table(TPX_journal_file* jfile, const char* tag, const void* 
 TPX_OUTCOME TPX_MD::register_frustum_functions(TPX_MDF_register* table)
 {
     QV_world* qv = world->qvworld();
+    TPX_experiment timing(qv->current_timer, "TPX_MD::register_frustum_functions", 0);
     return register_table(calls_journal(), "TPX_MD__register_frustum_functions", this, table,
                           [qv](const TPX_MDF_register& t) {
                               qv->mdf_registry->register_me(t, nullptr);
@@ -54,6 +56,28 @@ TPX_OUTCOME TPX_MD::enquire_frustum_functions(TPX_MDF_register* table)
 {
     return enquire_table(calls_journal(), "TPX_MD__enquire_frustum_functions", this, table,
                          world->qvworld()->mdf_registry);
+}
+
+TPX_OUTCOME TPX_MD::set_resolution(double linear, double size)
+{
+    TPX_experiment timing(world->qvworld()->current_timer, "TPX_MD::set_resolution", 0);
+    QV_JOURNAL entry(calls_journal(), "TPX_MD__set_resolution", this);
+    entry << linear << size << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->set_precision(linear, linear / size);
+    entry << linear << size << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_MD::get_resolution(double* linear, double* size)
+{
+    TPX_experiment timing(world->qvworld()->current_timer, "TPX_MD::get_resolution", 0);
+    QV_JOURNAL entry(calls_journal(), "TPX_MD__get_resolution", this);
+    entry << static_cast<const void*>(linear) << static_cast<const void*>(size) << jendl;
+    double normalised = 0.0;
+    const TPX_OUTCOME outcome = world->qvworld()->get_precision(linear, &normalised);
+    *size = *linear / normalised;
+    entry << address << *linear << address << *size << returning << outcome << jendl;
+    return outcome;
 }
 
 TPX_OUTCOME TPX_MISC::start_journalling(const char* name, int level)

@@ -25,6 +25,9 @@ public:
 
     TPX_OUTCOME register_frustum_functions(TPX_MDF_register* table);
     TPX_OUTCOME enquire_frustum_functions(TPX_MDF_register* table);
+    // The linear resolution and the size of the model.
+    TPX_OUTCOME set_resolution(double linear, double size);
+    TPX_OUTCOME get_resolution(double* linear, double* size);
 };
 
 // Options, journal, call-back registration and tasks.

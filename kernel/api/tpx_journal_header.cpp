@@ -8,6 +8,7 @@
 #include "kernel/api/tpx_facades.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_world.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/foundation/system_info.h"
 
 namespace {
@@ -109,6 +110,8 @@ void TPX_JOU_DATA_impl::journal_dummy_section()
     if (world->deb())
         repeated(j, "TPX_DEB__constructor", world->deb(), with_base);
 
+    result_ok(j, "TPX_MD__set_resolution", base,
+              [&](QV_JOURNAL& e) { e << qv.res->resabs() << qv.res->resabs() / qv.res->resnor(); });
     if (world->md()) {
         if (qv.demand_unload_mode == TPX_DEMAND_UNLOAD_MANUAL)
             setting(j, "TPX_MD__set_demand_unload_mode", base, TPX_DEMAND_UNLOAD_MANUAL);

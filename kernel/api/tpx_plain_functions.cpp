@@ -15,6 +15,16 @@ extern "C" TPX_OUTCOME TPX_MD_enquire_frustum_functions(TPX_BASE* base, TPX_MDF_
     return base->md()->enquire_frustum_functions(table);
 }
 
+extern "C" TPX_OUTCOME TPX_MD_set_resolution(TPX_BASE* base, double linear, double size)
+{
+    return base->md()->set_resolution(linear, size);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_resolution(TPX_BASE* base, double* linear, double* size)
+{
+    return base->md()->get_resolution(linear, size);
+}
+
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table)
 {
     *table = TPX_MDF_register{};

@@ -95,6 +95,7 @@ TEST_F(journal_switch, default_world_replays_its_facades_and_registrations)
                                                "TPX_GU__constructor",
                                                "TPX_GU__register_frustum_functions",
                                                "TPX_DEB__constructor",
+                                               "TPX_MD__set_resolution",
                                                "TPX_MISC__journal_by_ptr"};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(capture.text.find("Warning"), std::string::npos);

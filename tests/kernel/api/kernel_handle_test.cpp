@@ -136,6 +136,35 @@ protected:
     QV_world* w = nullptr;
 };
 
+TEST_F(world_settings, new_world_resolution_is_a_micron_in_a_size_of_1000)
+{
+    double linear = 0.0, size = 0.0;
+    ASSERT_EQ(TPX_MD_get_resolution(base, &linear, &size), TPX_OUTCOME_OK);
+    EXPECT_EQ(linear, 1e-6);
+    EXPECT_NEAR(size, 1000.0, 1000.0 * 1e-15);
+    TPX_MD_set_resolution(base, 1e-4, 10.0);
+    TPX_MD_get_resolution(base, &linear, &size);
+    EXPECT_EQ(linear, 1e-4);
+    EXPECT_NEAR(size, 10.0, 10.0 * 1e-15);
+}
+
+TEST_F(world_settings, zero_precision_changes_no_tolerance_but_invalidates_results)
+{
+    computed();
+    w->collision_setup_changed = false;
+    double linear = 0.0, angular = 0.0;
+    w->get_precision(&linear, &angular);
+    EXPECT_EQ(w->set_precision(0.0, 0.0), TPX_OUTCOME_OK);
+    double linear_after = 0.0, angular_after = 0.0;
+    w->get_precision(&linear_after, &angular_after);
+    EXPECT_EQ(linear_after, linear);
+    EXPECT_EQ(angular_after, angular);
+    EXPECT_EQ(w->hidden_line_state, QV_RESULT_SETTING_CHANGED);
+    EXPECT_EQ(w->collision_state, QV_RESULT_SETTING_CHANGED);
+    EXPECT_FALSE(w->clap_valid);
+    EXPECT_FALSE(w->collision_setup_changed);
+}
+
 TEST_F(world_settings, new_world_holds_its_defaults)
 {
     EXPECT_EQ(w->hidden_line_state, 0);
