@@ -1,5 +1,6 @@
 #include "kernel/api/qv_world.h"
 
+#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
@@ -44,6 +45,7 @@ void QV_change_log::clear()
 QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution)
 {
     change_log = TPX_new<QV_change_log>();
+    callback_manager = TPX_new<QV_FQV_manager>(this);
     // Registries in the order model data, hidden line, interpenetration,
     // collision, miscellaneous, geometry, each with its defaults.
     mdf_registry = TPX_new<TPX_MDF_registry>();
@@ -76,6 +78,7 @@ QV_world::~QV_world()
     TPX_delete(icf_registry);
     TPX_delete(miscf_registry);
     TPX_delete(guf_registry);
+    TPX_delete(callback_manager);
     TPX_delete(change_log);
     TPX_delete(res);
 }

@@ -12,6 +12,7 @@ class TPX_WORLD;
 class QV_resolution;
 class TPX_JOU_DATA;
 class TPX_journal_file;
+class QV_FQV_manager;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -76,6 +77,8 @@ public:
     TPX_timer timer;
     TPX_basic_timer* saved_timer = nullptr;
     TPX_basic_timer* current_timer = nullptr;
+    // Every call into the host goes through it.
+    QV_FQV_manager* callback_manager = nullptr;
     bool show_unregistered_functions = false;
     QV_resolution* res;
     bool model_empty = true;
