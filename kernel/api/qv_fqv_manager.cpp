@@ -1415,3 +1415,260 @@ TPX_F_OUTCOME QV_FQV_manager::QV_FQV_face_normal_cone(TPX_AP* ap, TPX_AG* face, 
 }
 
 #undef QV_MODEL_DATA_FUNCTION
+
+// The wrappers of the other tables share their first steps with the
+// model-data ones, on their own registry.
+#define QV_TABLE_FUNCTION(REGISTRY, REGISTER, FIELD, TAG)                                                              \
+    static const char tag[] = TAG;                                                                                     \
+    TPX_journal_file* jfile = nullptr;                                                                                 \
+    const auto f = resolve(world->REGISTRY, &REGISTER::FIELD, ap, tag, jfile);                                         \
+    if (!f)                                                                                                            \
+        return TPX_F_OUTCOME_NOT_REGISTERED;
+
+namespace {
+
+// "&" glued to a host array of count values, or "NULL".
+template <class T> QV_JOURNAL& host_values(QV_JOURNAL& entry, T* const* values, int count)
+{
+    if (!values || !*values)
+        return entry << "NULL";
+    entry << address;
+    return array(entry, *values, count);
+}
+
+} // namespace
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_generic_surface_rayfire(TPX_AP* ap, TPX_AG* face, void* extra, double* origin,
+                                                             double* ray_direction, int* count, double** points,
+                                                             double** first, double** second)
+{
+    QV_TABLE_FUNCTION(guf_registry, TPX_GUF_register, generic_surface_rayfire, "TPX_GUF_GENERIC_SURFACE_rayfire")
+    const auto inputs = [&](QV_JOURNAL& e) {
+        vector3(vector3(addresses(e, {ap, face, extra}), origin), ray_direction);
+    };
+    return perform(
+        jfile, tag, inputs,
+        [&](QV_JOURNAL& e) {
+            addresses(e, {count, points, first, second});
+        },
+        [&] { return f(ap, face, extra, origin, ray_direction, count, points, first, second); },
+        [&](QV_JOURNAL& e) {
+            const int n = count ? *count : 0;
+            out_value(e, count);
+            host_values(e, points, 3 * n);
+            host_values(e, first, n);
+            host_values(e, second, n);
+        },
+        nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_curve_x_generic_surface(TPX_AP* ap, TPX_AG* curve, void* curve_data,
+                                                             double* curve_transform, double* start,
+                                                             double start_parameter, double* end, double end_parameter,
+                                                             TPX_AG* surface, void* surface_data,
+                                                             double* surface_transform, int flag, int* count,
+                                                             TPX_F_CUXSU_TYPE** types, int** ints, double** points,
+                                                             double** curve_parameters, double** u, double** v)
+{
+    QV_TABLE_FUNCTION(guf_registry, TPX_GUF_register, curve_x_generic_surface, "TPX_GUF_CURVE_x_generic_surface")
+    // The inputs before the flag, written alike on both lines.
+    const auto inputs = [&](QV_JOURNAL& e) {
+        transform44(addresses(e, {ap, curve, curve_data}), curve_transform);
+        vector3(e, start) << start_parameter;
+        vector3(e, end) << end_parameter;
+        transform44(addresses(e, {surface, surface_data}), surface_transform);
+    };
+    return perform(
+        jfile, tag, inputs,
+        [&](QV_JOURNAL& e) {
+            TPX_boolean(e, flag);
+            addresses(e, {count, types, ints, points, curve_parameters, u, v});
+        },
+        [&] {
+            return f(ap, curve, curve_data, curve_transform, start, start_parameter, end, end_parameter, surface,
+                     surface_data, surface_transform, flag, count, types, ints, points, curve_parameters, u, v);
+        },
+        [&](QV_JOURNAL& e) {
+            e << flag;
+            const int n = count ? *count : 0;
+            out_value(e, count);
+            if (!types || !*types) {
+                e << "NULL";
+            } else {
+                e << address << "[";
+                for (int i = 0; i < n; ++i)
+                    e << (*types)[i];
+                e << "]";
+            }
+            host_values(e, ints, n);
+            host_values(e, points, 3 * n);
+            host_values(e, curve_parameters, n);
+            host_values(e, u, n);
+            host_values(e, v, n);
+        },
+        nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_face_point_containment(TPX_AP* ap, TPX_AG* face, void* extra, int count,
+                                                            double* points, double* u, double* v, int* inside)
+{
+    QV_TABLE_FUNCTION(guf_registry, TPX_GUF_register, face_point_containment, "TPX_GUF_FACE_point_containment")
+    const auto inputs = [&](QV_JOURNAL& e) {
+        addresses(e, {ap, face, extra}) << count;
+        array(e, points, 3 * count);
+        array(e, u, count);
+        array(e, v, count);
+    };
+    return perform(
+        jfile, tag, inputs, [&](QV_JOURNAL& e) { e << static_cast<const void*>(inside); },
+        [&] { return f(ap, face, extra, count, points, u, v, inside); },
+        [&](QV_JOURNAL& e) { array(e, inside, count); }, nothing);
+}
+
+// The questions answered by one flag about one entity.
+#define QV_HIDDEN_LINE_FLAG(NAME, TAG)                                                                                 \
+    TPX_F_OUTCOME QV_FQV_manager::QV_FQV_##NAME(TPX_AP* ap, TPX_AG* edge, int* flag)                                   \
+    {                                                                                                                  \
+        QV_TABLE_FUNCTION(qvf_registry, TPX_QVF_register, NAME, TAG)                                                   \
+        return perform(                                                                                                \
+            jfile, tag,                                                                                                \
+            [&](QV_JOURNAL& e) {                                                                                       \
+                addresses(e, {ap, edge});                                                                              \
+            },                                                                                                         \
+            [&](QV_JOURNAL& e) { e << static_cast<const void*>(flag); }, [&] { return f(ap, edge, flag); },            \
+            [&](QV_JOURNAL& e) { boolean_contents(e, flag); }, nothing);                                               \
+    }
+
+QV_HIDDEN_LINE_FLAG(edge_suppress, "TPX_QVF_EDGE_suppress")
+QV_HIDDEN_LINE_FLAG(edge_occludee, "TPX_QVF_EDGE_occludee")
+
+#undef QV_HIDDEN_LINE_FLAG
+
+// The questions about a pair of entities in their instance sets.
+#define QV_PAIR_QUESTION(NAME, REGISTRY, REGISTER, TAG)                                                                \
+    TPX_F_OUTCOME QV_FQV_manager::QV_FQV_##NAME(TPX_AP* ap, TPX_AG* first, TPX_AG* first_set, TPX_AG* second,          \
+                                                TPX_AG* second_set, int* flag)                                         \
+    {                                                                                                                  \
+        QV_TABLE_FUNCTION(REGISTRY, REGISTER, NAME, TAG)                                                               \
+        return perform(                                                                                                \
+            jfile, tag,                                                                                                \
+            [&](QV_JOURNAL& e) {                                                                                       \
+                addresses(e, {ap, first, first_set, second, second_set});                                              \
+            },                                                                                                         \
+            [&](QV_JOURNAL& e) { e << static_cast<const void*>(flag); },                                               \
+            [&] { return f(ap, first, first_set, second, second_set, flag); },                                         \
+            [&](QV_JOURNAL& e) { boolean_contents(e, flag); }, nothing);                                               \
+    }
+
+QV_PAIR_QUESTION(face_face_intersection_possible, qvf_registry, TPX_QVF_register,
+                 "TPX_QVF_FACE_face_intersection_possible")
+QV_PAIR_QUESTION(edge_face_intersection_possible, qvf_registry, TPX_QVF_register,
+                 "TPX_QVF_EDGE_face_intersection_possible")
+QV_PAIR_QUESTION(face_face_interpenetration_possible, inf_registry, TPX_INF_register,
+                 "TPX_INF_FACE_FACE_interpenetration_possible")
+
+#undef QV_PAIR_QUESTION
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_edge_erase(TPX_AP* ap, TPX_AG* edge)
+{
+    QV_TABLE_FUNCTION(qvf_registry, TPX_QVF_register, edge_erase, "TPX_QVF_EDGE_erase")
+    return perform(
+        jfile, tag,
+        [&](QV_JOURNAL& e) {
+            addresses(e, {ap, edge});
+        },
+        nothing, [&] { return f(ap, edge); }, nothing, nothing);
+}
+
+// The visibility answers about an entity in an instance set.
+#define QV_VISIBILITY(NAME, TYPE, TAG)                                                                                 \
+    TPX_F_OUTCOME QV_FQV_manager::QV_FQV_##NAME(TPX_AP* ap, TPX_AG* entity, TPX_AG* instance_set, TYPE* status)        \
+    {                                                                                                                  \
+        QV_TABLE_FUNCTION(qvf_registry, TPX_QVF_register, NAME, TAG)                                                   \
+        return perform(                                                                                                \
+            jfile, tag,                                                                                                \
+            [&](QV_JOURNAL& e) {                                                                                       \
+                addresses(e, {ap, entity, instance_set});                                                              \
+            },                                                                                                         \
+            [&](QV_JOURNAL& e) { e << static_cast<const void*>(status); },                                             \
+            [&] { return f(ap, entity, instance_set, status); }, [&](QV_JOURNAL& e) { out_value(e, status); },         \
+            nothing);                                                                                                  \
+    }
+
+QV_VISIBILITY(set_visibility_status, TPX_SET_VISIBILITY_STATUS, "TPX_QVF_SET_visibility_status")
+QV_VISIBILITY(face_visibility_status, TPX_FACE_VISIBILITY_STATUS, "TPX_QVF_FACE_visibility_status")
+QV_VISIBILITY(face_visibility_hint, TPX_FACE_VISIBILITY_HINT, "TPX_QVF_FACE_visibility_hint")
+
+#undef QV_VISIBILITY
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_consider_pair(TPX_AP* ap, TPX_AG* instance_set, TPX_AG* other_instance_set,
+                                                   int* flag)
+{
+    QV_TABLE_FUNCTION(icf_registry, TPX_ICF_register, consider_pair, "TPX_ICF_consider_pair")
+    return perform(
+        jfile, tag,
+        [&](QV_JOURNAL& e) {
+            addresses(e, {ap, instance_set, other_instance_set});
+        },
+        [&](QV_JOURNAL& e) { e << static_cast<const void*>(flag); },
+        [&] { return f(ap, instance_set, other_instance_set, flag); },
+        [&](QV_JOURNAL& e) { boolean_contents(e, flag); }, nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_face_face_interpenetration(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set,
+                                                                double* transform, TPX_AG* other_face,
+                                                                TPX_AG* other_instance_set, double* other_transform)
+{
+    QV_TABLE_FUNCTION(inf_registry, TPX_INF_register, face_face_interpenetration, "TPX_INF_FACE_FACE_interpenetration")
+    const auto inputs = [&](QV_JOURNAL& e) {
+        transform44(addresses(e, {ap, face, instance_set}), transform);
+        transform44(addresses(e, {other_face, other_instance_set}), other_transform);
+    };
+    return perform(
+        jfile, tag, inputs, nothing,
+        [&] { return f(ap, face, instance_set, transform, other_face, other_instance_set, other_transform); }, nothing,
+        nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_abort(TPX_AP* ap, int* flag)
+{
+    QV_TABLE_FUNCTION(miscf_registry, TPX_MISCF_register, abort, "TPX_MISCF_abort")
+    return perform(
+        jfile, tag, [&](QV_JOURNAL& e) { e << static_cast<const void*>(ap); },
+        [&](QV_JOURNAL& e) { e << static_cast<const void*>(flag); }, [&] { return f(ap, flag); },
+        [&](QV_JOURNAL& e) { boolean_contents(e, flag); }, nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_progress_report(TPX_AP* ap, int progress)
+{
+    QV_TABLE_FUNCTION(miscf_registry, TPX_MISCF_register, progress_report, "TPX_MISCF_progress_report")
+    return perform(
+        jfile, tag, [&](QV_JOURNAL& e) { e << static_cast<const void*>(ap) << progress; }, nothing,
+        [&] { return f(ap, progress); }, nothing, nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_free_array(TPX_AP* ap, void* block)
+{
+    QV_TABLE_FUNCTION(miscf_registry, TPX_MISCF_register, free_array, "TPX_MISCF_free_array")
+    return perform(
+        jfile, tag,
+        [&](QV_JOURNAL& e) {
+            addresses(e, {ap, block});
+        },
+        nothing, [&] { return f(ap, block); }, nothing, nothing);
+}
+
+TPX_F_OUTCOME QV_FQV_manager::QV_FQV_run_multiple_tasks(TPX_AP* ap, int count, TPX_TASK** tasks)
+{
+    QV_TABLE_FUNCTION(miscf_registry, TPX_MISCF_register, run_multiple_tasks, "TPX_MISCF_run_multiple_tasks")
+    const auto inputs = [&](QV_JOURNAL& e) {
+        e << static_cast<const void*>(ap) << count << "[";
+        for (int i = 0; tasks && i < count; ++i)
+            e << static_cast<const void*>(tasks[i]);
+        e << "]";
+    };
+    return perform(
+        jfile, tag, inputs, nothing, [&] { return f(ap, count, tasks); }, nothing, nothing);
+}
+
+#undef QV_TABLE_FUNCTION

@@ -120,7 +120,47 @@ public:
     TPX_F_OUTCOME QV_FQV_face_is_pipelike(TPX_AP* ap, TPX_AG* face, int* flag);
     TPX_F_OUTCOME QV_FQV_face_normal_cone(TPX_AP* ap, TPX_AG* face, int* flag, double* axis, double* angle);
 
+    // Geometry utilities.
+    TPX_F_OUTCOME QV_FQV_generic_surface_rayfire(TPX_AP* ap, TPX_AG* face, void* extra, double* origin,
+                                                 double* ray_direction, int* count, double** points, double** first,
+                                                 double** second);
+    TPX_F_OUTCOME QV_FQV_curve_x_generic_surface(TPX_AP* ap, TPX_AG* curve, void* curve_data, double* curve_transform,
+                                                 double* start, double start_parameter, double* end,
+                                                 double end_parameter, TPX_AG* surface, void* surface_data,
+                                                 double* surface_transform, int flag, int* count,
+                                                 TPX_F_CUXSU_TYPE** types, int** ints, double** points,
+                                                 double** curve_parameters, double** u, double** v);
+    TPX_F_OUTCOME QV_FQV_face_point_containment(TPX_AP* ap, TPX_AG* face, void* extra, int count, double* points,
+                                                double* u, double* v, int* inside);
+
+    // Hidden line.
+    TPX_F_OUTCOME QV_FQV_edge_suppress(TPX_AP* ap, TPX_AG* edge, int* flag);
+    TPX_F_OUTCOME QV_FQV_edge_occludee(TPX_AP* ap, TPX_AG* edge, int* flag);
+    TPX_F_OUTCOME QV_FQV_face_face_intersection_possible(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set,
+                                                         TPX_AG* other_face, TPX_AG* other_instance_set, int* flag);
+    TPX_F_OUTCOME QV_FQV_edge_face_intersection_possible(TPX_AP* ap, TPX_AG* edge, TPX_AG* edge_instance_set,
+                                                         TPX_AG* face, TPX_AG* face_instance_set, int* flag);
+    TPX_F_OUTCOME QV_FQV_edge_erase(TPX_AP* ap, TPX_AG* edge);
+    TPX_F_OUTCOME QV_FQV_set_visibility_status(TPX_AP* ap, TPX_AG* set, TPX_AG* instance_set,
+                                               TPX_SET_VISIBILITY_STATUS* status);
+    TPX_F_OUTCOME QV_FQV_face_visibility_status(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set,
+                                                TPX_FACE_VISIBILITY_STATUS* status);
+    TPX_F_OUTCOME QV_FQV_face_visibility_hint(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set,
+                                              TPX_FACE_VISIBILITY_HINT* hint);
+
+    // Collision and interpenetration.
+    TPX_F_OUTCOME QV_FQV_consider_pair(TPX_AP* ap, TPX_AG* instance_set, TPX_AG* other_instance_set, int* flag);
+    TPX_F_OUTCOME QV_FQV_face_face_interpenetration_possible(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set,
+                                                             TPX_AG* other_face, TPX_AG* other_instance_set, int* flag);
+    TPX_F_OUTCOME QV_FQV_face_face_interpenetration(TPX_AP* ap, TPX_AG* face, TPX_AG* instance_set, double* transform,
+                                                    TPX_AG* other_face, TPX_AG* other_instance_set,
+                                                    double* other_transform);
+
     // Miscellaneous.
+    TPX_F_OUTCOME QV_FQV_abort(TPX_AP* ap, int* flag);
+    TPX_F_OUTCOME QV_FQV_progress_report(TPX_AP* ap, int progress);
+    TPX_F_OUTCOME QV_FQV_free_array(TPX_AP* ap, void* array);
+    TPX_F_OUTCOME QV_FQV_run_multiple_tasks(TPX_AP* ap, int count, TPX_TASK** tasks);
     TPX_F_OUTCOME QV_FQV_debug_message(TPX_AP* ap, TPX_DEBUG_MESSAGE_TYPE type, const char* title, const char* message);
 
     // Reports that the required function of this tag is missing.
