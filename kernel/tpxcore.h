@@ -33,6 +33,8 @@ extern "C" TPX_OUTCOME TPX_MISC_register_frustum_functions(TPX_BASE* base, TPX_M
 extern "C" TPX_OUTCOME TPX_MISC_enquire_frustum_functions(TPX_BASE* base, TPX_MISCF_register* table);
 extern "C" TPX_OUTCOME TPX_MISC_set_application_data_checking(TPX_BASE* base, int level);
 extern "C" TPX_OUTCOME TPX_MISC_set_progress_report_frequency(TPX_BASE* base, int frequency);
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMIT_OPTIONS options);
+extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task);
 extern "C" void TPX_MISCF_INITIALIZE_REGISTER(TPX_MISCF_register* table);
 
 // Geometry utilities.

@@ -3,6 +3,7 @@
 // call-back registries, the journal, the state words of the stored results
 // and the rules by which settings and model changes invalidate them.
 
+#include "kernel/api/qv_progress_meter.h"
 #include "kernel/api/tpx_callback_registry.h"
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
@@ -173,6 +174,7 @@ public:
     bool application_data_reported = false;
     bool hidden_line_region_valid = true;
     bool user_aborted = false;
+    QV_progress_meter progress_meter;
     TPX_JOU_DATA* jou_data = nullptr;
     int debug_xmit_options[2] = {0, 0};
     TPX_mutex tag_mutex;

@@ -3,6 +3,7 @@
 #include "kernel/api/qv_journal_values.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_jou_data.h"
+#include "kernel/api/tpx_task_array_manager.h"
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/timer.h"
 
@@ -139,6 +140,30 @@ TPX_OUTCOME TPX_MISC::set_progress_report_frequency(int frequency)
     }
     entry << frequency << returning << TPX_OUTCOME_OK << jendl;
     return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME TPX_MISC::debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_MISC__debug_xmit_options", this);
+    contents(entry, &options) << jendl;
+    world->qvworld()->debug_xmit_options[0] = static_cast<int>(options.flags);
+    world->qvworld()->debug_xmit_options[1] = options.size_threshold;
+    contents(entry, &options) << returning << TPX_OUTCOME_OK << jendl;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_TASK_OUTCOME TPX_MISC::run_single_task(TPX_TASK* task)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_MISC__run_single_task", this);
+    entry << static_cast<const void*>(task) << jendl;
+    // Lines written while the task runs on this thread name it.
+    entry.set_current_task(task);
+    TPX_TASK_OUTCOME answer = TPX_TASK_OUTCOME_OK;
+    if (task->outcome == TPX_OUTCOME_NOT_COMPUTED && TPX_task_array_manager::run(*task))
+        answer = TPX_TASK_OUTCOME_ABORTED;
+    entry.set_current_task(nullptr);
+    entry << static_cast<const void*>(task) << task->outcome << returning << answer << jendl;
+    return answer;
 }
 
 TPX_OUTCOME TPX_GU::register_frustum_functions(TPX_GUF_register* table)

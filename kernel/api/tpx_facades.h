@@ -43,6 +43,10 @@ public:
     TPX_OUTCOME enquire_frustum_functions(TPX_MISCF_register* table);
     TPX_OUTCOME set_application_data_checking(int level);
     TPX_OUTCOME set_progress_report_frequency(int frequency);
+    TPX_OUTCOME debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options);
+    // Runs one task of a computation's array; the host calls it from any
+    // thread while its run_multiple_tasks lasts.
+    TPX_TASK_OUTCOME run_single_task(TPX_TASK* task);
 };
 
 // Geometry utilities.

@@ -65,6 +65,16 @@ extern "C" TPX_OUTCOME TPX_MISC_set_progress_report_frequency(TPX_BASE* base, in
     return base->misc()->set_progress_report_frequency(frequency);
 }
 
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMIT_OPTIONS options)
+{
+    return base->misc()->debug_xmit_options(options);
+}
+
+extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task)
+{
+    return base->misc()->run_single_task(task);
+}
+
 extern "C" void TPX_MISCF_INITIALIZE_REGISTER(TPX_MISCF_register* table)
 {
     *table = TPX_MISCF_register{};
