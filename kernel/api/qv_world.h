@@ -175,6 +175,9 @@ public:
     bool hidden_line_region_valid = true;
     bool user_aborted = false;
     QV_progress_meter progress_meter;
+    // The collision option switches: contact is collision, find contacts,
+    // identity as movement, consider wire-wire, contact is collision on a path.
+    bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
     int debug_xmit_options[2] = {0, 0};
     TPX_mutex tag_mutex;
