@@ -2,6 +2,7 @@
 
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
+#include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 
@@ -46,6 +47,16 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 {
     change_log = TPX_new<QV_change_log>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
+    lnk_notifications = static_cast<TPX_lnk_notification*>(
+        TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
+    if (lnk_notifications)
+        TPX_default_lnk_notifications(lnk_notifications);
+    vkt_notifications = static_cast<TPX_lnk_notification*>(
+        TPX_allocate_counted(TPX_VKT_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
+    if (vkt_notifications)
+        TPX_default_vkt_notifications(vkt_notifications);
+    lnk_hook_1 = TPX_default_hook;
+    lnk_hook_2 = TPX_default_hook;
     // Registries in the order model data, hidden line, interpenetration,
     // collision, miscellaneous, geometry, each with its defaults.
     mdf_registry = TPX_new<TPX_MDF_registry>();
@@ -79,6 +90,8 @@ QV_world::~QV_world()
     TPX_delete(miscf_registry);
     TPX_delete(guf_registry);
     TPX_delete(callback_manager);
+    TPX_free_counted(lnk_notifications);
+    TPX_free_counted(vkt_notifications);
     TPX_delete(change_log);
     TPX_delete(res);
 }

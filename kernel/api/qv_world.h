@@ -76,10 +76,15 @@ public:
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;
+    TPX_LX_timer lnk_timer{&lnk_notifications};
     TPX_basic_timer* saved_timer = nullptr;
     TPX_basic_timer* current_timer = nullptr;
     // Every call into the host goes through it.
     QV_FQV_manager* callback_manager = nullptr;
+    // The assembly manager's and the assembly constraint component's
+    // notification call-backs, filled with the library's defaults.
+    TPX_lnk_notification* lnk_notifications = nullptr;
+    TPX_lnk_notification* vkt_notifications = nullptr;
     bool show_unregistered_functions = false;
     QV_resolution* res;
     bool model_empty = true;
@@ -89,6 +94,8 @@ public:
     TPX_ICF_registry* icf_registry = nullptr;
     TPX_MISCF_registry* miscf_registry = nullptr;
     TPX_GUF_registry* guf_registry = nullptr;
+    int (*lnk_hook_1)(void* context) = nullptr;
+    int (*lnk_hook_2)(void* context) = nullptr;
     TPX_AP* application_pointer = nullptr;
 
     // The model's edges and faces; counted by the model definition.
