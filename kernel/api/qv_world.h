@@ -1,0 +1,187 @@
+#pragma once
+// The kernel's top-level object: the settings of every computation, the
+// call-back registries, the journal, the state words of the stored results
+// and the rules by which settings and model changes invalidate them.
+
+#include "kernel/api/tpx_callback_registry.h"
+#include "kernel/api/tpx_enums.h"
+#include "kernel/foundation/mutex.h"
+#include "kernel/foundation/timer.h"
+
+class TPX_WORLD;
+class QV_resolution;
+class TPX_JOU_DATA;
+class TPX_journal_file;
+class QV_FQV_manager;
+
+// States of stored results.
+enum QV_result_state : int {
+    QV_RESULT_NEVER_COMPUTED = 0,
+    QV_RESULT_RUNNING = 1,
+    QV_RESULT_VALID = 2,
+    QV_RESULT_MODEL_CHANGED = 3,
+    QV_RESULT_SETTING_CHANGED = 4,
+};
+
+// What changed in the model since the last computation.
+struct QV_change_log {
+    bool changed = false;
+    bool collisions_current = true;
+    int counts[20] = {};
+
+    void clear();
+};
+
+class QV_world {
+public:
+    // Takes ownership of the resolution.
+    QV_world(TPX_WORLD* owner, QV_resolution* resolution);
+    ~QV_world();
+    QV_world(const QV_world&) = delete;
+    QV_world& operator=(const QV_world&) = delete;
+
+    // The journal file for output of this kind, or null.
+    TPX_journal_file* jfile(const int& kind, bool force) const;
+    TPX_JOU_DATA* journal_data() const { return jou_data; }
+
+    // A fresh tag; 0 once the tags are exhausted.
+    int new_tag();
+
+    // Result states.
+    void invalidate_hidden_line();
+    void invalidate_collisions();
+    void mark_model_changed();
+
+    // Settings.
+    TPX_OUTCOME set_precision(double linear, double angular);
+    TPX_OUTCOME get_precision(double* linear, double* angular) const;
+    TPX_OUTCOME set_sil_tol(double tolerance);
+    void set_clap_option(TPX_CLAP_OPTION option);
+    void set_cop_option(TPX_COP_OPTION option);
+    void set_cop_exact_ratio(bool exact);
+    void set_facet_clap_min_overlap(double overlap);
+    void set_facet_tolerance(double tolerance);
+    void set_sheet_edge_stitching(bool on, double tolerance);
+    void small_edge_removal(int mode);
+    void set_debug_vector_mode(TPX_DEB_DEBUG_VECTOR_OPT mode);
+    void set_debug_vector(double x, double y, double z);
+    // Lets hidden-line registrations answer three face questions that the
+    // kernel asks through the model-data table.
+    void synchro_frustums();
+
+    TPX_WORLD* owner;
+    void* lnk_data = nullptr;
+    void* vkt_data = nullptr;
+    bool unload_blocked = false;
+    // Times the scopes of the world and its facades while timing is on.
+    TPX_timer timer;
+    TPX_basic_timer* saved_timer = nullptr;
+    TPX_basic_timer* current_timer = nullptr;
+    // Every call into the host goes through it.
+    QV_FQV_manager* callback_manager = nullptr;
+    bool show_unregistered_functions = false;
+    QV_resolution* res;
+    bool model_empty = true;
+    TPX_MDF_registry* mdf_registry = nullptr;
+    TPX_QVF_registry* qvf_registry = nullptr;
+    TPX_INF_registry* inf_registry = nullptr;
+    TPX_ICF_registry* icf_registry = nullptr;
+    TPX_MISCF_registry* miscf_registry = nullptr;
+    TPX_GUF_registry* guf_registry = nullptr;
+    TPX_AP* application_pointer = nullptr;
+
+    // The model's edges and faces; counted by the model definition.
+    int edge_count = 0;
+    int face_count = 0;
+
+    bool tags_unique = true;
+    int simplify_xmt_level = 5;
+    bool clap_valid = false;
+    int hidden_line_state = QV_RESULT_NEVER_COMPUTED;
+    int hidden_line_state_2 = QV_RESULT_NEVER_COMPUTED;
+    int collision_state = QV_RESULT_NEVER_COMPUTED;
+    int tag_counter = 0;
+
+    int required_interpenetration = 1;
+    QV_change_log* change_log = nullptr;
+    int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
+    int interpenetration_computed = 0;
+
+    int collision_pairs_state = 2;
+    int maximum_collisions_limit = 0;
+    int debug_vector_unused = 1;
+    double debug_vector[3] = {0.0, 0.0, 0.0};
+    double limited_range[4] = {-1.0, 0.0, 0.0, 0.0};
+    double cop_touching_tolerance = -1.0;
+    bool cop_touching_found = false;
+    double cop_touching_ratio = 1.0;
+    double cop_exact_ratio_result = -1.0;
+
+    double silhouette_tolerance[2] = {0.0, 0.4};
+    bool sheet_edge_stitching = false;
+    double stitching_tolerance = 0.0;
+    double facet_tolerance = 0.0;
+    int small_edge_removal_mode = 0;
+    bool clap_facet_dimensionality = false;
+    double facet_clap_min_overlap = 0.0;
+    bool clap_containment = false;
+    bool clap_contact = false;
+    int clap_solution_ordering = 1;
+    bool cop_exact_ratio = true;
+    bool cop_finite_vector = true;
+    bool tolerant_algorithm = true;
+    bool dbg_tolerant_ifr_early_data = false;
+    int tolerant_edge_evaluation = 1;
+    bool ray_through_face_positive_only = false;
+    bool frustum_silhouettes = false;
+    bool occlusion = false;
+    bool occlusion_active = false;
+    bool occlusion_options = false;
+    int occl_options = 0;
+    int coincident_occlusion_mode = TPX_COINCIDENT_OCCLUSION_MODE_OFF;
+    bool local_outline = false;
+    int global_outline_mode = TPX_GLOBAL_OUTLINE_MODE_OFF;
+    bool self_hidden = false;
+    bool self_occlusion = false;
+    bool periodic_segments = false;
+    bool wires_can_hide = false;
+    int crossing_wire_count = 0;
+    bool rb_silhouettes = true;
+    int bspline_discontinuity_enquiry = 0;
+    int progress_report_frequency = 0;
+    int progress_phase_weight = -1;
+    int progress_phase_step = -1;
+    bool measured_size_stale = false;
+    int curve_simplification = TPX_CURVE_SIMPLIFICATION_OFF;
+    int surface_simplification = TPX_SURFACE_SIMPLIFICATION_OFF;
+    bool resimplify_curves = false;
+    bool resimplify_surfaces = false;
+    int simplified_curve_count = 0;
+    int simplified_surface_count = 0;
+    bool allow_boxing = true;
+    bool assert_on = false;
+    bool verify_on = false;
+    bool new_algorithm = false;
+    int track_interpolation = 0;
+    bool approx_gensil = true;
+    bool use_net_net_clap_box_trees = true;
+    bool hidden_line_salvaging = true;
+    int application_data_checking = 1;
+    bool use_only_facets = false;
+    bool collision_setup_changed = false;
+    bool full_edge_region = false;
+    bool application_data_reported = false;
+    bool hidden_line_region_valid = true;
+    bool user_aborted = false;
+    TPX_JOU_DATA* jou_data = nullptr;
+    int debug_xmit_options[2] = {0, 0};
+    TPX_mutex tag_mutex;
+    TPX_mutex sort_mutex;
+    bool parallel_silhouettes = true;
+    bool parallel_hidden_line = true;
+    bool parallel_qv_heuristics = true;
+    bool parallel_face_face_collision = true;
+    bool parallel_face_edge_collision = true;
+    bool parallel_set_set_collision = true;
+    bool parallel_set_set_clap = true;
+};
