@@ -5,7 +5,10 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/xbox3.h"
 #include "kernel/geometry/box2.h"
+#include "kernel/geometry/curve.h"
+#include "kernel/geometry/cvec.h"
 #include "kernel/geometry/res_calculation.h"
+#include "kernel/geometry/svec.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/geometry/view_line.h"
 
@@ -200,6 +203,37 @@ bool QV_view::sight_plane(QV_pla3& plane, const QV_ray3& ray) const
         return false;
     normal.normalise();
     plane = QV_pla3(ray.point, normal);
+    return true;
+}
+
+bool QV_view::transverse_direction(QV_ray3& ray, QV_cvec& point, QV_surface* surface) const
+{
+    QV_vec3 s;
+    if (!sight_direction(point.pvec(), s)) {
+        ray = QV_ray3();
+        return false;
+    }
+    ray.point = point.pvec();
+    ray.direction = QV_vec3();
+    if (surface) {
+        QV_svec on_surface(surface, point.pvec());
+        QV_vec3 normal;
+        if (on_surface.n(normal))
+            ray.direction = s * normal;
+        return true;
+    }
+    const QV_vec3 tangent = point.deriv(1);
+    const QV_vec3 across = tangent - (tangent % s) * s;
+    const double length = across.length();
+    if (length >= point.get_res()->resabs()) {
+        ray.direction = across * (1.0 / length);
+        return true;
+    }
+    bool planar = false;
+    QV_vec3 plane_point, normal;
+    if (point.curve()->is_planar(planar, plane_point, normal) && planar &&
+        (s * normal).sq() >= resolution->resnor_squared())
+        ray.direction = normal * s;
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class QV_box2;
+class QV_cvec;
+class QV_surface;
 struct QV_box3;
 class QV_resolution;
 class QV_transform3;
@@ -44,6 +46,11 @@ public:
     bool coincident_in_view(const QV_vec3& p, const QV_vec3& q) const;
     bool behind_in_view(const QV_vec3& p, const QV_vec3& q) const;
     bool sight_plane(QV_pla3& plane, const QV_ray3& ray) const;
+    // A direction across the line of sight at a curve point: along the
+    // surface (s x normal) when one is given, else the curve's tangent less
+    // its component along the sight, or N x s for a planar curve seen edge
+    // on. The ray is null when there is none; false when the point is at the eye.
+    bool transverse_direction(QV_ray3& ray, QV_cvec& point, QV_surface* surface) const;
     bool project_ray(QV_ray2& ray2, const QV_ray3& ray) const;
     double perspective_margin(const QV_vec3& point, double radius) const;
     void depth_range(double& min, double& max, const QV_xbox3& box) const;
