@@ -1,6 +1,7 @@
 #include "kernel/foundation/analytic_values.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/svec_tally.h"
+#include "kernel/foundation/vec_and_parameters.h"
 #include "kernel/foundation/view.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
@@ -165,6 +166,48 @@ TEST_F(CurveSurfaceTest, TallyMergesPointsAcrossTheSeam)
     QV_svec unevaluable(&bare, QV_vec3());
     tally.add(&unevaluable, 1, false);
     EXPECT_EQ(tally.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CurveSurfaceTest, PositionsWithParametersMoveIntoAndOutOfPoints)
+{
+    QV_circle circle(world, QV_vec3(), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0), 1.0);
+    QV_vec_and_parameters with_u(QV_vec3(), pi / 2);
+    QV_cvec point(&circle);
+    with_u.output_into(point); // at parameter u on the curve
+    expect_near(point.pvec(), QV_vec3(0, 1, 0), 1e-15);
+    QV_vec_and_parameters position_only(QV_vec3(-1, 0, 0));
+    position_only.output_into(point); // parameterised by the curve
+    EXPECT_NEAR(point.t(), pi, 1e-15);
+    QV_vec_and_parameters from;
+    from.set_from(point);
+    EXPECT_TRUE(from.u());
+    EXPECT_NEAR(from.get_u(), pi, 1e-15);
+    from.set_from(QV_cvec(&circle, QV_vec3(1, 0, 0))); // parameter not set
+    EXPECT_FALSE(from.u());
+    EXPECT_EQ(from.p(), QV_vec3(1, 0, 0));
+
+    QV_plane plane(nullptr, world, QV_vec3(0, 0, 1), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
+    QV_svec on_plane;
+    on_plane.surface(&plane);
+    QV_vec_and_parameters uv(QV_vec3(), 2.0);
+    uv.set_v(3.0);
+    uv.output_into(on_plane);
+    ASSERT_TRUE(on_plane.prepare_derivs(0));
+    expect_near(on_plane.p(), QV_vec3(2, 3, 1), 1e-15);
+    QV_vec_and_parameters no_v(QV_vec3(5, 6, 1), 2.0); // v missing: from the position
+    no_v.output_into(on_plane);
+    EXPECT_TRUE(on_plane.uv_are_set());
+    EXPECT_NEAR(on_plane.u(), 5.0, 1e-15);
+    from.set_from(on_plane);
+    EXPECT_TRUE(from.v());
+    EXPECT_NEAR(from.get_v(), 6.0, 1e-15);
+    from.set_from(QV_vec3(7, 7, 7));
+    EXPECT_FALSE(from.u());
+    EXPECT_FALSE(from.v());
 }
 
 } // namespace
