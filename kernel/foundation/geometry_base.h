@@ -80,6 +80,9 @@ public:
     virtual int ray_extrema(QV_vec3*, QV_vec3*, const QV_ray3&) const { return 0; }
     virtual int vec_extrema(QV_vec3*, QV_vec3*, const QV_vec3&) const { return 0; }
     virtual int plane_extrema(QV_vec3*, QV_vec3*, const QV_pla3&) const { return 0; }
+    // The transform of the edge or face the curve or surface represents;
+    // null for none.
+    virtual const QV_transform3* my_transform() const { return nullptr; }
 
 private:
     QV_world* m_world; // not owned

@@ -20,6 +20,13 @@ bool QV_line::evaluate(double t, int order, QV_vec3* out) const
     return true;
 }
 
+bool QV_line::is_linear(bool& flag, QV_vec3& direction) const
+{
+    flag = true;
+    direction = m_ray.direction;
+    return true;
+}
+
 bool QV_line::parameterise_cvec(QV_cvec& point) const
 {
     const double length_sq = m_ray.direction.sq();

@@ -10,6 +10,11 @@ public:
     QV_line(QV_world* world, const QV_vec3& point, const QV_vec3& direction);
 
     QV_geometry_type identify() const override { return QV_LINE; }
+    bool is_analytic() const { return true; }
+    bool periodic(double*) const override { return false; }
+    int self_intersections_in_view() const { return 0; }
+    // Sets the flag and writes the direction.
+    bool is_linear(bool& flag, QV_vec3& direction) const;
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool parameterise_cvec(QV_cvec& point) const override;
     const QV_ray3& ray() const { return m_ray; }
@@ -24,6 +29,8 @@ public:
     QV_circle(QV_world* world, const QV_vec3& centre, const QV_vec3& axis, const QV_vec3& x_direction, double radius);
 
     QV_geometry_type identify() const override { return QV_CIRCLE; }
+    bool is_analytic() const { return true; }
+    int self_intersections_in_view() const { return 0; }
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool parameterise_cvec(QV_cvec& point) const override;
     bool periodic(double* period) const override;

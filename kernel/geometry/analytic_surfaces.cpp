@@ -1,6 +1,8 @@
 #include "kernel/geometry/analytic_surfaces.h"
 
 #include "kernel/foundation/resolution.h"
+#include "kernel/geometry/res_calculation.h"
+#include "kernel/geometry/transform3.h"
 
 #include <cmath>
 #include <numbers>
@@ -79,4 +81,59 @@ bool QV_cylinder::parameter_property(QV_parameter_property& u, QV_parameter_prop
     v = unbounded(*get_res());
     collapsed = 0;
     return true;
+}
+
+QV_sphere::QV_sphere(TPX_AG* ag, QV_world* world, const QV_vec3& centre, double radius, const QV_vec3& axis,
+                     const QV_vec3& x_direction)
+    : QV_surface(ag, world), m_sphere(centre, radius), m_axis(QV_unit_vector(axis)), m_x(QV_unit_vector(x_direction))
+{
+}
+
+QV_cone::QV_cone(TPX_AG* ag, QV_world* world, const QV_vec3& point, double radius, const QV_vec3& axis, double sine,
+                 double cosine, const QV_vec3& x_direction)
+    : QV_surface(ag, world), m_cone(point, radius, QV_unit_vector(axis), sine, cosine), m_x(QV_unit_vector(x_direction))
+{
+}
+
+QV_con3 QV_cone::con() const
+{
+    QV_con3 placed = m_cone;
+    if (const QV_transform3* transform = my_transform()) {
+        transform->apply(placed.point());
+        transform->apply_rotation(placed.axis());
+    }
+    return placed;
+}
+
+int QV_cone::apices(QV_vec3* points) const
+{
+    points[0] = apex();
+    return 1;
+}
+
+bool QV_cone::point_on_apex(const QV_vec3& point) const
+{
+    return (point - apex()).sq() < get_res()->resabs_squared();
+}
+
+QV_torus::QV_torus(TPX_AG* ag, QV_world* world, const QV_vec3& centre, const QV_vec3& axis, double major, double minor,
+                   const QV_vec3& x_direction, bool flag)
+    : QV_surface(ag, world), m_torus(centre, QV_unit_vector(axis), major, minor, flag, *get_res()),
+      m_x(QV_unit_vector(x_direction))
+{
+}
+
+QV_tor3 QV_torus::tor() const
+{
+    QV_tor3 placed = m_torus;
+    if (const QV_transform3* transform = my_transform()) {
+        transform->apply(placed.centre());
+        transform->apply_rotation(placed.axis());
+    }
+    return placed;
+}
+
+int QV_torus::singularities(QV_vec3* points) const
+{
+    return QV_res_calculation(get_res()).singularities(tor(), points);
 }

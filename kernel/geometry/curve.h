@@ -24,8 +24,6 @@ public:
     virtual bool periodic(double* period) const;
     // When the curve lies in a plane: flag set, a point and the unit normal.
     virtual bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const;
-    // The transform of the edge or face the geometry represents; null for none.
-    virtual const QV_transform3* my_transform() const { return nullptr; }
 
 private:
     TPX_edge* m_edge = nullptr; // the edge the curve represents

@@ -114,3 +114,23 @@ double QV_res_calculation::parameter(const QV_ray3& ray, const QV_vec3& point)
 {
     return (point - ray.point) % ray.direction;
 }
+
+int QV_res_calculation::singularities(const QV_tor3& torus, QV_vec3* points) const
+{
+    switch (torus.type()) {
+    case QV_tor3::apple:
+    case QV_tor3::lemon: {
+        const double h =
+            std::sqrt(torus.minor_radius() * torus.minor_radius() - torus.major_radius() * torus.major_radius());
+        points[0] = torus.centre() + h * torus.axis();
+        points[1] = torus.centre() - h * torus.axis();
+        return 2;
+    }
+    case QV_tor3::horn:
+        points[0] = torus.centre();
+        return 1;
+    case QV_tor3::ring:
+        break;
+    }
+    return 0;
+}

@@ -25,6 +25,10 @@ public:
     // The box meets the plane, within resabs.
     bool intersect_pla(const QV_box3& box, const QV_pla3& plane) const;
 
+    // The singular points of a torus: two for a self-intersecting one, its
+    // centre for the boundary case, none for a ring; answers their number.
+    int singularities(const QV_tor3& torus, QV_vec3* points) const;
+
     static double distance_to_vec(const QV_pla3& plane, const QV_vec3& point);
     static double signed_distance_to_vec(const QV_pla3& plane, const QV_vec3& point);
     // The distance of a point from a line.

@@ -38,6 +38,32 @@ public:
     virtual bool parameters_of_point(const QV_vec3& position, double& u, double& v) const;
     virtual bool parameter_property(QV_parameter_property& u, QV_parameter_property& v, int& collapsed) const;
 
+    // Shape questions; a surface that cannot tell answers false.
+    virtual double uparam_scale() const { return 1.0; }
+    virtual double vparam_scale() const { return 1.0; }
+    virtual QV_answer is_singular() const { return QV_YES; }
+    // A silhouette_plane_result; 4 when the surface has no silhouette plane.
+    virtual int silhouette_plane() const { return 4; }
+    virtual bool discontinuities_u() const { return true; }
+    virtual bool discontinuities_v() const { return true; }
+    virtual bool is_analytic() const { return false; }
+    virtual bool is_G2() const { return false; }
+    virtual bool is_quadric() const { return false; }
+    virtual bool is_ruled() const { return false; }
+    virtual bool is_pipelike() const { return false; }
+    virtual bool is_spun() const { return false; }
+    virtual bool is_helical_sweep() const { return false; }
+    // A swept surface: its sweep direction and whether it is planar.
+    virtual bool is_swept(QV_vec3* direction, bool* planar) const;
+    // A pipe: its radius.
+    virtual bool is_pipe(double* radius) const;
+    // Apices (cone apex, torus singular points) written into points; their number.
+    virtual int apices(QV_vec3* points) const;
+    virtual void lock_surface_for_bispan() {}
+    virtual void release_surface_for_bispan() {}
+    // The geometry's transform reverses orientation.
+    bool reflected() const;
+
 private:
     TPX_AG* m_ag;               // the host's geometry of the face
     TPX_face* m_face = nullptr; // the face the surface represents

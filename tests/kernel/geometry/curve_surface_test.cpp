@@ -6,6 +6,8 @@
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/geometry/freeform_surface.h"
+#include "kernel/geometry/point.h"
 #include "kernel/geometry/svec.h"
 
 #include "geometry_test_world.h"
@@ -208,6 +210,103 @@ TEST_F(CurveSurfaceTest, PositionsWithParametersMoveIntoAndOutOfPoints)
     from.set_from(QV_vec3(7, 7, 7));
     EXPECT_FALSE(from.u());
     EXPECT_FALSE(from.v());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CurveSurfaceTest, AnalyticSurfaceAnswers)
+{
+    const QV_vec3 o, z(0, 0, 1), x(1, 0, 0);
+    const double s = std::sqrt(0.5);
+    QV_plane plane(nullptr, world, o, z, x);
+    QV_cylinder cylinder(nullptr, world, o, z, 2.0, x);
+    QV_sphere sphere(nullptr, world, o, 1.0, z, x);
+    QV_cone cone(nullptr, world, QV_vec3(0, 0, 5), 2.0, z, s, s, x); // apex two below the circle
+    QV_torus ring(nullptr, world, o, z, 5.0, 1.0, x, false);
+    QV_torus lemon(nullptr, world, o, z, 3.0, 5.0, x, false);
+    struct Case {
+        const QV_surface* surface;
+        QV_geometry_type kind;
+        bool quadric, ruled;
+        QV_answer singular;
+        int apices;
+    };
+    const Case cases[] = {{&plane, QV_PLANE, true, true, QV_NO, 0},    {&cylinder, QV_CYLINDER, true, true, QV_NO, 0},
+                          {&sphere, QV_SPHERE, true, false, QV_NO, 0}, {&cone, QV_CONE, true, true, QV_YES, 1},
+                          {&ring, QV_TORUS, false, false, QV_NO, 0},   {&lemon, QV_TORUS, false, false, QV_YES, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.surface->identify(), c.kind);
+        EXPECT_TRUE(c.surface->is_analytic());
+        EXPECT_TRUE(c.surface->is_G2());
+        EXPECT_TRUE(c.surface->analytic());
+        EXPECT_EQ(c.surface->is_quadric(), c.quadric);
+        EXPECT_EQ(c.surface->is_ruled(), c.ruled);
+        EXPECT_EQ(c.surface->is_singular(), c.singular);
+        QV_vec3 points[2];
+        EXPECT_EQ(c.surface->apices(points), c.apices);
+    }
+    QV_vec3 apex[1];
+    cone.apices(apex);
+    expect_near(apex[0], QV_vec3(0, 0, 3), 1e-15);
+    EXPECT_FALSE(cone.point_on_apex(QV_vec3(0, 1e-6, 3))); // exactly resabs^2 away
+    EXPECT_TRUE(cone.point_on_apex(QV_vec3(0, 0.9e-6, 3)));
+    QV_vec3 singular[2];
+    ASSERT_EQ(lemon.singularities(singular), 2); // centre +/- sqrt(25 - 9) along the axis
+    expect_near(singular[0], QV_vec3(0, 0, 4), 1e-15);
+    expect_near(singular[1], QV_vec3(0, 0, -4), 1e-15);
+    double radius = 0.0;
+    ASSERT_TRUE(ring.is_pipe(&radius));
+    EXPECT_EQ(radius, 1.0);
+    ASSERT_TRUE(cylinder.is_pipe(&radius));
+    EXPECT_EQ(radius, 2.0);
+    EXPECT_FALSE(sphere.is_pipe(&radius));
+    const QV_surface plain(nullptr, world);
+    EXPECT_EQ(plain.is_singular(), QV_YES);
+    EXPECT_EQ(plain.silhouette_plane(), 4);
+    EXPECT_EQ(plain.uparam_scale(), 1.0);
+    EXPECT_FALSE(plain.reflected());
+}
+
+TEST_F(CurveSurfaceTest, FreeformFormFlags)
+{
+    QV_freeform_surface surface(nullptr, world);
+    EXPECT_EQ(surface.identify(), QV_FREEFORM_SURFACE);
+    EXPECT_EQ(surface.is_singular(), QV_UNKNOWN);
+    surface.set_planar();
+    EXPECT_TRUE(surface.known_if_planar());
+    EXPECT_TRUE(surface.planar());
+    EXPECT_EQ(surface.flags(), 0xcu);
+    surface.set_not_planar();
+    EXPECT_TRUE(surface.known_if_planar());
+    EXPECT_FALSE(surface.planar());
+    surface.reset_planar();
+    EXPECT_FALSE(surface.known_if_planar());
+    surface.set_helical_sweep();
+    surface.set_continuous_v();
+    EXPECT_EQ(surface.flags(), 0xc0000u | 0x8000u);
+    EXPECT_FALSE(surface.known_if_rolling_ball());
+    surface.reset_all_flags();
+    EXPECT_EQ(surface.flags(), 0u);
+}
+
+TEST_F(CurveSurfaceTest, PointsAndLines)
+{
+    QV_point point(world, QV_vec3(1, 2, 3));
+    EXPECT_EQ(point.identify(), QV_POINT);
+    EXPECT_TRUE(point.analytic());
+    point.set_pvec(QV_vec3(4, 5, 6));
+    EXPECT_EQ(point.local_pvec(), QV_vec3(4, 5, 6));
+    QV_line line(world, QV_vec3(), QV_vec3(0, 0, 2));
+    bool linear = false;
+    QV_vec3 direction;
+    ASSERT_TRUE(line.is_linear(linear, direction));
+    EXPECT_TRUE(linear);
+    EXPECT_EQ(direction, QV_vec3(0, 0, 2));
+    double period = 0.0;
+    EXPECT_FALSE(line.periodic(&period));
 }
 
 } // namespace
