@@ -7,3 +7,9 @@ struct QV_vec2 {
     double x = 0.0;
     double y = 0.0;
 };
+
+// A 2D line in view coordinates: a point and a direction.
+struct QV_ray2 {
+    QV_vec2 point;
+    QV_vec2 direction;
+};

@@ -4,6 +4,9 @@
 
 #include "kernel/foundation/vec3.h"
 
+class QV_cvec;
+class QV_svec;
+
 class QV_vec_and_parameters {
 public:
     static constexpr double unset_parameter = -999.0;
@@ -32,6 +35,18 @@ public:
     void set_u(double u) { m_u = u, m_u_set = true; }
     void set_v(double v) { m_v = v, m_v_set = true; }
     void swap_u_and_v();
+    // Position from the vector, no parameters.
+    void set_from(const QV_vec3& position);
+    // Position from the curve point; u only when its parameter is set.
+    void set_from(const QV_cvec& point);
+    // Position from the surface point; u and v when it has them.
+    void set_from(const QV_svec& point);
+    // With u: the curve point at u on its curve; else at the position,
+    // parameterised by the curve.
+    void output_into(QV_cvec& point) const;
+    // With u and v: the surface point at (u, v); else at the position with
+    // its parameters prepared.
+    void output_into(QV_svec& point) const;
     QV_vec3& p() { return m_position; }
     const QV_vec3& p() const { return m_position; }
 
