@@ -69,6 +69,9 @@ public:
     // Lets hidden-line registrations answer three face questions that the
     // kernel asks through the model-data table.
     void synchro_frustums();
+    // The debug keyword switch: changes the setting the keyword names and
+    // answers whether it knows the keyword.
+    bool control_switch(const char* keyword);
 
     TPX_WORLD* owner;
     void* lnk_data = nullptr;
@@ -155,6 +158,7 @@ public:
     bool wires_can_hide = false;
     int crossing_wire_count = 0;
     bool rb_silhouettes = true;
+    bool xmt_all_boxes = false;
     int bspline_discontinuity_enquiry = 0;
     int progress_report_frequency = 0;
     int progress_phase_weight = -1;
