@@ -283,6 +283,12 @@ void QV_world::small_edge_removal(int mode)
     }
 }
 
+void QV_world::set_occlusion_active(bool active)
+{
+    if (occlusion_active != active)
+        occlusion_active = active;
+}
+
 void QV_world::set_debug_vector_mode(TPX_DEB_DEBUG_VECTOR_OPT mode)
 {
     debug_vector_unused = mode == TPX_DEB_DEBUG_VECTOR_1_ON ? 0 : 1;

@@ -69,6 +69,8 @@ public:
     // Lets hidden-line registrations answer three face questions that the
     // kernel asks through the model-data table.
     void synchro_frustums();
+    // Stores the flag only when it differs from the stored one.
+    void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
