@@ -33,7 +33,25 @@ extern "C" TPX_OUTCOME TPX_MISC_register_frustum_functions(TPX_BASE* base, TPX_M
 extern "C" TPX_OUTCOME TPX_MISC_enquire_frustum_functions(TPX_BASE* base, TPX_MISCF_register* table);
 extern "C" TPX_OUTCOME TPX_MISC_set_application_data_checking(TPX_BASE* base, int level);
 extern "C" TPX_OUTCOME TPX_MISC_set_progress_report_frequency(TPX_BASE* base, int frequency);
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMIT_OPTIONS options);
+extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task);
 extern "C" void TPX_MISCF_INITIALIZE_REGISTER(TPX_MISCF_register* table);
+
+// Debugging.
+extern "C" TPX_OUTCOME TPX_DEB_allow_boxing(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_assert_on(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_verify_on(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_set_new_algorithm(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_set_approx_gensil(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_set_hidden_line_salvaging(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_set_track_interpolation(TPX_BASE* base, int value);
+extern "C" TPX_OUTCOME TPX_DEB_set_frustum_silhouettes(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_DEB_force_full_compute_hidden_line(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_set_limited_range(TPX_BASE* base, double range, double* centre);
+extern "C" TPX_OUTCOME TPX_DEB_set_debug_vector(TPX_BASE* base, double* vector, TPX_DEB_DEBUG_VECTOR_OPT option);
+extern "C" TPX_OUTCOME TPX_DEB_control_switch(TPX_BASE* base, const char* keyword);
+extern "C" TPX_OUTCOME TPX_DEB_performance(TPX_BASE* base, void* timing_functions);
+extern "C" TPX_OUTCOME TPX_DEB_mark(TPX_BASE* base, TPX_NODE* node, int* out);
 
 // Geometry utilities.
 extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);

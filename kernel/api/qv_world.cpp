@@ -2,11 +2,14 @@
 
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
+#include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -46,6 +49,16 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 {
     change_log = TPX_new<QV_change_log>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
+    lnk_notifications = static_cast<TPX_lnk_notification*>(
+        TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
+    if (lnk_notifications)
+        TPX_default_lnk_notifications(lnk_notifications);
+    vkt_notifications = static_cast<TPX_lnk_notification*>(
+        TPX_allocate_counted(TPX_VKT_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
+    if (vkt_notifications)
+        TPX_default_vkt_notifications(vkt_notifications);
+    lnk_hook_1 = TPX_default_hook;
+    lnk_hook_2 = TPX_default_hook;
     // Registries in the order model data, hidden line, interpenetration,
     // collision, miscellaneous, geometry, each with its defaults.
     mdf_registry = TPX_new<TPX_MDF_registry>();
@@ -79,6 +92,8 @@ QV_world::~QV_world()
     TPX_delete(miscf_registry);
     TPX_delete(guf_registry);
     TPX_delete(callback_manager);
+    TPX_free_counted(lnk_notifications);
+    TPX_free_counted(vkt_notifications);
     TPX_delete(change_log);
     TPX_delete(res);
 }
@@ -305,4 +320,57 @@ void QV_world::synchro_frustums()
                           qv_default.face_is_pipelike);
     take_hidden_line_slot(md.face_normal_cone, md_default.face_normal_cone, qv.face_normal_cone,
                           qv_default.face_normal_cone);
+}
+
+namespace {
+
+// A keyword that switches one setting.
+struct keyword_switch {
+    const char* keyword;
+    bool QV_world::*field;
+    bool value;
+};
+
+const keyword_switch keyword_switches[] = {
+    {"PARALLEL_SILHOUETTES_ON", &QV_world::parallel_silhouettes, true},
+    {"PARALLEL_SILHOUETTES_OFF", &QV_world::parallel_silhouettes, false},
+    {"PARALLEL_HIDDEN_LINE_ON", &QV_world::parallel_hidden_line, true},
+    {"PARALLEL_HIDDEN_LINE_OFF", &QV_world::parallel_hidden_line, false},
+    {"PARALLEL_QV_HEURISTICS_ON", &QV_world::parallel_qv_heuristics, true},
+    {"PARALLEL_QV_HEURISTICS_OFF", &QV_world::parallel_qv_heuristics, false},
+    {"PARALLEL_FACE_FACE_COLLISION_ON", &QV_world::parallel_face_face_collision, true},
+    {"PARALLEL_FACE_FACE_COLLISION_OFF", &QV_world::parallel_face_face_collision, false},
+    {"PARALLEL_FACE_EDGE_COLLISION_ON", &QV_world::parallel_face_edge_collision, true},
+    {"PARALLEL_FACE_EDGE_COLLISION_OFF", &QV_world::parallel_face_edge_collision, false},
+    {"PARALLEL_SET_SET_COLLISION_ON", &QV_world::parallel_set_set_collision, true},
+    {"PARALLEL_SET_SET_COLLISION_OFF", &QV_world::parallel_set_set_collision, false},
+    {"PARALLEL_SET_SET_CLAP_ON", &QV_world::parallel_set_set_clap, true},
+    {"PARALLEL_SET_SET_CLAP_OFF", &QV_world::parallel_set_set_clap, false},
+    {"NO_RB_SILHOUETTES", &QV_world::rb_silhouettes, false},
+    {"TPX_FULL_EDGE_REGION_ON", &QV_world::full_edge_region, true},
+    {"XMT_ALL_BOXES_ON", &QV_world::xmt_all_boxes, true},
+};
+
+} // namespace
+
+bool QV_world::control_switch(const char* keyword)
+{
+    const std::string_view word(keyword);
+    if (word == "999")
+        return true;
+    for (const auto& entry : keyword_switches)
+        if (word == entry.keyword) {
+            this->*entry.field = entry.value;
+            return true;
+        }
+    constexpr std::string_view simplify = "SIMPLIFY_XMT:";
+    if (word.substr(0, simplify.size()) == simplify) {
+        simplify_xmt_level = std::atoi(keyword + simplify.size());
+        return true;
+    }
+    if (word == "SIMPLIFY_DEFAULT") {
+        simplify_xmt_level = 5;
+        return true;
+    }
+    return false;
 }

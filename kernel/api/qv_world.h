@@ -3,6 +3,7 @@
 // call-back registries, the journal, the state words of the stored results
 // and the rules by which settings and model changes invalidate them.
 
+#include "kernel/api/qv_progress_meter.h"
 #include "kernel/api/tpx_callback_registry.h"
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
@@ -68,6 +69,9 @@ public:
     // Lets hidden-line registrations answer three face questions that the
     // kernel asks through the model-data table.
     void synchro_frustums();
+    // The debug keyword switch: changes the setting the keyword names and
+    // answers whether it knows the keyword.
+    bool control_switch(const char* keyword);
 
     TPX_WORLD* owner;
     void* lnk_data = nullptr;
@@ -75,10 +79,15 @@ public:
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;
+    TPX_LX_timer lnk_timer{&lnk_notifications};
     TPX_basic_timer* saved_timer = nullptr;
     TPX_basic_timer* current_timer = nullptr;
     // Every call into the host goes through it.
     QV_FQV_manager* callback_manager = nullptr;
+    // The assembly manager's and the assembly constraint component's
+    // notification call-backs, filled with the library's defaults.
+    TPX_lnk_notification* lnk_notifications = nullptr;
+    TPX_lnk_notification* vkt_notifications = nullptr;
     bool show_unregistered_functions = false;
     QV_resolution* res;
     bool model_empty = true;
@@ -88,6 +97,8 @@ public:
     TPX_ICF_registry* icf_registry = nullptr;
     TPX_MISCF_registry* miscf_registry = nullptr;
     TPX_GUF_registry* guf_registry = nullptr;
+    int (*lnk_hook_1)(void* context) = nullptr;
+    int (*lnk_hook_2)(void* context) = nullptr;
     TPX_AP* application_pointer = nullptr;
 
     // The model's edges and faces; counted by the model definition.
@@ -147,6 +158,7 @@ public:
     bool wires_can_hide = false;
     int crossing_wire_count = 0;
     bool rb_silhouettes = true;
+    bool xmt_all_boxes = false;
     int bspline_discontinuity_enquiry = 0;
     int progress_report_frequency = 0;
     int progress_phase_weight = -1;
@@ -173,6 +185,10 @@ public:
     bool application_data_reported = false;
     bool hidden_line_region_valid = true;
     bool user_aborted = false;
+    QV_progress_meter progress_meter;
+    // The collision option switches: contact is collision, find contacts,
+    // identity as movement, consider wire-wire, contact is collision on a path.
+    bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
     int debug_xmit_options[2] = {0, 0};
     TPX_mutex tag_mutex;

@@ -137,6 +137,16 @@ void TPX_JOU_DATA_impl::journal_dummy_section()
             setting(j, "TPX_IC__set_maximum_collisions_limit", base, qv.maximum_collisions_limit);
         if (qv.use_only_facets)
             true_setting(j, "TPX_IC__set_use_only_facets", base);
+        // The switches in their order, as option bits.
+        static const unsigned int option_bits[5] = {TPX_COLL_OPT_CONTACT_IS_COLLISION, TPX_COLL_OPT_FIND_CONTACTS,
+                                                    TPX_COLL_OPT_IDENTITY_AS_MOVEMENT, TPX_COLL_OPT_CONSIDER_WIRE_WIRE,
+                                                    TPX_COLL_OPT_CONTACT_IS_COLLISION_COP};
+        unsigned int options = 0;
+        for (int i = 0; i < 5; ++i)
+            if (qv.collision_options[i])
+                options |= option_bits[i];
+        if (options != 0)
+            result_ok(j, "TPX_IC__set_options", base, [options](QV_JOURNAL& e) { ic_options(e, options); });
         if (qv.cop_touching_tolerance > -1.0)
             setting(j, "TPX_IC__set_cop_touching_tolerance", base, qv.cop_touching_tolerance);
         if (qv.clap_facet_dimensionality)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 namespace host {
 
@@ -208,6 +209,19 @@ TPX_F_OUTCOME kernel_host::debug_message(TPX_AP* ap, TPX_DEBUG_MESSAGE_TYPE type
     return TPX_F_OUTCOME_OK;
 }
 
+TPX_F_OUTCOME kernel_host::run_multiple_tasks(TPX_AP* ap, int count, TPX_TASK** tasks)
+{
+    TPX_BASE* base = of(ap).m_base;
+    if (!base)
+        return TPX_F_OUTCOME_NOT_IMPLEMENTED;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([base, task = tasks[i]] { TPX_MISC_run_single_task(base, task); });
+    for (auto& thread : threads)
+        thread.join();
+    return TPX_F_OUTCOME_OK;
+}
+
 TPX_MDF_register kernel_host::model_data_functions()
 {
     TPX_MDF_register table;
@@ -232,6 +246,7 @@ TPX_MISCF_register kernel_host::misc_functions()
     TPX_MISCF_INITIALIZE_REGISTER(&table);
     table.free_array = free_array;
     table.debug_message = debug_message;
+    table.run_multiple_tasks = run_multiple_tasks;
     return table;
 }
 

@@ -70,6 +70,9 @@ public:
 
     const std::vector<kernel_message>& messages() const { return m_messages; }
 
+    // The kernel handle whose tasks run_multiple_tasks runs, one thread each.
+    void attach(TPX_BASE* base) { m_base = base; }
+
 private:
     // The solid that holds an entity, found by address.
     const kernel_solid* solid_of_edge(const TPX_AG* edge) const;
@@ -88,10 +91,12 @@ private:
     static TPX_F_OUTCOME set_box(TPX_AP*, TPX_AG* set, double* box);
     static TPX_F_OUTCOME vertex_data(TPX_AP*, TPX_AG* vertex, double* position);
     static TPX_F_OUTCOME free_array(TPX_AP*, void* array);
+    static TPX_F_OUTCOME run_multiple_tasks(TPX_AP*, int count, TPX_TASK** tasks);
     static TPX_F_OUTCOME debug_message(TPX_AP*, TPX_DEBUG_MESSAGE_TYPE type, const char* title, const char* text);
 
     std::vector<std::unique_ptr<kernel_solid>> m_solids;
     std::vector<kernel_message> m_messages;
+    TPX_BASE* m_base = nullptr;
 };
 
 } // namespace host

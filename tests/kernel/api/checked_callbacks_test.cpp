@@ -308,3 +308,152 @@ TEST_F(checked_callbacks, calls_into_the_host_are_journalled_with_their_answers)
 }
 
 } // namespace
+
+namespace {
+
+double helix_axis[3];
+double helix_pitch;
+TPX_F_OUTCOME helix(TPX_AP*, TPX_AG*, double* axis_point, double* axis, double* helix_point, double* pitch,
+                    double* taper, int* hand)
+{
+    for (int i = 0; i < 3; ++i) {
+        axis_point[i] = helix_point[i] = 0.0;
+        axis[i] = helix_axis[i];
+    }
+    *pitch = helix_pitch;
+    *taper = 0.0;
+    *hand = 1;
+    return TPX_F_OUTCOME_OK;
+}
+
+double cone_sin, cone_cos;
+TPX_F_OUTCOME cone(TPX_AP*, TPX_AG*, double* axis_point, double* axis, double* radius, double* sine, double* cosine)
+{
+    axis_point[0] = axis_point[1] = axis_point[2] = 0.0;
+    axis[0] = axis[1] = 0.0;
+    axis[2] = 1.0;
+    *radius = 1.0;
+    *sine = cone_sin;
+    *cosine = cone_cos;
+    return TPX_F_OUTCOME_OK;
+}
+
+int curve_given;
+TPX_F_OUTCOME curve_point(TPX_AP*, TPX_AG*, double parameter, int, int* given, double* values)
+{
+    *given = curve_given;
+    for (int i = 0; i < 3 * (curve_given + 1); ++i)
+        values[i] = parameter + i;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME failing_property(TPX_AP*, TPX_AG*, TPX_AG*, double* start, double* end, int*)
+{
+    *start = 5.0;
+    *end = 1.0;
+    return TPX_F_OUTCOME_ERROR;
+}
+
+int extruded_flag;
+TPX_F_OUTCOME extruded(TPX_AP*, TPX_AG*, int* flag, int* second, double*)
+{
+    *flag = extruded_flag;
+    *second = 0;
+    return TPX_F_OUTCOME_OK;
+}
+
+} // namespace
+
+TEST_F(checked_callbacks, helix_axis_is_normalised_with_or_without_a_journal)
+{
+    TPX_MDF_register md{};
+    md.helix_data = helix;
+    TPX_MD_register_frustum_functions(base, &md);
+    helix_axis[0] = 0;
+    helix_axis[1] = 3;
+    helix_axis[2] = 0;
+    helix_pitch = 0.5;
+    double p[3], axis[3], q[3], pitch, taper;
+    int hand;
+    ASSERT_EQ(manager->QV_FQV_helix_data(model.ap(), nullptr, p, axis, q, &pitch, &taper, &hand), TPX_F_OUTCOME_OK);
+    EXPECT_EQ(axis[1], 1.0);
+
+    journal();
+    helix_pitch = 0.0;
+    manager->QV_FQV_helix_data(model.ap(), nullptr, p, axis, q, &pitch, &taper, &hand);
+    EXPECT_EQ(axis[1], 1.0);
+    EXPECT_TRUE(journal_has("### helix has zero pitch and zero taper - curve is a circle"));
+    EXPECT_FALSE(journal_has("helix axis length is too small"));
+}
+
+TEST_F(checked_callbacks, cone_angles_must_be_positive_and_consistent)
+{
+    TPX_MDF_register md{};
+    md.cone_data = cone;
+    TPX_MD_register_frustum_functions(base, &md);
+    struct {
+        double sine, cosine;
+        const char* message; // null: no message
+    } cases[] = {
+        {0.6, 0.8, nullptr},
+        {0.6, 0.9, "cos and sin of cone half angle are inconsistent"},
+        {0.0, 1.0, "sin of cone half angle is too small"},
+        {1.0, 0.0, "cos of cone half angle is too small"},
+    };
+    for (const auto& c : cases) {
+        journal();
+        cone_sin = c.sine;
+        cone_cos = c.cosine;
+        double p[3], axis[3], radius, sine, cosine;
+        EXPECT_EQ(manager->QV_FQV_cone_data(model.ap(), nullptr, p, axis, &radius, &sine, &cosine), TPX_F_OUTCOME_OK);
+        if (c.message)
+            EXPECT_TRUE(journal_has(std::string("### ") + c.message)) << c.sine << " " << c.cosine;
+        else
+            EXPECT_FALSE(journal_has("### cos")) << c.sine;
+        EXPECT_FALSE(journal_has("cone radius is negative"));
+    }
+}
+
+TEST_F(checked_callbacks, curve_points_are_journalled_with_their_derivatives)
+{
+    TPX_MDF_register md{};
+    md.generic_curve_point_of_parameter = curve_point;
+    TPX_MD_register_frustum_functions(base, &md);
+    journal(TPX_JOU_OPT_ON, 2);
+    curve_given = 1;
+    int given = 0;
+    double values[6];
+    manager->QV_FQV_generic_curve_point_of_parameter(model.ap(), nullptr, 2.0, 1, &given, values);
+    EXPECT_TRUE(journal_has(" NULL 2 1 &1 [ 2 3 4 5 6 7 ] ) : TPX_F_OUTCOME_OK"));
+    EXPECT_FALSE(journal_has("number of derivatives"));
+    curve_given = 0;
+    manager->QV_FQV_generic_curve_point_of_parameter(model.ap(), nullptr, 2.0, 1, &given, values);
+    EXPECT_TRUE(journal_has(" NULL 2 1 &0 [ 2 3 4 ] ) : TPX_F_OUTCOME_OK"));
+    EXPECT_TRUE(journal_has("### number of derivatives returned is different from the number requested"));
+}
+
+TEST_F(checked_callbacks, failed_answers_and_no_answers_are_not_checked)
+{
+    TPX_MDF_register md{};
+    md.face_edge_generic_curve_parameter_property = failing_property;
+    md.generic_surface_is_extruded = extruded;
+    TPX_MD_register_frustum_functions(base, &md);
+    journal();
+    double start, end, direction[3] = {7, 7, 7};
+    int flag, second;
+    EXPECT_EQ(
+        manager->QV_FQV_face_edge_generic_curve_parameter_property(model.ap(), nullptr, nullptr, &start, &end, &flag),
+        TPX_F_OUTCOME_ERROR);
+    EXPECT_FALSE(journal_has("curve end parameter is less"));
+
+    // Not extruded: the preset direction stays and nothing is checked.
+    extruded_flag = 0;
+    manager->QV_FQV_generic_surface_is_extruded(model.ap(), nullptr, &flag, &second, direction);
+    EXPECT_EQ(direction[0], 0.0);
+    EXPECT_FALSE(journal_has("extrusion direction length is too small"));
+    // Extruded with the direction left at the preset: too short.
+    extruded_flag = 1;
+    manager->QV_FQV_generic_surface_is_extruded(model.ap(), nullptr, &flag, &second, direction);
+    EXPECT_EQ(direction[0], 1.0);
+    EXPECT_TRUE(journal_has("### extrusion direction length is too small"));
+}

@@ -176,3 +176,71 @@ TEST_F(journal_switch, other_component_shares_its_file_and_counter)
 }
 
 } // namespace
+
+namespace {
+
+class header_with_collision_service : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TPX_BASE_new(&base, nullptr), TPX_OUTCOME_OK);
+        // The collision service stores itself in the world while it exists;
+        // any object stands in for it here.
+        base->api_world()->set_ic(reinterpret_cast<TPX_IC*>(&stand_in));
+    }
+    void TearDown() override
+    {
+        base->api_world()->set_ic(nullptr);
+        TPX_BASE_delete(base);
+    }
+    std::string header()
+    {
+        TPX_FILE file = capture.host_file();
+        TPX_MISC_journal_by_ptr(base, &file, TPX_JOU_OPT_ON, 1);
+        return capture.text;
+    }
+    QV_world& world() { return *base->api_world()->qvworld(); }
+
+    int stand_in = 0;
+    journal_capture capture;
+    TPX_BASE* base = nullptr;
+};
+
+TEST_F(header_with_collision_service, default_settings_replay_its_constructor_registration_and_algorithm)
+{
+    const std::string text = header();
+    EXPECT_NE(text.find(pointer_text(&stand_in) + " -> TPX_IC__constructor ( "), std::string::npos);
+    EXPECT_NE(text.find(pointer_text(&stand_in) + " -> TPX_IC__register_frustum_functions ( &{ { \"consider_pair\" "
+                                                  "NULL } } ) : TPX_OUTCOME_OK"),
+              std::string::npos);
+    EXPECT_NE(text.find("TPX_IC__set_tolerant_algorithm ( TRUE ) : TPX_OUTCOME_OK"), std::string::npos);
+    EXPECT_EQ(text.find("TPX_IC__set_options"), std::string::npos);
+    EXPECT_EQ(text.find("TPX_IC__set_clap_option"), std::string::npos);
+}
+
+TEST_F(header_with_collision_service, changed_collision_settings_are_replayed)
+{
+    world().collision_options[1] = true; // find contacts
+    world().collision_options[3] = true; // consider wire-wire
+    world().set_clap_option(TPX_CLAP_OPTION_CONTACT_ON);
+    world().set_cop_option(TPX_COP_OPTION_PATH_MODE_SEMI_INFINITE);
+    world().tolerant_algorithm = false;
+    const std::string text = header();
+    EXPECT_NE(text.find("TPX_IC__set_options ( [ TPX_COLL_OPT_FIND_CONTACTS | TPX_COLL_OPT_CONSIDER_WIRE_WIRE ] ) : "
+                        "TPX_OUTCOME_OK"),
+              std::string::npos);
+    EXPECT_NE(text.find("TPX_IC__set_clap_option ( TPX_CLAP_OPTION_CONTACT_ON ) : TPX_OUTCOME_OK"), std::string::npos);
+    EXPECT_NE(text.find("TPX_IC__set_cop_option ( TPX_COP_OPTION_PATH_MODE_SEMI_INFINITE ) : TPX_OUTCOME_OK"),
+              std::string::npos);
+    EXPECT_EQ(text.find("TPX_IC__set_tolerant_algorithm"), std::string::npos);
+}
+
+TEST_F(header_with_collision_service, geometry_already_added_is_warned_right_after_the_start_line)
+{
+    world().new_tag();
+    const std::string text = header();
+    EXPECT_NE(text.find("# TPX: start of dummy journal output\n# TPX: Warning - geometry already added to TPX!\n"),
+              std::string::npos);
+}
+
+} // namespace
