@@ -3,7 +3,10 @@
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/fval.h"
+#include "kernel/foundation/fval_equation.h"
 #include "kernel/geometry/cubic_span.h"
+#include "kernel/hidden_line/one_d_solver.h"
+#include "kernel/proximity/zero_run_solver.h"
 
 #include <cmath>
 
@@ -141,6 +144,109 @@ bool QV_fspan::find_opposite_point(QV_fval** out)
             continue;
         }
         QV_delete_fval(probe);
+    }
+    return true;
+}
+
+namespace {
+
+// The sample at t when it is an acceptable root; deleted otherwise.
+QV_fval* accepted_root(QV_fspan& span, double t, bool on_derivative)
+{
+    QV_fval* root = span.lower->fval_at_near(t, span.upper, nullptr);
+    if (!root)
+        return nullptr;
+    root->ensure_down(1);
+    bool acceptable = root->acceptable_root(span.lower, span.upper, on_derivative);
+    if (acceptable && on_derivative)
+        acceptable = root->acceptable_root(span.lower, span.upper, false);
+    if (acceptable)
+        return root;
+    QV_delete_fval(root);
+    return nullptr;
+}
+
+} // namespace
+
+bool QV_fspan::solve_root(QV_fval** out, bool on_derivative, bool second_try)
+{
+    *out = nullptr;
+    lower->prepare_pair(upper);
+    if (second_try && !lower->retry_possible(upper))
+        return false;
+    lower->ensure_down(1);
+    upper->ensure_down(1);
+    const QV_resolution& resolution = *lower->world()->res;
+    const bool with_derivatives = lower->count() >= 1 && upper->count() >= 1;
+    QV_1d_solver::status status = QV_1d_solver::failed;
+    double t = 0.0;
+    if (on_derivative) {
+        if (with_derivatives) {
+            QV_fval_derivative_equation equation(*this, 1);
+            QV_1d_solver solver(equation, lower->t(), upper->t(), lower->convergence_tolerance(1), lower->df(),
+                                upper->df());
+            status = solver.solve(resolution);
+            t = solver.parameter();
+        }
+    } else if (!with_derivatives) {
+        QV_fval_equation equation(*this, 0);
+        QV_1d_solver solver(equation, lower->t(), upper->t(), lower->convergence_tolerance(0), lower->f(), upper->f());
+        status = solver.solve(resolution);
+        t = solver.parameter();
+    } else {
+        QV_fval_equation equation(*this, 1);
+        const double eps = std::fmin(lower->convergence_tolerance(1), upper->convergence_tolerance(1));
+        QV_1d_solver solver(equation, lower->t(), upper->t(), eps, lower->f(), lower->df(), upper->f(), upper->df());
+        status = solver.solve(resolution);
+        t = solver.parameter();
+    }
+    if (status == QV_1d_solver::converged)
+        *out = accepted_root(*this, t, on_derivative);
+    if (!*out && !second_try)
+        solve_root(out, on_derivative, true); // the first try answers true whatever the second finds
+    return true;
+}
+
+bool QV_fspan::zero_boundary(QV_fval** out, bool on_derivative)
+{
+    *out = nullptr;
+    lower->prepare_pair(upper);
+    lower->ensure_down(1);
+    upper->ensure_down(1);
+    const bool with_derivatives = lower->count() >= 1 && upper->count() >= 1;
+    auto measured = [on_derivative](const QV_fval* f) { return on_derivative ? f->df() : f->f(); };
+    QV_fval* zero = lower->is_zero(measured(lower)) ? lower : upper;
+    QV_fval* other = zero == lower ? upper : lower;
+    const double conv = with_derivatives ? std::fmin(lower->convergence_tolerance(1), upper->convergence_tolerance(1))
+                                         : other->convergence_tolerance(0);
+    const double value_tol = other->value_tolerance(measured(other));
+    QV_zero_run_solver::status status = QV_zero_run_solver::failed;
+    double t = 0.0;
+    if (on_derivative) {
+        QV_fval_derivative_equation equation(*this, 1);
+        QV_zero_run_solver solver(equation, zero->t(), other->t(), conv, value_tol, other->df());
+        status = solver.solve();
+        t = solver.parameter();
+    } else if (with_derivatives) {
+        QV_fval_equation equation(*this, 1);
+        QV_zero_run_solver solver(equation, zero->t(), other->t(), conv, value_tol, other->f(), other->df());
+        status = solver.solve();
+        t = solver.parameter();
+    } else {
+        QV_fval_equation equation(*this, 0);
+        QV_zero_run_solver solver(equation, zero->t(), other->t(), conv, value_tol, other->f());
+        status = solver.solve();
+        t = solver.parameter();
+    }
+    if (status == QV_zero_run_solver::converged) {
+        QV_fval* root = lower->fval_at_near(t, upper, nullptr);
+        if (root) {
+            root->ensure_down(1);
+            if (root->acceptable_root(lower, upper, on_derivative))
+                *out = root;
+            else
+                QV_delete_fval(root);
+        }
     }
     return true;
 }

@@ -36,6 +36,12 @@ public:
     // For ends of one sign: an interior sample of the opposite sign found
     // from the cubic model's stationary points. Always true; out may be null.
     bool find_opposite_point(QV_fval** out);
+    // A root of f (or of f') inside the span into out, or null; a second try
+    // when the first finds none. False only on a second try the samples
+    // cannot make.
+    bool solve_root(QV_fval** out, bool on_derivative, bool second_try);
+    // Where the zero run at one end of the span ends, into out or null. True.
+    bool zero_boundary(QV_fval** out, bool on_derivative);
 
     QV_fspan* next_span() const;
     bool is_last() const;

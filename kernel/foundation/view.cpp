@@ -11,6 +11,7 @@
 #include "kernel/geometry/svec.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/geometry/view_line.h"
+#include "kernel/proximity/clamped_trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +25,6 @@ constexpr double two_pi = 2.0 * std::numbers::pi;
 constexpr double null_length = 1e-20;
 // Each of the 32 direction sectors spans pi / 32.
 constexpr int sectors = 32;
-
-double clamped_acos(double c)
-{
-    return c <= -1.0 ? pi : (c >= 1.0 ? 0.0 : std::acos(c));
-}
-
-double clamped_asin(double s)
-{
-    return s >= 1.0 ? pi / 2 : (s <= -1.0 ? -pi / 2 : std::asin(s));
-}
 
 } // namespace
 
@@ -120,7 +111,7 @@ void QV_view::direction_angles(const QV_vec3& d, double& u, double& v) const
     u = std::atan2(d % axis_w, d % axis_v);
     if (u < 0.0)
         u += two_pi;
-    v = clamped_acos(d % axis_u);
+    v = QV_clamped_acos(d % axis_u);
 }
 
 bool QV_view::project(const QV_vec3& point, double& u, double& v) const
@@ -281,13 +272,13 @@ double QV_view::perspective_margin(const QV_vec3& point, double r) const
     const double d = g.length();
     if (d < resolution->resabs())
         return resolution->infinity();
-    const double theta = clamped_acos((g * (1.0 / d)) % -direction);
+    const double theta = QV_clamped_acos((g * (1.0 / d)) % -direction);
     if (theta > pi / 2)
         return resolution->infinity();
     if (d > eye_distance)
         return r;
     const double f = eye_distance;
-    const double alpha = clamped_asin(r / d);
+    const double alpha = QV_clamped_asin(r / d);
     return std::max(f * std::tan(theta) - f * std::tan(theta - alpha),
                     f * std::tan(theta + alpha) - f * std::tan(theta));
 }
@@ -411,7 +402,7 @@ void QV_view::thick_segment_box(QV_box2& box, const QV_vec3& p1, const QV_vec3& 
     double a = r;
     if (spherical) {
         auto margin = [&](double d) {
-            return d - r < resolution->resabs() ? resolution->infinity() : clamped_asin(r / d);
+            return d - r < resolution->resabs() ? resolution->infinity() : QV_clamped_asin(r / d);
         };
         a = std::max(margin(d1), margin(d2));
     } else if (perspective) {
@@ -509,7 +500,7 @@ std::uint32_t QV_view::direction_mask(const QV_vec3& d) const
     if ((unit * direction).sq() < resolution->resnor_squared())
         return 0;
     const QV_vec3 a = QV_unit_vector(unit - (unit % direction) * direction);
-    const double g = clamped_acos(a % axis_u);
+    const double g = QV_clamped_acos(a % axis_u);
     const double sigma = a % axis_v < -resolution->resnor() ? -1.0 : 1.0;
     double h = (sigma * (g / pi - 0.5) + 0.5) * sectors + 0.5;
     if (h > sectors)

@@ -169,3 +169,38 @@ TEST_F(FspanTest, OppositePointFromTheCubicModel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FspanTest, RootsInsideASpan)
+{
+    QV_fval* out = nullptr;
+    QV_fspan* crossing = span(0.0, 0.5, 0.5, -0.01); // (t - 0.5)^2 - 0.01 = 0 at 0.4
+    ASSERT_TRUE(crossing->solve_root(&out, false, false));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->t(), 0.4, 1e-7);
+    QV_delete_fval(out);
+    QV_fspan* bottom = span(0.0, 1.0, 0.5, 0.0); // f' = 0 at 0.5, where f = 0 too
+    ASSERT_TRUE(bottom->solve_root(&out, true, false));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->t(), 0.5, 1e-7);
+    QV_delete_fval(out);
+    QV_fspan* lifted = span(2.0, 3.0, 2.5, 0.01); // f' = 0 at 2.5 but f = 0.01: no root
+    ASSERT_TRUE(lifted->solve_root(&out, true, false));
+    EXPECT_EQ(out, nullptr);
+    QV_fspan* retry = span(4.0, 5.0, 4.5, 0.01); // a second try the samples cannot make
+    EXPECT_FALSE(retry->solve_root(&out, true, true));
+}
+
+TEST_F(FspanTest, EndOfAZeroRun)
+{
+    // f = (t - 0)^2 near 0 is within the value tolerance up to t = 1e-3.
+    QV_fval* out = nullptr;
+    QV_fspan* s = span(0.0, 0.5, 0.0, 0.0);
+    ASSERT_TRUE(s->zero_boundary(&out, false));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->t(), 1e-3, 1e-6); // t^2 = 1e-6, the value tolerance
+    QV_delete_fval(out);
+}
+
+} // namespace
