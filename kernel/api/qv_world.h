@@ -8,9 +8,14 @@
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
 #include "kernel/foundation/timer.h"
+#include "kernel/foundation/view.h"
 
 class TPX_WORLD;
 class QV_resolution;
+class QV_box2;
+class QV_transform3;
+struct QV_box3;
+struct QV_vec3;
 class TPX_JOU_DATA;
 class TPX_journal_file;
 class QV_FQV_manager;
@@ -69,6 +74,19 @@ public:
     // Lets hidden-line registrations answer three face questions that the
     // kernel asks through the model-data table.
     void synchro_frustums();
+    // The view and the restrictions of hidden-line work to view boxes and
+    // compute volumes.
+    void set_view(const QV_vec3* vector, bool eye_position);
+    bool set_view_box(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                      const QV_box2* rectangles);
+    TPX_OUTCOME set_compute_volume(int count, const QV_box3* boxes, const QV_transform3* transforms, bool restricts);
+    void store_view_box_definition(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                                   const QV_box2* rectangles);
+    void store_compute_volumes(int count, const QV_box3* boxes, const QV_transform3* transforms);
+    // True without view boxes, or when one contains (meets) the box.
+    bool in_view_boxes(const QV_box2* box) const;
+    bool meets_view_boxes(const QV_box2* box) const;
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
@@ -118,6 +136,26 @@ public:
     int required_interpenetration = 1;
     QV_change_log* change_log = nullptr;
     int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
+
+    // The view box definition as the host gave it, and the compute volumes.
+    struct view_box_definition_record {
+        int count = 0;
+        QV_vec3* origins = nullptr;
+        QV_vec3* x_axes = nullptr;
+        QV_vec3* y_axes = nullptr;
+        QV_box2* rectangles = nullptr;
+    };
+    struct compute_volume_record {
+        int count = 0;
+        QV_box3* boxes = nullptr;
+        QV_transform3* transforms = nullptr;
+    };
+    QV_view view;
+    int view_box_count = 0;
+    QV_box2* view_boxes = nullptr; // count-prefixed
+    bool compute_volume_restricts = false;
+    view_box_definition_record* view_box_definition = nullptr;
+    compute_volume_record* compute_volumes = nullptr;
     int interpenetration_computed = 0;
 
     int collision_pairs_state = 2;
@@ -202,4 +240,8 @@ public:
     bool parallel_face_edge_collision = true;
     bool parallel_set_set_collision = true;
     bool parallel_set_set_clap = true;
+
+private:
+    // Frees the projected view boxes; answers whether there were any.
+    bool free_view_boxes();
 };
