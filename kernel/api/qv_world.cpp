@@ -84,6 +84,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    empty_region_stacks();
     free_view_boxes();
     store_view_box_definition(0, nullptr, nullptr, nullptr, nullptr);
     TPX_delete(view_box_definition);

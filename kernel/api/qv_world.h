@@ -8,6 +8,7 @@
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
 #include "kernel/foundation/timer.h"
+#include "kernel/foundation/typed_stack.h"
 #include "kernel/foundation/view.h"
 
 class TPX_WORLD;
@@ -19,6 +20,7 @@ struct QV_vec3;
 class TPX_JOU_DATA;
 class TPX_journal_file;
 class QV_FQV_manager;
+struct TPX_view_region;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -86,6 +88,16 @@ public:
     // True without view boxes, or when one contains (meets) the box.
     bool in_view_boxes(const QV_box2* box) const;
     bool meets_view_boxes(const QV_box2* box) const;
+    // Projects the compute volumes into the view before a run.
+    bool build_volume_boxes();
+    void empty_region_stacks();
+    // True without volume boxes, or when one (a regional box) meets the
+    // region in view and in depth.
+    bool meets_volume_boxes(const TPX_view_region& region) const;
+    bool meets_regional_boxes(const TPX_view_region& region) const;
+    // The union of the regional boxes and their depth range; false when
+    // there are none.
+    bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -156,6 +168,10 @@ public:
     bool compute_volume_restricts = false;
     view_box_definition_record* view_box_definition = nullptr;
     compute_volume_record* compute_volumes = nullptr;
+    // Projected compute volumes, faces that reach them, and regional faces.
+    QV_typed_stack<TPX_view_region> volume_boxes;
+    QV_typed_stack<TPX_view_region> region_boxes_b;
+    QV_typed_stack<TPX_view_region> regional_boxes;
     int interpenetration_computed = 0;
 
     int collision_pairs_state = 2;

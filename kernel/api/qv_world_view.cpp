@@ -4,12 +4,14 @@
 // invalidates stored results; the runs read them.
 
 #include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_view_region.h"
 #include "kernel/foundation/box3.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/box2.h"
 #include "kernel/geometry/transform3.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -186,4 +188,72 @@ bool QV_world::meets_view_boxes(const QV_box2* box) const
         if (view_boxes[i].intersect_box(*box))
             return true;
     return view_box_count == 0;
+}
+
+namespace {
+
+void empty(QV_typed_stack<TPX_view_region>& stack)
+{
+    TPX_view_region* region = nullptr;
+    while (stack.pop(&region))
+        TPX_delete(region);
+}
+
+// True when some record of the stack meets the region.
+bool any_meets(const QV_typed_stack<TPX_view_region>& stack, const TPX_view_region& region, double resabs)
+{
+    TPX_view_region* record = nullptr;
+    for (std::int32_t i = 0; stack.examine(&record, i); ++i)
+        if (region.meets(*record, resabs))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void QV_world::empty_region_stacks()
+{
+    empty(volume_boxes);
+    empty(region_boxes_b);
+    empty(regional_boxes);
+}
+
+bool QV_world::build_volume_boxes()
+{
+    if (!compute_volumes)
+        return true;
+    empty_region_stacks();
+    for (int i = 0; i < compute_volumes->count; ++i) {
+        TPX_view_region* region =
+            TPX_new<TPX_view_region>(compute_volumes->boxes[i], &compute_volumes->transforms[i], view, *res);
+        if (region && region->significant)
+            volume_boxes.push(region);
+        else
+            TPX_delete(region);
+    }
+    return true;
+}
+
+bool QV_world::meets_volume_boxes(const TPX_view_region& region) const
+{
+    return volume_boxes.empty() || any_meets(volume_boxes, region, res->resabs());
+}
+
+bool QV_world::meets_regional_boxes(const TPX_view_region& region) const
+{
+    return volume_boxes.empty() || any_meets(regional_boxes, region, res->resabs());
+}
+
+bool QV_world::regional_extent(QV_box2* union_box, TPX_view_region* out) const
+{
+    out->near_depth = res->infinity();
+    out->far_depth = -res->infinity();
+    TPX_view_region* record = nullptr;
+    for (std::int32_t i = 0; regional_boxes.examine(&record, i); ++i) {
+        union_box->extend_box(record->box, res->resnor());
+        out->near_depth = std::min(out->near_depth, record->near_depth);
+        out->far_depth = std::max(out->far_depth, record->far_depth);
+    }
+    out->depth_valid = true;
+    return !regional_boxes.empty();
 }

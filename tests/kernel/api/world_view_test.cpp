@@ -3,8 +3,10 @@
 
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
+#include "kernel/api/tpx_view_region.h"
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/box3.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/geometry/box2.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/tpxcore.h"
@@ -141,6 +143,42 @@ TEST_F(world_view, compute_volumes_must_be_real_boxes_placed_rigidly)
     EXPECT_EQ(w->set_compute_volume(0, nullptr, nullptr, true), TPX_OUTCOME_OK);
     EXPECT_EQ(w->compute_volumes->count, 0);
     EXPECT_EQ(w->hidden_line_state, QV_RESULT_SETTING_CHANGED);
+}
+
+TEST_F(world_view, compute_volumes_become_regions_that_filter_in_view_and_depth)
+{
+    const QV_vec3 down(0, 0, 1);
+    w->set_view(&down, false);
+    const QV_transform3 identity;
+    const auto region = [&](QV_vec3 low, QV_vec3 high) {
+        return TPX_view_region(QV_box3(low, high), &identity, w->view, *w->res);
+    };
+    // Without volume boxes every region passes.
+    EXPECT_TRUE(w->meets_volume_boxes(region({50, 50, 0}, {51, 51, 1})));
+
+    const QV_box3 unit(QV_vec3(0, 0, 0), QV_vec3(1, 1, 1));
+    ASSERT_EQ(w->set_compute_volume(1, &unit, &identity, false), TPX_OUTCOME_OK);
+    ASSERT_TRUE(w->build_volume_boxes());
+    ASSERT_EQ(w->volume_boxes.size(), 1);
+    TPX_view_region* volume = nullptr;
+    ASSERT_TRUE(w->volume_boxes.examine(&volume, 0));
+    // Looking down z, depth runs against z: the unit box spans [-1, 0].
+    EXPECT_EQ(volume->near_depth, -1.0);
+    EXPECT_EQ(volume->far_depth, 0.0);
+    EXPECT_TRUE(volume->significant);
+
+    // In front of the volume (nearer the viewer), over it in view: meets.
+    EXPECT_TRUE(w->meets_volume_boxes(region({0.2, 0.2, 5}, {0.8, 0.8, 6})));
+    // Wholly behind it: near depth 5 lies beyond its far depth 0.
+    EXPECT_FALSE(w->meets_volume_boxes(region({0.2, 0.2, -6}, {0.8, 0.8, -5})));
+    // Beside it in view.
+    EXPECT_FALSE(w->meets_volume_boxes(region({3, 0, 0}, {4, 1, 1})));
+
+    QV_box2 extent;
+    TPX_view_region depth(extent, 0, 0);
+    EXPECT_FALSE(w->regional_extent(&extent, &depth));
+    w->empty_region_stacks();
+    EXPECT_TRUE(w->volume_boxes.empty());
 }
 
 } // namespace
