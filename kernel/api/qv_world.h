@@ -99,6 +99,15 @@ public:
     // there are none.
     bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
 
+    // Progress plans of the computations, and the step of one unit of work:
+    // reports progress to the host at the set frequency and answers, when an
+    // abort check is due, whether the host asked to stop.
+    void plan_pair_progress(int kind, int count);
+    void plan_collision_progress(int slots, int kind, int count);
+    bool advance_progress(int kind);
+    // Asks the host until it once answers yes; then stays set.
+    bool is_user_aborted();
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
@@ -241,6 +250,7 @@ public:
     bool application_data_reported = false;
     bool hidden_line_region_valid = true;
     bool user_aborted = false;
+    bool possible_collision_phase = false;
     QV_progress_meter progress_meter;
     // The collision option switches: contact is collision, find contacts,
     // identity as movement, consider wire-wire, contact is collision on a path.
