@@ -108,6 +108,11 @@ public:
     // Asks the host until it once answers yes; then stays set.
     bool is_user_aborted();
 
+    // Problems found in the host's data: into the journal (while checking is
+    // on) and, when asked, to the host's debug-message call-back.
+    void report_data_problem(const char* text);
+    void application_data_message(const char* text, bool to_journal, bool to_debug);
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and

@@ -1,9 +1,11 @@
 // Progress of the world's long computations: each plans its phases as
 // weights of the progress meter, then advances it once per unit of work; the
 // host hears about the progress at the frequency it set and is asked at
-// intervals whether to stop.
+// intervals whether to stop. Also the messages about problems in the
+// host's data.
 
 #include "kernel/api/qv_fqv_manager.h"
+#include "kernel/api/qv_journal.h"
 #include "kernel/api/qv_world.h"
 
 #include <cmath>
@@ -76,4 +78,30 @@ bool QV_world::is_user_aborted()
     if (callback_manager->QV_FQV_abort(application_pointer, &stop) == TPX_F_OUTCOME_OK && stop != 0)
         user_aborted = true;
     return user_aborted;
+}
+
+namespace {
+
+// One warning line about the call being made, written between lines.
+void journal_problem(TPX_journal_file* jfile, const char* text)
+{
+    QV_JOURNAL entry(jfile, nullptr, nullptr);
+    entry.application_error_message(jfile, text, 1);
+}
+
+} // namespace
+
+void QV_world::report_data_problem(const char* text)
+{
+    if (application_data_checking > 0)
+        journal_problem(jfile(0, true), text);
+}
+
+void QV_world::application_data_message(const char* text, bool to_journal, bool to_debug)
+{
+    if (to_journal)
+        journal_problem(jfile(0, true), text);
+    if (to_debug)
+        callback_manager->QV_FQV_debug_message(application_pointer, TPX_DEBUG_MESSAGE_UNREGISTERED_FRUSTUM_FUNCTION,
+                                               "Application data checking", text);
 }
