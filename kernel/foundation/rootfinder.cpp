@@ -482,3 +482,64 @@ QV_global_rootfinder::~QV_global_rootfinder()
     delete_spans(m_working);
     delete_spans(m_initial);
 }
+
+QV_piecewise_rootfinder::QV_piecewise_rootfinder(QV_fval* lower, QV_fval* upper, std::int32_t n, QV_fval** samples)
+{
+    QV_fspan* last = TPX_new<QV_fspan>(&m_pieces, nullptr, lower, upper);
+    for (std::int32_t i = 0; i < n; ++i)
+        last = last->split(samples[i]);
+}
+
+QV_piecewise_rootfinder::~QV_piecewise_rootfinder()
+{
+    delete_records(m_piece_roots);
+    delete_spans(m_working);
+    delete_spans(m_pieces);
+}
+
+void QV_piecewise_rootfinder::push_root(QV_root_record* record)
+{
+    if (m_pieces.count() == 1)
+        roots.push(record);
+    else
+        m_piece_roots.push(record);
+}
+
+void QV_piecewise_rootfinder::merge_piece_roots()
+{
+    if (m_pieces.count() == 1)
+        return;
+    QV_stack found; // the first-found record on top
+    void* r = nullptr;
+    while (m_piece_roots.pop(&r))
+        found.push(r);
+    void* top = nullptr;
+    if (roots.examine(&top, 0) && found.examine(&r, 0)) {
+        auto* main = static_cast<QV_root_record*>(top);
+        auto* piece = static_cast<QV_root_record*>(r);
+        if (main->root->t() == piece->root->t()) {
+            main->side_after = piece->side_after;
+            found.pop(nullptr);
+            QV_delete_fval(piece->root);
+            TPX_delete(piece);
+        }
+    }
+    while (found.pop(&r))
+        roots.push(r);
+    delete_spans(m_working);
+}
+
+bool QV_piecewise_rootfinder::find_piecewise_roots()
+{
+    m_current = m_pieces.first();
+    for (;;) {
+        if (!find_roots())
+            return false;
+        merge_piece_roots();
+        if (first_root_only && !roots.empty())
+            return true;
+        if (m_current->is_last())
+            return true;
+        m_current = m_current->next_span();
+    }
+}

@@ -151,3 +151,39 @@ TEST_F(RootfinderTest, NearZeroCheck)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RootfinderTest, PiecewiseRootAtAJunctionIsReportedOnce)
+{
+    const function f = [](double t) { return t - 0.5; };
+    const function df = [](double) { return 1.0; };
+    QV_fval* junction[1] = {TPX_new<function_fval>(world, 0.5, f, df, 2)};
+    QV_piecewise_rootfinder finder(TPX_new<function_fval>(world, 0.0, f, df, 2),
+                                   TPX_new<function_fval>(world, 1.0, f, df, 2), 1, junction);
+    ASSERT_TRUE(finder.find_piecewise_roots());
+    ASSERT_EQ(finder.roots.size(), 1);
+    void* r = nullptr;
+    finder.roots.examine(&r, 0);
+    const auto* record = static_cast<QV_root_record*>(r);
+    EXPECT_EQ(record->root->t(), 0.5);
+    EXPECT_EQ(record->side_before, QV_SIDE_NEGATIVE);
+    EXPECT_EQ(record->side_after, QV_SIDE_POSITIVE);
+}
+
+TEST_F(RootfinderTest, PiecewiseRootsInOrder)
+{
+    // sin(2 pi t) on [0.1, 0.9] in three pieces: roots at 0.5 only inside.
+    const function f = [](double t) { return std::sin(6.283185307179586 * t); };
+    const function df = [](double t) { return 6.283185307179586 * std::cos(6.283185307179586 * t); };
+    QV_fval* cuts[2] = {TPX_new<function_fval>(world, 0.3, f, df, 3), TPX_new<function_fval>(world, 0.7, f, df, 3)};
+    QV_piecewise_rootfinder finder(TPX_new<function_fval>(world, 0.1, f, df, 3),
+                                   TPX_new<function_fval>(world, 0.9, f, df, 3), 2, cuts);
+    ASSERT_TRUE(finder.find_piecewise_roots());
+    ASSERT_EQ(finder.roots.size(), 1);
+    void* r = nullptr;
+    finder.roots.examine(&r, 0);
+    EXPECT_NEAR(static_cast<QV_root_record*>(r)->root->t(), 0.5, 1e-7);
+}
+
+} // namespace
