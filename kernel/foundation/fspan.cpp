@@ -250,3 +250,45 @@ bool QV_fspan::zero_boundary(QV_fval** out, bool on_derivative)
     }
     return true;
 }
+
+namespace {
+
+// Spans are halved at most this many times below the initial list.
+constexpr int max_depth = 3;
+
+// The chordal error between the two curve points of a span of curve samples.
+double chordal_error(QV_fval* lower, QV_fval* upper)
+{
+    auto* l = dynamic_cast<QV_cvec_fval*>(lower);
+    auto* u = dynamic_cast<QV_cvec_fval*>(upper);
+    if (!l || !u)
+        return 0.0;
+    QV_cvec from = l->cvec();
+    return from.compute_cerror(u->cvec());
+}
+
+} // namespace
+
+void QV_fspan::subdivide(int depth)
+{
+    QV_fspan* s = this;
+    while (s->active) {
+        if (depth > 0 && !s->lower->may_hold_root(s->upper, chordal_error(s->lower, s->upper))) {
+            s->active = false;
+            return;
+        }
+        if (s->lower->span_resolved(s->upper))
+            return;
+        if (depth > max_depth) {
+            s->depth_exhausted = true;
+            return;
+        }
+        QV_fval* middle = s->lower->fval_at_near(0.5 * (s->lower->t() + s->upper->t()), s->upper, nullptr);
+        if (!middle)
+            return;
+        QV_fspan* second = s->split(middle);
+        s->subdivide(depth + 1);
+        s = second;
+        ++depth;
+    }
+}

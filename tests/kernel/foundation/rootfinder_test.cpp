@@ -2,6 +2,7 @@
 #include "kernel/foundation/fval.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/rootfinder.h"
+#include "kernel/geometry/analytic_curves.h"
 
 #include "../geometry/geometry_test_world.h"
 
@@ -184,6 +185,108 @@ TEST_F(RootfinderTest, PiecewiseRootsInOrder)
     void* r = nullptr;
     finder.roots.examine(&r, 0);
     EXPECT_NEAR(static_cast<QV_root_record*>(r)->root->t(), 0.5, 1e-7);
+}
+
+} // namespace
+
+namespace {
+
+// f = x(t) - offset on a curve, with the curve's march as its initial spans.
+class circle_x_fval : public QV_cvec_fval {
+public:
+    circle_x_fval(const QV_cvec& point, double offset, bool resolved)
+        : QV_cvec_fval(point, 1), m_offset(offset), m_resolved(resolved)
+    {
+    }
+    QV_fval* copy(QV_fval*) const override { return TPX_new<circle_x_fval>(*this); }
+    QV_fval* fval_from_cvec(const QV_cvec& point, QV_fval*) override
+    {
+        return TPX_new<circle_x_fval>(point, m_offset, m_resolved);
+    }
+    bool evaluate(std::int32_t n, double* value, double* derivative) override
+    {
+        QV_cvec point = cvec();
+        *value = point.pvec().x - m_offset;
+        if (n >= 1)
+            *derivative = point.deriv(1).x;
+        return true;
+    }
+    bool span_resolved(const QV_fval*) const override { return m_resolved; }
+
+private:
+    double m_offset;
+    bool m_resolved;
+};
+
+class CurveRootfinderTest : public geometry_test_world {
+protected:
+    void SetUp() override
+    {
+        geometry_test_world::SetUp();
+        circle = TPX_new<QV_circle>(world, QV_vec3(), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0), 1.0);
+    }
+    void TearDown() override
+    {
+        TPX_delete(circle);
+        geometry_test_world::TearDown();
+    }
+    QV_fval* at(double t, double offset, bool resolved = true)
+    {
+        return TPX_new<circle_x_fval>(QV_cvec(circle, t, 1), offset, resolved);
+    }
+    QV_circle* circle = nullptr;
+};
+
+TEST_F(CurveRootfinderTest, MarchStepsBecomeSpans)
+{
+    QV_fval* lower = at(0.1, 0.5);
+    QV_fval* upper = at(3.0, 0.5);
+    QV_fspan_list list;
+    double tau = 0.0;
+    ASSERT_TRUE(lower->initial_spans(upper, list, &tau));
+    EXPECT_EQ(list.count(), 8); // ceil(2.9 / (pi / 8)) steps
+    const double step = 2.9 / 8;
+    EXPECT_NEAR(tau, 1.0 - std::cos(step / 2), 1e-15);
+    EXPECT_NEAR(list.first()->upper->t(), 0.1 + step, 1e-15);
+    EXPECT_EQ(list.last()->upper->t(), 3.0);
+    std::int32_t state = 0;
+    ASSERT_TRUE(lower->classify_spans(upper, list, tau, &state));
+    EXPECT_EQ(state, -1);
+    while (list.head())
+        static_cast<QV_fspan*>(list.head())->erase();
+    QV_delete_fval(lower);
+    QV_delete_fval(upper);
+}
+
+TEST_F(CurveRootfinderTest, UnresolvedSpansAreHalvedToTheDepthLimit)
+{
+    QV_fval* lower = at(0.0, 0.5, false);
+    QV_fval* upper = at(0.3, 0.5, false); // one march step
+    QV_fspan_list list;
+    double tau = 0.0;
+    ASSERT_TRUE(lower->initial_spans(upper, list, &tau));
+    ASSERT_EQ(list.count(), 1);
+    std::int32_t state = 0;
+    ASSERT_TRUE(lower->classify_spans(upper, list, tau, &state));
+    EXPECT_EQ(list.count(), 16); // halved once, then each half three more times
+    EXPECT_TRUE(list.first()->depth_exhausted);
+    while (list.head())
+        static_cast<QV_fspan*>(list.head())->erase();
+    QV_delete_fval(lower);
+    QV_delete_fval(upper);
+}
+
+TEST_F(CurveRootfinderTest, RootOfAFunctionAlongACircle)
+{
+    QV_global_rootfinder finder(at(0.1, 0.5), at(3.0, 0.5));
+    ASSERT_TRUE(finder.find_roots());
+    ASSERT_EQ(finder.roots.size(), 1);
+    void* r = nullptr;
+    finder.roots.examine(&r, 0);
+    const auto* record = static_cast<QV_root_record*>(r);
+    EXPECT_NEAR(record->root->t(), std::acos(0.5), 1e-7); // x = cos t = 0.5
+    EXPECT_EQ(record->side_before, QV_SIDE_POSITIVE);
+    EXPECT_EQ(record->side_after, QV_SIDE_NEGATIVE);
 }
 
 } // namespace
