@@ -127,6 +127,7 @@ bool QV_fspan::find_opposite_point(QV_fval** out)
         return true;
     const double m = std::fmin(a * fl, b * fu);
     double best = 0.0;
+    bool doubted = false;
     for (int i = 0; i < n; ++i) {
         const bool kept = s == 1 ? values[i] < m : (s == -1 ? values[i] > -m : true);
         if (!kept)
@@ -135,15 +136,36 @@ bool QV_fspan::find_opposite_point(QV_fval** out)
         if (!probe)
             continue;
         probe->ensure_down(1);
-        const int c = probe->count() >= 0 ? lower->sign(probe->f()) : 0;
+        if (probe->count() < 0) {
+            QV_delete_fval(probe);
+            continue;
+        }
+        const int c = lower->sign(probe->f());
         const double v = c * probe->f();
-        if (probe->count() >= 0 && c == -s && s != 0 && v > best) {
+        if (c == 0 || c == s) {
+            const int model_sign = lower->sign(values[i]);
+            doubted =
+                doubted || v < 0.5 * std::fabs(values[i]) || v > m || (n == 1 && model_sign != 0 && model_sign != c);
+        }
+        if (s != 0 && c == -s && v > best) {
             best = v;
             QV_delete_fval(*out);
             *out = probe;
             continue;
         }
         QV_delete_fval(probe);
+    }
+    // The model was wrong: look for the stationary point of f itself.
+    if (!*out && doubted && lower->sign(lower->df()) * lower->sign(upper->df()) < 0) {
+        QV_fval* stationary = nullptr;
+        solve_root(&stationary, true, false);
+        if (stationary) {
+            const int d = lower->sign(stationary->f());
+            if ((d == 0 && a != 0 && b != 0) || (d == -s && std::fabs(stationary->f()) > best))
+                *out = stationary;
+            else
+                QV_delete_fval(stationary);
+        }
     }
     return true;
 }
