@@ -127,6 +127,7 @@ bool QV_fspan::find_opposite_point(QV_fval** out)
         return true;
     const double m = std::fmin(a * fl, b * fu);
     double best = 0.0;
+    bool doubted = false;
     for (int i = 0; i < n; ++i) {
         const bool kept = s == 1 ? values[i] < m : (s == -1 ? values[i] > -m : true);
         if (!kept)
@@ -135,15 +136,36 @@ bool QV_fspan::find_opposite_point(QV_fval** out)
         if (!probe)
             continue;
         probe->ensure_down(1);
-        const int c = probe->count() >= 0 ? lower->sign(probe->f()) : 0;
+        if (probe->count() < 0) {
+            QV_delete_fval(probe);
+            continue;
+        }
+        const int c = lower->sign(probe->f());
         const double v = c * probe->f();
-        if (probe->count() >= 0 && c == -s && s != 0 && v > best) {
+        if (c == 0 || c == s) {
+            const int model_sign = lower->sign(values[i]);
+            doubted =
+                doubted || v < 0.5 * std::fabs(values[i]) || v > m || (n == 1 && model_sign != 0 && model_sign != c);
+        }
+        if (s != 0 && c == -s && v > best) {
             best = v;
             QV_delete_fval(*out);
             *out = probe;
             continue;
         }
         QV_delete_fval(probe);
+    }
+    // The model was wrong: look for the stationary point of f itself.
+    if (!*out && doubted && lower->sign(lower->df()) * lower->sign(upper->df()) < 0) {
+        QV_fval* stationary = nullptr;
+        solve_root(&stationary, true, false);
+        if (stationary) {
+            const int d = lower->sign(stationary->f());
+            if ((d == 0 && a != 0 && b != 0) || (d == -s && std::fabs(stationary->f()) > best))
+                *out = stationary;
+            else
+                QV_delete_fval(stationary);
+        }
     }
     return true;
 }
@@ -249,4 +271,46 @@ bool QV_fspan::zero_boundary(QV_fval** out, bool on_derivative)
         }
     }
     return true;
+}
+
+namespace {
+
+// Spans are halved at most this many times below the initial list.
+constexpr int max_depth = 3;
+
+// The chordal error between the two curve points of a span of curve samples.
+double chordal_error(QV_fval* lower, QV_fval* upper)
+{
+    auto* l = dynamic_cast<QV_cvec_fval*>(lower);
+    auto* u = dynamic_cast<QV_cvec_fval*>(upper);
+    if (!l || !u)
+        return 0.0;
+    QV_cvec from = l->cvec();
+    return from.compute_cerror(u->cvec());
+}
+
+} // namespace
+
+void QV_fspan::subdivide(int depth)
+{
+    QV_fspan* s = this;
+    while (s->active) {
+        if (depth > 0 && !s->lower->may_hold_root(s->upper, chordal_error(s->lower, s->upper))) {
+            s->active = false;
+            return;
+        }
+        if (s->lower->span_resolved(s->upper))
+            return;
+        if (depth > max_depth) {
+            s->depth_exhausted = true;
+            return;
+        }
+        QV_fval* middle = s->lower->fval_at_near(0.5 * (s->lower->t() + s->upper->t()), s->upper, nullptr);
+        if (!middle)
+            return;
+        QV_fspan* second = s->split(middle);
+        s->subdivide(depth + 1);
+        s = second;
+        ++depth;
+    }
 }

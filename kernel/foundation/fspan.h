@@ -30,6 +30,9 @@ public:
     // split, then: the second part inactive; this part active when the ends
     // pair and have opposite signs, or (same signs) when L may hold a root.
     QV_fspan* split_and_mark(QV_fval* middle, double tolerance);
+    // Halves the span while its lower sample may hold a root within the
+    // chordal error and the span is not resolved, to depth 3.
+    void subdivide(int depth);
     // Near a singular end: the first non-singular probe at 0.001, 0.01 and 0.1
     // of the way in (out stays null when none). Always true.
     bool step_off_singular_end(QV_fval** out);

@@ -1,6 +1,8 @@
 #include "kernel/foundation/fval.h"
 
 #include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/fspan.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/curve.h"
 #include "kernel/geometry/half_range.h"
@@ -110,5 +112,156 @@ bool QV_cvec_fval::prepare_pair(QV_fval* other)
         m_point.set(m_point.curve(), t, m_order);
         set_t(t);
     }
+    return true;
+}
+
+bool QV_cvec_fval::initial_spans(QV_fval* other, QV_fspan_list& list, double* tolerance)
+{
+    auto* upper = static_cast<QV_cvec_fval*>(other);
+    int count = 0;
+    QV_cvec* points = nullptr;
+    bool reparameterised = false;
+    if (!m_point.curve() ||
+        !m_point.curve()->march_default(m_point, upper->m_point, count, points, *tolerance, reparameterised))
+        return false;
+    if (reparameterised) {
+        m_point.reparameterise();
+        upper->m_point.reparameterise();
+        set_t(m_point.t());
+        upper->set_t(upper->m_point.t());
+    }
+    QV_fspan* first = TPX_new<QV_fspan>(&list, nullptr, copy(nullptr), upper->copy(nullptr));
+    for (int i = count - 2; i >= 1; --i) {
+        auto* current = static_cast<QV_cvec_fval*>(first->upper);
+        first->split(current->fval_at_cvec(points[i], nullptr));
+    }
+    QV_free_march_points(points, count);
+    return true;
+}
+
+namespace {
+
+// Splits the active spans at the points their lower samples name: the part
+// before a first point and after a second one become inactive; a span with
+// no point, or that no longer may hold a root, becomes inactive.
+void split_at_split_points(QV_fspan_list& list, double tau)
+{
+    QV_fspan* s = list.first();
+    do {
+        QV_fspan* following = s->next_span();
+        if (s->active) {
+            double first = QV_cvec::unset_parameter, second = QV_cvec::unset_parameter;
+            if (!s->lower->split_points(&first, &second, s->upper)) {
+                const bool given_first = first != QV_cvec::unset_parameter;
+                const bool given_second = second != QV_cvec::unset_parameter;
+                QV_fspan* middle = s;
+                if (given_first) {
+                    if (QV_fval* m = s->lower->fval_at_near(first, s->upper, nullptr)) {
+                        middle = s->split(m);
+                        s->active = false;
+                    }
+                }
+                if (given_second) {
+                    if (QV_fval* m = middle->lower->fval_at_near(second, middle->upper, nullptr))
+                        middle->split(m)->active = false;
+                }
+                if ((!given_first && !given_second) || !middle->lower->may_hold_root(middle->upper, tau))
+                    middle->active = false;
+            }
+        }
+        s = following;
+    } while (s != list.first());
+}
+
+// Marks the spans at a singular end of the list inactive and steps off it.
+void step_off_singular_ends(QV_fspan_list& list)
+{
+    QV_fspan* first = list.first();
+    if (first->active && first->lower->singular()) {
+        if (first->is_last() && first->upper->singular()) {
+            QV_fval* middle =
+                first->lower->fval_at_near(0.5 * (first->lower->t() + first->upper->t()), first->upper, nullptr);
+            if (!middle || middle->singular()) {
+                QV_delete_fval(middle);
+                first->active = false;
+                return;
+            }
+            first->split(middle);
+        }
+        QV_fspan* s = first;
+        while (s->upper->singular() && !s->is_last()) {
+            s->active = false;
+            s = s->next_span();
+        }
+        s->active = false;
+        QV_fval* off = nullptr;
+        s->step_off_singular_end(&off);
+        if (off)
+            s->split(off)->active = true;
+    }
+    QV_fspan* last = list.last();
+    if (last->active && last->upper->singular()) {
+        QV_fspan* s = last;
+        while (s->lower->singular() && s != list.first()) {
+            s->active = false;
+            s = static_cast<QV_fspan*>(s->previous());
+        }
+        s->active = false;
+        QV_fval* off = nullptr;
+        s->step_off_singular_end(&off);
+        if (off) {
+            s->split(off)->active = false;
+            s->active = true;
+        }
+    }
+}
+
+} // namespace
+
+bool QV_cvec_fval::classify_spans(QV_fval*, QV_fspan_list& list, double tolerance, std::int32_t* state)
+{
+    int active = 0, inactive = 0;
+    QV_fspan* s = list.first();
+    do {
+        s->active = s->lower->may_hold_root(s->upper, tolerance);
+        ++(s->active ? active : inactive);
+        s = s->next_span();
+    } while (s != list.first());
+    if (active == 0) {
+        *state = 0;
+        return true;
+    }
+    *state = -1;
+    if (inactive > 1) {
+        // Each run of inactive spans becomes one span.
+        s = list.first();
+        while (!s->is_last()) {
+            if (!s->active && !s->next_span()->active)
+                s->merge_next();
+            else
+                s = s->next_span();
+        }
+    }
+    split_at_split_points(list, tolerance);
+    s = list.first();
+    do {
+        QV_fspan* following = s->next_span();
+        if (s->active && !s->lower->span_resolved(s->upper)) {
+            if (QV_fval* m = s->lower->fval_at_near(0.5 * (s->lower->t() + s->upper->t()), s->upper, nullptr)) {
+                QV_fspan* second = s->split(m);
+                s->subdivide(1);
+                second->subdivide(1);
+            }
+        }
+        s = following;
+    } while (s != list.first());
+    split_at_split_points(list, tolerance);
+    s = list.first();
+    do {
+        if (s->active)
+            s->lower->refine_span(s->upper, s);
+        s = s->next_span();
+    } while (s != list.first());
+    step_off_singular_ends(list);
     return true;
 }

@@ -84,6 +84,10 @@ public:
     QV_world* world() const override { return m_point.get_world(); }
     QV_fval* fval_at(double t, QV_fval* reuse) override;
     QV_fval* fval_at_near(double t, const QV_fval* reference, QV_fval* reuse) override;
+    // One span per march step of the curve between the two curve points.
+    bool initial_spans(QV_fval* other, QV_fspan_list& list, double* tolerance) override;
+    // Marks the spans that may hold roots; state 0 when none may.
+    bool classify_spans(QV_fval* other, QV_fspan_list& list, double tolerance, std::int32_t* state) override;
     // On a periodic curve, moves t by whole periods to within half a period
     // of the other sample's t. Always true.
     bool prepare_pair(QV_fval* other) override;

@@ -61,7 +61,6 @@ private:
     std::int32_t m_dimension = 0;
     QV_vec_and_parameters m_position;
     TPX_primitive* m_support = nullptr;
-    void* m_unused = nullptr; // carried by copies, never set or read
     TPX_primitive* m_face_or_edge = nullptr;
     TPX_vertex_site m_site = TPX_VERTEX_SITE_INSIDE;
     TPX_vertex_site m_implied_site = TPX_VERTEX_SITE_INSIDE;

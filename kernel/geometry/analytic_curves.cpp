@@ -1,6 +1,9 @@
 #include "kernel/geometry/analytic_curves.h"
 
+#include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/cvec.h"
+
+#include <new>
 
 #include <cmath>
 #include <numbers>
@@ -75,5 +78,25 @@ bool QV_circle::is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const
     flag = true;
     point = m_circle.centre();
     normal = m_circle.axis();
+    return true;
+}
+
+bool QV_circle::march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,
+                              bool& reparameterised) const
+{
+    // The largest angle of one march step.
+    constexpr double max_step = std::numbers::pi / 8;
+    if (!from.t_is_set() || !to.t_is_set() || !(to.t() > from.t()))
+        return false;
+    const int steps = static_cast<int>(std::ceil((to.t() - from.t()) / max_step));
+    count = steps + 1;
+    points = static_cast<QV_cvec*>(TPX_allocate_counted(static_cast<std::uint64_t>(count), sizeof(QV_cvec)));
+    if (!points)
+        return false;
+    const double step = (to.t() - from.t()) / steps;
+    for (int i = 0; i < count; ++i)
+        ::new (&points[i]) QV_cvec(const_cast<QV_circle*>(this), i == steps ? to.t() : from.t() + i * step, 0);
+    tolerance = m_circle.radius * (1.0 - std::cos(0.5 * step));
+    reparameterised = false;
     return true;
 }

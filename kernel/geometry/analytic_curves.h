@@ -35,6 +35,9 @@ public:
     bool parameterise_cvec(QV_cvec& point) const override;
     bool periodic(double* period) const override;
     bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const override;
+    // Steps of at most pi / 8; the tolerance is the chordal error of a step.
+    bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,
+                       bool& reparameterised) const override;
     QV_cir3 local_cir() const { return m_circle; }
 
 private:

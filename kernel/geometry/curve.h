@@ -24,7 +24,16 @@ public:
     virtual bool periodic(double* period) const;
     // When the curve lies in a plane: flag set, a point and the unit normal.
     virtual bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const;
+    // The march points from one curve point to another, both ends included,
+    // in increasing parameter: a counted array from TPX_core_memory that the
+    // caller frees with QV_free_march_points; a span tolerance; and whether
+    // the curve reparameterised itself meanwhile. False when it cannot march.
+    virtual bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,
+                               bool& reparameterised) const;
 
 private:
     TPX_edge* m_edge = nullptr; // the edge the curve represents
 };
+
+// Destroys and frees the march points of march_default.
+void QV_free_march_points(QV_cvec* points, int count);

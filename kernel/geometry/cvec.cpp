@@ -54,3 +54,19 @@ bool QV_cvec::coincident(const QV_cvec& other) const
 {
     return (m_position - other.m_position).sq() < get_res()->resabs_squared();
 }
+
+double QV_cvec::compute_cerror(const QV_cvec& other)
+{
+    if (!m_t_set || !other.m_t_set)
+        return 0.0;
+    QV_vec3 middle[3];
+    if (!m_curve->evaluate(0.5 * (m_t + other.m_t), 0, middle))
+        return 0.0;
+    return (middle[0] - 0.5 * (m_position + other.m_position)).length();
+}
+
+bool QV_cvec::reparameterise()
+{
+    m_t_set = false;
+    return m_curve && m_curve->parameterise_cvec(*this);
+}

@@ -41,6 +41,11 @@ public:
     // The n-th derivative in t (n = 1, 2), evaluated on demand; zero when
     // the curve cannot give it.
     QV_vec3 deriv(int n);
+    // The chordal error to another point on the same curve: how far the
+    // curve's middle lies from the chord's middle.
+    double compute_cerror(const QV_cvec& other);
+    // Finds the point's parameter again after the curve changed its parameterisation.
+    bool reparameterise();
     // The squared distance of the positions is below resabs squared.
     bool coincident(const QV_cvec& other) const;
 

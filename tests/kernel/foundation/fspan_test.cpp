@@ -15,8 +15,10 @@ namespace {
 // A function of t alone, f = (t - centre)^2 + lift, singular where asked.
 class parabola_fval : public QV_fval {
 public:
-    parabola_fval(QV_world* world, double t, double centre, double lift, std::vector<double> singular_below)
-        : m_world(world), m_centre(centre), m_lift(lift), m_singular_below(std::move(singular_below))
+    parabola_fval(QV_world* world, double t, double centre, double lift, std::vector<double> singular_below,
+                  double scale = 1.0, int power = 2)
+        : m_world(world), m_centre(centre), m_lift(lift), m_singular_below(std::move(singular_below)), m_scale(scale),
+          m_power(power)
     {
         set_t(t);
     }
@@ -24,14 +26,14 @@ public:
     QV_fval* copy(QV_fval*) const override { return TPX_new<parabola_fval>(*this); }
     QV_fval* fval_at(double t, QV_fval*) override
     {
-        return TPX_new<parabola_fval>(m_world, t, m_centre, m_lift, m_singular_below);
+        return TPX_new<parabola_fval>(m_world, t, m_centre, m_lift, m_singular_below, m_scale, m_power);
     }
     QV_fval* fval_at_near(double t, const QV_fval*, QV_fval* reuse) override { return fval_at(t, reuse); }
     bool evaluate(std::int32_t n, double* value, double* derivative) override
     {
-        *value = (t() - m_centre) * (t() - m_centre) + m_lift;
+        *value = m_scale * std::pow(t() - m_centre, m_power) + m_lift;
         if (n >= 1)
-            *derivative = 2.0 * (t() - m_centre);
+            *derivative = m_scale * m_power * std::pow(t() - m_centre, m_power - 1);
         return true;
     }
     bool initial_spans(QV_fval*, QV_fspan_list&, double*) override { return false; }
@@ -50,6 +52,8 @@ private:
     QV_world* m_world;
     double m_centre, m_lift;
     std::vector<double> m_singular_below;
+    double m_scale;
+    int m_power;
 };
 
 class FspanTest : public geometry_test_world {
@@ -200,6 +204,26 @@ TEST_F(FspanTest, EndOfAZeroRun)
     ASSERT_TRUE(s->zero_boundary(&out, false));
     ASSERT_NE(out, nullptr);
     EXPECT_NEAR(out->t(), 1e-3, 1e-6); // t^2 = 1e-6, the value tolerance
+    QV_delete_fval(out);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FspanTest, OppositePointWhereTheCubicModelMisleads)
+{
+    // 100 (t - 0.3)^4 - 2e-5: the model's minimum lies near 0.48, where f is
+    // positive; the stationary point of f itself, at 0.3, is negative.
+    QV_fspan_list& list = lists.emplace_back();
+    QV_fspan* s = TPX_new<QV_fspan>(&list, nullptr,
+                                    TPX_new<parabola_fval>(world, 0.0, 0.3, -2e-5, std::vector<double>{}, 100.0, 4),
+                                    TPX_new<parabola_fval>(world, 1.0, 0.3, -2e-5, std::vector<double>{}, 100.0, 4));
+    QV_fval* out = nullptr;
+    ASSERT_TRUE(s->find_opposite_point(&out));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->t(), 0.3, 1e-2); // f' = 400 (t - 0.3)^3 is flat near its root
+    EXPECT_LT(out->f(), -1e-6);
     QV_delete_fval(out);
 }
 

@@ -179,7 +179,8 @@ TEST_F(StackTest, AssignmentReusesChunksOfEqualCapacity)
     small = source;
     EXPECT_EQ(counting_memory::array_allocations, before + 1); // only the chunk of 32
     EXPECT_EQ(contents(small), expected_range(30));
-    small = small;
+    const QV_stack& itself = small;
+    small = itself; // assignment to itself changes nothing
     EXPECT_EQ(contents(small), expected_range(30));
 }
 
