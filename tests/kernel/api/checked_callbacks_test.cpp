@@ -476,3 +476,38 @@ TEST_F(checked_callbacks, data_problems_go_to_the_journal_and_on_request_to_the_
     EXPECT_EQ(model.messages()[0].title, "Application data checking");
     EXPECT_EQ(model.messages()[0].text, "edge 3 is too short");
 }
+
+namespace {
+
+double facet_vertices[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+int facet_sizes[3] = {3, 0, -1};
+int facet_indices[3] = {0, 1, 2};
+
+TPX_F_OUTCOME one_triangle(TPX_AP*, TPX_AG*, int* vertex_count, double** vertices, int* facet_count, int** sizes,
+                           int** indices)
+{
+    *vertex_count = 3;
+    *vertices = facet_vertices;
+    *facet_count = 3;
+    *sizes = facet_sizes;
+    *indices = facet_indices;
+    return TPX_F_OUTCOME_OK;
+}
+
+} // namespace
+
+TEST_F(checked_callbacks, facet_indices_are_journalled_for_the_facets_that_have_vertices)
+{
+    TPX_MDF_register md{};
+    md.face_facet_data = one_triangle;
+    TPX_MD_register_frustum_functions(base, &md);
+    journal(TPX_JOU_OPT_ON, 2);
+    int vertex_count = 0, facet_count = 0;
+    double* vertices = nullptr;
+    int *sizes = nullptr, *indices = nullptr;
+    ASSERT_EQ(
+        manager->QV_FQV_face_facet_data(model.ap(), nullptr, &vertex_count, &vertices, &facet_count, &sizes, &indices),
+        TPX_F_OUTCOME_OK);
+    // Sizes 3, 0 and -1: only the first facet has indices, three of them.
+    EXPECT_TRUE(journal_has(" NULL &3 [ 0 0 0 1 0 0 0 1 0 ] &3 [ 3 0 -1 ] [ 0 1 2 ] ) : TPX_F_OUTCOME_OK"));
+}
