@@ -1,5 +1,5 @@
 #pragma once
-// Independent pieces of one computation packed as tasks and handed to the
+// Independent units of work of one computation packed as tasks and handed to the
 // host all at once; the host runs each through run_single_task on any thread.
 // A host that declines gets them run one after another in the calling thread.
 

@@ -130,8 +130,8 @@ TEST_F(world_view, compute_volumes_must_be_real_boxes_placed_rigidly)
     EXPECT_EQ(w->hidden_line_state, QV_RESULT_SETTING_CHANGED);
 
     computed();
-    const QV_box3 speck(QV_vec3(0, 0, 0), QV_vec3(1e-7, 0, 0));
-    EXPECT_EQ(w->set_compute_volume(1, &speck, &identity, false), TPX_OUTCOME_UNEXPECTED_ENTITY);
+    const QV_box3 tiny(QV_vec3(0, 0, 0), QV_vec3(1e-7, 0, 0));
+    EXPECT_EQ(w->set_compute_volume(1, &tiny, &identity, false), TPX_OUTCOME_UNEXPECTED_ENTITY);
     const double scaling[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
     QV_transform3 scaled;
     scaled.set_transform(scaling);
