@@ -45,7 +45,7 @@ void QV_change_log::clear()
         count = 0;
 }
 
-QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution)
+QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution), view(resolution)
 {
     change_log = TPX_new<QV_change_log>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
@@ -84,6 +84,12 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    empty_region_stacks();
+    free_view_boxes();
+    store_view_box_definition(0, nullptr, nullptr, nullptr, nullptr);
+    TPX_delete(view_box_definition);
+    store_compute_volumes(0, nullptr, nullptr);
+    TPX_delete(compute_volumes);
     TPX_delete(jou_data);
     TPX_delete(mdf_registry);
     TPX_delete(qvf_registry);
@@ -281,6 +287,12 @@ void QV_world::small_edge_removal(int mode)
             collision_state = QV_RESULT_SETTING_CHANGED;
         }
     }
+}
+
+void QV_world::set_occlusion_active(bool active)
+{
+    if (occlusion_active != active)
+        occlusion_active = active;
 }
 
 void QV_world::set_debug_vector_mode(TPX_DEB_DEBUG_VECTOR_OPT mode)

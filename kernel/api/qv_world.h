@@ -8,12 +8,19 @@
 #include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/mutex.h"
 #include "kernel/foundation/timer.h"
+#include "kernel/foundation/typed_stack.h"
+#include "kernel/foundation/view.h"
 
 class TPX_WORLD;
 class QV_resolution;
+class QV_box2;
+class QV_transform3;
+struct QV_box3;
+struct QV_vec3;
 class TPX_JOU_DATA;
 class TPX_journal_file;
 class QV_FQV_manager;
+struct TPX_view_region;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -69,6 +76,45 @@ public:
     // Lets hidden-line registrations answer three face questions that the
     // kernel asks through the model-data table.
     void synchro_frustums();
+    // The view and the restrictions of hidden-line work to view boxes and
+    // compute volumes.
+    void set_view(const QV_vec3* vector, bool eye_position);
+    bool set_view_box(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                      const QV_box2* rectangles);
+    TPX_OUTCOME set_compute_volume(int count, const QV_box3* boxes, const QV_transform3* transforms, bool restricts);
+    void store_view_box_definition(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                                   const QV_box2* rectangles);
+    void store_compute_volumes(int count, const QV_box3* boxes, const QV_transform3* transforms);
+    // True without view boxes, or when one contains (meets) the box.
+    bool in_view_boxes(const QV_box2* box) const;
+    bool meets_view_boxes(const QV_box2* box) const;
+    // Projects the compute volumes into the view before a run.
+    bool build_volume_boxes();
+    void empty_region_stacks();
+    // True without volume boxes, or when one (a regional box) meets the
+    // region in view and in depth.
+    bool meets_volume_boxes(const TPX_view_region& region) const;
+    bool meets_regional_boxes(const TPX_view_region& region) const;
+    // The union of the regional boxes and their depth range; false when
+    // there are none.
+    bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
+
+    // Progress plans of the computations, and the step of one unit of work:
+    // reports progress to the host at the set frequency and answers, when an
+    // abort check is due, whether the host asked to stop.
+    void plan_pair_progress(int kind, int count);
+    void plan_collision_progress(int slots, int kind, int count);
+    bool advance_progress(int kind);
+    // Asks the host until it once answers yes; then stays set.
+    bool is_user_aborted();
+
+    // Problems found in the host's data: into the journal (while checking is
+    // on) and, when asked, to the host's debug-message call-back.
+    void report_data_problem(const char* text);
+    void application_data_message(const char* text, bool to_journal, bool to_debug);
+
+    // Stores the flag only when it differs from the stored one.
+    void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
@@ -116,6 +162,30 @@ public:
     int required_interpenetration = 1;
     QV_change_log* change_log = nullptr;
     int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
+
+    // The view box definition as the host gave it, and the compute volumes.
+    struct view_box_definition_record {
+        int count = 0;
+        QV_vec3* origins = nullptr;
+        QV_vec3* x_axes = nullptr;
+        QV_vec3* y_axes = nullptr;
+        QV_box2* rectangles = nullptr;
+    };
+    struct compute_volume_record {
+        int count = 0;
+        QV_box3* boxes = nullptr;
+        QV_transform3* transforms = nullptr;
+    };
+    QV_view view;
+    int view_box_count = 0;
+    QV_box2* view_boxes = nullptr; // count-prefixed
+    bool compute_volume_restricts = false;
+    view_box_definition_record* view_box_definition = nullptr;
+    compute_volume_record* compute_volumes = nullptr;
+    // Projected compute volumes, faces that reach them, and regional faces.
+    QV_typed_stack<TPX_view_region> volume_boxes;
+    QV_typed_stack<TPX_view_region> region_boxes_b;
+    QV_typed_stack<TPX_view_region> regional_boxes;
     int interpenetration_computed = 0;
 
     int collision_pairs_state = 2;
@@ -185,6 +255,7 @@ public:
     bool application_data_reported = false;
     bool hidden_line_region_valid = true;
     bool user_aborted = false;
+    bool possible_collision_phase = false;
     QV_progress_meter progress_meter;
     // The collision option switches: contact is collision, find contacts,
     // identity as movement, consider wire-wire, contact is collision on a path.
@@ -200,4 +271,8 @@ public:
     bool parallel_face_edge_collision = true;
     bool parallel_set_set_collision = true;
     bool parallel_set_set_clap = true;
+
+private:
+    // Frees the projected view boxes; answers whether there were any.
+    bool free_view_boxes();
 };

@@ -457,3 +457,22 @@ TEST_F(checked_callbacks, failed_answers_and_no_answers_are_not_checked)
     EXPECT_EQ(direction[0], 1.0);
     EXPECT_TRUE(journal_has("### extrusion direction length is too small"));
 }
+
+TEST_F(checked_callbacks, data_problems_go_to_the_journal_and_on_request_to_the_host)
+{
+    TPX_MISCF_register misc = kernel_host::misc_functions();
+    TPX_MISC_register_frustum_functions(base, &misc);
+    journal(TPX_JOU_OPT_ON, 1);
+    world->report_data_problem("face 7 has no loops");
+    EXPECT_TRUE(journal_has("### WARNING (call "));
+    EXPECT_TRUE(journal_has("### face 7 has no loops\n"));
+
+    TPX_MISC_set_application_data_checking(base, 0);
+    world->report_data_problem("edge 3 is too short");
+    EXPECT_FALSE(journal_has("edge 3"));
+    world->application_data_message("edge 3 is too short", true, true);
+    EXPECT_TRUE(journal_has("### edge 3 is too short\n"));
+    ASSERT_EQ(model.messages().size(), 1u);
+    EXPECT_EQ(model.messages()[0].title, "Application data checking");
+    EXPECT_EQ(model.messages()[0].text, "edge 3 is too short");
+}

@@ -2,6 +2,7 @@
 // run_single_task or serially, and the progress meter.
 
 #include "host/kernel_host.h"
+#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_progress_meter.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
@@ -181,6 +182,56 @@ TEST(progress_meter, weights_by_kind_of_work)
     EXPECT_EQ(meter.weights, nullptr);
     meter.step(0);
     EXPECT_EQ(meter.progress, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TPX_OUTCOME journalled_work(void* data)
+{
+    // Each task makes a call into the host of its own while it runs.
+    auto* world = static_cast<QV_world*>(data);
+    world->callback_manager->QV_FQV_free_array(world->application_pointer, nullptr);
+    return TPX_OUTCOME_OK;
+}
+
+TEST_F(tasks, lines_of_tasks_on_host_threads_never_interleave)
+{
+    register_misc(host::kernel_host::misc_functions().run_multiple_tasks);
+    TPX_FILE file = capture.host_file();
+    TPX_MISC_journal_by_ptr(base, &file, TPX_JOU_OPT_ON | TPX_JOU_OPT_XMIT, 3);
+    const std::size_t start = capture.text.size();
+    constexpr int count = 8;
+    void* worlds[count];
+    for (auto& w : worlds)
+        w = world;
+    TPX_task_array_manager array(world, count, worlds, journalled_work);
+    EXPECT_EQ(array.run_tasks(nullptr), TPX_OUTCOME_OK);
+    TPX_MISC_stop_journalling(base);
+
+    // Every line is whole: it ends with ")" after its arguments, or is the
+    // footer; a line of one task names exactly one task.
+    const auto lines = journal_capture{capture.text.substr(start)}.lines();
+    int task_lines = 0;
+    for (const auto& line : lines) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        EXPECT_EQ(line.back(), ')') << line;
+        if (line.find("TPX_MISCF_free_array") != std::string::npos) {
+            ++task_lines;
+            // A wrapper line has no object: its one prefix is the task.
+            int arrows = 0;
+            for (std::size_t at = 0; (at = line.find(" -> ", at)) != std::string::npos; ++at)
+                ++arrows;
+            EXPECT_EQ(arrows, 1) << line;
+            bool names_a_task = false;
+            for (int i = 0; i < count; ++i)
+                names_a_task |= line.find(pointer_text(array.task(i)) + " -> ") != std::string::npos;
+            EXPECT_TRUE(names_a_task) << line;
+        }
+    }
+    EXPECT_EQ(task_lines, 2 * count);
 }
 
 } // namespace
