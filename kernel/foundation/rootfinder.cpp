@@ -485,43 +485,43 @@ QV_global_rootfinder::~QV_global_rootfinder()
 
 QV_piecewise_rootfinder::QV_piecewise_rootfinder(QV_fval* lower, QV_fval* upper, std::int32_t n, QV_fval** samples)
 {
-    QV_fspan* last = TPX_new<QV_fspan>(&m_pieces, nullptr, lower, upper);
+    QV_fspan* last = TPX_new<QV_fspan>(&m_stretches, nullptr, lower, upper);
     for (std::int32_t i = 0; i < n; ++i)
         last = last->split(samples[i]);
 }
 
 QV_piecewise_rootfinder::~QV_piecewise_rootfinder()
 {
-    delete_records(m_piece_roots);
+    delete_records(m_stretch_roots);
     delete_spans(m_working);
-    delete_spans(m_pieces);
+    delete_spans(m_stretches);
 }
 
 void QV_piecewise_rootfinder::push_root(QV_root_record* record)
 {
-    if (m_pieces.count() == 1)
+    if (m_stretches.count() == 1)
         roots.push(record);
     else
-        m_piece_roots.push(record);
+        m_stretch_roots.push(record);
 }
 
-void QV_piecewise_rootfinder::merge_piece_roots()
+void QV_piecewise_rootfinder::merge_stretch_roots()
 {
-    if (m_pieces.count() == 1)
+    if (m_stretches.count() == 1)
         return;
     QV_stack found; // the first-found record on top
     void* r = nullptr;
-    while (m_piece_roots.pop(&r))
+    while (m_stretch_roots.pop(&r))
         found.push(r);
     void* top = nullptr;
     if (roots.examine(&top, 0) && found.examine(&r, 0)) {
         auto* main = static_cast<QV_root_record*>(top);
-        auto* piece = static_cast<QV_root_record*>(r);
-        if (main->root->t() == piece->root->t()) {
-            main->side_after = piece->side_after;
+        auto* found_here = static_cast<QV_root_record*>(r);
+        if (main->root->t() == found_here->root->t()) {
+            main->side_after = found_here->side_after;
             found.pop(nullptr);
-            QV_delete_fval(piece->root);
-            TPX_delete(piece);
+            QV_delete_fval(found_here->root);
+            TPX_delete(found_here);
         }
     }
     while (found.pop(&r))
@@ -531,11 +531,11 @@ void QV_piecewise_rootfinder::merge_piece_roots()
 
 bool QV_piecewise_rootfinder::find_piecewise_roots()
 {
-    m_current = m_pieces.first();
+    m_current = m_stretches.first();
     for (;;) {
         if (!find_roots())
             return false;
-        merge_piece_roots();
+        merge_stretch_roots();
         if (first_root_only && !roots.empty())
             return true;
         if (m_current->is_last())

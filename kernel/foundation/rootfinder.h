@@ -87,12 +87,12 @@ private:
     QV_fspan_list m_working;
 };
 
-// Searches a chain of pieces one after another and joins the roots found at
+// Searches a chain of stretches one after another and joins the roots found at
 // the junctions, where a root is reported once.
 class QV_piecewise_rootfinder : public QV_basic_rootfinder {
 public:
-    // One piece from lower to upper, split at each of the n samples, which
-    // must increase; the pieces own every sample.
+    // One stretch from lower to upper, split at each of the n samples, which
+    // must increase; the stretches own every sample.
     QV_piecewise_rootfinder(QV_fval* lower, QV_fval* upper, std::int32_t n, QV_fval** samples);
     ~QV_piecewise_rootfinder() override;
 
@@ -100,14 +100,14 @@ public:
     QV_fspan* range_span() override { return m_current; }
     QV_fspan_list& span_list() override { return m_working; }
 
-    // find_roots on each piece in order, merging the roots after each.
+    // find_roots on each stretch in order, merging the roots after each.
     bool find_piecewise_roots();
 
 private:
-    void merge_piece_roots();
+    void merge_stretch_roots();
 
-    QV_fspan_list m_pieces;
-    QV_fspan* m_current = nullptr; // the piece being searched
+    QV_fspan_list m_stretches;
+    QV_fspan* m_current = nullptr; // the stretch being searched
     QV_fspan_list m_working;
-    QV_stack m_piece_roots; // roots of the current piece, owned
+    QV_stack m_stretch_roots; // roots of the current stretch, owned
 };

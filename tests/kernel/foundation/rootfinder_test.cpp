@@ -18,14 +18,17 @@ using function = std::function<double(double)>;
 // the range into equal spans.
 class function_fval : public QV_fval {
 public:
-    function_fval(QV_world* world, double t, function f, function df, int pieces)
-        : m_world(world), m_f(std::move(f)), m_df(std::move(df)), m_pieces(pieces)
+    function_fval(QV_world* world, double t, function f, function df, int span_count)
+        : m_world(world), m_f(std::move(f)), m_df(std::move(df)), m_span_count(span_count)
     {
         set_t(t);
     }
     QV_world* world() const override { return m_world; }
     QV_fval* copy(QV_fval*) const override { return TPX_new<function_fval>(*this); }
-    QV_fval* fval_at(double t, QV_fval*) override { return TPX_new<function_fval>(m_world, t, m_f, m_df, m_pieces); }
+    QV_fval* fval_at(double t, QV_fval*) override
+    {
+        return TPX_new<function_fval>(m_world, t, m_f, m_df, m_span_count);
+    }
     QV_fval* fval_at_near(double t, const QV_fval*, QV_fval* reuse) override { return fval_at(t, reuse); }
     bool evaluate(std::int32_t n, double* value, double* derivative) override
     {
@@ -38,9 +41,9 @@ public:
     {
         *tolerance = value_tolerance(0.0);
         QV_fval* lower = copy(nullptr);
-        for (int i = 1; i <= m_pieces; ++i) {
-            QV_fval* upper =
-                i == m_pieces ? other->copy(nullptr) : fval_at(t() + (other->t() - t()) * i / m_pieces, nullptr);
+        for (int i = 1; i <= m_span_count; ++i) {
+            QV_fval* upper = i == m_span_count ? other->copy(nullptr)
+                                               : fval_at(t() + (other->t() - t()) * i / m_span_count, nullptr);
             TPX_new<QV_fspan>(&list, nullptr, lower, upper);
             lower = upper;
         }
@@ -56,7 +59,7 @@ public:
 private:
     QV_world* m_world;
     function m_f, m_df;
-    int m_pieces;
+    int m_span_count;
 };
 
 struct expected_root {
@@ -66,11 +69,11 @@ struct expected_root {
 
 class RootfinderTest : public geometry_test_world {
 protected:
-    // The roots of f on [0, 1] cut into `pieces` spans.
-    std::vector<QV_root_record> find(function f, function df, int pieces, bool touching = true, bool* ok = nullptr)
+    // The roots of f on [0, 1] cut into `span_count` spans.
+    std::vector<QV_root_record> find(function f, function df, int span_count, bool touching = true, bool* ok = nullptr)
     {
-        QV_global_rootfinder finder(TPX_new<function_fval>(world, 0.0, f, df, pieces),
-                                    TPX_new<function_fval>(world, 1.0, f, df, pieces));
+        QV_global_rootfinder finder(TPX_new<function_fval>(world, 0.0, f, df, span_count),
+                                    TPX_new<function_fval>(world, 1.0, f, df, span_count));
         finder.touching_roots = touching;
         const bool answered = finder.find_roots();
         if (ok)
@@ -174,7 +177,7 @@ TEST_F(RootfinderTest, PiecewiseRootAtAJunctionIsReportedOnce)
 
 TEST_F(RootfinderTest, PiecewiseRootsInOrder)
 {
-    // sin(2 pi t) on [0.1, 0.9] in three pieces: roots at 0.5 only inside.
+    // sin(2 pi t) on [0.1, 0.9] in three stretches: roots at 0.5 only inside.
     const function f = [](double t) { return std::sin(6.283185307179586 * t); };
     const function df = [](double t) { return 6.283185307179586 * std::cos(6.283185307179586 * t); };
     QV_fval* cuts[2] = {TPX_new<function_fval>(world, 0.3, f, df, 3), TPX_new<function_fval>(world, 0.7, f, df, 3)};
