@@ -14,9 +14,9 @@ public:
     const KSV3_dir_3d& dir() const noexcept { return m_dir; }
 
     // The foot of the perpendicular from q: q + n ((P - q) . n).
-    KSV3_vec_3d projected_vec(const KSV3_g3_globals& g, const KSV3_vec_3d& q) const;
+    KSV3_vec_3d projected_vec(KSV3_g3_globals* g, const KSV3_vec_3d& q) const;
     // |(q - P) . n|.
-    double distance_to_vec(const KSV3_g3_globals& g, const KSV3_vec_3d& q) const;
+    double distance_to_vec(KSV3_g3_globals* g, const KSV3_vec_3d& q) const;
 
 private:
     KSV3_vec_3d m_point;

@@ -23,7 +23,7 @@ void KSV3_transform_3d::set_translation_only(const KSV3_vec_3d& v) noexcept
     m_t = v;
 }
 
-void KSV3_transform_3d::set_rotation(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
+void KSV3_transform_3d::set_rotation(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
                                      const KSV3_dir_3d& to, const KSV3_dir_3d* hint)
 {
     m_rot.set_rotation(g, from, to, hint);
@@ -70,7 +70,7 @@ void KSV3_transform_3d::set_reflection_plane(const KSV3_pla_3d& plane) noexcept
     set_stationary_point(plane.point());
 }
 
-void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
+void KSV3_transform_3d::then_rotate(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
                                     const KSV3_dir_3d& to, const KSV3_dir_3d* hint)
 {
     KSV3_transform_3d turn;
@@ -78,11 +78,11 @@ void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d&
     *this = turn * *this;
 }
 
-void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& axis, double s,
+void KSV3_transform_3d::then_rotate(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& axis, double s,
                                     double c)
 {
     KSV3_transform_3d turn;
-    turn.set_rotation(&g.resolutions(), p, axis, s, c);
+    turn.set_rotation(&g->resolutions(), p, axis, s, c);
     *this = turn * *this;
 }
 
@@ -99,27 +99,27 @@ void KSV3_transform_3d::apply(KSV3_transform_3d& x) const noexcept
     x = *this * x;
 }
 
-bool KSV3_transform_3d::am_i_identity(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+bool KSV3_transform_3d::am_i_identity(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                       KSV3_residual* residual) const
 {
     return m_rot.am_i_identity_rotation(g, strict, accuracy, residual) &&
            am_i_identity_translation(g, strict, accuracy, residual);
 }
 
-bool KSV3_transform_3d::am_i_identity_translation(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+bool KSV3_transform_3d::am_i_identity_translation(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                                   KSV3_residual* residual) const
 {
-    const double tolerance = strict ? g.linear_accuracy() : g.resabs();
+    const double tolerance = strict ? g->linear_accuracy() : g->resabs();
     const double l = m_t.length_squared();
     if (residual)
         residual->add_linear(std::sqrt(l));
     if (!(l < tolerance * tolerance))
         return false;
-    accuracy.limit_level(!strict && l > g.linear_accuracy());
+    accuracy.limit_level(!strict && l > g->linear_accuracy());
     return true;
 }
 
-bool KSV3_transform_3d::am_i_translation_only(const KSV3_g3_globals& g, KSV3_vec_3d* translation, bool strict,
+bool KSV3_transform_3d::am_i_translation_only(KSV3_g3_globals* g, KSV3_vec_3d* translation, bool strict,
                                               KSV3_current_accuracy accuracy, KSV3_residual* residual) const
 {
     const bool rotation_free = m_rot.am_i_identity_rotation(g, strict, accuracy, residual);
@@ -128,16 +128,16 @@ bool KSV3_transform_3d::am_i_translation_only(const KSV3_g3_globals& g, KSV3_vec
     return rotation_free;
 }
 
-bool KSV3_transform_3d::am_i_identical(const KSV3_g3_globals& g, const KSV3_transform_3d& other, bool strict) const
+bool KSV3_transform_3d::am_i_identical(KSV3_g3_globals* g, const KSV3_transform_3d& other, bool strict) const
 {
     const KSV3_transform_3d x = other * inverse();
     if (!x.m_rot.am_i_identity_rotation(g, strict, KSV3_current_accuracy(), nullptr))
         return false;
-    const double tolerance = strict ? g.linear_accuracy() : g.resabs();
+    const double tolerance = strict ? g->linear_accuracy() : g->resabs();
     return x.m_t.length_squared() < tolerance * tolerance;
 }
 
-bool KSV3_transform_3d::equal(const KSV3_g3_globals& g, const KSV3_transform_3d& other, double linear,
+bool KSV3_transform_3d::equal(KSV3_g3_globals* g, const KSV3_transform_3d& other, double linear,
                               double angular) const
 {
     if (!m_rot.equal(g, other.m_rot, angular))
@@ -145,12 +145,12 @@ bool KSV3_transform_3d::equal(const KSV3_g3_globals& g, const KSV3_transform_3d&
     return (inverse() * other).m_t.length() < linear;
 }
 
-bool KSV3_transform_3d::invariant_position(const KSV3_g3_globals& g, KSV3_vec_3d* point) const
+bool KSV3_transform_3d::invariant_position(KSV3_g3_globals* g, KSV3_vec_3d* point) const
 {
     KSV3_dir_3d axis;
     double s = 0, c = 0;
     m_rot.rotation_components(g, &axis, &s, &c, false, nullptr);
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     if (std::fabs(s) < resnor && c > resnor)
         return false;
     const KSV3_vec_3d& u = axis.vec_3d();
@@ -180,7 +180,7 @@ bool KSV3_transform_3d::invariant_position(const KSV3_g3_globals& g, KSV3_vec_3d
     return true;
 }
 
-bool KSV3_transform_3d::decompose_transform(const KSV3_g3_globals& g, KSV3_vec_3d* point, KSV3_dir_3d* axis,
+bool KSV3_transform_3d::decompose_transform(KSV3_g3_globals* g, KSV3_vec_3d* point, KSV3_dir_3d* axis,
                                             double* angle, KSV3_vec_3d* translation) const
 {
     double s = 0, c = 0;
@@ -194,7 +194,7 @@ bool KSV3_transform_3d::decompose_transform(const KSV3_g3_globals& g, KSV3_vec_3
     return found;
 }
 
-bool KSV3_transform_3d::reflection_plane(const KSV3_g3_globals& g, KSV3_pla_3d* plane) const
+bool KSV3_transform_3d::reflection_plane(KSV3_g3_globals* g, KSV3_pla_3d* plane) const
 {
     KSV3_dir_3d n;
     if (!m_rot.reflection_axis(g, &n))
@@ -211,7 +211,7 @@ bool KSV3_transform_3d::reflection_plane(const KSV3_g3_globals& g, KSV3_pla_3d* 
     return true;
 }
 
-void KSV3_transform_3d::set_average(const KSV3_g3_globals& g, const KSV3_transform_3d& a, const KSV3_transform_3d& b)
+void KSV3_transform_3d::set_average(KSV3_g3_globals* g, const KSV3_transform_3d& a, const KSV3_transform_3d& b)
 {
     m_rot.set_average_rotation(g, a.m_rot, b.m_rot);
     set_average_translation(a, b);
@@ -229,14 +229,14 @@ KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d&
     return r;
 }
 
-void KSV3_find_transform(const KSV3_g3_globals& g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
                          const KSV3_dir_3d& d1, const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
 {
     transform->rot().set_rotation(g, d1, d2, hint);
     transform->set_translation(p1, p2);
 }
 
-void KSV3_find_transform(const KSV3_g3_globals& g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
                          const KSV3_dir_3d& a1, const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2,
                          const KSV3_dir_3d& b1, const KSV3_dir_3d& b2, const KSV3_dir_3d& b3)
 {
@@ -251,5 +251,5 @@ void KSV3_find_transform(KSV3_transform_3d* transform, const KSV3_vec_3d& p1, co
 
 bool KSV3_transform_3d_with_globals::operator==(const KSV3_transform_3d_with_globals& other) const
 {
-    return m_transform.am_i_identical(*m_globals, other.m_transform, true);
+    return m_transform.am_i_identical(m_globals, other.m_transform, true);
 }

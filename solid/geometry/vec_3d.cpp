@@ -16,13 +16,13 @@ namespace {
 // The common end of the point tests: the residual takes the error, the test
 // passes below resabs, and a pass that holds only at the resolution lowers
 // the caller's accuracy level.
-bool within_resabs(const KSV3_g3_globals& g, double error, KSV3_current_accuracy accuracy, KSV3_residual* residual)
+bool within_resabs(KSV3_g3_globals* g, double error, KSV3_current_accuracy accuracy, KSV3_residual* residual)
 {
     if (residual)
         residual->add_linear(error);
-    if (!(error < g.resabs()))
+    if (!(error < g->resabs()))
         return false;
-    accuracy.limit_level(error > g.linear_accuracy());
+    accuracy.limit_level(error > g->linear_accuracy());
     return true;
 }
 
@@ -39,26 +39,26 @@ double KSV3_vec_3d::distance_to_vec(const KSV3_vec_3d& v) const noexcept
     return (*this - v).length();
 }
 
-bool KSV3_vec_3d::zero_length(const KSV3_g3_globals& g) const
+bool KSV3_vec_3d::zero_length(KSV3_g3_globals* g) const
 {
-    return length_squared() < g.resabs() * g.resabs();
+    return length_squared() < g->resabs() * g->resabs();
 }
 
-bool KSV3_vec_3d::unit_vector(const KSV3_g3_globals& g) const
+bool KSV3_vec_3d::unit_vector(KSV3_g3_globals* g) const
 {
-    return std::fabs(length() - 1.0) < g.resnor();
+    return std::fabs(length() - 1.0) < g->resnor();
 }
 
-bool KSV3_vec_3d::parallel(const KSV3_g3_globals& g, const KSV3_vec_3d* other)
+bool KSV3_vec_3d::parallel(KSV3_g3_globals* g, const KSV3_vec_3d* other)
 {
     return KSV3_dir_3d(this).parallel(g, KSV3_dir_3d(other), KSV3_current_accuracy(), nullptr, 0.0);
 }
 
-bool KSV3_vec_3d::colinear(const KSV3_g3_globals& g, const KSV3_vec_3d& a, const KSV3_vec_3d& b) const
+bool KSV3_vec_3d::colinear(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b) const
 {
     const KSV3_vec_3d d1 = *this - a;
     const KSV3_vec_3d d2 = *this - b;
-    if (d1.length() < g.resabs() || d2.length() < g.resabs())
+    if (d1.length() < g->resabs() || d2.length() < g->resabs())
         return false;
     return small_normal(d1).parallel(g, small_normal(d2), KSV3_current_accuracy(), nullptr, 0.0);
 }
@@ -71,75 +71,75 @@ double KSV3_vec_3d::cross_tolerance_squared(const KSV3_vec_3d& o) const noexcept
     return (ex * ex + ey * ey + ez * ez) * 8.881784197001252e-15;
 }
 
-double KSV3_vec_3d::accuracy_for_direction_between(const KSV3_g3_globals& g, const KSV3_vec_3d& o, double a,
+double KSV3_vec_3d::accuracy_for_direction_between(KSV3_g3_globals* g, const KSV3_vec_3d& o, double a,
                                                    double b) const
 {
-    if (a < g.linear_accuracy())
-        return g.resabs() / g.resnor();
+    if (a < g->linear_accuracy())
+        return g->resabs() / g->resnor();
     return std::max(length(), o.length()) * KSV3_float_limit / a * b;
 }
 
-KSV3_vec_3d KSV3_vec_3d::mirror(const KSV3_g3_globals& g, const KSV3_pla_3d& plane) const
+KSV3_vec_3d KSV3_vec_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const
 {
     return 2.0 * plane.projected_vec(g, *this) - *this;
 }
 
-bool KSV3_vec_3d::coincident(const KSV3_g3_globals& g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+bool KSV3_vec_3d::coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
                              KSV3_residual* residual) const
 {
     return within_resabs(g, distance_to_vec(point), accuracy, residual);
 }
 
-bool KSV3_vec_3d::coincident(const KSV3_g3_globals& g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+bool KSV3_vec_3d::coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
                              KSV3_residual* residual) const
 {
     return within_resabs(g, line.distance_to_vec(g, *this), accuracy, residual);
 }
 
-bool KSV3_vec_3d::coincident(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
+bool KSV3_vec_3d::coincident(KSV3_g3_globals* g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                              KSV3_residual* residual) const
 {
     return within_resabs(g, plane.distance_to_vec(g, *this), accuracy, residual);
 }
 
-void KSV3_vec_3d::from_one_plane(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, double offset,
+void KSV3_vec_3d::from_one_plane(KSV3_g3_globals* g, const KSV3_pla_3d& plane, double offset,
                                  KSV3_current_accuracy accuracy)
 {
     accuracy.limit_level_to_4();
     *this = plane.projected_vec(g, *this) + offset * plane.dir().vec_3d();
 }
 
-void KSV3_vec_3d::from_one_point(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, double distance,
+void KSV3_vec_3d::from_one_point(KSV3_g3_globals* g, const KSV3_vec_3d& centre, double distance,
                                  KSV3_current_accuracy accuracy)
 {
     const KSV3_vec_3d w = *this - centre;
     const double d = w.length();
     accuracy.limit_level_to_4();
-    const KSV3_vec_3d u = d < g.resabs() ? KSV3_vec_3d(1.0, 0.0, 0.0) : w / d;
+    const KSV3_vec_3d u = d < g->resabs() ? KSV3_vec_3d(1.0, 0.0, 0.0) : w / d;
     *this = centre + distance * u;
 }
 
-void KSV3_vec_3d::from_one_ray(const KSV3_g3_globals& g, const KSV3_ray_3d& line, double distance,
+void KSV3_vec_3d::from_one_ray(KSV3_g3_globals* g, const KSV3_ray_3d& line, double distance,
                                const KSV3_dir_3d* reference, KSV3_current_accuracy accuracy)
 {
     const KSV3_vec_3d p = line.projected_vec(g, *this);
     accuracy.limit_level_to_4();
-    if (std::fabs(distance) < g.linear_accuracy()) {
+    if (std::fabs(distance) < g->linear_accuracy()) {
         *this = p;
         return;
     }
     const KSV3_vec_3d& d = line.dir().vec_3d();
     KSV3_vec_3d u;
     const double ref_dot = reference ? std::fabs(dot(d, reference->vec_3d())) : 1.0;
-    if (reference && ref_dot < g.resnor()) {
+    if (reference && ref_dot < g->resnor()) {
         u = reference->vec_3d();
         accuracy.limit_level(ref_dot > KSV3_float_limit);
     } else {
         const KSV3_vec_3d w = *this - p;
         const double off = w.length();
-        if (off < g.resabs()) {
+        if (off < g->resabs()) {
             u = orthogonal(g, d);
-            accuracy.limit_level(off > g.linear_accuracy());
+            accuracy.limit_level(off > g->linear_accuracy());
         } else {
             u = w / off;
         }
@@ -147,7 +147,7 @@ void KSV3_vec_3d::from_one_ray(const KSV3_g3_globals& g, const KSV3_ray_3d& line
     *this = p + distance * u;
 }
 
-int KSV3_vec_3d::from_plane_and_point(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, const KSV3_vec_3d& point,
+int KSV3_vec_3d::from_plane_and_point(KSV3_g3_globals* g, const KSV3_pla_3d& plane, const KSV3_vec_3d& point,
                                       double offset, double distance, const KSV3_dir_3d* reference,
                                       KSV3_current_accuracy accuracy)
 {
@@ -157,12 +157,12 @@ int KSV3_vec_3d::from_plane_and_point(const KSV3_g3_globals& g, const KSV3_pla_3
     accuracy.limit_level_to_4();
     const double r = (point - f).length();
     const double reach = std::fabs(distance);
-    if (r > g.resabs() + reach)
+    if (r > g->resabs() + reach)
         return -1;
-    if (r > reach - g.resabs()) {
+    if (r > reach - g->resabs()) {
         // The sphere about the point touches the moved plane.
         *this = f;
-        accuracy.limit_level(r < reach - g.linear_accuracy() || r > reach + g.linear_accuracy());
+        accuracy.limit_level(r < reach - g->linear_accuracy() || r > reach + g->linear_accuracy());
         return 3;
     }
     const double m = std::sqrt(distance * distance - r * r);
@@ -191,33 +191,33 @@ KSV3_vec_3d KSV3_vec_3d::vec_to_plane(const KSV3_vec_3d& point, const KSV3_vec_3
     return normal * dot(normal, point - *this);
 }
 
-KSV3_vec_3d KSV3_vec_3d::vec_to_circle(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, const KSV3_vec_3d& axis,
+KSV3_vec_3d KSV3_vec_3d::vec_to_circle(KSV3_g3_globals* g, const KSV3_vec_3d& centre, const KSV3_vec_3d& axis,
                                        double radius) const
 {
     const KSV3_vec_3d w = centre - *this;
     const KSV3_vec_3d q = cross(axis, cross(w, axis));
     const double t = q.length();
-    if (t < g.resabs())
+    if (t < g->resabs())
         return w - radius * orthogonal(g, axis);
     return w - radius * q / t;
 }
 
-KSV3_vec_3d KSV3_vec_3d::vec_to_cylinder(const KSV3_g3_globals& g, const KSV3_vec_3d& point, const KSV3_vec_3d& axis,
+KSV3_vec_3d KSV3_vec_3d::vec_to_cylinder(KSV3_g3_globals* g, const KSV3_vec_3d& point, const KSV3_vec_3d& axis,
                                          double radius) const
 {
     return vec_to_circle(g, point, axis, radius) - axis * dot(point - *this, axis);
 }
 
-KSV3_vec_3d KSV3_vec_3d::vec_to_sphere(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, double radius) const
+KSV3_vec_3d KSV3_vec_3d::vec_to_sphere(KSV3_g3_globals* g, const KSV3_vec_3d& centre, double radius) const
 {
     const KSV3_vec_3d w = centre - *this;
     const double h = w.length();
-    if (h < g.resabs())
+    if (h < g->resabs())
         return {h - radius, 0.0, 0.0};
     return w * ((h - radius) / h);
 }
 
-KSV3_vec_3d orthogonal(const KSV3_g3_globals& g, const KSV3_vec_3d& v)
+KSV3_vec_3d orthogonal(KSV3_g3_globals* g, const KSV3_vec_3d& v)
 {
     return small_normal(KSV3_cross_with_skew(g, v)).vec_3d();
 }

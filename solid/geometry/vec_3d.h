@@ -67,50 +67,50 @@ public:
     double length() const noexcept { return std::sqrt(length_squared()); }
     double distance_to_vec(const KSV3_vec_3d& v) const noexcept;
     // Shorter than resabs (strictly).
-    bool zero_length(const KSV3_g3_globals& g) const;
+    bool zero_length(KSV3_g3_globals* g) const;
     // Length within resnor of 1 (strictly).
-    bool unit_vector(const KSV3_g3_globals& g) const;
+    bool unit_vector(KSV3_g3_globals* g) const;
     // Parallel in either sense, both read as directions without normalising;
     // meaningful for unit vectors.
-    bool parallel(const KSV3_g3_globals& g, const KSV3_vec_3d* other);
+    bool parallel(KSV3_g3_globals* g, const KSV3_vec_3d* other);
     // This point, a and b lie on one line; false when either pair coincides.
-    bool colinear(const KSV3_g3_globals& g, const KSV3_vec_3d& a, const KSV3_vec_3d& b) const;
+    bool colinear(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b) const;
     // Bound of the square of the floating-point error of this x o.
     double cross_tolerance_squared(const KSV3_vec_3d& o) const noexcept;
     // Floating-point bound on a direction between this and o, a apart, times b.
-    double accuracy_for_direction_between(const KSV3_g3_globals& g, const KSV3_vec_3d& o, double a, double b) const;
+    double accuracy_for_direction_between(KSV3_g3_globals* g, const KSV3_vec_3d& o, double a, double b) const;
     // The mirror image in the plane.
-    KSV3_vec_3d mirror(const KSV3_g3_globals& g, const KSV3_pla_3d& plane) const;
+    KSV3_vec_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
 
     // Coincidence of this point with another geometry; the residual's linear
     // part is raised to the measured error.
-    bool coincident(const KSV3_g3_globals& g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+    bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
-    bool coincident(const KSV3_g3_globals& g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+    bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
-    bool coincident(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
+    bool coincident(KSV3_g3_globals* g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
 
     // Placements: the current value picks among the solutions.
-    void from_one_plane(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, double offset,
+    void from_one_plane(KSV3_g3_globals* g, const KSV3_pla_3d& plane, double offset,
                         KSV3_current_accuracy accuracy);
-    void from_one_point(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, double distance,
+    void from_one_point(KSV3_g3_globals* g, const KSV3_vec_3d& centre, double distance,
                         KSV3_current_accuracy accuracy);
-    void from_one_ray(const KSV3_g3_globals& g, const KSV3_ray_3d& line, double distance, const KSV3_dir_3d* reference,
+    void from_one_ray(KSV3_g3_globals* g, const KSV3_ray_3d& line, double distance, const KSV3_dir_3d* reference,
                       KSV3_current_accuracy accuracy);
     // -1 no solution (unchanged), 2 one of two mirror solutions, 3 tangent.
-    int from_plane_and_point(const KSV3_g3_globals& g, const KSV3_pla_3d& plane, const KSV3_vec_3d& point,
+    int from_plane_and_point(KSV3_g3_globals* g, const KSV3_pla_3d& plane, const KSV3_vec_3d& point,
                              double offset, double distance, const KSV3_dir_3d* reference,
                              KSV3_current_accuracy accuracy);
 
     // Shortest vectors from this point to the target.
     KSV3_vec_3d vec_to_line(const KSV3_vec_3d& point, const KSV3_vec_3d& direction) const noexcept;
     KSV3_vec_3d vec_to_plane(const KSV3_vec_3d& point, const KSV3_vec_3d& normal) const noexcept;
-    KSV3_vec_3d vec_to_circle(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, const KSV3_vec_3d& axis,
+    KSV3_vec_3d vec_to_circle(KSV3_g3_globals* g, const KSV3_vec_3d& centre, const KSV3_vec_3d& axis,
                               double radius) const;
-    KSV3_vec_3d vec_to_cylinder(const KSV3_g3_globals& g, const KSV3_vec_3d& point, const KSV3_vec_3d& axis,
+    KSV3_vec_3d vec_to_cylinder(KSV3_g3_globals* g, const KSV3_vec_3d& point, const KSV3_vec_3d& axis,
                                 double radius) const;
-    KSV3_vec_3d vec_to_sphere(const KSV3_g3_globals& g, const KSV3_vec_3d& centre, double radius) const;
+    KSV3_vec_3d vec_to_sphere(KSV3_g3_globals* g, const KSV3_vec_3d& centre, double radius) const;
 
     double x = std::numeric_limits<double>::quiet_NaN();
     double y = std::numeric_limits<double>::quiet_NaN();
@@ -147,4 +147,4 @@ inline KSV3_vec_3d cross(const KSV3_vec_3d& a, const KSV3_vec_3d& b) noexcept
 }
 
 // A unit vector orthogonal to v.
-KSV3_vec_3d orthogonal(const KSV3_g3_globals& g, const KSV3_vec_3d& v);
+KSV3_vec_3d orthogonal(KSV3_g3_globals* g, const KSV3_vec_3d& v);

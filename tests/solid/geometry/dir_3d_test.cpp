@@ -40,9 +40,9 @@ double angle_between(const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 
 struct dir_3d_test : ::testing::Test {
     test_support::geometry_globals g;
-    const KSV3_dir_3d& x = KSV3_dir_3d::x_dir();
-    const KSV3_dir_3d& y = KSV3_dir_3d::y_dir();
-    const KSV3_dir_3d& z = KSV3_dir_3d::z_dir();
+    const KSV3_dir_3d& x = x_dir();
+    const KSV3_dir_3d& y = y_dir();
+    const KSV3_dir_3d& z = z_dir();
 };
 
 TEST_F(dir_3d_test, class_keeping_copy_and_normalisation)
