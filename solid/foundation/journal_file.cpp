@@ -111,7 +111,7 @@ void KSV3_journal_file::decrement_nesting()
 
 void KSV3_journal_file::write_warning(const char* tag, const char* text)
 {
-    for (const char* part : {tag, ": ", text, "\n"})
-        m_line->append(part, text_length(part), warning_prefix);
+    for (const char* token : {tag, ": ", text, "\n"})
+        m_line->append(token, text_length(token), warning_prefix);
     m_line->flush();
 }

@@ -104,12 +104,20 @@ bool KSV3_timer::existing_stack()
     return found;
 }
 
+bool KSV3_timer::first_timed_thread()
+{
+    m_lock.lock();
+    const bool first = m_all_stacks.empty() || existing_stack();
+    m_lock.unlock();
+    return first;
+}
+
 bool KSV3_timer::new_experiment(KSV3_experiment_type type, const char* name, double* start, std::int32_t level)
 {
     if (m_clock == nullptr || level > m_level)
         return false;
     // At level 0 only the thread that timed first is timed.
-    if (m_level == 0 && !m_all_stacks.empty() && !existing_stack())
+    if (m_level == 0 && !first_timed_thread())
         return false;
     void* entry = const_cast<char*>(name);
     switch (type) {

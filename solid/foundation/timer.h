@@ -58,6 +58,8 @@ private:
     name_stack* stack_in(KSV3_hash_table<std::uint64_t, name_stack*>& table);
     // Whether the calling thread has a name stack in the solver table.
     bool existing_stack();
+    // Whether the calling thread timed first, or no thread has timed yet.
+    bool first_timed_thread();
 
     Tarvo::ksv3::common::v1::recursive_mutex m_lock;               // guards the two tables
     KSV3_hash_table<std::uint64_t, name_stack*> m_solver_stacks;   // per thread, types 0, 2, 3

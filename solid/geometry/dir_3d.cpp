@@ -26,32 +26,35 @@ double fold_to_half_turn(double angle)
 
 const KSV3_dir_3d& x_dir() noexcept
 {
-    static const KSV3_dir_3d d(1.0, 0.0, 0.0);
+    static const KSV3_vec_3d axis(1.0, 0.0, 0.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
 const KSV3_dir_3d& y_dir() noexcept
 {
-    static const KSV3_dir_3d d(0.0, 1.0, 0.0);
+    static const KSV3_vec_3d axis(0.0, 1.0, 0.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
 const KSV3_dir_3d& z_dir() noexcept
 {
-    static const KSV3_dir_3d d(0.0, 0.0, 1.0);
+    static const KSV3_vec_3d axis(0.0, 0.0, 1.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
 double normal(const KSV3_vec_3d& v, KSV3_dir_3d* d) noexcept
 {
-    const double length = v.length();
+    const double size = length(v);
     if (d) {
-        if (length == 0.0)
+        if (size == 0.0)
             *d = z_dir();
         else
-            d->m_v = v / length;
+            d->m_v = v / size;
     }
-    return length;
+    return size;
 }
 
 KSV3_dir_3d small_normal(const KSV3_vec_3d& v) noexcept
@@ -84,7 +87,7 @@ bool KSV3_dir_3d::parallel(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_cu
     }
     // |(a - b) x (a + b)| / 2 equals |a x b| but stays accurate for nearly
     // equal and nearly opposite directions.
-    const double s = cross(m_v - other.m_v, m_v + other.m_v).length() * 0.5;
+    const double s = length(cross(m_v - other.m_v, m_v + other.m_v)) * 0.5;
     if (residual)
         residual->add_angular(s);
     if (s >= resnor + extra)
@@ -96,7 +99,7 @@ bool KSV3_dir_3d::parallel(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_cu
 bool KSV3_dir_3d::parallel(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, double extra) const
 {
     const KSV3_vec_3d d = a - b;
-    if (d.length() < g->resabs() + extra)
+    if (length(d) < g->resabs() + extra)
         return false;
     return parallel(g, small_normal(d), KSV3_current_accuracy(), nullptr, 0.0);
 }
@@ -115,10 +118,10 @@ bool KSV3_dir_3d::perpendicular(KSV3_g3_globals* g, const KSV3_dir_3d& other, KS
     return true;
 }
 
-bool KSV3_dir_3d::aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool strict,
-                          KSV3_current_accuracy accuracy, KSV3_residual* residual) const
+bool KSV3_dir_3d::aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool strict, KSV3_current_accuracy accuracy,
+                          KSV3_residual* residual) const
 {
-    const double chord_squared = (m_v - other.m_v).length_squared();
+    const double chord_squared = length_squared((m_v - other.m_v));
     if (residual)
         residual->add_linear(std::sqrt(chord_squared));
     double limit = g->resnor() * g->resnor();
@@ -132,8 +135,8 @@ bool KSV3_dir_3d::aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool str
     return true;
 }
 
-bool KSV3_dir_3d::is_aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool wanted,
-                             KSV3_current_accuracy accuracy, KSV3_residual* residual) const
+bool KSV3_dir_3d::is_aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool wanted, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
 {
     if (!parallel(g, other, accuracy, residual, 0.0))
         return false;
@@ -179,15 +182,15 @@ bool KSV3_dir_3d::measured_angle(KSV3_g3_globals* g, const KSV3_dir_3d& other, d
 {
     const double resnor = g->resnor();
     const KSV3_vec_3d c = cross(m_v, other.m_v);
-    double s = c.length();
+    double s = length(c);
     if (!(dot(c, reference.m_v) > resnor))
         s = -s;
     *angle = KSV3_map_into_range(std::atan2(s, dot(m_v, other.m_v)), 0.0, two_pi);
     return std::fabs(dot(reference.m_v, m_v)) < resnor && std::fabs(dot(reference.m_v, other.m_v)) < resnor;
 }
 
-int KSV3_dir_3d::from_one_angle(KSV3_g3_globals* g, const KSV3_dir_3d& axis, double angle,
-                                const KSV3_dir_3d* reference, KSV3_current_accuracy accuracy)
+int KSV3_dir_3d::from_one_angle(KSV3_g3_globals* g, const KSV3_dir_3d& axis, double angle, const KSV3_dir_3d* reference,
+                                KSV3_current_accuracy accuracy)
 {
     const double resnor = g->resnor();
     accuracy.limit_level_to_4();
@@ -302,7 +305,7 @@ KSV3_dir_3d orthogonal(KSV3_g3_globals* g, const KSV3_dir_3d& d)
 KSV3_dir_3d common_normal(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 {
     const KSV3_vec_3d c = cross(a.vec_3d(), b.vec_3d());
-    if (c.length() < g->resnor())
+    if (length(c) < g->resnor())
         return a.orthogonal(g);
     return small_normal(c);
 }
@@ -310,10 +313,10 @@ KSV3_dir_3d common_normal(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_d
 double common_normal(KSV3_g3_globals*, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* result)
 {
     const KSV3_vec_3d c = cross(b.m_v + a.m_v, b.m_v - a.m_v);
-    const double length = c.length();
-    result->m_v = length == 0.0 ? z_dir().m_v : c / length;
+    const double size = length(c);
+    result->m_v = size == 0.0 ? z_dir().m_v : c / size;
     result->m_dir_class = -1;
-    return length * 0.5;
+    return size * 0.5;
 }
 
 KSV3_vec_3d KSV3_unit_vector_derivative(const KSV3_dir_3d& n, double length, const KSV3_vec_3d& dv)
@@ -338,7 +341,7 @@ KSV3_vec_3d KSV3_unit_vector_second_derivative(const KSV3_dir_3d& n, double leng
 
 double KSV3_cross_length(const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 {
-    return cross(a.vec_3d(), b.vec_3d()).length();
+    return length(cross(a.vec_3d(), b.vec_3d()));
 }
 
 double KSV3_orthonormal_completion(KSV3_g3_globals* g, const KSV3_dir_3d& a, KSV3_dir_3d* u, KSV3_dir_3d* w)

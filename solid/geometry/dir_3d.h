@@ -11,7 +11,7 @@
 
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/root1.h"
-#include "solid/geometry/vec_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 #include <cstdint>
 
@@ -41,10 +41,6 @@ public:
         return *this;
     }
 
-    static const KSV3_dir_3d& x_dir() noexcept;
-    static const KSV3_dir_3d& y_dir() noexcept;
-    static const KSV3_dir_3d& z_dir() noexcept;
-
     const KSV3_vec_3d& vec_3d() const noexcept { return m_v; }
     double x() const noexcept { return m_v.x; }
     double y() const noexcept { return m_v.y; }
@@ -58,14 +54,14 @@ public:
     KSV3_dir_3d operator-() const noexcept { return {-m_v.x, -m_v.y, -m_v.z, m_par_class, m_dir_class}; }
 
     // Parallel in either sense within resnor + extra.
-    bool parallel(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
-                  KSV3_residual* residual, double extra) const;
+    bool parallel(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy, KSV3_residual* residual,
+                  double extra) const;
     // Parallel to the line from b to a; false when a and b are closer than
     // resabs + extra.
     bool parallel(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, double extra) const;
     // |this . other| below tolerance (resnor when tolerance is not positive).
-    bool perpendicular(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
-                       double tolerance, KSV3_residual* residual) const;
+    bool perpendicular(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy, double tolerance,
+                       KSV3_residual* residual) const;
     // The same sense: the squared chord below resnor squared, or below the
     // floating-point limit when strict.
     bool aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool strict, KSV3_current_accuracy accuracy,
@@ -89,8 +85,8 @@ public:
                        KSV3_current_accuracy accuracy);
     // Sets this direction to make angle_a with a and angle_b with b; -1 when
     // impossible, else as from_one_angle or 2.
-    int from_two_angles(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, double angle_a,
-                        double angle_b, const KSV3_root1& root, KSV3_current_accuracy accuracy);
+    int from_two_angles(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, double angle_a, double angle_b,
+                        const KSV3_root1& root, KSV3_current_accuracy accuracy);
     // The root that reproduces the current side of the plane of a and b.
     KSV3_root1 from_two_angles_root(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b) const;
     // The mirror in the plane normal to n; no classes.
@@ -105,13 +101,17 @@ private:
     {
     }
     friend double normal(const KSV3_vec_3d& v, KSV3_dir_3d* d) noexcept;
-    friend double common_normal(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b,
-                                KSV3_dir_3d* result);
+    friend double common_normal(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* result);
 
     KSV3_vec_3d m_v;               // components
     std::int32_t m_par_class = -1; // parallel class, -1 none
     std::int32_t m_dir_class = -1; // direction class, -1 none
 };
+
+// (1, 0, 0), (0, 1, 0) and (0, 0, 1), without classes.
+const KSV3_dir_3d& x_dir() noexcept;
+const KSV3_dir_3d& y_dir() noexcept;
+const KSV3_dir_3d& z_dir() noexcept;
 
 inline KSV3_vec_3d operator+(const KSV3_dir_3d& d, const KSV3_vec_3d& v) noexcept
 {

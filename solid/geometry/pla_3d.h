@@ -2,7 +2,7 @@
 // KSV3_pla_3d: an infinite plane, a point on it and a unit normal.
 
 #include "solid/geometry/dir_3d.h"
-#include "solid/geometry/vec_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 class KSV3_pla_3d {
 public:

@@ -3,7 +3,7 @@
 // direction. The line is the set P + s d.
 
 #include "solid/geometry/dir_3d.h"
-#include "solid/geometry/vec_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 class KSV3_ray_3d {
 public:

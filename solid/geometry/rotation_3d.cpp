@@ -80,8 +80,8 @@ void KSV3_rotation_3d::set_rotation(KSV3_g3_globals*, const KSV3_dir_3d& a1, con
     KSV3_rotation_3d t(KSV3_UNINITIALISE);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            f.m[i][j] = from[j]->vec_3d()(i);
-            t.m[i][j] = to[j]->vec_3d()(i);
+            f.m[i][j] = component(from[j]->vec_3d(), i);
+            t.m[i][j] = component(to[j]->vec_3d(), i);
         }
     }
     *this = t * f.inverse_rotation();
@@ -105,11 +105,10 @@ void KSV3_rotation_3d::set_reflection_axis(const KSV3_dir_3d& n) noexcept
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * n.vec_3d()(i) * n.vec_3d()(j);
+            m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * component(n.vec_3d(), i) * component(n.vec_3d(), j);
 }
 
-void KSV3_rotation_3d::set_average_rotation(KSV3_g3_globals* g, const KSV3_rotation_3d& a,
-                                            const KSV3_rotation_3d& b)
+void KSV3_rotation_3d::set_average_rotation(KSV3_g3_globals* g, const KSV3_rotation_3d& a, const KSV3_rotation_3d& b)
 {
     KSV3_dir_3d axis_a, axis_b;
     double sin_a = 0, cos_a = 0, sin_b = 0, cos_b = 0;
@@ -209,13 +208,13 @@ bool KSV3_rotation_3d::equal(KSV3_g3_globals* g, const KSV3_rotation_3d& b, doub
     return s < tolerance && c > 0.0;
 }
 
-bool KSV3_rotation_3d::rotation_components(KSV3_g3_globals* g, KSV3_dir_3d* axis, double* sine, double* cosine,
-                                           bool, int* status) const
+bool KSV3_rotation_3d::rotation_components(KSV3_g3_globals* g, KSV3_dir_3d* axis, double* sine, double* cosine, bool,
+                                           int* status) const
 {
     int found = KSV3_AXIS_FROM_SKEW;
     double c = (m[0][0] + m[1][1] + m[2][2]) * 0.5 - 0.5;
     const KSV3_vec_3d v(m[1][2] - m[2][1], m[2][0] - m[0][2], m[0][1] - m[1][0]);
-    double s = v.length() * 0.5;
+    double s = length(v) * 0.5;
     normal(v, axis);
     bool reliable = true;
     if (s < reliable_sine) {
@@ -284,9 +283,9 @@ bool KSV3_rotation_3d::reflection_axis(KSV3_g3_globals* g, KSV3_dir_3d* normal_o
     const KSV3_vec_3d p = cross(sx, sy);
     const KSV3_vec_3d q = cross(sx, sz);
     const KSV3_vec_3d r = cross(sy, sz);
-    const double l1 = p.length();
-    const double l2 = q.length();
-    const double l3 = r.length();
+    const double l1 = length(p);
+    const double l2 = length(q);
+    const double l3 = length(r);
     const double resnor = g->resnor();
     KSV3_dir_3d n;
     if (l1 > resnor && l1 > l2 && l1 > l3)
@@ -298,7 +297,7 @@ bool KSV3_rotation_3d::reflection_axis(KSV3_g3_globals* g, KSV3_dir_3d* normal_o
     else
         return false;
     *normal_out = n;
-    return (*this * n).vec_3d().distance_to_vec(-n.vec_3d()) <= g->resabs();
+    return distance_to_vec((*this * n).vec_3d(), -n.vec_3d()) <= g->resabs();
 }
 
 void KSV3_rotation_3d::euler_angles(double* first, double* second, double* third) const noexcept

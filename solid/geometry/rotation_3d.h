@@ -10,7 +10,7 @@
 
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
-#include "solid/geometry/vec_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 class KSV3_g3_globals;
 class KSV3_resolutions;

@@ -58,7 +58,7 @@ void KSV3_transform_3d::get_transform(double rows[4][4]) const noexcept
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)
             rows[i][j] = m_rot(i, j);
-        rows[i][3] = m_t(i);
+        rows[i][3] = component(m_t, i);
         rows[3][i] = 0.0;
     }
     rows[3][3] = 1.0;
@@ -110,7 +110,7 @@ bool KSV3_transform_3d::am_i_identity_translation(KSV3_g3_globals* g, bool stric
                                                   KSV3_residual* residual) const
 {
     const double tolerance = strict ? g->linear_accuracy() : g->resabs();
-    const double l = m_t.length_squared();
+    const double l = length_squared(m_t);
     if (residual)
         residual->add_linear(std::sqrt(l));
     if (!(l < tolerance * tolerance))
@@ -134,15 +134,14 @@ bool KSV3_transform_3d::am_i_identical(KSV3_g3_globals* g, const KSV3_transform_
     if (!x.m_rot.am_i_identity_rotation(g, strict, KSV3_current_accuracy(), nullptr))
         return false;
     const double tolerance = strict ? g->linear_accuracy() : g->resabs();
-    return x.m_t.length_squared() < tolerance * tolerance;
+    return length_squared(x.m_t) < tolerance * tolerance;
 }
 
-bool KSV3_transform_3d::equal(KSV3_g3_globals* g, const KSV3_transform_3d& other, double linear,
-                              double angular) const
+bool KSV3_transform_3d::equal(KSV3_g3_globals* g, const KSV3_transform_3d& other, double linear, double angular) const
 {
     if (!m_rot.equal(g, other.m_rot, angular))
         return false;
-    return (inverse() * other).m_t.length() < linear;
+    return length((inverse() * other).m_t) < linear;
 }
 
 bool KSV3_transform_3d::invariant_position(KSV3_g3_globals* g, KSV3_vec_3d* point) const
@@ -171,17 +170,17 @@ bool KSV3_transform_3d::invariant_position(KSV3_g3_globals* g, KSV3_vec_3d* poin
     const double det = a * d - b * cc;
     if (std::fabs(det) < resnor * resnor)
         return false;
-    const double ri = -across(i);
-    const double rj = -across(j);
+    const double ri = -component(across, i);
+    const double rj = -component(across, j);
     double p[3] = {0.0, 0.0, 0.0};
     p[i] = (ri * d - b * rj) / det;
     p[j] = (a * rj - cc * ri) / det;
-    *point = KSV3_vec_3d(p);
+    *point = KSV3_vec_3d(p[0], p[1], p[2]);
     return true;
 }
 
-bool KSV3_transform_3d::decompose_transform(KSV3_g3_globals* g, KSV3_vec_3d* point, KSV3_dir_3d* axis,
-                                            double* angle, KSV3_vec_3d* translation) const
+bool KSV3_transform_3d::decompose_transform(KSV3_g3_globals* g, KSV3_vec_3d* point, KSV3_dir_3d* axis, double* angle,
+                                            KSV3_vec_3d* translation) const
 {
     double s = 0, c = 0;
     m_rot.rotation_components(g, axis, &s, &c, false, nullptr);
@@ -206,8 +205,8 @@ bool KSV3_transform_3d::reflection_plane(KSV3_g3_globals* g, KSV3_pla_3d* plane)
         if (std::fabs(1.0 - m_rot(i, i)) > std::fabs(1.0 - m_rot(k, k)))
             k = i;
     double p[3] = {0.0, 0.0, 0.0};
-    p[k] = m_t(k) / (1.0 - m_rot(k, k));
-    *plane = KSV3_pla_3d(KSV3_vec_3d(p), n);
+    p[k] = component(m_t, k) / (1.0 - m_rot(k, k));
+    *plane = KSV3_pla_3d(KSV3_vec_3d(p[0], p[1], p[2]), n);
     return true;
 }
 
@@ -229,16 +228,16 @@ KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d&
     return r;
 }
 
-void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& d1, const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& d1,
+                         const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
 {
     transform->rot().set_rotation(g, d1, d2, hint);
     transform->set_translation(p1, p2);
 }
 
-void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& a1, const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2,
-                         const KSV3_dir_3d& b1, const KSV3_dir_3d& b2, const KSV3_dir_3d& b3)
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& a1,
+                         const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2, const KSV3_dir_3d& b1,
+                         const KSV3_dir_3d& b2, const KSV3_dir_3d& b3)
 {
     transform->rot().set_rotation(g, a1, b1, a2, b2, a3, b3);
     transform->set_translation(p1, p2);

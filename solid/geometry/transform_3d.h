@@ -69,8 +69,7 @@ public:
     void apply_rotation(KSV3_dir_3d& d) const noexcept { m_rot.apply(d); }
 
     // The rotation test and, when it passes, the translation test.
-    bool am_i_identity(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
-                       KSV3_residual* residual) const;
+    bool am_i_identity(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
     // |t| below resabs (the partition's linear accuracy when strict).
     bool am_i_identity_translation(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                    KSV3_residual* residual) const;
@@ -111,13 +110,12 @@ private:
 KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d& b) noexcept;
 
 // Maps p1 to p2 and d1 to d2 (the hint serves opposite directions).
-void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& d1, const KSV3_vec_3d& p2, const KSV3_dir_3d& d2,
-                         const KSV3_dir_3d* hint = nullptr);
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& d1,
+                         const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint = nullptr);
 // Maps the frame (a1, a2, a3) at p1 onto (b1, b2, b3) at p2.
-void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& a1, const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2,
-                         const KSV3_dir_3d& b1, const KSV3_dir_3d& b2, const KSV3_dir_3d& b3);
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& a1,
+                         const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2, const KSV3_dir_3d& b1,
+                         const KSV3_dir_3d& b2, const KSV3_dir_3d& b3);
 // The translation from p1 to p2.
 void KSV3_find_transform(KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_vec_3d& p2) noexcept;
 
