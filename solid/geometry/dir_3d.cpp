@@ -275,7 +275,7 @@ int KSV3_dir_3d::from_two_angles(KSV3_g3_globals* g, const KSV3_dir_3d& a, const
     if (discriminant < -resnor * (resnor + q))
         return -1;
     double t = touching ? 0.0 : std::sqrt(std::fabs(discriminant));
-    if (root.root > 0)
+    if (root.number() > 0)
         t = -t;
     normal(p + t * n.m_v, this);
     const bool agrees = KSV3_angle_matches_pair(g, *this, a, angle_a) && KSV3_angle_matches_pair(g, *this, b, angle_b);

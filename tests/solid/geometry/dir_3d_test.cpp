@@ -221,8 +221,8 @@ TEST_F(dir_3d_test, from_two_angles)
         else
             EXPECT_GT(d.z() * r.z_sign, 0.1);
         // The root chooser gives back the side just built.
-        EXPECT_EQ(d.from_two_angles_root(g, a, b).root, r.z_sign < 0 ? 1 : 0);
-        EXPECT_EQ(d.from_two_angles_root(g, a, b).bit_count, 1);
+        EXPECT_EQ(d.from_two_angles_root(g, a, b).number(), r.z_sign < 0 ? 1 : 0);
+        EXPECT_EQ(d.from_two_angles_root(g, a, b).nbits(), 1);
     }
     // Parallel a and b: one cone when the angles agree.
     KSV3_dir_3d same = dir(1, 0, 1);
