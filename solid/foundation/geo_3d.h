@@ -20,6 +20,8 @@ class KSV3_g3_globals;
 class KSV3_geometry;
 class KSV3_help_point;
 class KSV3_lpt_3d;
+class KSV3_nr_data_manager;
+class KSV3_nr_info;
 class KSV3_par_3d;
 class KSV3_parameters;
 class KSV3_pla_3d;
@@ -98,11 +100,27 @@ public:
     virtual bool coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                             KSV3_residual* residual) const;
     virtual bool measured_distance(KSV3_g3_globals*, const KSV3_geo_3d&, double*) const { return false; }
+    // The surface normal at the help point's (u, v).
+    virtual bool surface_normal_vector(KSV3_g3_globals* globals, KSV3_help_point* help,
+                                       KSV3_vec_3d* normal_vector) const;
+    // Its direction; false when the normal is of no length.
+    virtual bool surface_normal(KSV3_g3_globals* globals, KSV3_help_point* help, KSV3_dir_3d* direction) const;
     virtual bool surface_normal_uv_vector(KSV3_g3_globals*, double, double, KSV3_vec_3d*) const { return false; }
+    virtual bool surface_normal_uv(KSV3_g3_globals* globals, double u, double v, KSV3_dir_3d* direction) const;
     virtual const KSV3_dir_3d* dir() const { return nullptr; }
     virtual void set_direction(KSV3_g3_globals*, const KSV3_dir_3d&) {}
     // The nearest point of the value to a vector; the zero vector in the base.
     virtual KSV3_vec_3d projected_vec(KSV3_g3_globals* globals, const KSV3_vec_3d& vector) const;
+    // The turning point of the distance to other: each kind supplies it.
+    virtual bool turning_point(KSV3_g3_globals* globals, KSV3_help_point* h1, const KSV3_geo_3d& other,
+                               KSV3_help_point* h2, KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info,
+                               bool flag, KSV3_nr_data_manager* data) const = 0;
+    // The nearest points of this value and other: each kind supplies it.
+    virtual bool near_point(KSV3_g3_globals* globals, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                            const KSV3_geo_3d& other, bool flag) const = 0;
+    // The same, written into help points.
+    virtual bool near_point(KSV3_g3_globals* globals, KSV3_help_point* help_this, KSV3_help_point* help_other,
+                            const KSV3_geo_3d& other, bool flag) const;
     virtual bool minimum_approach(KSV3_g3_globals*, KSV3_help_point*, KSV3_help_point*, const KSV3_geo_3d&, bool,
                                   bool) const
     {
@@ -125,5 +143,9 @@ public:
     {
         return false;
     }
+    // The tangent direction at the help point; the answer of curve_tangent.
+    virtual bool curve_tangent_dir(KSV3_g3_globals* globals, KSV3_dir_3d* direction, KSV3_help_point* help) const;
     virtual bool curve_tangent(KSV3_g3_globals*, KSV3_vec_3d*, KSV3_help_point*) const { return false; }
+    // A direction orthogonal to a sweep; z_dir in the base.
+    virtual KSV3_dir_3d sweep_orthogonal_direction(KSV3_g3_globals* globals) const;
 };

@@ -19,4 +19,14 @@ public:
     // The point type, 0.
     KSV3_geometry_type type() const override;
     const KSV3_pos_3d* vec() const override { return this; }
+    // The distance to another point; other kinds measure from their side.
+    bool measured_distance(KSV3_g3_globals* globals, const KSV3_geo_3d& other, double* distance) const override;
+    // The point itself, whatever vector is given.
+    KSV3_vec_3d projected_vec(KSV3_g3_globals*, const KSV3_vec_3d&) const override { return *this; }
+    bool turning_point(KSV3_g3_globals* globals, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                       KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* data) const override;
+    bool near_point(KSV3_g3_globals* globals, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
+                    bool flag) const override;
+    using KSV3_geo_3d::near_point;
 };

@@ -24,34 +24,37 @@ double fold_to_half_turn(double angle)
 
 } // namespace
 
-const KSV3_dir_3d& KSV3_dir_3d::x_dir() noexcept
+const KSV3_dir_3d& x_dir() noexcept
 {
-    static const KSV3_dir_3d d(1.0, 0.0, 0.0);
+    static const KSV3_vec_3d axis(1.0, 0.0, 0.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
-const KSV3_dir_3d& KSV3_dir_3d::y_dir() noexcept
+const KSV3_dir_3d& y_dir() noexcept
 {
-    static const KSV3_dir_3d d(0.0, 1.0, 0.0);
+    static const KSV3_vec_3d axis(0.0, 1.0, 0.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
-const KSV3_dir_3d& KSV3_dir_3d::z_dir() noexcept
+const KSV3_dir_3d& z_dir() noexcept
 {
-    static const KSV3_dir_3d d(0.0, 0.0, 1.0);
+    static const KSV3_vec_3d axis(0.0, 0.0, 1.0);
+    static const KSV3_dir_3d d(&axis);
     return d;
 }
 
 double normal(const KSV3_vec_3d& v, KSV3_dir_3d* d) noexcept
 {
-    const double length = v.length();
+    const double size = length(v);
     if (d) {
-        if (length == 0.0)
-            *d = KSV3_dir_3d::z_dir();
+        if (size == 0.0)
+            *d = z_dir();
         else
-            d->m_v = v / length;
+            d->m_v = v / size;
     }
-    return length;
+    return size;
 }
 
 KSV3_dir_3d small_normal(const KSV3_vec_3d& v) noexcept
@@ -66,15 +69,15 @@ KSV3_dir_3d lnk_normal(const KSV3_vec_3d& v) noexcept
     return small_normal(v);
 }
 
-KSV3_dir_3d normal(const KSV3_g3_globals&, const KSV3_vec_3d& v)
+KSV3_dir_3d normal(KSV3_g3_globals*, const KSV3_vec_3d& v)
 {
     return small_normal(v);
 }
 
-bool KSV3_dir_3d::parallel(const KSV3_g3_globals& g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
+bool KSV3_dir_3d::parallel(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
                            KSV3_residual* residual, double extra) const
 {
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     if (!residual) {
         // The cosine rejects clearly non-parallel pairs before the finer sine.
         accuracy.limit_level_to_4();
@@ -84,7 +87,7 @@ bool KSV3_dir_3d::parallel(const KSV3_g3_globals& g, const KSV3_dir_3d& other, K
     }
     // |(a - b) x (a + b)| / 2 equals |a x b| but stays accurate for nearly
     // equal and nearly opposite directions.
-    const double s = cross(m_v - other.m_v, m_v + other.m_v).length() * 0.5;
+    const double s = length(cross(m_v - other.m_v, m_v + other.m_v)) * 0.5;
     if (residual)
         residual->add_angular(s);
     if (s >= resnor + extra)
@@ -93,35 +96,35 @@ bool KSV3_dir_3d::parallel(const KSV3_g3_globals& g, const KSV3_dir_3d& other, K
     return true;
 }
 
-bool KSV3_dir_3d::parallel(const KSV3_g3_globals& g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, double extra) const
+bool KSV3_dir_3d::parallel(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, double extra) const
 {
     const KSV3_vec_3d d = a - b;
-    if (d.length() < g.resabs() + extra)
+    if (length(d) < g->resabs() + extra)
         return false;
     return parallel(g, small_normal(d), KSV3_current_accuracy(), nullptr, 0.0);
 }
 
-bool KSV3_dir_3d::perpendicular(const KSV3_g3_globals& g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
+bool KSV3_dir_3d::perpendicular(KSV3_g3_globals* g, const KSV3_dir_3d& other, KSV3_current_accuracy accuracy,
                                 double tolerance, KSV3_residual* residual) const
 {
     const double a = std::fabs(dot(m_v, other.m_v));
     if (residual)
         residual->add_angular(a);
     accuracy.limit_level_to_4();
-    const double limit = tolerance > 0.0 ? tolerance : g.resnor();
+    const double limit = tolerance > 0.0 ? tolerance : g->resnor();
     if (a >= limit)
         return false;
     accuracy.limit_level(a > KSV3_float_limit);
     return true;
 }
 
-bool KSV3_dir_3d::aligned(const KSV3_g3_globals& g, const KSV3_dir_3d& other, bool strict,
-                          KSV3_current_accuracy accuracy, KSV3_residual* residual) const
+bool KSV3_dir_3d::aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool strict, KSV3_current_accuracy accuracy,
+                          KSV3_residual* residual) const
 {
-    const double chord_squared = (m_v - other.m_v).length_squared();
+    const double chord_squared = length_squared((m_v - other.m_v));
     if (residual)
         residual->add_linear(std::sqrt(chord_squared));
-    double limit = g.resnor() * g.resnor();
+    double limit = g->resnor() * g->resnor();
     if (strict) {
         accuracy.limit_level_to_4();
         limit = KSV3_float_limit_squared;
@@ -132,8 +135,8 @@ bool KSV3_dir_3d::aligned(const KSV3_g3_globals& g, const KSV3_dir_3d& other, bo
     return true;
 }
 
-bool KSV3_dir_3d::is_aligned(const KSV3_g3_globals& g, const KSV3_dir_3d& other, bool wanted,
-                             KSV3_current_accuracy accuracy, KSV3_residual* residual) const
+bool KSV3_dir_3d::is_aligned(KSV3_g3_globals* g, const KSV3_dir_3d& other, bool wanted, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
 {
     if (!parallel(g, other, accuracy, residual, 0.0))
         return false;
@@ -143,7 +146,7 @@ bool KSV3_dir_3d::is_aligned(const KSV3_g3_globals& g, const KSV3_dir_3d& other,
     return wanted ? same_sense : !same_sense;
 }
 
-bool KSV3_dir_3d::symmetric(const KSV3_g3_globals& g, const KSV3_dir_3d& a, const KSV3_dir_3d& n,
+bool KSV3_dir_3d::symmetric(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& n,
                             KSV3_residual* residual) const
 {
     return parallel(g, a.mirror(g, n), KSV3_current_accuracy(), residual, 0.0);
@@ -174,22 +177,22 @@ bool KSV3_dir_3d::logically_perpendicular(const KSV3_perpendicular_table* table,
     return false;
 }
 
-bool KSV3_dir_3d::measured_angle(const KSV3_g3_globals& g, const KSV3_dir_3d& other, double* angle,
+bool KSV3_dir_3d::measured_angle(KSV3_g3_globals* g, const KSV3_dir_3d& other, double* angle,
                                  const KSV3_dir_3d& reference) const
 {
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     const KSV3_vec_3d c = cross(m_v, other.m_v);
-    double s = c.length();
+    double s = length(c);
     if (!(dot(c, reference.m_v) > resnor))
         s = -s;
     *angle = KSV3_map_into_range(std::atan2(s, dot(m_v, other.m_v)), 0.0, two_pi);
     return std::fabs(dot(reference.m_v, m_v)) < resnor && std::fabs(dot(reference.m_v, other.m_v)) < resnor;
 }
 
-int KSV3_dir_3d::from_one_angle(const KSV3_g3_globals& g, const KSV3_dir_3d& axis, double angle,
-                                const KSV3_dir_3d* reference, KSV3_current_accuracy accuracy)
+int KSV3_dir_3d::from_one_angle(KSV3_g3_globals* g, const KSV3_dir_3d& axis, double angle, const KSV3_dir_3d* reference,
+                                KSV3_current_accuracy accuracy)
 {
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     accuracy.limit_level_to_4();
     const double theta = KSV3_map_into_range(angle, 0.0, two_pi);
     const double s = std::sin(theta);
@@ -212,18 +215,18 @@ int KSV3_dir_3d::from_one_angle(const KSV3_g3_globals& g, const KSV3_dir_3d& axi
     return s < resnor ? 2 : 1;
 }
 
-bool KSV3_angle_matches_pair(const KSV3_g3_globals& g, const KSV3_dir_3d& d, const KSV3_dir_3d& r, double angle)
+bool KSV3_angle_matches_pair(KSV3_g3_globals* g, const KSV3_dir_3d& d, const KSV3_dir_3d& r, double angle)
 {
     const double theta = KSV3_map_into_range(angle, 0.0, two_pi);
     const double measure =
         std::fabs(std::sin(theta)) * dot(d.vec_3d(), r.vec_3d()) - std::cos(theta) * KSV3_cross_length(d, r);
-    return g.resnor() > std::fabs(measure);
+    return g->resnor() > std::fabs(measure);
 }
 
-int KSV3_dir_3d::from_two_angles(const KSV3_g3_globals& g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, double angle_a,
+int KSV3_dir_3d::from_two_angles(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, double angle_a,
                                  double angle_b, const KSV3_root1& root, KSV3_current_accuracy accuracy)
 {
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     accuracy.limit_level_to_4();
     const double theta_a = KSV3_map_into_range(angle_a, 0.0, two_pi);
     const double theta_b = KSV3_map_into_range(angle_b, 0.0, two_pi);
@@ -272,48 +275,48 @@ int KSV3_dir_3d::from_two_angles(const KSV3_g3_globals& g, const KSV3_dir_3d& a,
     if (discriminant < -resnor * (resnor + q))
         return -1;
     double t = touching ? 0.0 : std::sqrt(std::fabs(discriminant));
-    if (root.root > 0)
+    if (root.number() > 0)
         t = -t;
     normal(p + t * n.m_v, this);
     const bool agrees = KSV3_angle_matches_pair(g, *this, a, angle_a) && KSV3_angle_matches_pair(g, *this, b, angle_b);
     return agrees ? 2 : -1;
 }
 
-KSV3_root1 KSV3_dir_3d::from_two_angles_root(const KSV3_g3_globals& g, const KSV3_dir_3d& a, const KSV3_dir_3d& b) const
+KSV3_root1 KSV3_dir_3d::from_two_angles_root(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b) const
 {
-    return KSV3_root1(dot(m_v, cross(a.m_v, b.m_v)) < -g.resnor() ? 1 : 0);
+    return KSV3_root1(dot(m_v, cross(a.m_v, b.m_v)) < -g->resnor() ? 1 : 0);
 }
 
-KSV3_dir_3d KSV3_dir_3d::mirror(const KSV3_g3_globals&, const KSV3_dir_3d& n) const
+KSV3_dir_3d KSV3_dir_3d::mirror(KSV3_g3_globals*, const KSV3_dir_3d& n) const
 {
     return small_normal(m_v - 2.0 * dot(m_v, n.m_v) * n.m_v);
 }
 
-KSV3_dir_3d KSV3_dir_3d::orthogonal(const KSV3_g3_globals& g) const
+KSV3_dir_3d KSV3_dir_3d::orthogonal(KSV3_g3_globals* g) const
 {
     return small_normal(KSV3_cross_with_skew(g, m_v));
 }
 
-KSV3_dir_3d orthogonal(const KSV3_g3_globals& g, const KSV3_dir_3d& d)
+KSV3_dir_3d orthogonal(KSV3_g3_globals* g, const KSV3_dir_3d& d)
 {
     return d.orthogonal(g);
 }
 
-KSV3_dir_3d common_normal(const KSV3_g3_globals& g, const KSV3_dir_3d& a, const KSV3_dir_3d& b)
+KSV3_dir_3d common_normal(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 {
     const KSV3_vec_3d c = cross(a.vec_3d(), b.vec_3d());
-    if (c.length() < g.resnor())
+    if (length(c) < g->resnor())
         return a.orthogonal(g);
     return small_normal(c);
 }
 
-double common_normal(const KSV3_g3_globals&, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* result)
+double common_normal(KSV3_g3_globals*, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* result)
 {
     const KSV3_vec_3d c = cross(b.m_v + a.m_v, b.m_v - a.m_v);
-    const double length = c.length();
-    result->m_v = length == 0.0 ? KSV3_dir_3d::z_dir().m_v : c / length;
+    const double size = length(c);
+    result->m_v = size == 0.0 ? z_dir().m_v : c / size;
     result->m_dir_class = -1;
-    return length * 0.5;
+    return size * 0.5;
 }
 
 KSV3_vec_3d KSV3_unit_vector_derivative(const KSV3_dir_3d& n, double length, const KSV3_vec_3d& dv)
@@ -338,10 +341,10 @@ KSV3_vec_3d KSV3_unit_vector_second_derivative(const KSV3_dir_3d& n, double leng
 
 double KSV3_cross_length(const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 {
-    return cross(a.vec_3d(), b.vec_3d()).length();
+    return length(cross(a.vec_3d(), b.vec_3d()));
 }
 
-double KSV3_orthonormal_completion(const KSV3_g3_globals& g, const KSV3_dir_3d& a, KSV3_dir_3d* u, KSV3_dir_3d* w)
+double KSV3_orthonormal_completion(KSV3_g3_globals* g, const KSV3_dir_3d& a, KSV3_dir_3d* u, KSV3_dir_3d* w)
 {
     *u = a.orthogonal(g);
     return common_normal(g, a, *u, w);

@@ -50,7 +50,7 @@ void KSV3_rotation_3d::set_rotation(const KSV3_resolutions*, const KSV3_dir_3d& 
     m[2][1] = y * z * e - sn * x;
 }
 
-void KSV3_rotation_3d::set_rotation(const KSV3_g3_globals& g, const KSV3_dir_3d& from, const KSV3_dir_3d& to,
+void KSV3_rotation_3d::set_rotation(KSV3_g3_globals* g, const KSV3_dir_3d& from, const KSV3_dir_3d& to,
                                     const KSV3_dir_3d* hint)
 {
     KSV3_dir_3d n;
@@ -59,18 +59,18 @@ void KSV3_rotation_3d::set_rotation(const KSV3_g3_globals& g, const KSV3_dir_3d&
     if (sine < opposite_sine && cosine < 0.0) {
         const KSV3_dir_3d axis = hint ? *hint : from.orthogonal(g);
         KSV3_rotation_3d half_turn;
-        half_turn.set_rotation(&g.resolutions(), axis, 0.0, -1.0);
+        half_turn.set_rotation(&g->resolutions(), axis, 0.0, -1.0);
         KSV3_rotation_3d rest;
         rest.set_rotation(g, half_turn * from, to);
         *this = rest * half_turn;
     } else if (sine < KSV3_float_limit && cosine > 0.0) {
         set_identity_rotation();
     } else {
-        set_rotation(&g.resolutions(), n, sine, cosine);
+        set_rotation(&g->resolutions(), n, sine, cosine);
     }
 }
 
-void KSV3_rotation_3d::set_rotation(const KSV3_g3_globals&, const KSV3_dir_3d& a1, const KSV3_dir_3d& b1,
+void KSV3_rotation_3d::set_rotation(KSV3_g3_globals*, const KSV3_dir_3d& a1, const KSV3_dir_3d& b1,
                                     const KSV3_dir_3d& a2, const KSV3_dir_3d& b2, const KSV3_dir_3d& a3,
                                     const KSV3_dir_3d& b3) noexcept
 {
@@ -80,8 +80,8 @@ void KSV3_rotation_3d::set_rotation(const KSV3_g3_globals&, const KSV3_dir_3d& a
     KSV3_rotation_3d t(KSV3_UNINITIALISE);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            f.m[i][j] = from[j]->vec_3d()(i);
-            t.m[i][j] = to[j]->vec_3d()(i);
+            f.m[i][j] = component(from[j]->vec_3d(), i);
+            t.m[i][j] = component(to[j]->vec_3d(), i);
         }
     }
     *this = t * f.inverse_rotation();
@@ -105,19 +105,18 @@ void KSV3_rotation_3d::set_reflection_axis(const KSV3_dir_3d& n) noexcept
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * n.vec_3d()(i) * n.vec_3d()(j);
+            m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * component(n.vec_3d(), i) * component(n.vec_3d(), j);
 }
 
-void KSV3_rotation_3d::set_average_rotation(const KSV3_g3_globals& g, const KSV3_rotation_3d& a,
-                                            const KSV3_rotation_3d& b)
+void KSV3_rotation_3d::set_average_rotation(KSV3_g3_globals* g, const KSV3_rotation_3d& a, const KSV3_rotation_3d& b)
 {
     KSV3_dir_3d axis_a, axis_b;
     double sin_a = 0, cos_a = 0, sin_b = 0, cos_b = 0;
     a.rotation_components(g, &axis_a, &sin_a, &cos_a, false, nullptr);
     b.rotation_components(g, &axis_b, &sin_b, &cos_b, false, nullptr);
-    if (dot(axis_a.vec_3d(), axis_b.vec_3d()) > 1.0 - g.resnor()) {
+    if (dot(axis_a.vec_3d(), axis_b.vec_3d()) > 1.0 - g->resnor()) {
         const double angle = (std::atan2(sin_b, cos_b) + std::atan2(sin_a, cos_a)) / 2.0;
-        set_rotation(&g.resolutions(), axis_a, std::sin(angle), std::cos(angle));
+        set_rotation(&g->resolutions(), axis_a, std::sin(angle), std::cos(angle));
         return;
     }
     // a = b x with x the turn from b to a in b's frame; the midpoint applies
@@ -126,13 +125,13 @@ void KSV3_rotation_3d::set_average_rotation(const KSV3_g3_globals& g, const KSV3
     KSV3_dir_3d r;
     double s = 0, c = 0;
     x.rotation_components(g, &r, &s, &c, false, nullptr);
-    if (s < g.resnor() && c < 0.0) {
+    if (s < g->resnor() && c < 0.0) {
         set_identity_rotation();
         return;
     }
     const double half = std::atan2(s, c) / 2.0;
     KSV3_rotation_3d h;
-    h.set_rotation(&g.resolutions(), r, std::sin(half), std::cos(half));
+    h.set_rotation(&g->resolutions(), r, std::sin(half), std::cos(half));
     *this = b * h;
 }
 
@@ -174,10 +173,10 @@ void KSV3_rotation_3d::apply(KSV3_dir_3d& d) const noexcept
     d = *this * d;
 }
 
-bool KSV3_rotation_3d::am_i_identity_rotation(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+bool KSV3_rotation_3d::am_i_identity_rotation(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                               KSV3_residual* residual) const
 {
-    const double tolerance = strict ? KSV3_float_limit : g.resnor();
+    const double tolerance = strict ? KSV3_float_limit : g->resnor();
     const double a = m[1][2] * m[1][2] + m[2][0] * m[2][0] + m[0][1] * m[0][1];
     const double b = m[0][2] * m[0][2] + m[2][1] * m[2][1] + m[1][0] * m[1][0];
     if (residual)
@@ -189,19 +188,19 @@ bool KSV3_rotation_3d::am_i_identity_rotation(const KSV3_g3_globals& g, bool str
     return m[0][0] >= 0.0 && m[1][1] >= 0.0 && m[2][2] >= 0.0;
 }
 
-bool KSV3_rotation_3d::am_i_a_flip_rotation(const KSV3_g3_globals& g, KSV3_dir_3d* axis) const
+bool KSV3_rotation_3d::am_i_a_flip_rotation(KSV3_g3_globals* g, KSV3_dir_3d* axis) const
 {
     double s = 0, c = 0;
     rotation_components(g, axis, &s, &c, false, nullptr);
-    return s < g.resnor() && c < 0.0;
+    return s < g->resnor() && c < 0.0;
 }
 
-bool KSV3_rotation_3d::am_i_rotating(const KSV3_g3_globals& g, const KSV3_dir_3d& d) const
+bool KSV3_rotation_3d::am_i_rotating(KSV3_g3_globals* g, const KSV3_dir_3d& d) const
 {
     return !(*this * d).aligned(g, d, false, KSV3_current_accuracy(), nullptr);
 }
 
-bool KSV3_rotation_3d::equal(const KSV3_g3_globals& g, const KSV3_rotation_3d& b, double tolerance) const
+bool KSV3_rotation_3d::equal(KSV3_g3_globals* g, const KSV3_rotation_3d& b, double tolerance) const
 {
     KSV3_dir_3d axis;
     double s = 0, c = 0;
@@ -209,13 +208,13 @@ bool KSV3_rotation_3d::equal(const KSV3_g3_globals& g, const KSV3_rotation_3d& b
     return s < tolerance && c > 0.0;
 }
 
-bool KSV3_rotation_3d::rotation_components(const KSV3_g3_globals& g, KSV3_dir_3d* axis, double* sine, double* cosine,
-                                           bool, int* status) const
+bool KSV3_rotation_3d::rotation_components(KSV3_g3_globals* g, KSV3_dir_3d* axis, double* sine, double* cosine, bool,
+                                           int* status) const
 {
     int found = KSV3_AXIS_FROM_SKEW;
     double c = (m[0][0] + m[1][1] + m[2][2]) * 0.5 - 0.5;
     const KSV3_vec_3d v(m[1][2] - m[2][1], m[2][0] - m[0][2], m[0][1] - m[1][0]);
-    double s = v.length() * 0.5;
+    double s = length(v) * 0.5;
     normal(v, axis);
     bool reliable = true;
     if (s < reliable_sine) {
@@ -232,7 +231,7 @@ bool KSV3_rotation_3d::rotation_components(const KSV3_g3_globals& g, KSV3_dir_3d
         const double a0 = root(m[0][0]);
         const double a1 = root(m[1][1]);
         const double a2 = root(m[2][2]);
-        const double resnor = g.resnor();
+        const double resnor = g->resnor();
         KSV3_vec_3d u;
         double sign_reference = 0.0;
         if (a0 - a1 > resnor && a0 - a2 > resnor) {
@@ -257,7 +256,7 @@ bool KSV3_rotation_3d::rotation_components(const KSV3_g3_globals& g, KSV3_dir_3d
     } else if (s < KSV3_float_limit && c > 0.0) {
         s = 0.0;
         c = 1.0;
-        *axis = KSV3_dir_3d::z_dir();
+        *axis = z_dir();
         found = KSV3_AXIS_IDENTITY;
     }
     *sine = s;
@@ -267,14 +266,14 @@ bool KSV3_rotation_3d::rotation_components(const KSV3_g3_globals& g, KSV3_dir_3d
     return reliable;
 }
 
-bool KSV3_rotation_3d::reflection_axis(const KSV3_g3_globals& g, KSV3_dir_3d* normal_out) const
+bool KSV3_rotation_3d::reflection_axis(KSV3_g3_globals* g, KSV3_dir_3d* normal_out) const
 {
-    const KSV3_vec_3d& x = KSV3_dir_3d::x_dir().vec_3d();
-    const KSV3_vec_3d& y = KSV3_dir_3d::y_dir().vec_3d();
-    const KSV3_vec_3d& z = KSV3_dir_3d::z_dir().vec_3d();
-    const KSV3_vec_3d cx = (*this * KSV3_dir_3d::x_dir()).vec_3d();
-    const KSV3_vec_3d cy = (*this * KSV3_dir_3d::y_dir()).vec_3d();
-    const KSV3_vec_3d cz = (*this * KSV3_dir_3d::z_dir()).vec_3d();
+    const KSV3_vec_3d& x = x_dir().vec_3d();
+    const KSV3_vec_3d& y = y_dir().vec_3d();
+    const KSV3_vec_3d& z = z_dir().vec_3d();
+    const KSV3_vec_3d cx = (*this * x_dir()).vec_3d();
+    const KSV3_vec_3d cy = (*this * y_dir()).vec_3d();
+    const KSV3_vec_3d cz = (*this * z_dir()).vec_3d();
     if (!(dot(cross(cx, cy), cz) < 0.0))
         return false;
     // For a reflection each axis plus its image lies in the mirror plane.
@@ -284,10 +283,10 @@ bool KSV3_rotation_3d::reflection_axis(const KSV3_g3_globals& g, KSV3_dir_3d* no
     const KSV3_vec_3d p = cross(sx, sy);
     const KSV3_vec_3d q = cross(sx, sz);
     const KSV3_vec_3d r = cross(sy, sz);
-    const double l1 = p.length();
-    const double l2 = q.length();
-    const double l3 = r.length();
-    const double resnor = g.resnor();
+    const double l1 = length(p);
+    const double l2 = length(q);
+    const double l3 = length(r);
+    const double resnor = g->resnor();
     KSV3_dir_3d n;
     if (l1 > resnor && l1 > l2 && l1 > l3)
         n = small_normal(p);
@@ -298,7 +297,7 @@ bool KSV3_rotation_3d::reflection_axis(const KSV3_g3_globals& g, KSV3_dir_3d* no
     else
         return false;
     *normal_out = n;
-    return (*this * n).vec_3d().distance_to_vec(-n.vec_3d()) <= g.resabs();
+    return distance_to_vec((*this * n).vec_3d(), -n.vec_3d()) <= g->resabs();
 }
 
 void KSV3_rotation_3d::euler_angles(double* first, double* second, double* third) const noexcept

@@ -10,7 +10,7 @@
 
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
-#include "solid/geometry/vec_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 class KSV3_g3_globals;
 class KSV3_resolutions;
@@ -46,10 +46,10 @@ public:
     void set_rotation(const KSV3_resolutions* resolutions, const KSV3_dir_3d& axis, double s, double c) noexcept;
     // Turns from onto to; for opposite directions a half turn about the hint,
     // or about any direction orthogonal to from.
-    void set_rotation(const KSV3_g3_globals& g, const KSV3_dir_3d& from, const KSV3_dir_3d& to,
+    void set_rotation(KSV3_g3_globals* g, const KSV3_dir_3d& from, const KSV3_dir_3d& to,
                       const KSV3_dir_3d* hint = nullptr);
     // Takes a1 to b1, a2 to b2 and a3 to b3.
-    void set_rotation(const KSV3_g3_globals& g, const KSV3_dir_3d& a1, const KSV3_dir_3d& b1, const KSV3_dir_3d& a2,
+    void set_rotation(KSV3_g3_globals* g, const KSV3_dir_3d& a1, const KSV3_dir_3d& b1, const KSV3_dir_3d& a2,
                       const KSV3_dir_3d& b2, const KSV3_dir_3d& a3, const KSV3_dir_3d& b3) noexcept;
     // Row by row from the first three entries of each row.
     void set_rotation(const double rows[3][4]) noexcept;
@@ -57,7 +57,7 @@ public:
     // I - 2 n n^T: the reflection in the plane through the origin normal to n.
     void set_reflection_axis(const KSV3_dir_3d& n) noexcept;
     // A rotation midway between a and b.
-    void set_average_rotation(const KSV3_g3_globals& g, const KSV3_rotation_3d& a, const KSV3_rotation_3d& b);
+    void set_average_rotation(KSV3_g3_globals* g, const KSV3_rotation_3d& a, const KSV3_rotation_3d& b);
 
     // The adjugate over |det M|: the transpose of a rotation, the negated
     // transpose of a reflection.
@@ -73,21 +73,21 @@ public:
 
     // Off-diagonal elements within resnor (the floating-point limit when
     // strict) and a non-negative diagonal.
-    bool am_i_identity_rotation(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+    bool am_i_identity_rotation(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                 KSV3_residual* residual) const;
     // A half turn (sine below resnor, cosine negative); the axis is written
     // in any case.
-    bool am_i_a_flip_rotation(const KSV3_g3_globals& g, KSV3_dir_3d* axis) const;
+    bool am_i_a_flip_rotation(KSV3_g3_globals* g, KSV3_dir_3d* axis) const;
     // M d is not aligned with d.
-    bool am_i_rotating(const KSV3_g3_globals& g, const KSV3_dir_3d& d) const;
+    bool am_i_rotating(KSV3_g3_globals* g, const KSV3_dir_3d& d) const;
     // M^-1 b turns by a sine below tolerance with a positive cosine.
-    bool equal(const KSV3_g3_globals& g, const KSV3_rotation_3d& b, double tolerance) const;
+    bool equal(KSV3_g3_globals* g, const KSV3_rotation_3d& b, double tolerance) const;
     // Axis and angle (sine never negative); false when the sine is below
     // 0.001. The flag is not read; status may be null.
-    bool rotation_components(const KSV3_g3_globals& g, KSV3_dir_3d* axis, double* sine, double* cosine, bool flag,
+    bool rotation_components(KSV3_g3_globals* g, KSV3_dir_3d* axis, double* sine, double* cosine, bool flag,
                              int* status) const;
     // True when M is a reflection in a plane; writes the plane's normal.
-    bool reflection_axis(const KSV3_g3_globals& g, KSV3_dir_3d* normal) const;
+    bool reflection_axis(KSV3_g3_globals* g, KSV3_dir_3d* normal) const;
     void euler_angles(double* first, double* second, double* third) const noexcept;
 
 private:

@@ -36,7 +36,7 @@ KSV3_dir_3d common_normal_with_skew(KSV3_g3_globals* g, const KSV3_dir_3d& d, co
     KSV3_dir_3d result;
     for (int which = 0; which < 2; ++which) {
         const KSV3_dir_3d& s = skew_direction(which);
-        const double m = common_normal(*g, d, s, &result);
+        const double m = common_normal(g, d, s, &result);
         report(s, m);
         if (m > floating_point_limit)
             break;

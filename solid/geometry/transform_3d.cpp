@@ -23,7 +23,7 @@ void KSV3_transform_3d::set_translation_only(const KSV3_vec_3d& v) noexcept
     m_t = v;
 }
 
-void KSV3_transform_3d::set_rotation(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
+void KSV3_transform_3d::set_rotation(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
                                      const KSV3_dir_3d& to, const KSV3_dir_3d* hint)
 {
     m_rot.set_rotation(g, from, to, hint);
@@ -58,7 +58,7 @@ void KSV3_transform_3d::get_transform(double rows[4][4]) const noexcept
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)
             rows[i][j] = m_rot(i, j);
-        rows[i][3] = m_t(i);
+        rows[i][3] = component(m_t, i);
         rows[3][i] = 0.0;
     }
     rows[3][3] = 1.0;
@@ -70,7 +70,7 @@ void KSV3_transform_3d::set_reflection_plane(const KSV3_pla_3d& plane) noexcept
     set_stationary_point(plane.point());
 }
 
-void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
+void KSV3_transform_3d::then_rotate(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& from,
                                     const KSV3_dir_3d& to, const KSV3_dir_3d* hint)
 {
     KSV3_transform_3d turn;
@@ -78,11 +78,11 @@ void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d&
     *this = turn * *this;
 }
 
-void KSV3_transform_3d::then_rotate(const KSV3_g3_globals& g, const KSV3_vec_3d& p, const KSV3_dir_3d& axis, double s,
+void KSV3_transform_3d::then_rotate(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d& axis, double s,
                                     double c)
 {
     KSV3_transform_3d turn;
-    turn.set_rotation(&g.resolutions(), p, axis, s, c);
+    turn.set_rotation(&g->resolutions(), p, axis, s, c);
     *this = turn * *this;
 }
 
@@ -99,27 +99,27 @@ void KSV3_transform_3d::apply(KSV3_transform_3d& x) const noexcept
     x = *this * x;
 }
 
-bool KSV3_transform_3d::am_i_identity(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+bool KSV3_transform_3d::am_i_identity(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                       KSV3_residual* residual) const
 {
     return m_rot.am_i_identity_rotation(g, strict, accuracy, residual) &&
            am_i_identity_translation(g, strict, accuracy, residual);
 }
 
-bool KSV3_transform_3d::am_i_identity_translation(const KSV3_g3_globals& g, bool strict, KSV3_current_accuracy accuracy,
+bool KSV3_transform_3d::am_i_identity_translation(KSV3_g3_globals* g, bool strict, KSV3_current_accuracy accuracy,
                                                   KSV3_residual* residual) const
 {
-    const double tolerance = strict ? g.linear_accuracy() : g.resabs();
-    const double l = m_t.length_squared();
+    const double tolerance = strict ? g->linear_accuracy() : g->resabs();
+    const double l = length_squared(m_t);
     if (residual)
         residual->add_linear(std::sqrt(l));
     if (!(l < tolerance * tolerance))
         return false;
-    accuracy.limit_level(!strict && l > g.linear_accuracy());
+    accuracy.limit_level(!strict && l > g->linear_accuracy());
     return true;
 }
 
-bool KSV3_transform_3d::am_i_translation_only(const KSV3_g3_globals& g, KSV3_vec_3d* translation, bool strict,
+bool KSV3_transform_3d::am_i_translation_only(KSV3_g3_globals* g, KSV3_vec_3d* translation, bool strict,
                                               KSV3_current_accuracy accuracy, KSV3_residual* residual) const
 {
     const bool rotation_free = m_rot.am_i_identity_rotation(g, strict, accuracy, residual);
@@ -128,29 +128,28 @@ bool KSV3_transform_3d::am_i_translation_only(const KSV3_g3_globals& g, KSV3_vec
     return rotation_free;
 }
 
-bool KSV3_transform_3d::am_i_identical(const KSV3_g3_globals& g, const KSV3_transform_3d& other, bool strict) const
+bool KSV3_transform_3d::am_i_identical(KSV3_g3_globals* g, const KSV3_transform_3d& other, bool strict) const
 {
     const KSV3_transform_3d x = other * inverse();
     if (!x.m_rot.am_i_identity_rotation(g, strict, KSV3_current_accuracy(), nullptr))
         return false;
-    const double tolerance = strict ? g.linear_accuracy() : g.resabs();
-    return x.m_t.length_squared() < tolerance * tolerance;
+    const double tolerance = strict ? g->linear_accuracy() : g->resabs();
+    return length_squared(x.m_t) < tolerance * tolerance;
 }
 
-bool KSV3_transform_3d::equal(const KSV3_g3_globals& g, const KSV3_transform_3d& other, double linear,
-                              double angular) const
+bool KSV3_transform_3d::equal(KSV3_g3_globals* g, const KSV3_transform_3d& other, double linear, double angular) const
 {
     if (!m_rot.equal(g, other.m_rot, angular))
         return false;
-    return (inverse() * other).m_t.length() < linear;
+    return length((inverse() * other).m_t) < linear;
 }
 
-bool KSV3_transform_3d::invariant_position(const KSV3_g3_globals& g, KSV3_vec_3d* point) const
+bool KSV3_transform_3d::invariant_position(KSV3_g3_globals* g, KSV3_vec_3d* point) const
 {
     KSV3_dir_3d axis;
     double s = 0, c = 0;
     m_rot.rotation_components(g, &axis, &s, &c, false, nullptr);
-    const double resnor = g.resnor();
+    const double resnor = g->resnor();
     if (std::fabs(s) < resnor && c > resnor)
         return false;
     const KSV3_vec_3d& u = axis.vec_3d();
@@ -171,17 +170,17 @@ bool KSV3_transform_3d::invariant_position(const KSV3_g3_globals& g, KSV3_vec_3d
     const double det = a * d - b * cc;
     if (std::fabs(det) < resnor * resnor)
         return false;
-    const double ri = -across(i);
-    const double rj = -across(j);
+    const double ri = -component(across, i);
+    const double rj = -component(across, j);
     double p[3] = {0.0, 0.0, 0.0};
     p[i] = (ri * d - b * rj) / det;
     p[j] = (a * rj - cc * ri) / det;
-    *point = KSV3_vec_3d(p);
+    *point = KSV3_vec_3d(p[0], p[1], p[2]);
     return true;
 }
 
-bool KSV3_transform_3d::decompose_transform(const KSV3_g3_globals& g, KSV3_vec_3d* point, KSV3_dir_3d* axis,
-                                            double* angle, KSV3_vec_3d* translation) const
+bool KSV3_transform_3d::decompose_transform(KSV3_g3_globals* g, KSV3_vec_3d* point, KSV3_dir_3d* axis, double* angle,
+                                            KSV3_vec_3d* translation) const
 {
     double s = 0, c = 0;
     m_rot.rotation_components(g, axis, &s, &c, false, nullptr);
@@ -194,7 +193,7 @@ bool KSV3_transform_3d::decompose_transform(const KSV3_g3_globals& g, KSV3_vec_3
     return found;
 }
 
-bool KSV3_transform_3d::reflection_plane(const KSV3_g3_globals& g, KSV3_pla_3d* plane) const
+bool KSV3_transform_3d::reflection_plane(KSV3_g3_globals* g, KSV3_pla_3d* plane) const
 {
     KSV3_dir_3d n;
     if (!m_rot.reflection_axis(g, &n))
@@ -206,12 +205,12 @@ bool KSV3_transform_3d::reflection_plane(const KSV3_g3_globals& g, KSV3_pla_3d* 
         if (std::fabs(1.0 - m_rot(i, i)) > std::fabs(1.0 - m_rot(k, k)))
             k = i;
     double p[3] = {0.0, 0.0, 0.0};
-    p[k] = m_t(k) / (1.0 - m_rot(k, k));
-    *plane = KSV3_pla_3d(KSV3_vec_3d(p), n);
+    p[k] = component(m_t, k) / (1.0 - m_rot(k, k));
+    *plane = KSV3_pla_3d(KSV3_vec_3d(p[0], p[1], p[2]), n);
     return true;
 }
 
-void KSV3_transform_3d::set_average(const KSV3_g3_globals& g, const KSV3_transform_3d& a, const KSV3_transform_3d& b)
+void KSV3_transform_3d::set_average(KSV3_g3_globals* g, const KSV3_transform_3d& a, const KSV3_transform_3d& b)
 {
     m_rot.set_average_rotation(g, a.m_rot, b.m_rot);
     set_average_translation(a, b);
@@ -229,16 +228,16 @@ KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d&
     return r;
 }
 
-void KSV3_find_transform(const KSV3_g3_globals& g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& d1, const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& d1,
+                         const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
 {
     transform->rot().set_rotation(g, d1, d2, hint);
     transform->set_translation(p1, p2);
 }
 
-void KSV3_find_transform(const KSV3_g3_globals& g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1,
-                         const KSV3_dir_3d& a1, const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2,
-                         const KSV3_dir_3d& b1, const KSV3_dir_3d& b2, const KSV3_dir_3d& b3)
+void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& a1,
+                         const KSV3_dir_3d& a2, const KSV3_dir_3d& a3, const KSV3_vec_3d& p2, const KSV3_dir_3d& b1,
+                         const KSV3_dir_3d& b2, const KSV3_dir_3d& b3)
 {
     transform->rot().set_rotation(g, a1, b1, a2, b2, a3, b3);
     transform->set_translation(p1, p2);
@@ -251,5 +250,5 @@ void KSV3_find_transform(KSV3_transform_3d* transform, const KSV3_vec_3d& p1, co
 
 bool KSV3_transform_3d_with_globals::operator==(const KSV3_transform_3d_with_globals& other) const
 {
-    return m_transform.am_i_identical(*m_globals, other.m_transform, true);
+    return m_transform.am_i_identical(m_globals, other.m_transform, true);
 }

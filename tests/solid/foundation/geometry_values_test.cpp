@@ -1,7 +1,9 @@
 #include "solid/foundation/bs3_arrays.h"
+#include "solid/foundation/null_help.h"
 #include "solid/foundation/pos_3d.h"
 #include "solid/foundation/root.h"
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/dir_3d.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,6 @@ TEST(Geo3d, BaseAnswersOfAValueWithoutKind)
     int index = -1;
     EXPECT_EQ(g.parametric_step_factor(0.5, 0.1, static_cast<KSV3_discontinuity_side>(0), &index), 2.0);
     EXPECT_EQ(index, -1);
-    EXPECT_FALSE(g.measured_distance(nullptr, p, nullptr));
     EXPECT_FALSE(g.curve_tangent(nullptr, nullptr, nullptr));
 }
 
@@ -129,6 +130,81 @@ TEST(Bs3Arrays, ViewsAndSubViews)
     KSV3_bs3_evec e(1, 2, 3);
     e.set(4, 5, 6);
     EXPECT_EQ(e.y, 5.0);
+}
+
+} // namespace
+
+namespace {
+
+// A surface whose normal at (u, v) is (u, v, 0), and a curve whose tangent
+// is a fixed vector: enough to drive the base's normal and tangent rules.
+class test_surface : public KSV3_pos_3d {
+public:
+    bool surface_normal_uv_vector(KSV3_g3_globals*, double u, double v, KSV3_vec_3d* out) const override
+    {
+        *out = KSV3_vec_3d(u, v, 0.0);
+        return true;
+    }
+    bool curve_tangent(KSV3_g3_globals*, KSV3_vec_3d* out, KSV3_help_point*) const override
+    {
+        *out = tangent;
+        return has_tangent;
+    }
+    KSV3_vec_3d tangent{0, 0, 0};
+    bool has_tangent = true;
+};
+
+class uv_kind : public KSV3_null_help {
+public:
+    uv_kind(double u, double v) : KSV3_null_help(nullptr), u(u), v(v) {}
+    void uv_parameters(double* out_u, double* out_v) const override
+    {
+        *out_u = u;
+        *out_v = v;
+    }
+    type identify() const override { return UV_HELP; }
+    double u, v;
+};
+
+TEST(Geo3d, SurfaceNormalsFromTheUvNormal)
+{
+    const test_surface surface;
+    KSV3_dir_3d d;
+    EXPECT_TRUE(surface.surface_normal_uv(nullptr, 3, 4, &d));
+    EXPECT_DOUBLE_EQ(d.x(), 0.6);
+    EXPECT_DOUBLE_EQ(d.y(), 0.8);
+    EXPECT_FALSE(surface.surface_normal_uv(nullptr, 0, 0, &d));
+    EXPECT_EQ(d.z(), 1.0);
+    EXPECT_FALSE(surface.surface_normal_uv(nullptr, 1e-16, 0, &d));
+
+    uv_kind help(0, -2);
+    KSV3_vec_3d n;
+    EXPECT_TRUE(surface.surface_normal_vector(nullptr, &help, &n));
+    EXPECT_EQ(n.y, -2.0);
+    EXPECT_TRUE(surface.surface_normal(nullptr, &help, &d));
+    EXPECT_EQ(d.y(), -1.0);
+
+    // A value without a surface normal has no normal direction.
+    const KSV3_pos_3d point(0, 0, 0);
+    EXPECT_FALSE(point.surface_normal_uv(nullptr, 1, 1, &d));
+    EXPECT_FALSE(point.surface_normal(nullptr, &help, &d));
+}
+
+TEST(Geo3d, TangentDirectionKeepsTheParallelClass)
+{
+    test_surface curve;
+    curve.tangent = KSV3_vec_3d(0, 0, -7);
+    KSV3_dir_3d d(x_dir(), 5, 5);
+    EXPECT_TRUE(curve.curve_tangent_dir(nullptr, &d, nullptr));
+    EXPECT_EQ(d.z(), -1.0);
+    EXPECT_EQ(d.par_class(), 5);
+    EXPECT_EQ(d.dir_class(), -1);
+    curve.has_tangent = false;
+    KSV3_dir_3d untouched(y_dir(), 2, 2);
+    EXPECT_FALSE(curve.curve_tangent_dir(nullptr, &untouched, nullptr));
+    EXPECT_EQ(untouched.y(), 1.0);
+    EXPECT_EQ(untouched.dir_class(), 2);
+    EXPECT_EQ(curve.sweep_orthogonal_direction(nullptr).z(), 1.0);
 }
 
 } // namespace

@@ -39,10 +39,11 @@ double angle_between(const KSV3_dir_3d& a, const KSV3_dir_3d& b)
 }
 
 struct dir_3d_test : ::testing::Test {
-    test_support::geometry_globals g;
-    const KSV3_dir_3d& x = KSV3_dir_3d::x_dir();
-    const KSV3_dir_3d& y = KSV3_dir_3d::y_dir();
-    const KSV3_dir_3d& z = KSV3_dir_3d::z_dir();
+    test_support::geometry_globals globals;
+    KSV3_g3_globals* g = &globals;
+    const KSV3_dir_3d& x = x_dir();
+    const KSV3_dir_3d& y = y_dir();
+    const KSV3_dir_3d& z = z_dir();
 };
 
 TEST_F(dir_3d_test, class_keeping_copy_and_normalisation)
@@ -68,7 +69,7 @@ TEST_F(dir_3d_test, class_keeping_copy_and_normalisation)
     expect_dir(d, 0, 0.6, 0.8);
     EXPECT_DOUBLE_EQ(normal(KSV3_vec_3d(0, 3, 4), nullptr), 5.0);
 
-    EXPECT_FALSE(KSV3_dir_3d().vec_3d().is_valid());
+    EXPECT_FALSE(is_valid(KSV3_dir_3d().vec_3d()));
     EXPECT_FALSE(classed(1, 0, 0, 0, 5).defined());
     EXPECT_TRUE(classed(1, 0, 0, 1, -1).defined());
     const KSV3_dir_3d negated = -classed(1, 2, 2, 5, 6);
@@ -186,7 +187,7 @@ TEST_F(dir_3d_test, from_one_angle)
     KSV3_dir_3d free_turn = z;
     free_turn.from_one_angle(g, z, pi / 2, nullptr, KSV3_current_accuracy());
     EXPECT_NEAR(free_turn.z(), 0.0, tight);
-    EXPECT_NEAR(free_turn.vec_3d().length(), 1.0, tight);
+    EXPECT_NEAR(length(free_turn.vec_3d()), 1.0, tight);
 }
 
 TEST_F(dir_3d_test, from_two_angles)
@@ -220,8 +221,8 @@ TEST_F(dir_3d_test, from_two_angles)
         else
             EXPECT_GT(d.z() * r.z_sign, 0.1);
         // The root chooser gives back the side just built.
-        EXPECT_EQ(d.from_two_angles_root(g, a, b).root, r.z_sign < 0 ? 1 : 0);
-        EXPECT_EQ(d.from_two_angles_root(g, a, b).bit_count, 1);
+        EXPECT_EQ(d.from_two_angles_root(g, a, b).number(), r.z_sign < 0 ? 1 : 0);
+        EXPECT_EQ(d.from_two_angles_root(g, a, b).nbits(), 1);
     }
     // Parallel a and b: one cone when the angles agree.
     KSV3_dir_3d same = dir(1, 0, 1);
@@ -239,7 +240,7 @@ TEST_F(dir_3d_test, orthogonal_and_common_normals)
                                  dir(1.1198765432198765, 0.22298765432198767, 0.33339876543219876)};
     for (const KSV3_dir_3d& d : cases) {
         const KSV3_dir_3d o = d.orthogonal(g);
-        EXPECT_NEAR(o.vec_3d().length(), 1.0, tight);
+        EXPECT_NEAR(length(o.vec_3d()), 1.0, tight);
         EXPECT_NEAR(dot(o.vec_3d(), d.vec_3d()), 0.0, tight);
         EXPECT_EQ(o.par_class(), -1);
         KSV3_dir_3d u, w;
@@ -267,21 +268,21 @@ TEST_F(dir_3d_test, unit_vector_derivatives)
     // v(t) = (cos t, sin t, 0) * (2 + t): n(t) = (cos t, sin t, 0), so
     // n' = (-sin t, cos t, 0) and n'' = (-cos t, -sin t, 0).
     const double t = 0.7;
-    const double length = 2 + t;
+    const double size = 2 + t;
     const KSV3_vec_3d radial(std::cos(t), std::sin(t), 0);
     const KSV3_vec_3d tangent(-std::sin(t), std::cos(t), 0);
-    const KSV3_vec_3d dv = radial + length * tangent;
-    const KSV3_vec_3d ddv = 2.0 * tangent - length * radial;
+    const KSV3_vec_3d dv = radial + size * tangent;
+    const KSV3_vec_3d ddv = 2.0 * tangent - size * radial;
     const KSV3_dir_3d n = small_normal(radial);
-    const KSV3_vec_3d first = KSV3_unit_vector_derivative(n, length, dv);
-    const KSV3_vec_3d second = KSV3_unit_vector_second_derivative(n, length, dv, ddv);
+    const KSV3_vec_3d first = KSV3_unit_vector_derivative(n, size, dv);
+    const KSV3_vec_3d second = KSV3_unit_vector_second_derivative(n, size, dv, ddv);
     EXPECT_NEAR(first.x, tangent.x, tight);
     EXPECT_NEAR(first.y, tangent.y, tight);
     EXPECT_NEAR(second.x, -radial.x, tight);
     EXPECT_NEAR(second.y, -radial.y, tight);
     EXPECT_NEAR(second.z, 0.0, tight);
-    EXPECT_EQ(KSV3_unit_vector_derivative(n, 0.0, dv).length(), 0.0);
-    EXPECT_EQ(KSV3_unit_vector_second_derivative(n, 0.0, dv, ddv).length(), 0.0);
+    EXPECT_EQ(length(KSV3_unit_vector_derivative(n, 0.0, dv)), 0.0);
+    EXPECT_EQ(length(KSV3_unit_vector_second_derivative(n, 0.0, dv, ddv)), 0.0);
 }
 
 TEST_F(dir_3d_test, logical_tests_from_class_numbers)
@@ -325,6 +326,56 @@ TEST_F(dir_3d_test, logical_tests_from_class_numbers)
                                          classed(1, 0, 0, -1, -1)));
     EXPECT_FALSE(KSV3_logically_coplanar(nullptr, &ring, classed(1, 0, 0, 5, -1), classed(1, 0, 0, 6, -1),
                                          classed(1, 0, 0, 7, -1)));
+}
+
+TEST(Dir3d, DefaultsAndConstants)
+{
+    const KSV3_dir_3d d;
+    EXPECT_TRUE(std::isnan(d.x()));
+    EXPECT_EQ(d.par_class(), -1);
+    EXPECT_EQ(d.dir_class(), -1);
+    EXPECT_FALSE(d.defined());
+    EXPECT_EQ(x_dir().x(), 1.0);
+    EXPECT_EQ(y_dir().y(), 1.0);
+    EXPECT_EQ(z_dir().z(), 1.0);
+    EXPECT_EQ(z_dir().x(), 0.0);
+    const KSV3_dir_3d classed(z_dir(), 4, 9);
+    EXPECT_TRUE(classed.defined());
+    const KSV3_dir_3d down = -classed;
+    EXPECT_EQ(down.z(), -1.0);
+    EXPECT_EQ(down.par_class(), 4);
+    EXPECT_EQ(down.dir_class(), 9);
+}
+
+TEST(Dir3d, ClassKeepingCopy)
+{
+    KSV3_dir_3d target(x_dir(), 4, 9);
+    target = KSV3_dir_3d(y_dir(), -1, 2);
+    EXPECT_EQ(target.y(), 1.0);
+    EXPECT_EQ(target.par_class(), 4); // the source has none: kept
+    EXPECT_EQ(target.dir_class(), 2);
+    target = KSV3_dir_3d(z_dir(), 6, -1);
+    EXPECT_EQ(target.par_class(), 6);
+    EXPECT_EQ(target.dir_class(), -1);
+}
+
+TEST(Dir3d, NormalisationOfVectors)
+{
+    KSV3_dir_3d d(x_dir(), 3, 3);
+    EXPECT_DOUBLE_EQ(normal(KSV3_vec_3d(3, 4, 0), &d), 5.0);
+    EXPECT_DOUBLE_EQ(d.x(), 0.6);
+    EXPECT_DOUBLE_EQ(d.y(), 0.8);
+    EXPECT_EQ(d.par_class(), 3);
+    EXPECT_DOUBLE_EQ(normal(KSV3_vec_3d(0, 0, -2), nullptr), 2.0);
+    // The zero vector gives z with no direction class, keeping the parallel class.
+    EXPECT_EQ(normal(KSV3_vec_3d(0, 0, 0), &d), 0.0);
+    EXPECT_EQ(d.x(), 0.0);
+    EXPECT_EQ(d.z(), 1.0);
+    EXPECT_EQ(d.par_class(), 3);
+    EXPECT_EQ(d.dir_class(), -1);
+    const KSV3_dir_3d fresh = normal(nullptr, KSV3_vec_3d(0, -5, 0));
+    EXPECT_EQ(fresh.y(), -1.0);
+    EXPECT_EQ(fresh.par_class(), -1);
 }
 
 } // namespace

@@ -41,8 +41,9 @@ void expect_matrix(const KSV3_rotation_3d& a, const KSV3_rotation_3d& b, double 
 }
 
 struct rotation_3d_test : ::testing::Test {
-    test_support::geometry_globals g;
-    const KSV3_resolutions* res = &g.resolutions();
+    test_support::geometry_globals globals;
+    KSV3_g3_globals* g = &globals;
+    const KSV3_resolutions* res = &globals.resolutions();
 
     KSV3_rotation_3d about(const KSV3_dir_3d& axis, double angle) const
     {

@@ -59,7 +59,7 @@ TEST(SkewCommonNormal, FirstSkewDirectionUnlessParallelToIt)
     for (const skew_case& c : cases) {
         const triple normal = cross(c.d, c.skew);
         const triple expected = unit(normal);
-        KSV3_dir_3d used(KSV3_dir_3d::z_dir(), 5, 9); // parallel class 5 survives the copy
+        KSV3_dir_3d used(z_dir(), 5, 9); // parallel class 5 survives the copy
         double m = -1.0;
         const KSV3_dir_3d n = skew_common_normal(&g, dir(c.d), &used, &m);
         expect_components(n, expected);

@@ -34,13 +34,14 @@ KSV3_vec_3d moved(const KSV3_transform_3d& t, KSV3_vec_3d v)
 }
 
 struct transform_3d_test : ::testing::Test {
-    test_support::geometry_globals g;
+    test_support::geometry_globals globals;
+    KSV3_g3_globals* g = &globals;
 
     // A screw: a turn by angle about the axis through p, then a slide along it.
     KSV3_transform_3d screw(const KSV3_vec_3d& p, const KSV3_dir_3d& axis, double angle, double slide) const
     {
         KSV3_transform_3d t;
-        t.set_rotation(&g.resolutions(), p, axis, std::sin(angle), std::cos(angle));
+        t.set_rotation(&globals.resolutions(), p, axis, std::sin(angle), std::cos(angle));
         t.then_translate(axis.vec_3d() * slide);
         return t;
     }
@@ -62,7 +63,7 @@ TEST_F(transform_3d_test, composition_inverse_and_construction)
     KSV3_transform_3d then = t2;
     then.then_rotate(g, KSV3_vec_3d(4, 4, 4), dir(0, 0, 1), std::sin(0.5), std::cos(0.5));
     KSV3_transform_3d turn;
-    turn.set_rotation(&g.resolutions(), KSV3_vec_3d(4, 4, 4), dir(0, 0, 1), std::sin(0.5), std::cos(0.5));
+    turn.set_rotation(&globals.resolutions(), KSV3_vec_3d(4, 4, 4), dir(0, 0, 1), std::sin(0.5), std::cos(0.5));
     expect_vec(moved(then, p), moved(turn, moved(t2, p)));
     KSV3_transform_3d onto = t2;
     onto.then_rotate(g, KSV3_vec_3d(1, 1, 1), dir(1, 0, 0), dir(0, 1, 0));
@@ -83,7 +84,7 @@ TEST_F(transform_3d_test, composition_inverse_and_construction)
     expect_vec(moved(tq, p), p + KSV3_vec_3d(1, 2, 3));
 
     const KSV3_transform_3d blank(KSV3_UNINITIALISE);
-    EXPECT_FALSE(blank.translation().is_valid());
+    EXPECT_FALSE(is_valid(blank.translation()));
     EXPECT_EQ(blank.rot()(0, 0), 1.0);
     EXPECT_EQ(blank.rot()(0, 1), 0.0);
 
@@ -159,14 +160,14 @@ TEST_F(transform_3d_test, identity_and_equality_tests)
     EXPECT_FALSE(s.equal(g, &near, 0.1 * resabs, 1e-6));
     EXPECT_FALSE(s.equal(g, screw({1, 0, 0}, dir(0, 0, 1), 0.31, 0.0), 1e-6, 1e-6));
 
-    KSV3_transform_3d_with_globals a(&g), b(&g);
+    KSV3_transform_3d_with_globals a(g), b(g);
     a.transform() = s;
     b.transform() = s;
     EXPECT_TRUE(a == b);
     b.transform() = near;
     EXPECT_FALSE(a == b);
-    const KSV3_transform_3d_with_globals blank(&g, KSV3_UNINITIALISE);
-    EXPECT_FALSE(blank.transform().translation().is_valid());
+    const KSV3_transform_3d_with_globals blank(g, KSV3_UNINITIALISE);
+    EXPECT_FALSE(is_valid(blank.transform().translation()));
 }
 
 TEST_F(transform_3d_test, screw_decomposition)
@@ -193,7 +194,7 @@ TEST_F(transform_3d_test, screw_decomposition)
         EXPECT_NEAR(std::fabs(dot(axis.vec_3d(), r.axis.vec_3d())), 1.0, 1e-9);
         expect_vec(translation, r.axis.vec_3d() * r.slide, 1e-9);
         // The point lies on the screw axis.
-        EXPECT_NEAR(cross(point - r.point, r.axis.vec_3d()).length(), 0.0, 1e-9);
+        EXPECT_NEAR(length(cross(point - r.point, r.axis.vec_3d())), 0.0, 1e-9);
         KSV3_vec_3d fixed;
         EXPECT_EQ(screw(r.point, r.axis, r.angle, 0.0).invariant_position(g, &fixed), true);
         expect_vec(moved(screw(r.point, r.axis, r.angle, 0.0), fixed), fixed, 1e-9);
