@@ -66,7 +66,7 @@ void KSV3_transform_3d::get_transform(double rows[4][4]) const noexcept
 
 void KSV3_transform_3d::set_reflection_plane(const KSV3_pla_3d& plane) noexcept
 {
-    m_rot.set_reflection_axis(plane.dir());
+    m_rot.set_reflection_axis(*plane.dir());
     set_stationary_point(plane.point());
 }
 

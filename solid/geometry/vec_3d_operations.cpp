@@ -101,7 +101,7 @@ void from_one_plane(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane
                     KSV3_current_accuracy accuracy)
 {
     accuracy.limit_level_to_4();
-    v = plane.projected_vec(g, v) + offset * plane.dir().vec_3d();
+    v = plane.projected_vec(g, v) + offset * plane.dir()->vec_3d();
 }
 
 void from_one_point(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& centre, double distance,
@@ -123,7 +123,7 @@ void from_one_ray(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ray_3d& line, d
         v = p;
         return;
     }
-    const KSV3_vec_3d& d = line.dir().vec_3d();
+    const KSV3_vec_3d& d = line.dir()->vec_3d();
     KSV3_vec_3d u;
     const double ref_dot = reference ? std::fabs(dot(d, reference->vec_3d())) : 1.0;
     if (reference && ref_dot < g->resnor()) {
@@ -145,7 +145,7 @@ void from_one_ray(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ray_3d& line, d
 int from_plane_and_point(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane, const KSV3_vec_3d& point,
                          double offset, double distance, const KSV3_dir_3d* reference, KSV3_current_accuracy accuracy)
 {
-    const KSV3_dir_3d& n = plane.dir();
+    const KSV3_dir_3d& n = *plane.dir();
     const KSV3_pla_3d moved(plane.point() + offset * n.vec_3d(), n);
     const KSV3_vec_3d f = moved.projected_vec(g, point);
     accuracy.limit_level_to_4();

@@ -220,7 +220,7 @@ TEST_F(transform_3d_test, reflections_and_averages)
     KSV3_pla_3d plane;
     ASSERT_TRUE(mirror.reflection_plane(g, &plane));
     EXPECT_NEAR(plane.point().x + plane.point().y, 2.0, tight);
-    EXPECT_NEAR(std::fabs(dot(plane.dir().vec_3d(), n.vec_3d())), 1.0, tight);
+    EXPECT_NEAR(std::fabs(dot(plane.dir()->vec_3d(), n.vec_3d())), 1.0, tight);
     EXPECT_FALSE(screw({0, 0, 0}, dir(0, 0, 1), 1.0, 0.0).reflection_plane(g, &plane));
 
     KSV3_transform_3d a = screw({0, 0, 0}, dir(0, 0, 1), 0.2, 0.0);
