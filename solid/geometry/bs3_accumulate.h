@@ -22,11 +22,12 @@ inline void KSV3_bs3_add_scaled(KSV3_bs3_wvec& sum, double f, const KSV3_bs3_wve
     sum.W += f * p.W;
 }
 
-// The zero of either kind of sum.
-template <class Sum> Sum KSV3_bs3_zero_sum() noexcept
+// Zeroes either kind of sum.
+inline void KSV3_bs3_set_zero(KSV3_bs3_evec& sum) noexcept
 {
-    if constexpr (sizeof(Sum) == sizeof(KSV3_bs3_wvec))
-        return Sum(0.0, 0.0, 0.0, 0.0);
-    else
-        return Sum(0.0, 0.0, 0.0);
+    sum.set(0.0, 0.0, 0.0);
+}
+inline void KSV3_bs3_set_zero(KSV3_bs3_wvec& sum) noexcept
+{
+    sum.set(0.0, 0.0, 0.0, 0.0);
 }

@@ -105,7 +105,8 @@ template <class Sum> void KSV3_bs3_curve::control_sums(KSV3_bs3_parameter parame
     const KSV3_bs3_wvec* points = m_cp.Ptr() + (m_bf.evaluate(parameter, d, n) - p);
     for (int k = 0; k <= d; ++k) {
         const double* nk = n.row(k);
-        Sum sum = KSV3_bs3_zero_sum<Sum>();
+        Sum sum;
+        KSV3_bs3_set_zero(sum);
         for (int j = 0; j <= p; ++j)
             KSV3_bs3_add_scaled(sum, nk[j], points[j]);
         out[k] = sum;

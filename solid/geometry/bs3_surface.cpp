@@ -59,7 +59,8 @@ void KSV3_bs3_surface::control_sums(KSV3_bs3_parameter u, KSV3_bs3_parameter v, 
     const int first_column = m_v_basis.evaluate(v, d, nv) - pv;
     for (int a = 0; a <= d; ++a) {
         for (int b = 0; a + b <= d; ++b) {
-            Sum sum = KSV3_bs3_zero_sum<Sum>();
+            Sum sum;
+            KSV3_bs3_set_zero(sum);
             for (int r = 0; r <= pu; ++r) {
                 const double nur = nu(a, r);
                 for (int s = 0; s <= pv; ++s)

@@ -1,5 +1,6 @@
 #include "solid/geometry/discontinuity_data.h"
 
+#include "solid/foundation/geo_3d.h"
 #include "solid/geometry/map_into_range.h"
 
 #include <algorithm>

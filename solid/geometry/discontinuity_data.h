@@ -8,12 +8,14 @@
 // The searches run over the bounds: the parameters themselves, except that
 // on a periodic range a discontinuity at the seam stands at both ends.
 
-#include "solid/foundation/geo_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 
 #include <memory>
 
 class KSV3_geometry;
+
+// Whether a parameter range wraps round (0) or is bounded (1).
+enum KSV3_parametric_type : int;
 
 class KSV3_discontinuity_data {
 public:

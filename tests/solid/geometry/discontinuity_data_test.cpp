@@ -1,3 +1,4 @@
+#include "solid/foundation/geo_3d.h"
 #include "solid/geometry/discontinuity_data.h"
 
 #include <gtest/gtest.h>
