@@ -1,4 +1,5 @@
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/newton_raphson.h"
 #include "solid/geometry/pcurve_searches.h"
 #include "solid/geometry/ray_3d.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
@@ -12,21 +13,25 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The circle of radius 2 about the z axis (periodic over [0, 2π)), or the
-// segment (t, 0, 0) over [0, 1].
+// The circle of radius 2 about the z axis (periodic over [0, 2π)), the
+// segment (t, 0, 0) over [0, 1], or the line (t, 3, 0.5) over [-10, 10].
 class test_curve : public KSV3_geo_3d {
 public:
-    explicit test_curve(bool circle) : m_circle(circle) {}
+    enum shape { CIRCLE, SEGMENT, LINE };
+    explicit test_curve(bool circle) : m_shape(circle ? CIRCLE : SEGMENT) {}
+    explicit test_curve(shape s) : m_shape(s) {}
 
     void curve_evaluator(KSV3_g3_globals*, double t, KSV3_vec_3d* p, KSV3_vec_3d* d1, KSV3_vec_3d* d2, KSV3_vec_3d* d3,
                          KSV3_discontinuity_side) const override
     {
         const double c = std::cos(t);
         const double s = std::sin(t);
-        const KSV3_vec_3d v[4] = {m_circle ? KSV3_vec_3d(2 * c, 2 * s, 0) : KSV3_vec_3d(t, 0, 0),
-                                  m_circle ? KSV3_vec_3d(-2 * s, 2 * c, 0) : KSV3_vec_3d(1, 0, 0),
-                                  m_circle ? KSV3_vec_3d(-2 * c, -2 * s, 0) : KSV3_vec_3d(0, 0, 0),
-                                  m_circle ? KSV3_vec_3d(2 * s, -2 * c, 0) : KSV3_vec_3d(0, 0, 0)};
+        const bool circle = m_shape == CIRCLE;
+        const KSV3_vec_3d straight = m_shape == LINE ? KSV3_vec_3d(t, 3, 0.5) : KSV3_vec_3d(t, 0, 0);
+        const KSV3_vec_3d v[4] = {circle ? KSV3_vec_3d(2 * c, 2 * s, 0) : straight,
+                                  circle ? KSV3_vec_3d(-2 * s, 2 * c, 0) : KSV3_vec_3d(1, 0, 0),
+                                  circle ? KSV3_vec_3d(-2 * c, -2 * s, 0) : KSV3_vec_3d(0, 0, 0),
+                                  circle ? KSV3_vec_3d(2 * s, -2 * c, 0) : KSV3_vec_3d(0, 0, 0)};
         KSV3_vec_3d* out[4] = {p, d1, d2, d3};
         for (int k = 0; k < 4; ++k) {
             if (out[k] != nullptr)
@@ -35,9 +40,9 @@ public:
     }
     KSV3_parametric_type parametric_limits(double* low, double* high) const override
     {
-        *low = 0.0;
-        *high = m_circle ? 2 * pi : 1.0;
-        return m_circle ? KSV3_PARAMETRIC_PERIODIC : KSV3_PARAMETRIC_BOUNDED;
+        *low = m_shape == LINE ? -10.0 : 0.0;
+        *high = m_shape == CIRCLE ? 2 * pi : m_shape == LINE ? 10.0 : 1.0;
+        return m_shape == CIRCLE ? KSV3_PARAMETRIC_PERIODIC : KSV3_PARAMETRIC_BOUNDED;
     }
     bool turning_point(KSV3_g3_globals*, KSV3_help_point*, const KSV3_geo_3d&, KSV3_help_point*, KSV3_help_point*,
                        KSV3_help_point*, KSV3_nr_info*, bool, KSV3_nr_data_manager*) const override
@@ -51,7 +56,7 @@ public:
     }
 
 private:
-    bool m_circle;
+    shape m_shape;
 };
 
 void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
@@ -152,6 +157,79 @@ TEST(PcurveSearches, ResidualsOfTheLineData)
         const double dw = -10 * std::cos(t) / w;
         EXPECT_NEAR(df, (-5 * std::sin(t) * w - 5 * std::cos(t) * dw) / (w * w), 1e-12);
     }
+}
+
+TEST(PcurveSearches, PlaneAndLineApproachResiduals)
+{
+    test_support::geometry_globals g;
+    const test_curve circle(true);
+    // T·N with N = x: -sin t, derivative -cos t.
+    KSV3_pcurve_plane_data plane(&g, nullptr, KSV3_vec_3d(0, 0, 0), normal(&g, KSV3_vec_3d(1, 0, 0)), circle);
+    double f = 0.0;
+    double df = 0.0;
+    ASSERT_TRUE(plane.evaluate(&f, &df, 0.7));
+    EXPECT_NEAR(f, -std::sin(0.7), 1e-15);
+    EXPECT_NEAR(df, -std::cos(0.7), 1e-15);
+    EXPECT_TRUE(plane.acceptable(1e-12));
+    EXPECT_FALSE(plane.converged(1e-12));
+
+    // The line along z through (0, 5, 0): e = (-2 cos t, 5 - 2 sin t, 0) and
+    // f = e·e' = ½ d|e|²/dt = -10 cos t.
+    const KSV3_ray_3d line(KSV3_vec_3d(0, 5, 0), normal(&g, KSV3_vec_3d(0, 0, 1)));
+    KSV3_pc_ray_int_data approach(&g, nullptr, circle, line);
+    ASSERT_TRUE(approach.evaluate(&f, &df, 0.4));
+    EXPECT_NEAR(f, -10 * std::cos(0.4), 1e-13);
+    EXPECT_NEAR(df, 10 * std::sin(0.4), 1e-13);
+    EXPECT_TRUE(approach.converged_at(0.5 * pi));
+    EXPECT_FALSE(approach.converged_at(0.4));
+    double t = 0.0;
+    KSV3_nr_info info;
+    KSV3_pc_ray_int_data solved(&g, &info, circle, line);
+    EXPECT_TRUE(KSV3_newton_raphson(&t, &solved, 1.2));
+    EXPECT_NEAR(t, 0.5 * pi, 1e-9);
+}
+
+TEST(PcurveSearches, CurvePairSearches)
+{
+    test_support::geometry_globals g;
+    const test_curve circle(true);
+    const test_curve line(test_curve::LINE);
+    // The circle of radius 2 and the line (s, 3, 0.5): closest at (0, 2, 0)
+    // and (0, 3, 0.5), that is u = π/2, s = 0.
+    double u = 0.0;
+    double v = 0.0;
+    KSV3_pc_pc_int_data approach(&g, nullptr, circle, line);
+    EXPECT_TRUE(KSV3_newton_raphson(&u, &v, &approach, 1.2, 0.4, KSV3_current_accuracy()));
+    EXPECT_NEAR(u, 0.5 * pi, 1e-9);
+    EXPECT_NEAR(v, 0.0, 1e-9);
+    KSV3_pc_pc_tp_data turning(&g, nullptr, circle, line, 1.2, 0.4);
+    EXPECT_TRUE(KSV3_newton_raphson(&u, &v, &turning, 1.2, 0.4, KSV3_current_accuracy()));
+    EXPECT_NEAR(u, 0.5 * pi, 1e-9);
+    EXPECT_NEAR(v, 0.0, 1e-9);
+    // Residuals against the closed forms at (u, s): D = (2 cos u - s,
+    // 2 sin u - 3, -0.5), Ta = (-sin u, cos u, 0), Tb = x.
+    double f1, f2, a, b, c, d;
+    const double uu = 0.8;
+    const double s = 0.6;
+    ASSERT_TRUE(turning.evaluate(&f1, &f2, &a, &b, &c, &d, uu, s));
+    EXPECT_NEAR(f1, -std::sin(uu) * (2 * std::cos(uu) - s) + std::cos(uu) * (2 * std::sin(uu) - 3), 1e-13);
+    EXPECT_NEAR(f2, 2 * std::cos(uu) - s, 1e-13);
+    // ∂f1/∂u = a'·Ta + D·Ta' = 2 + (s cos u + 3 sin u - 2), ∂f1/∂v = -Tb·Ta,
+    // ∂f2/∂u = a'·Tb, ∂f2/∂v = -Tb·Tb.
+    EXPECT_NEAR(a, s * std::cos(uu) + 3 * std::sin(uu), 1e-13);
+    EXPECT_NEAR(b, std::sin(uu), 1e-13);
+    EXPECT_NEAR(c, -2 * std::sin(uu), 1e-13);
+    EXPECT_NEAR(d, -1.0, 1e-13);
+    // Max steps: a sixtieth of the periodic search range 6π, a fortieth of 20.
+    EXPECT_NEAR(turning.max_step_1(), 6 * pi / 60, 1e-13);
+    EXPECT_NEAR(turning.max_step_2(), 0.5, 1e-13);
+    EXPECT_FALSE(turning.stop_on_repeated_clamp());
+    // Where the curves meet the intersection search cannot evaluate, but the
+    // point is accepted as it stands.
+    KSV3_pc_pc_int_data meeting(&g, nullptr, circle, circle);
+    EXPECT_FALSE(meeting.evaluate(&f1, &f2, &a, &b, &c, &d, 0.3, 0.3));
+    EXPECT_TRUE(meeting.converged_at(0.3, 0.3));
+    EXPECT_FALSE(approach.converged_at(0.3, 0.3));
 }
 
 } // namespace
