@@ -95,7 +95,7 @@ TEST(Bs3BasisFuncs, SidesOfAnInteriorKnot)
     // N2 again as the first function of the right span).
     EXPECT_NEAR(lo(0, 2), 1.0, tolerance);
     EXPECT_NEAR(hi(0, 0), 1.0, tolerance);
-    // Slopes of the Bézier pieces on [0,1] and [1,2]: N2' = 2 from the left,
+    // Slopes of the Bézier segments on [0,1] and [1,2]: N2' = 2 from the left,
     // N2' = -2 from the right.
     EXPECT_NEAR(lo(1, 2), 2.0, tolerance);
     EXPECT_NEAR(hi(1, 0), -2.0, tolerance);

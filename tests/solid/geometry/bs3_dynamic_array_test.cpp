@@ -119,7 +119,7 @@ TEST(Bs3DynamicArray, AssignmentReplacesStorageOnlyWhenTooSmall)
     copy = longer;
     EXPECT_EQ(copy.Allocated(), 9);
     EXPECT_EQ(contents(copy), contents(longer));
-    // From a part of itself.
+    // From a stretch of itself.
     copy = copy.sub(3, 5);
     EXPECT_EQ(contents(copy), (std::vector<int>{3, 4, 5}));
     copy = copy;
