@@ -1,13 +1,84 @@
 #include "solid/geometry/sur_3d.h"
 
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/newton_raphson.h"
+#include "solid/geometry/nr_data.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/ray_3d.h"
+
+#include <cmath>
 
 namespace {
 // A tangent or a cross product no longer than this has no direction.
 constexpr double floating_point_limit = 2.220446049250313e-15;
 } // namespace
+
+// The meeting of a line (o, d) and a surface: with e1 and e2 unit
+// perpendiculars of d, P lies on the line exactly when (P - o)·e1 and
+// (P - o)·e2 both vanish.
+class KSV3_ray_sur_int_data : public KSV3_nr2_data {
+public:
+    KSV3_ray_sur_int_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_ray_3d* line, const KSV3_sur_3d* surface)
+        : KSV3_nr2_data(g, info), m_e1(line->dir()->orthogonal(g)),
+          m_e2(normal(g, cross(m_e1.vec_3d(), line->dir()->vec_3d()))), m_line(line), m_surface(surface)
+    {
+        KSV3_parametric_type types[2];
+        double lower[2];
+        double upper[2];
+        surface->uv_limits(&types[0], &lower[0], &upper[0], &types[1], &lower[1], &upper[1]);
+        for (int i = 0; i < 2; ++i)
+            parameter[i].set_range(lower[i], upper[i], types[i] == KSV3_PARAMETRIC_PERIODIC);
+    }
+
+    bool evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u, double v) override
+    {
+        KSV3_vec_3d p;
+        KSV3_vec_3d pu;
+        KSV3_vec_3d pv;
+        m_surface->uv_evaluator(globals(), u, v, &p, &pu, &pv, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY,
+                                KSV3_DS_NO_DISCONTINUITY);
+        const KSV3_vec_3d offset = p - m_line->point();
+        *f1 = dot(offset, m_e1.vec_3d());
+        *f2 = dot(offset, m_e2.vec_3d());
+        *a = dot(pu, m_e1.vec_3d());
+        *b = dot(pv, m_e1.vec_3d());
+        *c = dot(pu, m_e2.vec_3d());
+        *d = dot(pv, m_e2.vec_3d());
+        return true;
+    }
+    bool converged(double f1, double f2) const override { return both_below(f1, f2, globals()->linear_accuracy()); }
+    bool acceptable(double f1, double f2) const override { return both_below(f1, f2, globals()->resabs()); }
+
+private:
+    static bool both_below(double f1, double f2, double tolerance)
+    {
+        return std::fabs(f1) < tolerance && std::fabs(f2) < tolerance;
+    }
+
+    KSV3_dir_3d m_e1;
+    KSV3_dir_3d m_e2;
+    const KSV3_ray_3d* m_line;
+    const KSV3_sur_3d* m_surface;
+};
+
+bool KSV3_sur_3d::relax_ray(KSV3_g3_globals* g, const KSV3_ray_3d* line, double us, double vs, double* u, double* v,
+                            KSV3_nr_info* info, KSV3_current_accuracy accuracy) const
+{
+    KSV3_ray_sur_int_data data(g, info, line, this);
+    return KSV3_newton_raphson(u, v, &data, us, vs, accuracy);
+}
+
+bool KSV3_sur_3d::intersect_ray(KSV3_g3_globals* g, const KSV3_ray_3d* line, double us, double vs, double* u, double* v,
+                                KSV3_nr_info* info, KSV3_current_accuracy accuracy) const
+{
+    if (relax_ray(g, line, us, vs, u, v, info, accuracy))
+        return true;
+    *u = us;
+    *v = vs;
+    return false;
+}
 
 KSV3_geometry_type KSV3_sur_3d::type() const
 {

@@ -8,6 +8,7 @@
 // spline surface.
 
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/current_accuracy.h"
 
 class KSV3_sur_3d : public KSV3_geo_3d {
 public:
@@ -52,6 +53,18 @@ public:
     using KSV3_geo_3d::parasurf_derivatives;
     // Replaces the solver geometry.
     virtual void set_geometry(KSV3_geometry* geometry) { m_geometry = geometry; }
+    // The parameter ranges and whether each wraps round; every kind answers
+    // its own (a parametric surface those of its solver geometry).
+    virtual void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                           double* v_lower, double* v_upper) const = 0;
+
+    // Where the line meets the surface, by a Newton search in (u, v) from
+    // (us, vs). intersect_ray puts the start back on failure; relax_ray
+    // leaves whatever the search reached.
+    bool intersect_ray(KSV3_g3_globals* g, const KSV3_ray_3d* line, double us, double vs, double* u, double* v,
+                       KSV3_nr_info* info, KSV3_current_accuracy accuracy) const;
+    bool relax_ray(KSV3_g3_globals* g, const KSV3_ray_3d* line, double us, double vs, double* u, double* v,
+                   KSV3_nr_info* info, KSV3_current_accuracy accuracy) const;
 
 private:
     // The unit tangents at (u, v) from above in both parameters, or false

@@ -1,6 +1,8 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/nr_data.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sur_3d.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 
@@ -76,6 +78,17 @@ public:
                        KSV3_help_point*, KSV3_nr_info*, bool, KSV3_nr_data_manager*) const override
     {
         return false;
+    }
+    // The square [-1, 1]², or periodic over [0, 2π) in v for the polar plane.
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) const override
+    {
+        *u_type = KSV3_PARAMETRIC_BOUNDED;
+        *u_lower = m_shape == POLE ? 0.0 : -1.0;
+        *u_upper = m_shape == POLE ? 3.0 : 1.0;
+        *v_type = m_shape == POLE ? KSV3_PARAMETRIC_PERIODIC : KSV3_PARAMETRIC_BOUNDED;
+        *v_lower = m_shape == POLE ? 0.0 : -1.0;
+        *v_upper = m_shape == POLE ? 6.283185307179586 : 1.0;
     }
 
 private:
@@ -163,6 +176,51 @@ TEST(Sur3d, DegenerateTangents)
     // Away from it the normal is +z.
     EXPECT_TRUE(pole.surface_normal_uv(&g, 2.0, 0.4, &untouched));
     expect_near(untouched.vec_3d(), {0, 0, 1}, 1e-15);
+}
+
+TEST(Sur3d, LineMeetsSurface)
+{
+    test_support::geometry_globals g;
+    const closed_form_surface saddle(closed_form_surface::SADDLE);
+    struct line_case {
+        KSV3_vec_3d point;
+        KSV3_vec_3d direction;
+        double u, v; // where it meets z = u·v
+    };
+    // Vertical lines meet at their own (x, y). The slanted line through
+    // (0.3, -0.2, -0.06) along (1, 2, 3) meets it where
+    // (0.3 + s)(-0.2 + 2s) = -0.06 + 3s: s = 0 or s = 1.3, outside the patch.
+    const line_case cases[] = {
+        {{0.5, 0.25, 10}, {0, 0, 1}, 0.5, 0.25},
+        {{-0.3, 0.8, -4}, {0, 0, -1}, -0.3, 0.8},
+        {{0.3, -0.2, -0.06}, {1, 2, 3}, 0.3, -0.2},
+    };
+    for (const line_case& c : cases) {
+        const KSV3_ray_3d line(c.point, normal(&g, c.direction));
+        double u = 9.0;
+        double v = 9.0;
+        KSV3_nr_info info;
+        ASSERT_TRUE(saddle.intersect_ray(&g, &line, 0.1, -0.1, &u, &v, &info, KSV3_current_accuracy()))
+            << c.u << " " << c.v << " status " << info.status;
+        // The point found lies on the line and on the surface.
+        KSV3_vec_3d p;
+        saddle.uv_evaluator(&g, u, v, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER, KSV3_DS_UPPER);
+        EXPECT_LT(line.distance_to_vec(&g, p), 1e-9);
+        EXPECT_NEAR(u, c.u, 1e-9);
+        EXPECT_NEAR(v, c.v, 1e-9);
+    }
+    // A vertical line outside the patch: no meeting within [-1, 1]². The
+    // start comes back from intersect_ray; relax_ray keeps where it stopped.
+    const KSV3_ray_3d outside(KSV3_vec_3d(5, 0.5, 0), normal(&g, KSV3_vec_3d(0, 0, 1)));
+    double u = 9.0;
+    double v = 9.0;
+    KSV3_nr_info info;
+    EXPECT_FALSE(saddle.intersect_ray(&g, &outside, 0.1, -0.1, &u, &v, &info, KSV3_current_accuracy()));
+    EXPECT_EQ(u, 0.1);
+    EXPECT_EQ(v, -0.1);
+    EXPECT_FALSE(saddle.relax_ray(&g, &outside, 0.1, -0.1, &u, &v, &info, KSV3_current_accuracy()));
+    EXPECT_NE(u, 0.1);
+    EXPECT_LE(u, 1.0);
 }
 
 TEST(Sur3d, ValueIdentity)
