@@ -1,9 +1,9 @@
 #pragma once
 // KSV3_bs3_parameter: a B-spline parameter value with either the span it
 // lies in, when the caller already knows it, or the side of a knot that a
-// value exactly on an interior knot belongs to.
-
-enum KSV3_discontinuity_side : int;
+// value exactly on an interior knot belongs to. Evaluation at a requested
+// discontinuity side takes the lower side for KSV3_DS_LOWER and the upper
+// side for any other.
 
 class KSV3_bs3_parameter {
 public:
@@ -16,9 +16,6 @@ public:
 
     // span_or_side: a span index when >= 0, else a Side.
     KSV3_bs3_parameter(double u, int span_or_side = LOWER_SIDE) noexcept : m_u(u), m_span_or_side(span_or_side) {}
-    // The side that evaluation at a requested discontinuity side takes: the
-    // lower side for KSV3_DS_LOWER, the upper side for any other.
-    static KSV3_bs3_parameter at_side(double u, KSV3_discontinuity_side side) noexcept;
 
     double u() const noexcept { return m_u; }
     // The span index when >= 0, else the Side.
