@@ -183,6 +183,26 @@ TEST_F(timer_fixture, OtherThreadsAreTimedOnlyAboveLevelZero)
     }
 }
 
+// Each case runs in a fresh process, where KSV3_TIME_DLL is still unread.
+int process_scope_exit_code(const char* value)
+{
+    if (value != nullptr)
+        setenv("KSV3_TIME_DLL", value, 1);
+    else
+        unsetenv("KSV3_TIME_DLL");
+    KSV3_experiment scope("KSV3_evaluate", 0);
+    return scope.active() ? 1 : 0;
+}
+
+TEST(ProcessTimingDeathTest, UnsetZeroOrNegativeLeavesScopesInactive)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* value : {static_cast<const char*>(nullptr), "0", "-2", "none"})
+        EXPECT_EXIT(std::exit(process_scope_exit_code(value)), ::testing::ExitedWithCode(0), "")
+            << (value != nullptr ? value : "unset");
+    EXPECT_EXIT(std::exit(process_scope_exit_code("3")), ::testing::ExitedWithCode(1), "");
+}
+
 TEST(ProcessTiming, TimeDllPrintsOneLinePerScope)
 {
     // KSV3_TIME_DLL is read once per process, on the first process scope.
