@@ -7,10 +7,10 @@
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/journal/enum_names.h"
-#include "solid/foundation/user_settings.h"
 #include "solid/journal/journaller.h"
 #include "solid/journal/transmit_graph.h"
 

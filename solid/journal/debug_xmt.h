@@ -31,8 +31,9 @@ class matrix;
 
 class KSV3_debug_xmt {
 public:
-    KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_transmit_graph* graph, KSV3_idimension_system* idim_sys, std::ostream& stream,
-                   bool host_nodes_only, std::int32_t partition_number, std::int32_t journal_command_number) noexcept;
+    KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_transmit_graph* graph, KSV3_idimension_system* idim_sys,
+                   std::ostream& stream, bool host_nodes_only, std::int32_t partition_number,
+                   std::int32_t journal_command_number) noexcept;
     KSV3_debug_xmt(const KSV3_debug_xmt&) = default;
     KSV3_debug_xmt& operator=(const KSV3_debug_xmt&) = delete;
 
@@ -145,18 +146,18 @@ private:
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
 
-    KSV3_ksv_globals* m_globals;            // resolutions and journaller of the system
-    KSV3_transmit_graph* m_graph;           // the graph written
-    KSV3_idimension_system* m_idim_sys;     // the internal dimension system
-    std::ostream& m_stream;                 // where every line goes
-    bool m_host_nodes_only;                 // list only the host's nodes
-    std::int32_t m_line_number = 0;         // lines written so far
-    std::size_t m_column = 0;               // characters on the current list line
-    std::int32_t m_tag = 1;                 // the next record tag
-    std::int32_t m_journal_command_number;  // journal call number for the header, 0 or less: none
-    bool m_check_derivs = false;            // derivatives are checked while sampling
+    KSV3_ksv_globals* m_globals;             // resolutions and journaller of the system
+    KSV3_transmit_graph* m_graph;            // the graph written
+    KSV3_idimension_system* m_idim_sys;      // the internal dimension system
+    std::ostream& m_stream;                  // where every line goes
+    bool m_host_nodes_only;                  // list only the host's nodes
+    std::int32_t m_line_number = 0;          // lines written so far
+    std::size_t m_column = 0;                // characters on the current list line
+    std::int32_t m_tag = 1;                  // the next record tag
+    std::int32_t m_journal_command_number;   // journal call number for the header, 0 or less: none
+    bool m_check_derivs = false;             // derivatives are checked while sampling
     std::int32_t m_samples_per_segment = 10; // samples per parametric segment
-    std::int32_t m_partition_number;        // 0: every partition
+    std::int32_t m_partition_number;         // 0: every partition
 };
 
 // Ascending order of two parameter values; 0 when they are equal or either is NaN.

@@ -56,7 +56,11 @@ public:
     // Ends the line: ")", the measured duration, newline; flushes and releases the line.
     void end_line();
     // ") :" before the result; the line is closed.
-    void close() { put(") :"); m_state = CLOSED; }
+    void close()
+    {
+        put(") :");
+        m_state = CLOSED;
+    }
 
     KSV3_journal_file* file() const noexcept { return m_file; }
     void set_file(KSV3_journal_file* file) noexcept { m_file = file; }

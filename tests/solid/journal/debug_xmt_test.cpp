@@ -1,10 +1,10 @@
 #include "numeric/matrix.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/journal/debug_xmt.h"
-#include "solid/foundation/user_settings.h"
 #include "solid/journal/journaller.h"
 #include "solid/journal/transmit_graph.h"
 #include "tests/solid/foundation/test_globals.h"
@@ -103,7 +103,8 @@ TEST_F(transmit, ListsWrapBeforeEightyCharacters)
     writer.write_list_entry(0.5);
     writer.write_list_entry(KSV3_BS_ITYPE_DERIV2);
     writer.write_list_end();
-    EXPECT_EQ(out.str(), "H " + std::string(78, 'a') + "\n " + std::string(79, 'b') + "\n 7 0.5 KSV3_BS_ITYPE_DERIV2\n");
+    EXPECT_EQ(out.str(),
+              "H " + std::string(78, 'a') + "\n " + std::string(79, 'b') + "\n 7 0.5 KSV3_BS_ITYPE_DERIV2\n");
     EXPECT_EQ(writer.line_number(), 5);
 
     // A vector item ends its own line and counts nothing.
@@ -286,10 +287,10 @@ TEST(TransmitLayout, HeaderLinesThatDependOnTheSystem)
     writer.write_header();
     writer.write_ksv_internal_system();
     const std::string text = out.str();
-    for (const char* line : {"# Journal file command number 17 \n", "# Partition number 3 \n", "P3_DATA 1 \n",
-                             "FVERSION_NUMBER 0 \n", "KSV_INITIALISED 1 \n", "FRIGID_TO_FIXED 1 \n",
-                             "FWITHIN_BOUNDS_OP_WELL 1 \n", "FSPLINES_29 1 \n", "FV48_BOUNDED_DIMENSONS 1 \n",
-                             "KSV_STATUS 5 \n"})
+    for (const char* line :
+         {"# Journal file command number 17 \n", "# Partition number 3 \n", "P3_DATA 1 \n", "FVERSION_NUMBER 0 \n",
+          "KSV_INITIALISED 1 \n", "FRIGID_TO_FIXED 1 \n", "FWITHIN_BOUNDS_OP_WELL 1 \n", "FSPLINES_29 1 \n",
+          "FV48_BOUNDED_DIMENSONS 1 \n", "KSV_STATUS 5 \n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("BEHAVIOUR_VERSION"), std::string::npos); // only for the udm writer
     EXPECT_LT(text.find("# Journal file command number"), text.find("# Partition number"));
