@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -221,6 +222,24 @@ TEST_F(journalling, TheRecordOwnsItsLineUntilItEnds)
     EXPECT_EQ(journaller.line_state().current_line, nullptr);
     EXPECT_EQ(sink.flushes, 1);
     EXPECT_EQ(j.state(), KSV3_journalling::ENDED);
+}
+
+TEST_F(journalling, ALineLeftOpenIsEndedAndItsLockReleased)
+{
+    try {
+        KSV3_journalling j("KSV3_t", nullptr, 4, &file());
+        j << 1;
+        throw 0;
+    } catch (int) {
+    }
+    EXPECT_EQ(sink.text, "4 KSV3_t ( 1 )\n");
+    EXPECT_EQ(journaller.line_state().current_line, nullptr);
+    // Another thread can take the line lock again.
+    std::thread other([this] {
+        file().lock_file_for_line_write();
+        file().unlock_file_for_line_write();
+    });
+    other.join();
 }
 
 TEST_F(journalling, WithoutAFileNothingIsWritten)
