@@ -118,7 +118,7 @@ public:
     // A blank, the three components and a newline, outside the line count.
     void write_list_entry(const KSV3_vec_3d& value);
 
-    // "# " on a line of its own: the end of a record or of one part of it.
+    // "# " on a line of its own: the end of a record, or of each block of a record written in blocks.
     void write_separator();
     // The entry KSV3_TEXT_LABEL with every blank of the text as "@"; nothing for null.
     void write_label(const char* text);

@@ -151,7 +151,7 @@ bool point_like(std::int32_t t)
     return in(t, {0, 1, 2, 3, 4, 5, 8, 13, 14, 15, 28});
 }
 
-// The per-alias part of the pair rule.
+// The pair rule by the first alias type.
 std::uint32_t pair_alias_flags(const KSV3_dimension_pair& p, std::uint32_t q, std::uint32_t& components)
 {
     const std::int32_t r1 = p.r1, r2 = p.r2, t1 = p.t1, t2 = p.t2;

@@ -16,7 +16,7 @@
 
 // Which answers of the host's dimension_point an end accepts: 0 none belongs to it, 2, 3, or 4 (ellipse).
 using KSV3_if_dimension_point = std::int32_t;
-// Help-point bits of an end: 4 and 8 mean help parameters take part, 8 or 10 that they are written.
+// Help-point bits of an end: 4 and 8 mean help parameters are used, 8 or 10 that they are written.
 using KSV3_if_help_point = std::int32_t;
 
 // What the flags of one dimension are worked out from: the two geometries,
