@@ -82,6 +82,8 @@ bool KSV3_jou_operations::open_journal_by_name(const char* name)
 bool KSV3_jou_operations::open_journal_by_ptr(const KSV3_file* file)
 {
     m_system.set_entry_function(by_ptr_entry);
+    if (file == nullptr)
+        return false;
     const KSV3_safe_file sink(file->file, file->write, file->flush);
     const bool already = journaller().already_journalling(sink, m_globals.idim_sys());
     if (!journaller().start_journalling(sink, m_globals.idim_sys()))

@@ -178,6 +178,7 @@ TEST_F(header, OpeningByNameWritesAHeaderEachTime)
     EXPECT_FALSE(jou.open_journal_by_name("/nonexistent-directory/x.jou"));
     const KSV3_file no_handle{nullptr, nullptr, nullptr};
     EXPECT_FALSE(jou.open_journal_by_ptr(&no_handle));
+    EXPECT_FALSE(jou.open_journal_by_ptr(nullptr));
 }
 
 TEST_F(header, SnapshotsFollowTheJournalOptions)
