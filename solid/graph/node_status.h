@@ -66,3 +66,30 @@ KSV3_d_node_status KSV3_host_d_node_status(KSV3_d_node_status status, KSV3_statu
 std::int32_t d_node_status_rank(KSV3_d_node_status status) noexcept;
 // a when it ranks strictly worse than b, else b.
 KSV3_d_node_status worse_d_node_status(KSV3_d_node_status a, KSV3_d_node_status b) noexcept;
+
+enum KSV3_g_node_status : std::int32_t {
+    KSV3_G_UNKNOWN = 0,
+    KSV3_G_FIXED = 1,
+    KSV3_G_OVER_DEFINED = 2,
+    KSV3_G_NOT_CONSISTENT = 3,
+    KSV3_G_NOT_CONSISTENT_DIMENSIONS = 4,
+    KSV3_G_NOT_CONSISTENT_OTHER = 5,
+    KSV3_G_NOT_CONSISTENT_UNKNOWN = 6,
+    KSV3_G_NOT_CHANGED = 7,
+    KSV3_G_WELL_DEFINED = 8,
+    KSV3_G_UNDER_DEFINED = 9,
+    KSV3_G_WITHIN_BOUNDS = 10
+};
+
+// The geometry status a geometry node reports for an internal status.
+KSV3_g_node_status KSV3_node_to_g_node_status(KSV3_node_status status, KSV3_status_version version) noexcept;
+// Rank of a geometry status; lower is worse.
+std::int32_t g_node_status_rank(KSV3_g_node_status status) noexcept;
+// The geometry form of a dimension status passed on to a geometry.
+KSV3_g_node_status KSV3_d_to_g_node_status(KSV3_d_node_status status) noexcept;
+
+// How an aborted computation left a node: 0 not aborted; combining two
+// keeps 1 before 2 before 3 before 0.
+using KSV3_backdoor_node_aborted_status = std::int32_t;
+KSV3_backdoor_node_aborted_status KSV3_worst_aborted_status(KSV3_backdoor_node_aborted_status a,
+                                                            KSV3_backdoor_node_aborted_status b) noexcept;

@@ -10,8 +10,6 @@
 #include "solid/solve/ksv3_globals.h"
 #include "solid/solve/partition.h"
 
-#include <cstring>
-
 KSV3_v_node::KSV3_v_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
     : KSV3_node(list), KSV3_GLOBALS_ACCESSOR(globals), m_io_serial(globals->next_output_number()),
       m_creation_number(globals->ksv_partition_globals()->next_creation_number()),
@@ -32,7 +30,7 @@ void KSV3_v_node::erase()
     m_replaces.reset();
     m_implies.reset();
     m_implied_by.reset();
-    m_text_label.reset();
+    m_text_label.set(nullptr);
     KSV3_node::erase();
 }
 
@@ -47,8 +45,7 @@ void KSV3_v_node::clean_up()
 
 KSV3_partition* KSV3_v_node::partition() const
 {
-    const auto* list = dynamic_cast<const KSV3_v_node_list*>(owner());
-    return list != nullptr ? list->partition() : nullptr;
+    return KSV3_owning_partition(owner());
 }
 
 void KSV3_v_node::set_globals_from_partition()
@@ -194,17 +191,6 @@ void KSV3_v_node::toggle_status(KSV3_undo_mode mode)
     }
 }
 
-void KSV3_v_node::set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept
-{
-    for (KSV3_backdoor_node_aborted_status precedence : {1, 2, 3}) {
-        if (status == precedence || m_aborted_status == precedence) {
-            m_aborted_status = precedence;
-            return;
-        }
-    }
-    m_aborted_status = 0;
-}
-
 KSV3_implication_list* KSV3_v_node::implies_list(KSV3_implication_list_type type)
 {
     const bool implies = type == KSV3_IMPLICATION_IMPLIES;
@@ -327,14 +313,4 @@ KSV3_dependee* KSV3_v_node::add_dependee(KSV3_status_dependent_bond* bond)
     if (!m_dependees)
         m_dependees = std::make_unique<KSV3_dependee_list>(this);
     return new KSV3_dependee(m_dependees.get(), bond);
-}
-
-void KSV3_v_node::set_text_label(const char* label)
-{
-    m_text_label.reset();
-    if (label == nullptr)
-        return;
-    const std::size_t length = std::strlen(label) + 1;
-    m_text_label = std::make_unique<char[]>(length);
-    std::memcpy(m_text_label.get(), label, length);
 }

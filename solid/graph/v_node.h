@@ -15,6 +15,7 @@
 #include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/implication_list.h"
 #include "solid/graph/node_status.h"
+#include "solid/graph/text_label.h"
 #include "solid/solve/ksv3_globals.h"
 
 #include <cstdint>
@@ -32,10 +33,6 @@ class KSV3_partition;
 class KSV3_r_node;
 class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
-
-// How an aborted computation left the node: 0 not aborted; 1, 2 and 3 in
-// order of precedence when two are combined.
-using KSV3_backdoor_node_aborted_status = std::int32_t;
 
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 
@@ -127,7 +124,10 @@ public:
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void reset_aborted_status() noexcept { m_aborted_status = 0; }
     // Keeps the status of higher precedence: 1, then 2, then 3, then 0.
-    void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept;
+    void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept
+    {
+        m_aborted_status = KSV3_worst_aborted_status(m_aborted_status, status);
+    }
 
     // --- implications --------------------------------------------------------
     // Made when missing. Type 1 gives the implies (implied-by) list, type 0
@@ -171,7 +171,7 @@ public:
     void set_numeric_v(KSV3_numeric_v* value) noexcept { m_numeric_v = value; }
     // Null when the node has no label.
     const char* text_label() const noexcept { return m_text_label.get(); }
-    void set_text_label(const char* label);
+    void set_text_label(const char* label) { m_text_label.set(label); }
     bool function_of_ambiguous_decision() const noexcept { return m_function_of_ambiguous_decision; }
     void set_function_of_ambiguous_decision(bool on) noexcept { m_function_of_ambiguous_decision = on; }
     KSV3_defining_object* defining_object() const noexcept { return m_defining_object; }
@@ -222,7 +222,7 @@ private:
     std::unique_ptr<KSV3_implication_list> m_replaces;
     std::unique_ptr<KSV3_implication_list> m_implies;
     std::unique_ptr<KSV3_implication_list> m_implied_by;
-    std::unique_ptr<char[]> m_text_label;
+    KSV3_text_label m_text_label;
     bool m_function_of_ambiguous_decision;
     KSV3_defining_object* m_defining_object = nullptr; // not owned
     KSV3_drag_data* m_tether = nullptr;                // not owned

@@ -14,6 +14,7 @@ class KSV3_partition {
 public:
     // Bits of the partition's flag word.
     static constexpr std::uint32_t in_preprocessing_bit = 1u << 0;
+    static constexpr std::uint32_t graphs_numbered_bit = 1u << 1;
     static constexpr std::uint32_t in_resolving_bit = 1u << 12;
 
     explicit KSV3_partition(KSV3_ksv3_globals* globals) noexcept : m_globals(globals) {}
@@ -25,6 +26,9 @@ public:
     bool in_preprocessing() const noexcept { return (m_flags & in_preprocessing_bit) != 0; }
     bool in_resolving() const noexcept { return (m_flags & in_resolving_bit) != 0; }
     void set_in_preprocessing(bool on) noexcept { set_bit(in_preprocessing_bit, on); }
+    // Geometry nodes take graph numbers only while this is set.
+    bool graph_partitions_are_numbered() const noexcept { return (m_flags & graphs_numbered_bit) != 0; }
+    void set_graph_partitions_are_numbered(bool on) noexcept { set_bit(graphs_numbered_bit, on); }
     void set_in_resolving(bool on) noexcept { set_bit(in_resolving_bit, on); }
 
     // Marks that preprocessing met an over-defined node and tells the abort
