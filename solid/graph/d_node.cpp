@@ -89,15 +89,29 @@ KSV3_h_node* KSV3_d_node::other_h(const KSV3_basic_g_node* geometry) const noexc
     return nullptr;
 }
 
+bool KSV3_d_node::both(std::int32_t state) const noexcept
+{
+    return m_end != nullptr && m_end->state() == state && m_end->other()->state() == state;
+}
+
 bool KSV3_d_node::active_active() const noexcept
 {
-    return m_end != nullptr && m_end->state() == KSV3_h_node::active && m_end->other()->state() == KSV3_h_node::active;
+    return both(KSV3_h_node::active);
 }
 
 bool KSV3_d_node::active_redundant() const noexcept
 {
-    return m_end != nullptr && m_end->state() == KSV3_h_node::redundant &&
-           m_end->other()->state() == KSV3_h_node::redundant;
+    return both(KSV3_h_node::redundant);
+}
+
+bool KSV3_d_node::dormant() const noexcept
+{
+    return both(KSV3_h_node::dormant);
+}
+
+bool KSV3_d_node::double_passive() const noexcept
+{
+    return both(KSV3_h_node::passive);
 }
 
 void KSV3_d_node::activate()
