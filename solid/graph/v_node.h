@@ -120,6 +120,11 @@ public:
     void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
     virtual void set_inter_from_current() { m_intermediate_output_status = m_output_status; }
     void toggle_status(KSV3_undo_mode mode);
+    // The host's over-defined-status enquiry: 0 unless the output status is
+    // over-defined; else 2 for a parallel, 4 for a perpendicular and 1 for
+    // any other failing node, from this node and from the dimension nodes
+    // whose flagged bonds name it.
+    std::int32_t partial_overdefined_status();
 
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void reset_aborted_status() noexcept { m_aborted_status = 0; }

@@ -126,3 +126,32 @@ TEST_F(d_node_fixture, CopyPassesWorseStatusToItsEndsAndOriginal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(d_node_fixture, PartialOverdefinedStatusCollectsFlaggedFailingDimensions)
+{
+    auto* implied = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    auto* parallel = new KSV3_d_node(&globals, g(), g(), &dimensions, PARALLEL);
+    auto* perpendicular = new KSV3_d_node(&globals, g(), g(), &dimensions, PERPENDICULAR);
+    auto* unflagged = new KSV3_d_node(&globals, g(), g(), &dimensions, PARALLEL);
+    parallel->will_imply_status_of(implied, 1);
+    perpendicular->will_imply_status_of(implied, 1);
+    unflagged->will_imply_status_of(implied, 0);
+    for (KSV3_d_node* d : {parallel, perpendicular, unflagged})
+        d->set_status(KSV3_NS_NOT_RESOLVABLE);
+
+    // Not over-defined: 0 whatever the dependees are.
+    implied->set_output_status(KSV3_D_NOT_SOLVED);
+    EXPECT_EQ(implied->partial_overdefined_status(), 0);
+
+    implied->set_output_status(KSV3_D_OVER_DEFINED);
+    implied->set_status(KSV3_NS_RESOLVED);
+    EXPECT_EQ(implied->partial_overdefined_status(), 2 | 4);
+    implied->set_status(KSV3_NS_UNRESOLVED);
+    EXPECT_EQ(implied->partial_overdefined_status(), 1 | 2 | 4);
+    perpendicular->set_status(KSV3_NS_NOT_CONSISTENT);
+    EXPECT_EQ(implied->partial_overdefined_status(), 1 | 2);
+}
+
+} // namespace

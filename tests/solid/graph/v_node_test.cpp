@@ -4,6 +4,7 @@
 #include "solid/foundation/abort_controller.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/lnk_gather_v_node_stack.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -251,10 +252,11 @@ TEST_F(graph_fixture, GatherReplacementsWalksACycleOnce)
         gathered.push_back(found[i]);
     EXPECT_EQ(gathered, (std::vector<KSV3_v_node*>{d, c, b})) << "newest on top";
 
-    KSV3_v_node_stack back;
-    a->gather_replaces_bonds(back, false);
-    EXPECT_EQ(back.size(), 2);
-    EXPECT_TRUE(back.contains(b) && back.contains(c));
+    // Backwards from a: c replaces a, b replaces c; d is not reached.
+    KSV3_lnk_gather_v_node_stack back;
+    a->gather_replaces_bonds(back.stack(), false);
+    EXPECT_EQ(back.stack().size(), 2);
+    EXPECT_TRUE(back.stack().contains(b) && back.stack().contains(c));
 
     // The marks are gone: a second walk finds the same nodes.
     KSV3_v_node_stack again;
