@@ -252,7 +252,7 @@ TEST_F(graph_fixture, GatherReplacementsWalksACycleOnce)
         gathered.push_back(found[i]);
     EXPECT_EQ(gathered, (std::vector<KSV3_v_node*>{d, c, b})) << "newest on top";
 
-    // Backwards from a: c replaces a, b replaces c; d is not reached.
+    // Backwards from a: a replaces c and c replaces b; d is not reached.
     KSV3_lnk_gather_v_node_stack back;
     a->gather_replaces_bonds(back.stack(), false);
     EXPECT_EQ(back.stack().size(), 2);
