@@ -51,6 +51,48 @@ void KSV3_basic_g_node::initialise(std::int32_t mode)
     m_extra_int = 0;
     m_graph_num = 0;
     m_graph_num_initialised = false;
+    m_subdiagram = nullptr;
+}
+
+void KSV3_basic_g_node::resolve(KSV3_node_list* list)
+{
+    set_status(KSV3_NS_RESOLVED);
+    move_to_list(list);
+}
+
+void KSV3_basic_g_node::unresolve(KSV3_node_list* list)
+{
+    set_status(KSV3_NS_UNRESOLVED);
+    move_to_list(list);
+}
+
+void KSV3_basic_g_node::numerical_resolve(KSV3_subdiagram* subdiagram,
+                                          Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>* solved)
+{
+    set_status(KSV3_NS_RESOLVED);
+    set_resolved_numerically();
+    m_subdiagram = subdiagram;
+    if (solved != nullptr)
+        solved->push(this);
+}
+
+bool KSV3_basic_g_node::dormant() const
+{
+    KSV3_partition* owner_partition = partition();
+    return owner_partition != nullptr && owner() == owner_partition->dormant_list();
+}
+
+void KSV3_basic_g_node::make_dormant()
+{
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition != nullptr && !dormant())
+        move_to_list(owner_partition->dormant_list());
+}
+
+void KSV3_basic_g_node::make_non_dormant()
+{
+    if (dormant())
+        move_to_list(partition()->unknown_list());
 }
 
 std::uint32_t KSV3_basic_g_node::type_bit(std::int32_t type) noexcept

@@ -10,6 +10,7 @@
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
 #include "solid/solve/ksv3_globals.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 
 class KSV3_partition;
+class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
 using KSV3_compute_accuracy = std::int32_t;
@@ -144,6 +146,20 @@ public:
         m_aborted_status = KSV3_worst_aborted_status(m_aborted_status, status);
     }
 
+    // --- resolution steps ------------------------------------------------------
+    // Placed: resolved, and moved to list.
+    void resolve(KSV3_node_list* list);
+    // Back to unresolved, and moved to list.
+    void unresolve(KSV3_node_list* list);
+    // Placed by a numerical subdiagram; pushed onto solved when given.
+    void numerical_resolve(KSV3_subdiagram* subdiagram, Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>* solved);
+    KSV3_subdiagram* resolved_in_subdiagram() const noexcept { return m_subdiagram; }
+    // Whether the node is in its partition's dormant list.
+    bool dormant() const;
+    // Into the partition's dormant list, and from there to its unknown list.
+    void make_dormant();
+    void make_non_dormant();
+
     // --- resolution bookkeeping ----------------------------------------------
     std::int32_t resolve_number() const noexcept { return m_resolve_number; }
     void set_resolve_number(std::int32_t number) noexcept { m_resolve_number = number; }
@@ -242,4 +258,5 @@ private:
     KSV3_g_node_status m_intermediate_output_status = KSV3_G_UNKNOWN;
     KSV3_g_node_status m_output_status = KSV3_G_UNKNOWN;
     std::int32_t m_rigidity_group = 0;
+    KSV3_subdiagram* m_subdiagram = nullptr; // not owned
 };

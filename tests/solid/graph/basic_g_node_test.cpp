@@ -234,3 +234,37 @@ TEST_F(g_node_fixture, GraphNumbersOnlyWhileThePartitionNumbers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BasicGNodeLists, DormancyMovesBetweenThePartitionsLists)
+{
+    std::int32_t counter = 0;
+    graph_test::globals globals{&counter};
+    KSV3_partition partition{&globals};
+    auto* n = new KSV3_basic_g_node(&globals, partition.unknown_list());
+    EXPECT_FALSE(n->dormant());
+    n->make_dormant();
+    EXPECT_TRUE(n->dormant());
+    EXPECT_EQ(partition.dormant_list()->count(), 1);
+    n->make_dormant();
+    EXPECT_EQ(partition.dormant_list()->count(), 1);
+    n->make_non_dormant();
+    EXPECT_EQ(n->owner(), partition.unknown_list());
+    EXPECT_EQ(partition.dormant_list()->count(), 0);
+
+    KSV3_g_node_list resolved("resolved_list", &partition);
+    n->resolve(&resolved);
+    EXPECT_EQ(n->owner(), &resolved);
+    EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+    n->unresolve(partition.unknown_list());
+    EXPECT_EQ(n->status(), KSV3_NS_UNRESOLVED);
+
+    Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4> solved;
+    n->numerical_resolve(nullptr, &solved);
+    EXPECT_TRUE(n->resolved_numerically());
+    EXPECT_EQ(solved.size(), 1);
+    EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+}
+
+} // namespace
