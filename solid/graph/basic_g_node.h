@@ -11,6 +11,7 @@
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
 #include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
 #include "solid/solve/ksv3_globals.h"
@@ -176,8 +177,10 @@ public:
     void reinit_graph_num(bool force);
     void reset_graph_num() noexcept;
     std::int32_t jiggle_index() const noexcept { return m_jiggle_index; }
-    // (jiggle index + 10) / 10.
-    double jiggle_factor() const noexcept { return (m_jiggle_index + 10) / 10.0; }
+    // Takes the iterator's current factor as the node's jiggle index.
+    void set_jiggle_factor(const KSV3_jiggle_iterator& jiggler) noexcept { m_jiggle_index = jiggler.factor(); }
+    // The iterator's value rule applied to the jiggle index.
+    double jiggle_factor() const noexcept { return KSV3_jiggle_iterator::convert_to_jiggle_value(m_jiggle_index); }
     std::int32_t extra_int() const noexcept { return m_extra_int; }
     void set_extra_int(std::int32_t value) noexcept { m_extra_int = value; }
     std::int32_t rigidity_group() const noexcept { return m_rigidity_group; }

@@ -268,3 +268,21 @@ TEST(BasicGNodeLists, DormancyMovesBetweenThePartitionsLists)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(g_node_fixture, JiggleFactorTakesTheIteratorsFactor)
+{
+    KSV3_basic_g_node* n = node(0);
+    EXPECT_DOUBLE_EQ(n->jiggle_factor(), 1.0) << "index 0 before any jiggle";
+    KSV3_jiggle_iterator jiggler;
+    ++jiggler;
+    ++jiggler;
+    n->set_jiggle_factor(jiggler);
+    EXPECT_EQ(n->jiggle_index(), 3);
+    EXPECT_DOUBLE_EQ(n->jiggle_factor(), 1.3);
+    n->initialise(1);
+    EXPECT_EQ(n->jiggle_index(), 0);
+}
+
+} // namespace
