@@ -209,15 +209,15 @@ std::int32_t KSV3_basic_g_node::application_n_parameters() const noexcept
     }
 }
 
-int KSV3_basic_g_node::copy_of(KSV3_apply_transforms_status at) noexcept
+int KSV3_basic_g_node::copy_of(KSV3_at_status at) noexcept
 {
     switch (at) {
-    case 0:
-    case 1:
+    case KSV3_AT_STATUS_0:
+    case KSV3_AT_STATUS_1:
         return normal_copy;
-    case 2:
+    case KSV3_AT_STATUS_2:
         return 2;
-    case KSV3_AT_JIGGLED:
+    case KSV3_AT_STATUS_3:
         return jiggled_copy;
     default:
         return jiggled_dimension_copy;
@@ -254,7 +254,7 @@ void KSV3_basic_g_node::force_resolve() noexcept
     m_status[jiggled_copy] = KSV3_NS_RESOLVED;
 }
 
-void KSV3_basic_g_node::use_this_status(KSV3_apply_transforms_status at) noexcept
+void KSV3_basic_g_node::use_this_status(KSV3_at_status at) noexcept
 {
     const KSV3_node_status held = m_status[copy_of(at)];
     if (held < m_status[normal_copy])
@@ -316,7 +316,7 @@ void KSV3_basic_g_node::toggle_status(KSV3_undo_mode mode)
             std::swap(m_output_status, m_previous_output_status);
         else
             set_output_status(m_previous_output_status);
-    } else if (mode == KSV3_UNDO_TO_INTERMEDIATE) {
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS) {
         std::swap(m_output_status, m_intermediate_output_status);
     }
 }

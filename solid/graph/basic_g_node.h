@@ -104,12 +104,12 @@ public:
     bool set_worse_status(KSV3_node_status status);
     void reset_status();
     void force_resolve() noexcept;
-    void use_this_status(KSV3_apply_transforms_status at) noexcept;
+    void use_this_status(KSV3_at_status at) noexcept;
     void copy_normal_status_to_jiggled() noexcept;
     void copy_jiggled_status_to_normal() noexcept { m_status[normal_copy] = m_status[jiggled_copy]; }
     bool resolved() const noexcept;
     bool computed() const noexcept { return placed(status()); }
-    bool computed(KSV3_apply_transforms_status at) const noexcept { return placed(m_status[copy_of(at)]); }
+    bool computed(KSV3_at_status at) const noexcept { return placed(m_status[copy_of(at)]); }
     bool jiggled_dimensions_computed() const noexcept { return placed(m_status[jiggled_dimension_copy]); }
     bool position_not_resolvable() const noexcept { return status() == KSV3_NS_NOT_RESOLVABLE; }
     bool any_not_resolvable() const noexcept;
@@ -120,10 +120,7 @@ public:
     // The geometry status of the current copy.
     KSV3_g_node_status ksv_status() const;
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
-    KSV3_compute_accuracy compute_accuracy(KSV3_apply_transforms_status at) const noexcept
-    {
-        return m_accuracy[copy_of(at)];
-    }
+    KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
 
     // --- reported status -----------------------------------------------------
@@ -224,7 +221,7 @@ private:
     static constexpr int normal_copy = 1;
     static constexpr int jiggled_copy = 4;
     // The copy that an apply-transforms status selects (0 reads as normal).
-    static int copy_of(KSV3_apply_transforms_status at) noexcept;
+    static int copy_of(KSV3_at_status at) noexcept;
     int current_copy() const noexcept { return copy_of(globals()->apply_transforms()); }
     static bool placed(KSV3_node_status status) noexcept
     {

@@ -77,12 +77,12 @@ void KSV3_v_node::unresolve()
     m_numeric_v = nullptr;
 }
 
-int KSV3_v_node::slot_of(KSV3_apply_transforms_status at) noexcept
+int KSV3_v_node::slot_of(KSV3_at_status at) noexcept
 {
     switch (at) {
-    case KSV3_AT_JIGGLED:
+    case KSV3_AT_STATUS_3:
         return jiggled_slot;
-    case KSV3_AT_JIGGLED_DIMENSION:
+    case KSV3_AT_STATUS_4:
         return jiggled_dimension_slot;
     default:
         return normal_slot;
@@ -124,7 +124,7 @@ void KSV3_v_node::copy_normal_status_to_jiggled() noexcept
     m_status[jiggled_dimension_slot] = m_status[normal_slot];
 }
 
-void KSV3_v_node::use_this_status(KSV3_apply_transforms_status at) noexcept
+void KSV3_v_node::use_this_status(KSV3_at_status at) noexcept
 {
     const KSV3_node_status held = m_status[slot_of(at)];
     if (held < m_status[normal_slot])
@@ -222,7 +222,7 @@ void KSV3_v_node::toggle_status(KSV3_undo_mode mode)
             std::swap(m_output_status, m_previous_output_status);
         else
             set_output_status(m_previous_output_status);
-    } else if (mode == KSV3_UNDO_TO_INTERMEDIATE) {
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS) {
         std::swap(m_output_status, m_intermediate_output_status);
     }
 }

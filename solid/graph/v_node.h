@@ -94,7 +94,7 @@ public:
     void copy_normal_status_to_jiggled() noexcept;
     void copy_jiggled_status_to_normal() noexcept { m_status[normal_slot] = m_status[jiggled_slot]; }
     // The status held under at becomes the normal status when it is worse.
-    void use_this_status(KSV3_apply_transforms_status at) noexcept;
+    void use_this_status(KSV3_at_status at) noexcept;
     virtual void make_readout() { set_status(KSV3_NS_RESOLVED); }
     // Runs reset_status; keeps the aborted status only when it is 0 or 1 or
     // the solver is computing.
@@ -205,7 +205,7 @@ private:
     static constexpr int jiggled_slot = 1;
     static constexpr int jiggled_dimension_slot = 2;
     // The copy that the apply-transforms status at selects.
-    static int slot_of(KSV3_apply_transforms_status at) noexcept;
+    static int slot_of(KSV3_at_status at) noexcept;
     int status_slot() const noexcept;
     // The walk of the two gather members: forward over replacements lists,
     // else over replaces lists.

@@ -21,7 +21,7 @@ struct g_node_fixture : ::testing::Test {
         n->set_geometry_type(type);
         return n;
     }
-    void at(KSV3_apply_transforms_status status) { globals.ksv3_partition.set_apply_transforms(status); }
+    void at(KSV3_at_status status) { globals.ksv3_partition.set_apply_transforms(status); }
 };
 
 TEST_F(g_node_fixture, FamiliesFollowTheTypeBits)
@@ -93,33 +93,33 @@ TEST_F(g_node_fixture, StatusCopiesByApplyTransformsStatus)
 {
     KSV3_basic_g_node* n = node(0);
     // 0 and 1 are both the normal copy.
-    at(0);
+    at(KSV3_AT_STATUS_0);
     n->set_status(KSV3_NS_WELL_DEFINED);
-    at(1);
+    at(KSV3_AT_STATUS_1);
     EXPECT_EQ(n->status(), KSV3_NS_WELL_DEFINED);
-    at(2);
+    at(KSV3_AT_STATUS_2);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
-    at(KSV3_AT_JIGGLED);
+    at(KSV3_AT_STATUS_3);
     n->set_status(KSV3_NS_UNDER_DEFINED);
     EXPECT_TRUE(n->computed());
     // Jiggled-dimension and every other value share one copy.
-    at(KSV3_AT_JIGGLED_DIMENSION);
+    at(KSV3_AT_STATUS_4);
     n->set_status(KSV3_NS_NOT_CHANGED);
-    at(5);
+    at(KSV3_AT_STATUS_5);
     EXPECT_EQ(n->status(), KSV3_NS_NOT_CHANGED);
     EXPECT_FALSE(n->jiggled_dimensions_computed());
-    at(0);
+    at(KSV3_AT_STATUS_0);
     EXPECT_EQ(n->jiggled_status(), KSV3_NS_UNDER_DEFINED);
-    EXPECT_TRUE(n->computed(KSV3_AT_JIGGLED));
+    EXPECT_TRUE(n->computed(KSV3_AT_STATUS_3));
 }
 
 TEST_F(g_node_fixture, ResolvedLooksAtNormalAndJiggledCopies)
 {
     KSV3_basic_g_node* n = node(1);
     EXPECT_FALSE(n->resolved());
-    at(KSV3_AT_JIGGLED);
+    at(KSV3_AT_STATUS_3);
     n->set_status(KSV3_NS_WELL_DEFINED);
-    at(0);
+    at(KSV3_AT_STATUS_0);
     EXPECT_TRUE(n->resolved()) << "normal unset, jiggled well defined";
 
     // 15, 16 and 19 do not count; 8..20 otherwise do.

@@ -83,25 +83,25 @@ TEST_F(graph_fixture, StatusCopyFollowsApplyTransformsStatus)
 {
     KSV3_v_node* n = node();
     n->set_status(KSV3_NS_RESOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
     n->set_status(KSV3_NS_NOT_SOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED_DIMENSION);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
-    globals_a.ksv3_partition.set_apply_transforms(5);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_5);
     EXPECT_EQ(n->status(), KSV3_NS_RESOLVED) << "other values use the normal copy";
 
     // The jiggled status is worse, so the normal one takes it.
-    n->use_this_status(KSV3_AT_JIGGLED);
+    n->use_this_status(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_NOT_SOLVED);
     n->set_status(KSV3_NS_UNDER_DEFINED);
     n->copy_normal_status_to_jiggled();
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED_DIMENSION);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNDER_DEFINED);
-    globals_a.ksv3_partition.set_apply_transforms(0);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_0);
     // A better held status leaves the normal one alone.
     n->set_status(KSV3_NS_OVER_DEFINED);
-    n->use_this_status(KSV3_AT_JIGGLED);
+    n->use_this_status(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_OVER_DEFINED);
 }
 
@@ -192,7 +192,7 @@ TEST_F(graph_fixture, ToggleStatusSwapsWithTheUndoPoint)
 
     n->set_inter_from_current();
     n->set_output_status(KSV3_D_NOT_SOLVED);
-    n->toggle_status(KSV3_UNDO_TO_INTERMEDIATE);
+    n->toggle_status(KSV3_UNDO_TO_PREVIOUS);
     EXPECT_EQ(n->output_status(), KSV3_D_OVER_DEFINED);
     EXPECT_EQ(n->intermediate_output_status(), KSV3_D_NOT_SOLVED);
 }
