@@ -2,6 +2,7 @@
 
 #include "graph_test_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/lnk_gather_v_node_stack.h"
@@ -392,6 +393,41 @@ TEST_F(graph_fixture, TextLabelIsCopied)
     EXPECT_STREQ(n->text_label(), "edge 3");
     n->set_text_label(nullptr);
     EXPECT_EQ(n->text_label(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct fixed_stage : KSV3_i_current_solver_stage {
+    stage now = none;
+    stage current() const override { return now; }
+};
+
+TEST_F(graph_fixture, ResetForComputeKeepsAbortedStatusOnlyWhileComputing)
+{
+    fixed_stage stage;
+    partition_a.set_solver_stage(&stage);
+    KSV3_v_node* n = node();
+    // (stage, aborted status before, aborted status after)
+    struct reset_case {
+        KSV3_i_current_solver_stage::stage stage;
+        int before, after;
+    };
+    const reset_case cases[] = {
+        {KSV3_i_current_solver_stage::resolving, 1, 1},      {KSV3_i_current_solver_stage::resolving, 2, 0},
+        {KSV3_i_current_solver_stage::preprocessing, 3, 0},  {KSV3_i_current_solver_stage::compute, 2, 2},
+        {KSV3_i_current_solver_stage::status_compute, 3, 3}, {KSV3_i_current_solver_stage::none, 0, 0},
+    };
+    for (const reset_case& c : cases) {
+        stage.now = c.stage;
+        n->reset_aborted_status();
+        n->set_worst_aborted_status(c.before);
+        n->set_status(KSV3_NS_NOT_SOLVED);
+        n->reset_for_compute();
+        EXPECT_EQ(n->aborted_status(), c.after) << c.stage << " " << c.before;
+        EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+    }
 }
 
 } // namespace
