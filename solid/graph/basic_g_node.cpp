@@ -375,3 +375,10 @@ std::int32_t KSV3_basic_g_node::n_active() const
             ++active;
     return active;
 }
+
+KSV3_node_list* KSV3_basic_g_node::verify_h3_list()
+{
+    if (!m_h3_list)
+        m_h3_list = std::make_unique<KSV3_node_list>("h3_list", -1);
+    return m_h3_list.get();
+}

@@ -17,6 +17,7 @@
 #include "solid/solve/ksv3_globals.h"
 
 #include <cstdint>
+#include <memory>
 
 class KSV3_partition;
 class KSV3_subdiagram;
@@ -211,6 +212,10 @@ public:
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
     std::int32_t n_active() const;
+    // Links of the dimensions that use this node as their third node; the
+    // list is made on first use.
+    KSV3_node_list* verify_h3_list();
+    KSV3_node_list* h3_list() const noexcept { return m_h3_list.get(); }
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
@@ -245,6 +250,7 @@ private:
     KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
+    std::unique_ptr<KSV3_node_list> m_h3_list;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;

@@ -10,6 +10,7 @@
 
 class KSV3_basic_g_node;
 class KSV3_h_node;
+class KSV3_hx_node;
 
 class KSV3_d_node : public KSV3_v_node {
 public:
@@ -80,6 +81,11 @@ public:
     // Both ends dormant; both ends passive.
     bool dormant() const noexcept;
     bool double_passive() const noexcept;
+    // Links the node to a third geometry node, replacing any third end.
+    void create_h3_node(KSV3_basic_g_node* geometry);
+    void erase_h3_node();
+    // The third geometry node, or null.
+    KSV3_basic_g_node* third_node() const noexcept;
     // Activates both ends.
     void activate();
 
@@ -98,7 +104,8 @@ private:
     // Counts the node out of the partition's active bonds unless it already is.
     void count_out_bond();
 
-    KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
+    KSV3_h_node* m_end = nullptr;
+    KSV3_hx_node* m_third = nullptr;  // owned; null without a third end     // end a; owns end o through it
     std::int32_t m_bond_activity = 1; // not counted until bonded
     dimension_type m_type = DISTANCE;
 };

@@ -155,3 +155,26 @@ TEST_F(d_node_fixture, PartialOverdefinedStatusCollectsFlaggedFailingDimensions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(d_node_fixture, ThirdEndLivesInTheThirdGeometrysList)
+{
+    KSV3_basic_g_node* axis = g();
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, SYMMETRIC);
+    EXPECT_EQ(d->third_node(), nullptr);
+    EXPECT_EQ(axis->h3_list(), nullptr) << "made on first use";
+    d->create_h3_node(axis);
+    EXPECT_EQ(d->third_node(), axis);
+    ASSERT_NE(axis->h3_list(), nullptr);
+    EXPECT_EQ(axis->h3_list()->count(), 1);
+
+    KSV3_basic_g_node* other_axis = g();
+    d->create_h3_node(other_axis);
+    EXPECT_EQ(axis->h3_list()->count(), 0) << "the old third end is gone";
+    EXPECT_EQ(other_axis->h3_list()->count(), 1);
+    d->erase();
+    EXPECT_EQ(other_axis->h3_list()->count(), 0);
+}
+
+} // namespace
