@@ -49,9 +49,10 @@ endfunction()
 
 # A shared deliverable: NAME, its umbrella header UMBRELLA (relative to the
 # calling directory), the plain-function prefix of its build-version entry,
-# and the deliverables it links.
+# the deliverables it LINKS, the INTERNAL libraries it uses and the EXPORTED
+# internal libraries whose classes it exports.
 function(tarvo_add_deliverable name)
-  cmake_parse_arguments(ARG "" "UMBRELLA;PREFIX" "LINKS;INTERNAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "UMBRELLA;PREFIX" "LINKS;INTERNAL;EXPORTED" ${ARGN})
   set(TARVO_LIBRARY_NAME ${name})
   set(TARVO_LIBRARY_PREFIX ${ARG_PREFIX})
   configure_file("${PROJECT_SOURCE_DIR}/cmake/build_version.cpp.in"
@@ -68,6 +69,11 @@ function(tarvo_add_deliverable name)
   endif()
   foreach(lib IN LISTS ARG_INTERNAL)
     target_link_libraries(${name} PRIVATE $<BUILD_INTERFACE:${lib}>)
+  endforeach()
+  # Internal libraries whose classes the deliverable exports go in whole, not
+  # only the members the library itself happens to call.
+  foreach(lib IN LISTS ARG_EXPORTED)
+    target_link_libraries(${name} PRIVATE $<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>>)
   endforeach()
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_UMBRELLA}"
           DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${TARVO_INCLUDE_SUBDIR}")

@@ -162,6 +162,8 @@ matrix& matrix::premultiply_by(const vector& d)
 bool matrix::inverse(matrix& result, bool check) const
 {
     const int n = m_rows;
+    if (m_cols != n || result.m_rows != n || result.m_cols != n)
+        return false; // only a square matrix, into a result of its shape
     matrix_lu_decom lu(*this);
     if (!lu.factorise())
         return false;

@@ -8,9 +8,6 @@
 
 namespace Tarvo::ksv3::matrix::v1 {
 
-// The working vector of doubles of the numeric library.
-using vector = utility::v1::vector<double, 16>;
-
 class matrix {
 public:
     // Element count up to which the inline buffer holds the elements.
@@ -65,7 +62,8 @@ public:
     matrix& premultiply_by(const vector& d);
     // Solves for the inverse into result (already n x n) through an LU
     // factorisation; with check set, also requires this * result to match the
-    // identity. False when singular or, with check, inaccurate.
+    // identity. False when singular, not square, when result is not of this
+    // shape, or, with check, inaccurate.
     bool inverse(matrix& result, bool check) const;
 
 private:

@@ -16,8 +16,8 @@ public:
     explicit matrix_lu_decom(const matrix& a);
 
     // Overwrites the copy with L (unit lower, below the diagonal) and U of the
-    // row-permuted matrix. False when the matrix is numerically singular; the
-    // copy is then partly overwritten and solve does nothing.
+    // row-permuted matrix. False when the matrix is numerically singular or
+    // not square; the copy is then partly overwritten and solve does nothing.
     bool factorise();
     // Overwrites b (n elements) with x such that A x = -b, the Newton-step
     // sign of the library. Does nothing unless factorise succeeded.
@@ -30,6 +30,13 @@ public:
     const matrix& factors() const { return m_lu; }
 
 private:
+    // Subtracts the terms of columns k_begin .. k_end - 1 from columns
+    // j_begin .. j_end - 1.
+    void apply_columns(int k_begin, int k_end, int j_begin, int j_end);
+    // Chooses, exchanges and divides by the pivot of column j; false when
+    // there is none or it is negligible.
+    bool pivot_column(int j, vector& scale);
+
     matrix m_lu;
     std::vector<int> m_pivot;
     bool m_factorised = false;

@@ -1,6 +1,7 @@
 #include "numeric/sparse_col.h"
 
 #include "numeric/matrix.h"
+#include "numeric/sparse_cholesky_decom.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,6 +18,11 @@ std::size_t length(int n)
 } // namespace
 
 sparse_col<double>::sparse_col() : m_col_start(1, 0) {}
+
+sparse_col<double>::sparse_col(const sparse_col& other) : sparse_col()
+{
+    *this = other;
+}
 
 sparse_col<double>::~sparse_col() = default;
 
@@ -35,7 +41,7 @@ sparse_col<double>& sparse_col<double>::operator=(const sparse_col& other)
 
 void sparse_col<double>::resize_entries(int n)
 {
-    if (n == m_entries && length(n) == m_row_index.size())
+    if (n == m_entries)
         return;
     m_entries = n;
     m_row_index.assign(length(n), 0);
@@ -44,7 +50,7 @@ void sparse_col<double>::resize_entries(int n)
 
 void sparse_col<double>::resize_columns(int n)
 {
-    if (n == m_cols && length(n + 1) == m_col_start.size())
+    if (n == m_cols)
         return;
     m_cols = n;
     m_col_start.assign(length(n + 1), 0);
@@ -116,6 +122,25 @@ void sparse_col<double>::transpose_with_counts(sparse_col& t, int* counts) const
         }
 }
 
+bool sparse_col<double>::sparse_minimum_norm_solve(const vector& r, vector& x, bool relative, bool* singular,
+                                                   sparse_col* transpose, sparse_col* product)
+{
+    if (singular != nullptr)
+        *singular = false;
+    sparse_col local_transpose;
+    sparse_col local_product;
+    sparse_col& t = transpose != nullptr ? *transpose : local_transpose;
+    sparse_col& p = product != nullptr ? *product : local_product;
+    transpose_into(t);
+    sparse_upper_product(p, *this, t);
+    vector y;
+    vector_negated(y, r);
+    if (!sparse_cholesky_decom::sparse_cholesky_solve(p, y, relative, singular))
+        return false;
+    sparse_times_vector(x, t, y);
+    return true;
+}
+
 void sparse_col<double>::swap_spare()
 {
     m_row_index.swap(m_spare_row_index);
@@ -126,6 +151,7 @@ void sparse_col<double>::swap_spare()
 
 void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, const sparse_col<double>& b)
 {
+    assert(&r != &a && &r != &b && "the upper product cannot overwrite a factor");
     const int m = a.n_row();
     const int n = b.n_col();
     const int* a_start = a.col_start();
@@ -137,7 +163,7 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
 
     // Symbolic pass: count the rows i <= j met in each column j. Marks hold
     // j + 1, so they need no clearing between columns.
-    std::vector<int> mark(length(m), 0);
+    utility::v1::vector<int, 16> mark(m);
     r.set_dimensions(m, n);
     int* r_start = r.col_start();
     int count = 0;
@@ -145,8 +171,8 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
         r_start[j] = count;
         for (int p = b_start[j]; p < b_start[j + 1]; ++p)
             for (int q = a_start[b_row[p]]; q < a_start[b_row[p] + 1] && a_row[q] <= j; ++q)
-                if (mark[length(a_row[q])] != j + 1) {
-                    mark[length(a_row[q])] = j + 1;
+                if (mark[a_row[q]] != j + 1) {
+                    mark[a_row[q]] = j + 1;
                     ++count;
                 }
     }
@@ -155,7 +181,7 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
 
     // Numeric pass: the same walk, accumulating into a dense work column.
     // Marks now hold -(j + 1), distinct from every symbolic mark.
-    std::vector<double> work(length(m), 0.0);
+    vector work(m);
     int* r_row = r.row_index();
     double* r_value = r.values();
     int next = 0;
@@ -166,17 +192,17 @@ void sparse_upper_product(sparse_col<double>& r, const sparse_col<double>& a, co
             for (int q = a_start[k]; q < a_start[k + 1] && a_row[q] <= j; ++q) {
                 const int i = a_row[q];
                 const double term = a_value[q] * bkj;
-                if (mark[length(i)] != -(j + 1)) {
-                    mark[length(i)] = -(j + 1);
+                if (mark[i] != -(j + 1)) {
+                    mark[i] = -(j + 1);
                     r_row[next++] = i;
-                    work[length(i)] = term;
+                    work[i] = term;
                 } else {
-                    work[length(i)] += term;
+                    work[i] += term;
                 }
             }
         }
         for (int p = r_start[j]; p < next; ++p)
-            r_value[p] = work[length(r_row[p])];
+            r_value[p] = work[r_row[p]];
     }
 
     // Rows are in order of discovery: transposing there and back sorts every

@@ -16,7 +16,6 @@
 namespace Tarvo::ksv3::matrix::v1 {
 
 class matrix;
-using vector = utility::v1::vector<double, 16>;
 
 template <class T> class sparse_col;
 
@@ -24,7 +23,8 @@ template <> class sparse_col<double> {
 public:
     // 0 x 0 without entries; the column starts hold the single 0.
     sparse_col();
-    sparse_col(const sparse_col&) = delete;
+    // As assignment: the matrix, not the spare generation.
+    sparse_col(const sparse_col& other);
     virtual ~sparse_col();
 
     // Copies the shape, column starts, row indices and values; the spare

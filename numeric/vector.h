@@ -224,3 +224,10 @@ extern template class vector<int, 16>;
 extern template class vector<double, 16>;
 
 } // namespace Tarvo::ksv3::utility::v1
+
+namespace Tarvo::ksv3::matrix::v1 {
+
+// The working vector of doubles of the linear algebra.
+using vector = utility::v1::vector<double, 16>;
+
+} // namespace Tarvo::ksv3::matrix::v1

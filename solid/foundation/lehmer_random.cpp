@@ -1,24 +1,17 @@
 #include "solid/foundation/lehmer_random.h"
 
+#include "numeric/lehmer_step.h"
+
 namespace {
 
-constexpr std::int32_t modulus = 2147483647; // 2^31 - 1, prime
-constexpr std::int32_t multiplier = 41358;
-// Schrage's decomposition modulus = multiplier * quotient + remainder keeps
-// every intermediate product inside 32 bits.
-constexpr std::int32_t quotient = 51924;
-constexpr std::int32_t remainder = 10855;
-static_assert(multiplier * quotient + remainder == modulus);
+constexpr std::int32_t modulus = Tarvo::ksv3::utility::v1::lehmer_modulus;
 
 // The number of draws that move a reseeded state away from the small seed.
 constexpr int warm_up_draws = 16;
 
 std::int32_t advance(std::int32_t x)
 {
-    std::int32_t next = multiplier * (x % quotient) - remainder * (x / quotient);
-    if (next < 0)
-        next += modulus;
-    return next;
+    return Tarvo::ksv3::utility::v1::lehmer_step(x);
 }
 
 } // namespace

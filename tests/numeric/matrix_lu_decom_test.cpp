@@ -1,5 +1,7 @@
 #include "numeric/matrix_lu_decom.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,32 +10,12 @@
 
 namespace {
 
+using numeric_test::rows_of;
+using numeric_test::vec;
+
 using Tarvo::ksv3::matrix::v1::matrix;
 using Tarvo::ksv3::matrix::v1::matrix_lu_decom;
 using Tarvo::ksv3::matrix::v1::vector;
-
-matrix rows_of(std::initializer_list<std::initializer_list<double>> rows)
-{
-    const int m = static_cast<int>(rows.size());
-    matrix a(m, static_cast<int>(rows.begin()->size()));
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (double x : row)
-            a(i, j++) = x;
-        ++i;
-    }
-    return a;
-}
-
-vector vec(std::initializer_list<double> values)
-{
-    vector v(static_cast<int>(values.size()));
-    int i = 0;
-    for (double x : values)
-        v[i++] = x;
-    return v;
-}
 
 TEST(DenseLu, SolvesWithTheNewtonSign)
 {
@@ -120,6 +102,14 @@ TEST(DenseLu, SingularMatricesFailAndSolveIgnoresThem)
     }
 }
 
+TEST(DenseLu, NonSquareMatricesFail)
+{
+    for (const matrix& a : {rows_of({{1, 0, 0}, {0, 1, 0}}), rows_of({{1, 0}, {0, 1}, {1, 1}})}) {
+        matrix_lu_decom lu(a);
+        EXPECT_FALSE(lu.factorise());
+    }
+}
+
 TEST(DenseLu, SolveBeforeFactoriseChangesNothing)
 {
     const matrix_lu_decom lu(rows_of({{2, 0}, {0, 2}}));
@@ -128,26 +118,84 @@ TEST(DenseLu, SolveBeforeFactoriseChangesNothing)
     EXPECT_EQ(b, vec({4, 6}));
 }
 
-TEST(DenseLu, LargeSystemHasSmallResidual)
+TEST(DenseLu, LargeSystemsHaveSmallResiduals)
 {
-    // A diagonally dominant 40 x 40 system: larger than the inline buffers.
-    const int n = 40;
-    matrix a(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            a(i, j) = i == j ? 50.0 + i : std::sin(0.7 * i + 1.3 * j);
-    vector b(n);
-    for (int i = 0; i < n; ++i)
-        b[i] = std::cos(0.3 * i);
-    matrix_lu_decom lu(a);
-    ASSERT_TRUE(lu.factorise());
-    vector x(b);
-    lu.solve(x);
-    for (int i = 0; i < n; ++i) {
-        double ax = 0.0;
-        for (int j = 0; j < n; ++j)
-            ax += a(i, j) * x[j];
-        EXPECT_NEAR(ax, -b[i], 1e-13) << i;
+    // Diagonally dominant systems larger than the inline buffers, with sizes
+    // that do and do not fill whole column blocks.
+    for (int n : {7, 40, 45}) {
+        matrix a(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                a(i, j) = i == j ? 50.0 + i : std::sin(0.7 * i + 1.3 * j);
+        vector b(n);
+        for (int i = 0; i < n; ++i)
+            b[i] = std::cos(0.3 * i);
+        matrix_lu_decom lu(a);
+        ASSERT_TRUE(lu.factorise());
+        vector x(b);
+        lu.solve(x);
+        for (int i = 0; i < n; ++i) {
+            double ax = 0.0;
+            for (int j = 0; j < n; ++j)
+                ax += a(i, j) * x[j];
+            EXPECT_NEAR(ax, -b[i], 1e-13) << n << ": " << i;
+        }
+    }
+}
+
+TEST(DenseLu, FactorsMatchTheRowByRowCroutSumsExactly)
+{
+    // The textbook Crout loop, each sum taken in increasing k: the library
+    // must reproduce it bit for bit, whatever order it sweeps the columns in.
+    for (int n : {5, 13, 30}) {
+        matrix a(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                a(i, j) = std::sin(1.0 + 3.7 * i - 2.3 * j * j);
+        matrix crout(a);
+        std::vector<double> scale(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            double big = 0.0;
+            for (int j = 0; j < n; ++j)
+                big = std::fmax(big, std::fabs(crout(i, j)));
+            scale[static_cast<std::size_t>(i)] = 1.0 / big;
+        }
+        std::vector<int> pivots;
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < j; ++i) {
+                double sum = crout(i, j);
+                for (int k = 0; k < i; ++k)
+                    sum -= crout(i, k) * crout(k, j);
+                crout(i, j) = sum;
+            }
+            double best = 0.0;
+            int imax = j;
+            for (int i = j; i < n; ++i) {
+                double sum = crout(i, j);
+                for (int k = 0; k < j; ++k)
+                    sum -= crout(i, k) * crout(k, j);
+                crout(i, j) = sum;
+                if (scale[static_cast<std::size_t>(i)] * std::fabs(sum) >= best) {
+                    best = scale[static_cast<std::size_t>(i)] * std::fabs(sum);
+                    imax = i;
+                }
+            }
+            for (int k = 0; k < n; ++k)
+                std::swap(crout(imax, k), crout(j, k));
+            scale[static_cast<std::size_t>(imax)] = scale[static_cast<std::size_t>(j)];
+            pivots.push_back(imax);
+            const double inverse_pivot = 1.0 / crout(j, j);
+            for (int i = j + 1; i < n; ++i)
+                crout(i, j) *= inverse_pivot;
+        }
+
+        matrix_lu_decom lu(a);
+        ASSERT_TRUE(lu.factorise());
+        for (int j = 0; j < n; ++j) {
+            EXPECT_EQ(lu.pivot(j), pivots[static_cast<std::size_t>(j)]);
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(lu.factors()(i, j), crout(i, j)) << n << ": (" << i << ", " << j << ")";
+        }
     }
 }
 
