@@ -28,7 +28,10 @@ public:
     // A null function restores the default.
     void set_run_multiple_tasks(KSV3_run_multiple_tasks_function function) noexcept { m_run_multiple_tasks = function; }
     // Asks the host to run a batch; NOT_REGISTERED when it registered no function.
-    KSV3_f_outcome run_multiple_tasks(std::int32_t count, void* batch) const;
+    virtual KSV3_f_outcome run_multiple_tasks(std::int32_t count, void* batch) const;
+
+protected:
+    void* dimension_system() const noexcept { return m_dimension_system; }
 
 private:
     void* m_dimension_system;                                        // handed back to the host
