@@ -207,8 +207,8 @@ public:
 
 KSV3_application_frustum::KSV3_application_frustum(KSV3_ksv_globals* globals, void* application,
                                                    void* dimension_system) noexcept
-    : KSV3_KSV_GLOBALS_ACCESSOR(globals), KSV3_base_frustum(dimension_system), m_application(application),
-      m_functions(main_default), m_zrk_functions{}, m_backdoor{}
+    : KSV3_KSV_GLOBALS_ACCESSOR(globals), m_application(application), m_functions(main_default),
+      m_zrk_functions{}, m_backdoor{}, m_dimension_system(dimension_system)
 {
     m_functions.equal_distance_new_value = nullptr;
     m_zrk_functions.pattern_start_value = zrk_default.pattern_start_value;
@@ -218,9 +218,9 @@ KSV3_application_frustum::KSV3_application_frustum(KSV3_ksv_globals* globals, vo
 }
 
 KSV3_application_frustum::KSV3_application_frustum(const KSV3_application_frustum& other) noexcept
-    : KSV3_KSV_GLOBALS_ACCESSOR(other), KSV3_base_frustum(other.dimension_system()),
-      m_application(other.m_application), m_functions(other.m_functions), m_zrk_functions(other.m_zrk_functions),
-      m_backdoor(other.m_backdoor), m_continue_default_noted(other.m_continue_default_noted)
+    : KSV3_KSV_GLOBALS_ACCESSOR(other), KSV3_base_frustum(), m_application(other.m_application),
+      m_functions(other.m_functions), m_zrk_functions(other.m_zrk_functions), m_backdoor(other.m_backdoor),
+      m_dimension_system(other.m_dimension_system), m_continue_default_noted(other.m_continue_default_noted)
 {
 }
 
@@ -232,6 +232,7 @@ KSV3_application_frustum& KSV3_application_frustum::operator=(const KSV3_applica
         m_functions = other.m_functions;
         m_zrk_functions = other.m_zrk_functions;
         m_backdoor = other.m_backdoor;
+        m_dimension_system = other.m_dimension_system;
         m_continue_default_noted = other.m_continue_default_noted;
     }
     return *this;
@@ -368,7 +369,7 @@ KSV3_f_outcome KSV3_application_frustum::run_multiple_tasks(std::int32_t count, 
     // The wrapper's bookkeeping does not change what the frustum is.
     auto* self = const_cast<KSV3_application_frustum*>(this);
     return self->wrap<KSV3_f_outcome>("KSV3_run_multiple_tasks", m_functions.run_multiple_tasks,
-                                      KSV3_DEFAULTED(run_multiple_tasks), dimension_system(), count, batch);
+                                      KSV3_DEFAULTED(run_multiple_tasks), m_dimension_system, count, batch);
 }
 
 void KSV3_application_frustum::integration_debug_message(void* application, int type, const char* text,

@@ -16,9 +16,7 @@
 
 class KSV3_dir_3d;
 
-class KSV3_application_frustum : public KSV3_KSV_GLOBALS_ACCESSOR,
-                                 public KSV3_base_frustum,
-                                 public KSV3_i_abort_frustum {
+class KSV3_application_frustum : public KSV3_KSV_GLOBALS_ACCESSOR, public KSV3_base_frustum {
 public:
     // Optional entries hold their defaults (but equal_distance_new_value is
     // empty until the first registration); every other entry is empty.
@@ -44,12 +42,12 @@ public:
     KSV3_abort_response abort_stop(void* application, KSV3_abort_code code) override;
     KSV3_abort_response abort_ksv(KSV3_abort_code code) override;
     KSV3_f_outcome run_multiple_tasks(std::int32_t count, void* batch) const override;
-    void integration_debug_message(void* application, int type, const char* text, const char* second_text);
-    void debug_message(int type, const char* text, const char* second_text);
+    void integration_debug_message(void* application, int type, const char* text, const char* second_text) override;
+    void debug_message(int type, const char* text, const char* second_text) override;
 
     // Geometry: points and directions the host answers are copied out, and
     // directions normalised.
-    void point_data(KSV3_vec_3d* point, void* ag);
+    void point_data(KSV3_vec_3d* point, void* ag) override;
     void line_point(KSV3_vec_3d* point, void* ag);
     void line_direction(KSV3_dir_3d* direction, void* ag);
     void plane_point(KSV3_vec_3d* point, void* ag);
@@ -69,116 +67,116 @@ public:
     void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius, double* minor_radius);
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
                       double* major_radius, double* minor_radius);
-    KSV3_g_rigidity ellipse_rigid(void* ag);
+    KSV3_g_rigidity ellipse_rigid(void* ag) override;
     void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point);
-    KSV3_dof dof_of_set(void* ag);
+    KSV3_dof dof_of_set(void* ag) override;
 
     // Freeform geometry. Evaluator outputs may be null: the host then gets
     // null for that output.
     KSV3_parametric_type sweep_limits(double* lower, double* upper, void* ag);
-    KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag);
+    KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper, void* ag);
     void sweep_direction(KSV3_dir_3d* direction, void* ag);
     void spin_axis(KSV3_vec_3d* point, KSV3_dir_3d* direction, void* ag);
-    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag);
-    void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag);
+    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
+    void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
     void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                    void* ag);
-    int sweep_n_discons(void* ag);
-    int parametric_curve_n_discons(void* ag);
+                                    void* ag) override;
+    int sweep_n_discons(void* ag) override;
+    int parametric_curve_n_discons(void* ag) override;
     // values holds as many parameters as the count the caller already has.
-    void sweep_discon_values(void* ag, double* values);
-    void parametric_curve_discon_values(void* ag, double* values);
+    void sweep_discon_values(void* ag, double* values) override;
+    void parametric_curve_discon_values(void* ag, double* values) override;
     void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
-                           KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag);
+                           KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
     void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
-                                      KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag);
+                                      KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
     // For a planar answer and a caller's plane, its root point and normal
     // are set from the host's buffers.
     KSV3_pcurve_type parametric_curve_planar(void* ag, KSV3_vec_3d* plane_point, KSV3_dir_3d* plane_normal);
     void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
-                             KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag);
+                             KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) override;
     // derivatives: d_u, d_v, d_uu, d_uv, d_vv, each may be null.
     void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
-                                void* ag);
-    void para_surface_n_discons(void* ag, int* u_count, int* v_count);
-    void para_surface_discon_values(void* ag, double* u_values, double* v_values);
+                                void* ag) override;
+    void para_surface_n_discons(void* ag, int* u_count, int* v_count) override;
+    void para_surface_discon_values(void* ag, double* u_values, double* v_values) override;
     void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
                                   KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
-                                  KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag);
+                                  KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) override;
 
     // Changes reported to the host.
-    void parametric_regenerate(void* ag);
-    void set_radius(double value, void* ag);
-    void set_minor_radius(double value, void* ag);
-    void set_half_angle(double value, void* ag);
-    void spline_changed(void* ag);
-    void spline_status(void* ag);
-    void spline_update(void* ag, unsigned mask);
+    void parametric_regenerate(void* ag) override;
+    void set_radius(double value, void* ag) override;
+    void set_minor_radius(double value, void* ag) override;
+    void set_half_angle(double value, void* ag) override;
+    void spline_changed(void* ag) override;
+    void spline_status(void* ag) override;
+    void spline_update(void* ag, unsigned mask) override;
 
     // Dimensions.
-    KSV3_d_type dimension_type(void* ad);
-    double dimension_value(void* ad);
+    KSV3_d_type dimension_type(void* ad) override;
+    double dimension_value(void* ad) override;
     // Flags cross as ints; a null flag pointer passes null to the host.
-    void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper);
-    KSV3_g_node* angle_axis(void* ad);
-    KSV3_alignment dimension_align(void* ad);
-    KSV3_alignment dimension_align_ellipse_major_axes(void* ad);
-    KSV3_tan_alignment tangent_alignment(void* ad);
-    KSV3_half_space dimension_half_space(void* ad, void* ag);
-    KSV3_surface_orientation dimension_surface_orientation(void* ad);
-    KSV3_dimension_to dimension_to_component(void* ad, void* ag);
-    KSV3_d_rigidity dimension_rigid(void* ad);
+    void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper) override;
+    KSV3_g_node* angle_axis(void* ad) override;
+    KSV3_alignment dimension_align(void* ad) override;
+    KSV3_alignment dimension_align_ellipse_major_axes(void* ad) override;
+    KSV3_tan_alignment tangent_alignment(void* ad) override;
+    KSV3_half_space dimension_half_space(void* ad, void* ag) override;
+    KSV3_surface_orientation dimension_surface_orientation(void* ad) override;
+    KSV3_dimension_to dimension_to_component(void* ad, void* ag) override;
+    KSV3_d_rigidity dimension_rigid(void* ad) override;
     // Answer 1 sets the direction (normalised) and clears the node; answer 2
     // sets the node; any other answer changes neither.
-    KSV3_directed_type directed_distance(void* ad, KSV3_dir_3d* direction, KSV3_g_node** node);
-    KSV3_d_type equal_radius_type(void* ad, void* ag);
-    KSV3_ellipse_parameter ellipse_dimension_parameter(void* ad, void* ag, double* parameter);
-    void pattern_multipliers(void* ad, int count, double* multipliers);
+    KSV3_directed_type directed_distance(void* ad, KSV3_dir_3d* direction, KSV3_g_node** node) override;
+    KSV3_d_type equal_radius_type(void* ad, void* ag) override;
+    KSV3_ellipse_parameter ellipse_dimension_parameter(void* ad, void* ag, double* parameter) override;
+    void pattern_multipliers(void* ad, int count, double* multipliers) override;
     // The point is copied out only for the answer KSV3_DIM_TO_HELP_POINT.
-    KSV3_help_points dimension_point(KSV3_vec_3d* point, void* ad, void* ag);
-    void dimension_point_update(const KSV3_vec_3d& point, void* ad, void* ag);
-    double dimension_parameter(void* ad, void* ag);
-    void dimension_parameter_update(double parameter, void* ad, void* ag);
-    void dimension_parameters(double* u, double* v, void* ad, void* ag);
-    void dimension_parameters_update(double u, double v, void* ad, void* ag);
-    void pattern_new_value(double value, void* ag);
+    KSV3_help_points dimension_point(KSV3_vec_3d* point, void* ad, void* ag) override;
+    void dimension_point_update(const KSV3_vec_3d& point, void* ad, void* ag) override;
+    double dimension_parameter(void* ad, void* ag) override;
+    void dimension_parameter_update(double parameter, void* ad, void* ag) override;
+    void dimension_parameters(double* u, double* v, void* ad, void* ag) override;
+    void dimension_parameters_update(double u, double v, void* ad, void* ag) override;
+    void pattern_new_value(double value, void* ag) override;
 
     // Equations and variables.
-    ::equation_type equation_type(void* ae);
-    double equation_constant_value(void* ae);
-    double equation_coefficient_value(void* ae, void* av, void* term);
-    KSV3_equation_status equation_derivative_value(void* ae, void* av, void* term, double* derivative);
-    KSV3_equation_status equation_residual(void* ae, double* residual);
-    double variable_start_value(void* av);
-    void variable_new_value(double value, void* av);
-    KSV3_variable_angle_return variable_angle_value(void* av, double* value);
+    ::equation_type equation_type(void* ae) override;
+    double equation_constant_value(void* ae) override;
+    double equation_coefficient_value(void* ae, void* av, void* term) override;
+    KSV3_equation_status equation_derivative_value(void* ae, void* av, void* term, double* derivative) override;
+    KSV3_equation_status equation_residual(void* ae, double* residual) override;
+    double variable_start_value(void* av) override;
+    void variable_new_value(double value, void* av) override;
+    KSV3_variable_angle_return variable_angle_value(void* av, double* value) override;
 
     // Statuses; none reaches the host while the partition rolls back.
-    void g_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ag);
-    void d_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ad);
-    void e_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ae);
-    void v_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* av);
-    void p_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ap);
-    void d_satisfied_status(KSV3_satisfied_status status, void* ad);
-    void e_satisfied_status(KSV3_satisfied_status status, void* ae);
-    void r_satisfied_status(KSV3_satisfied_status status, void* ad);
-    void new_underdefined_status(int old_status, int new_status, void* ag);
-    void erased_node(KSV3_node_type type, void* node, void* application);
+    void g_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ag) override;
+    void d_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ad) override;
+    void e_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ae) override;
+    void v_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* av) override;
+    void p_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ap) override;
+    void d_satisfied_status(KSV3_satisfied_status status, void* ad) override;
+    void e_satisfied_status(KSV3_satisfied_status status, void* ae) override;
+    void r_satisfied_status(KSV3_satisfied_status status, void* ad) override;
+    void new_underdefined_status(int old_status, int new_status, void* ag) override;
+    void erased_node(KSV3_node_type type, void* node, void* application) override;
 
     // The extended table.
-    int pattern_multiplier(void* ad, void* first_ag, void* second_ag);
-    int relative_transform_defining(void* ad);
-    int pattern_start_value(double* value, void* ag);
-    void zrk_pattern_new_value(double value, void* ag);
-    double equal_distance_start_value(void* ag);
-    void equal_distance_new_value(double value, void* ag);
-    KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag, void* third_ag);
+    int pattern_multiplier(void* ad, void* first_ag, void* second_ag) override;
+    int relative_transform_defining(void* ad) override;
+    int pattern_start_value(double* value, void* ag) override;
+    void zrk_pattern_new_value(double value, void* ag) override;
+    double equal_distance_start_value(void* ag) override;
+    void equal_distance_new_value(double value, void* ag) override;
+    KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag, void* third_ag) override;
 
     // The backdoor table.
-    const char* dynamic_debug_file_name();
-    int make_dormant_during_add(KSV3_node_type type, void* application);
-    int make_dormant_in_set(void* application);
+    const char* dynamic_debug_file_name() override;
+    int make_dormant_during_add(KSV3_node_type type, void* application) override;
+    int make_dormant_in_set(void* application) override;
 
 private:
     enum class note { if_default, never };
@@ -202,5 +200,6 @@ private:
     KSV3_frustum_functions m_functions;               // main table as stored
     KSV3_zrk_frustum_functions m_zrk_functions;       // extended table; 5 and 6 unused (shared)
     KSV3_backdoor_frustum_functions m_backdoor;       // entries 1 to 3 used
+    void* m_dimension_system;                         // handed to run_multiple_tasks
     bool m_continue_default_noted = false;            // abort_continue noted once
 };
