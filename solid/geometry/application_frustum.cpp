@@ -668,7 +668,7 @@ double KSV3_application_frustum::dimension_value(void* ad)
 }
 
 void KSV3_application_frustum::dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set,
-                                                double* upper)
+                                                double* upper, bool)
 {
     int lower_flag = lower_set != nullptr && *lower_set;
     int upper_flag = upper_set != nullptr && *upper_set;

@@ -118,7 +118,9 @@ public:
     KSV3_d_type dimension_type(void* ad) override;
     double dimension_value(void* ad) override;
     // Flags cross as ints; a null flag pointer passes null to the host.
-    void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper) override;
+    // The last flag is the caller's own and is not passed on.
+    void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper,
+                          bool) override;
     KSV3_g_node* angle_axis(void* ad) override;
     KSV3_alignment dimension_align(void* ad) override;
     KSV3_alignment dimension_align_ellipse_major_axes(void* ad) override;

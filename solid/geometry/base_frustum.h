@@ -113,7 +113,8 @@ public:
     virtual void dimension_parameters(double* u, double* v, void* ad, void* ag) = 0;
     virtual void dimension_parameters_update(double u, double v, void* ad, void* ag) = 0;
     virtual KSV3_ellipse_parameter ellipse_dimension_parameter(void* ad, void* ag, double* parameter) = 0;
-    virtual void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper) = 0;
+    virtual void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper,
+                                  bool flag) = 0;
     virtual KSV3_d_type equal_radius_type(void* ad, void* ag) = 0;
 
     // Equations and variables.

@@ -295,6 +295,81 @@ TEST_F(frustum_fixture, RollbackSilencesResultsButNotNewPatternValues)
     EXPECT_EQ(circle->radius, 3.0);
 }
 
+TEST_F(frustum_fixture, EveryResultReportIsSilencedDuringRollback)
+{
+    KSV3_frustum_functions table{};
+    table.g_status = [](KSV3_g_node_status, KSV3_g_node_status, void*) { note_call(); };
+    table.p_status = table.g_status;
+    table.v_status = table.g_status;
+    table.d_status = [](KSV3_d_node_status, KSV3_d_node_status, void*) { note_call(); };
+    table.e_status = table.d_status;
+    table.d_satisfied_status = [](KSV3_satisfied_status, void*) { note_call(); };
+    table.e_satisfied_status = table.d_satisfied_status;
+    table.r_satisfied_status = table.d_satisfied_status;
+    table.new_underdefined_status = [](int, int, void*) { note_call(); };
+    table.dimension_parameter_update = [](double, void*, void*) { note_call(); };
+    table.dimension_parameters_update = [](double, double, void*, void*) { note_call(); };
+    table.dimension_point_update = [](double*, void*, void*) { note_call(); };
+    table.set_radius = [](double, void*) { note_call(); };
+    table.set_minor_radius = table.set_radius;
+    table.set_half_angle = table.set_radius;
+    table.variable_new_value = table.set_radius;
+    table.spline_changed = [](void*) { note_call(); };
+    table.spline_status = table.spline_changed;
+    table.spline_update = [](void*, unsigned) { note_call(); };
+    // Not filtered.
+    table.pattern_new_value = table.set_radius;
+    table.equal_distance_new_value = table.set_radius;
+    table.erased_node = [](KSV3_node_type, void*, void*) { note_call(); };
+    table.parametric_regenerate = table.spline_changed;
+    frustum.set_functions(&table);
+
+    KSV3_application_frustum& f = frustum;
+    const KSV3_vec_3d point(0, 0, 0);
+    auto reports = [&] {
+        f.g_status(KSV3_G_UNKNOWN, KSV3_G_FIXED, nullptr);
+        f.p_status(KSV3_G_UNKNOWN, KSV3_G_FIXED, nullptr);
+        f.v_status(KSV3_G_UNKNOWN, KSV3_G_FIXED, nullptr);
+        f.d_status(KSV3_D_UNKNOWN, KSV3_D_SOLVED, nullptr);
+        f.e_status(KSV3_D_UNKNOWN, KSV3_D_SOLVED, nullptr);
+        f.d_satisfied_status(KSV3_SS_SATISFIED, nullptr);
+        f.e_satisfied_status(KSV3_SS_SATISFIED, nullptr);
+        f.r_satisfied_status(KSV3_SS_SATISFIED, nullptr);
+        f.new_underdefined_status(0, 3, nullptr);
+        f.dimension_parameter_update(0.5, nullptr, nullptr);
+        f.dimension_parameters_update(0.5, 0.5, nullptr, nullptr);
+        f.dimension_point_update(point, nullptr, nullptr);
+        f.set_radius(1.0, nullptr);
+        f.set_minor_radius(1.0, nullptr);
+        f.set_half_angle(1.0, nullptr);
+        f.variable_new_value(1.0, nullptr);
+        f.spline_changed(nullptr);
+        f.spline_status(nullptr);
+        f.spline_update(nullptr, 3u);
+    };
+    auto unfiltered = [&] {
+        f.pattern_new_value(1.0, nullptr);
+        f.equal_distance_new_value(1.0, nullptr);
+        f.erased_node(KSV3_V_NODE, nullptr, nullptr);
+        f.parametric_regenerate(nullptr);
+    };
+    const int filtered_entries = 19;
+    const int unfiltered_entries = 4;
+    struct mode {
+        bool rollback;
+        int expected;
+    };
+    for (const mode& m : {mode{true, unfiltered_entries}, mode{false, filtered_entries + unfiltered_entries}}) {
+        globals.partition.set_rollback_mode(m.rollback);
+        host_seen.calls = 0;
+        const std::int32_t before = last_call_number();
+        reports();
+        unfiltered();
+        EXPECT_EQ(host_seen.calls, m.expected) << m.rollback;
+        EXPECT_EQ(last_call_number() - before, m.expected) << m.rollback; // filtered calls take no number
+    }
+}
+
 TEST_F(frustum_fixture, AbortQueriesRouteToTheOlderCallBack)
 {
     KSV3_frustum_functions table{};
@@ -419,7 +494,7 @@ TEST_F(frustum_fixture, AnswersArePostProcessedForTheCaller)
 
     bool lower_set = false;
     double lower = 0.0;
-    frustum.dimension_bounds(nullptr, &lower_set, &lower, nullptr, nullptr);
+    frustum.dimension_bounds(nullptr, &lower_set, &lower, nullptr, nullptr, true);
     EXPECT_TRUE(lower_set);
     EXPECT_EQ(lower, -1.0);
     EXPECT_FALSE(host_seen.derivatives_passed); // null upper flag passed as null
