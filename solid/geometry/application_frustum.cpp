@@ -4,9 +4,11 @@
 #include "solid/foundation/ksv_graph_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/frustum_journal.h"
 #include "solid/journal/journaller.h"
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 thread_local void* KSV3_application_pointer = nullptr;
@@ -165,21 +167,30 @@ double* wanted(KSV3_vec_3d* out, double buffer[3])
     return out != nullptr ? buffer : nullptr;
 }
 
+using frustum_journal::array;
+using frustum_journal::in3;
+using frustum_journal::out3;
+using frustum_journal::spline_mask;
+using frustum_journal::target;
+using frustum_journal::unwritten;
+
 const char unregistered_text[] = "Unregistered Frustum function";
 const char default_note[] = "No function registered - using default.";
 
 } // namespace
 
-// Takes the call number and holds the journal's nesting for one call-back.
+// Takes the call number and holds the journal's nesting for one call-back;
+// the lines are written only while call-backs are journalled.
 class KSV3_application_frustum::call_scope {
 public:
     explicit call_scope(const KSV3_application_frustum& frustum)
     {
         KSV3_journaller* journaller = frustum.globals()->ksv_globals()->my_journaller();
-        journaller->next_line();
+        m_number = static_cast<std::uint32_t>(journaller->next_line());
         m_file = journaller->my_jfile(frustum.globals()->idim_sys());
         if (m_file != nullptr)
             m_file->increment_nesting();
+        m_lines = journaller->frust_journal() ? m_file : nullptr;
     }
     ~call_scope()
     {
@@ -189,8 +200,13 @@ public:
     call_scope(const call_scope&) = delete;
     call_scope& operator=(const call_scope&) = delete;
 
+    std::uint32_t number() const noexcept { return m_number; }
+    KSV3_journal_file* lines() const noexcept { return m_lines; }
+
 private:
-    KSV3_journal_file* m_file; // the journal whose nesting was raised, or null
+    std::uint32_t m_number;     // the call number taken
+    KSV3_journal_file* m_file;  // the journal whose nesting was raised, or null
+    KSV3_journal_file* m_lines; // where the call's lines go, or null
 };
 
 namespace {
@@ -301,8 +317,24 @@ R KSV3_application_frustum::call(const char* name, F entry, bool defaulted, A...
 template <class R, class F, class... A>
 R KSV3_application_frustum::wrap(const char* name, F entry, bool defaulted, A... args)
 {
+    using frustum_journal::line;
+    using frustum_journal::write_argument;
     const call_scope scope(*this);
-    return call<R>(name, entry, defaulted, args...);
+    KSV3_journalling j(name, nullptr, scope.number(), scope.lines());
+    (write_argument(j, line::call, args), ...);
+    j << jendl;
+    if constexpr (std::is_void_v<R>) {
+        call<R>(name, entry, defaulted, frustum_journal::host_argument(args)...);
+        (write_argument(j, line::result, args), ...);
+        j << jendl;
+    } else {
+        const R result = call<R>(name, entry, defaulted, frustum_journal::host_argument(args)...);
+        (write_argument(j, line::result, args), ...);
+        j << returning;
+        frustum_journal::write_value(j, result);
+        j << jendl;
+        return result;
+    }
 }
 
 bool KSV3_application_frustum::filtered() const noexcept
@@ -369,7 +401,7 @@ KSV3_f_outcome KSV3_application_frustum::run_multiple_tasks(std::int32_t count, 
     // The wrapper's bookkeeping does not change what the frustum is.
     auto* self = const_cast<KSV3_application_frustum*>(this);
     return self->wrap<KSV3_f_outcome>("KSV3_run_multiple_tasks", m_functions.run_multiple_tasks,
-                                      KSV3_DEFAULTED(run_multiple_tasks), m_dimension_system, count, batch);
+                                      KSV3_DEFAULTED(run_multiple_tasks), unwritten{m_dimension_system}, count, batch);
 }
 
 void KSV3_application_frustum::integration_debug_message(void* application, int type, const char* text,
@@ -393,7 +425,7 @@ void KSV3_application_frustum::debug_message(int type, const char* text, const c
     void KSV3_application_frustum::operation(T* out, void* ag)                                                       \
     {                                                                                                                 \
         double buffer[3] = {0.0, 0.0, 0.0};                                                                           \
-        KSV3_MAIN(void, e, buffer, ag);                                                                               \
+        KSV3_MAIN(void, e, out3{buffer}, ag);                                                                               \
         copy(buffer, out);                                                                                            \
     }
 
@@ -430,7 +462,8 @@ void KSV3_application_frustum::cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir
 {
     double c[3] = {0.0, 0.0, 0.0};
     double a[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, cone_data, ag, c, a, radius, sin_alpha, cos_alpha);
+    KSV3_MAIN(void, cone_data, ag, out3{c}, out3{a}, target<double>{radius}, target<double>{sin_alpha},
+              target<double>{cos_alpha});
     copy_out(c, centre);
     copy_direction(a, axis);
 }
@@ -441,7 +474,8 @@ void KSV3_application_frustum::torus_data(void* ag, KSV3_vec_3d* centre, KSV3_di
     double c[3] = {0.0, 0.0, 0.0};
     double a[3] = {0.0, 0.0, 0.0};
     KSV3_torus_type type = KSV3_WHOLE_TORUS;
-    KSV3_MAIN(void, torus_data, ag, c, a, major_radius, minor_radius, &type);
+    KSV3_MAIN(void, torus_data, ag, out3{c}, out3{a}, target<double>{major_radius}, target<double>{minor_radius},
+              target<KSV3_torus_type>{&type});
     copy_out(c, centre);
     copy_direction(a, axis);
 }
@@ -452,7 +486,8 @@ void KSV3_application_frustum::ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_
     double c[3] = {0.0, 0.0, 0.0};
     double major[3] = {0.0, 0.0, 0.0};
     double minor[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, ellipse_data, ag, c, major, minor, major_radius, minor_radius);
+    KSV3_MAIN(void, ellipse_data, ag, out3{c}, out3{major}, out3{minor}, target<double>{major_radius},
+              target<double>{minor_radius});
     copy_out(c, centre);
     copy_direction(major, major_axis);
     copy_direction(minor, minor_axis);
@@ -467,7 +502,7 @@ void KSV3_application_frustum::pattern_data(void* ag, double* value, KSV3_dir_3d
 {
     double d[3] = {0.0, 0.0, 0.0};
     double p[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, pattern_data, ag, value, d, p);
+    KSV3_MAIN(void, pattern_data, ag, target<double>{value}, out3{d}, out3{p});
     copy_direction(d, direction);
     copy_out(p, point);
 }
@@ -481,24 +516,24 @@ KSV3_dof KSV3_application_frustum::dof_of_set(void* ag)
 
 KSV3_parametric_type KSV3_application_frustum::sweep_limits(double* lower, double* upper, void* ag)
 {
-    return KSV3_MAIN(KSV3_parametric_type, sweep_limits, lower, upper, ag);
+    return KSV3_MAIN(KSV3_parametric_type, sweep_limits, target<double>{lower}, target<double>{upper}, ag);
 }
 
 KSV3_parametric_type KSV3_application_frustum::spin_limits(double* lower, double* upper, void* ag)
 {
-    return KSV3_MAIN(KSV3_parametric_type, spin_limits, lower, upper, ag);
+    return KSV3_MAIN(KSV3_parametric_type, spin_limits, target<double>{lower}, target<double>{upper}, ag);
 }
 
 KSV3_parametric_type KSV3_application_frustum::parametric_curve_limits(double* lower, double* upper, void* ag)
 {
-    return KSV3_MAIN(KSV3_parametric_type, parametric_curve_limits, lower, upper, ag);
+    return KSV3_MAIN(KSV3_parametric_type, parametric_curve_limits, target<double>{lower}, target<double>{upper}, ag);
 }
 
 void KSV3_application_frustum::spin_axis(KSV3_vec_3d* point, KSV3_dir_3d* direction, void* ag)
 {
     double p[3] = {0.0, 0.0, 0.0};
     double d[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, spin_axis, p, d, ag);
+    KSV3_MAIN(void, spin_axis, out3{p}, out3{d}, ag);
     copy_out(p, point);
     copy_direction(d, direction);
 }
@@ -508,7 +543,7 @@ void KSV3_application_frustum::spin_axis(KSV3_vec_3d* point, KSV3_dir_3d* direct
                                              void* ag)                                                                \
     {                                                                                                                 \
         double b[3][3] = {};                                                                                          \
-        KSV3_MAIN(void, e, wanted(point, b[0]), wanted(first, b[1]), wanted(second, b[2]), ag, t);                    \
+        KSV3_MAIN(void, e, out3{wanted(point, b[0])}, out3{wanted(first, b[1])}, out3{wanted(second, b[2])}, ag, t);                    \
         copy_out(b[0], point);                                                                                        \
         copy_out(b[1], first);                                                                                        \
         copy_out(b[2], second);                                                                                       \
@@ -544,8 +579,8 @@ void KSV3_application_frustum::parametric_curve_discon_values(void* ag, double* 
                                              KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag)  \
     {                                                                                                                 \
         double b[3][3] = {};                                                                                          \
-        KSV3_MAIN(void, e, wanted(point, b[0]), wanted(first, b[1]), wanted(second, b[2]), ag, discontinuity, t,      \
-                  side);                                                                                              \
+        KSV3_MAIN(void, e, out3{wanted(point, b[0])}, out3{wanted(first, b[1])}, out3{wanted(second, b[2])}, ag,      \
+                  discontinuity, t, side);                                                                                              \
         copy_out(b[0], point);                                                                                        \
         copy_out(b[1], first);                                                                                        \
         copy_out(b[2], second);                                                                                       \
@@ -560,7 +595,7 @@ KSV3_pcurve_type KSV3_application_frustum::parametric_curve_planar(void* ag, KSV
 {
     double p[3] = {0.0, 0.0, 0.0};
     double n[3] = {0.0, 0.0, 1.0};
-    const KSV3_pcurve_type type = KSV3_MAIN(KSV3_pcurve_type, parametric_curve_planar, p, n, ag);
+    const KSV3_pcurve_type type = KSV3_MAIN(KSV3_pcurve_type, parametric_curve_planar, out3{p}, out3{n}, ag);
     if (type == KSV3_PCURVE_PLANAR && plane_point != nullptr && plane_normal != nullptr) {
         copy_out(p, plane_point);
         copy_direction(n, plane_normal);
@@ -572,16 +607,18 @@ void KSV3_application_frustum::para_surface_limits(KSV3_parametric_type* u_type,
                                                    KSV3_parametric_type* v_type, double* v_lower, double* v_upper,
                                                    void* ag)
 {
-    KSV3_MAIN(void, parametric_surface_limits, u_type, u_lower, u_upper, v_type, v_lower, v_upper, ag);
+    KSV3_MAIN(void, parametric_surface_limits, target<KSV3_parametric_type>{u_type}, target<double>{u_lower},
+              target<double>{u_upper}, target<KSV3_parametric_type>{v_type}, target<double>{v_lower},
+              target<double>{v_upper}, ag);
 }
 
 void KSV3_application_frustum::para_surface_evaluator(double u, double v, KSV3_vec_3d* point,
                                                       KSV3_vec_3d* const derivatives[5], void* ag)
 {
     double b[6][3] = {};
-    KSV3_MAIN(void, parametric_surface_evaluator, wanted(point, b[0]), wanted(derivatives[0], b[1]),
-              wanted(derivatives[1], b[2]), wanted(derivatives[2], b[3]), wanted(derivatives[3], b[4]),
-              wanted(derivatives[4], b[5]), ag, u, v);
+    KSV3_MAIN(void, parametric_surface_evaluator, out3{wanted(point, b[0])}, out3{wanted(derivatives[0], b[1])},
+              out3{wanted(derivatives[1], b[2])}, out3{wanted(derivatives[2], b[3])},
+              out3{wanted(derivatives[3], b[4])}, out3{wanted(derivatives[4], b[5])}, ag, u, v);
     copy_out(b[0], point);
     for (int i = 0; i < 5; ++i)
         copy_out(b[i + 1], derivatives[i]);
@@ -589,7 +626,7 @@ void KSV3_application_frustum::para_surface_evaluator(double u, double v, KSV3_v
 
 void KSV3_application_frustum::para_surface_n_discons(void* ag, int* u_count, int* v_count)
 {
-    KSV3_MAIN(void, psurf_n_discons, ag, u_count, v_count);
+    KSV3_MAIN(void, psurf_n_discons, ag, target<int>{u_count}, target<int>{v_count});
 }
 
 void KSV3_application_frustum::para_surface_discon_values(void* ag, double* u_values, double* v_values)
@@ -603,9 +640,10 @@ void KSV3_application_frustum::para_surface_discon_data(double u, double v, int 
                                                         void* ag)
 {
     double b[6][3] = {};
-    KSV3_MAIN(void, psurf_discon_data, wanted(point, b[0]), wanted(derivatives[0], b[1]),
-              wanted(derivatives[1], b[2]), wanted(derivatives[2], b[3]), wanted(derivatives[3], b[4]),
-              wanted(derivatives[4], b[5]), ag, u_discontinuity, v_discontinuity, u, v, u_side, v_side);
+    KSV3_MAIN(void, psurf_discon_data, out3{wanted(point, b[0])}, out3{wanted(derivatives[0], b[1])},
+              out3{wanted(derivatives[1], b[2])}, out3{wanted(derivatives[2], b[3])},
+              out3{wanted(derivatives[3], b[4])}, out3{wanted(derivatives[4], b[5])}, ag, u_discontinuity,
+              v_discontinuity, u, v, u_side, v_side);
     copy_out(b[0], point);
     for (int i = 0; i < 5; ++i)
         copy_out(b[i + 1], derivatives[i]);
@@ -652,7 +690,7 @@ void KSV3_application_frustum::spline_status(void* ag)
 
 void KSV3_application_frustum::spline_update(void* ag, unsigned mask)
 {
-    KSV3_FILTERED_MAIN(spline_update, ag, mask);
+    KSV3_FILTERED_MAIN(spline_update, ag, spline_mask{mask});
 }
 
 // ---- dimensions ----------------------------------------------------------
@@ -672,8 +710,8 @@ void KSV3_application_frustum::dimension_bounds(void* ad, bool* lower_set, doubl
 {
     int lower_flag = lower_set != nullptr && *lower_set;
     int upper_flag = upper_set != nullptr && *upper_set;
-    KSV3_MAIN(void, dimension_bounds, ad, lower_set != nullptr ? &lower_flag : nullptr, lower,
-              upper_set != nullptr ? &upper_flag : nullptr, upper);
+    KSV3_MAIN(void, dimension_bounds, ad, target<int>{lower_set != nullptr ? &lower_flag : nullptr}, target<double>{lower},
+              target<int>{upper_set != nullptr ? &upper_flag : nullptr}, target<double>{upper});
     if (lower_set != nullptr)
         *lower_set = lower_flag != 0;
     if (upper_set != nullptr)
@@ -726,7 +764,7 @@ KSV3_directed_type KSV3_application_frustum::directed_distance(void* ad, KSV3_di
 {
     double d[3] = {0.0, 0.0, 0.0};
     KSV3_g_node* answered = nullptr;
-    const KSV3_directed_type type = KSV3_MAIN(KSV3_directed_type, directed_distance, ad, d, &answered);
+    const KSV3_directed_type type = KSV3_MAIN(KSV3_directed_type, directed_distance, ad, out3{d}, target<KSV3_g_node*>{&answered});
     if (type == KSV3_FIXED_DIRECTION) {
         copy_direction(d, direction);
         *node = nullptr;
@@ -743,18 +781,18 @@ KSV3_d_type KSV3_application_frustum::equal_radius_type(void* ad, void* ag)
 
 KSV3_ellipse_parameter KSV3_application_frustum::ellipse_dimension_parameter(void* ad, void* ag, double* parameter)
 {
-    return KSV3_MAIN(KSV3_ellipse_parameter, ellipse_dimension_parameter, ad, ag, parameter);
+    return KSV3_MAIN(KSV3_ellipse_parameter, ellipse_dimension_parameter, ad, ag, target<double>{parameter});
 }
 
 void KSV3_application_frustum::pattern_multipliers(void* ad, int count, double* multipliers)
 {
-    KSV3_MAIN(void, pattern_multipliers, ad, count, multipliers);
+    KSV3_MAIN(void, pattern_multipliers, ad, count, array{multipliers, count});
 }
 
 KSV3_help_points KSV3_application_frustum::dimension_point(KSV3_vec_3d* point, void* ad, void* ag)
 {
     double p[3] = {0.0, 0.0, 0.0};
-    const KSV3_help_points answer = KSV3_MAIN(KSV3_help_points, dimension_point, p, ad, ag);
+    const KSV3_help_points answer = KSV3_MAIN(KSV3_help_points, dimension_point, out3{p}, ad, ag);
     if (answer == KSV3_DIM_TO_HELP_POINT)
         copy_out(p, point);
     return answer;
@@ -763,7 +801,7 @@ KSV3_help_points KSV3_application_frustum::dimension_point(KSV3_vec_3d* point, v
 void KSV3_application_frustum::dimension_point_update(const KSV3_vec_3d& point, void* ad, void* ag)
 {
     double p[3] = {point.x, point.y, point.z};
-    KSV3_FILTERED_MAIN(dimension_point_update, p, ad, ag);
+    KSV3_FILTERED_MAIN(dimension_point_update, in3{p}, ad, ag);
 }
 
 double KSV3_application_frustum::dimension_parameter(void* ad, void* ag)
@@ -778,7 +816,7 @@ void KSV3_application_frustum::dimension_parameter_update(double parameter, void
 
 void KSV3_application_frustum::dimension_parameters(double* u, double* v, void* ad, void* ag)
 {
-    KSV3_MAIN(void, dimension_parameters, u, v, ad, ag);
+    KSV3_MAIN(void, dimension_parameters, target<double>{u}, target<double>{v}, ad, ag);
 }
 
 void KSV3_application_frustum::dimension_parameters_update(double u, double v, void* ad, void* ag)
@@ -812,12 +850,12 @@ double KSV3_application_frustum::equation_coefficient_value(void* ae, void* av, 
 KSV3_equation_status KSV3_application_frustum::equation_derivative_value(void* ae, void* av, void* term,
                                                                          double* derivative)
 {
-    return KSV3_MAIN(KSV3_equation_status, equation_derivative_value, ae, av, term, derivative);
+    return KSV3_MAIN(KSV3_equation_status, equation_derivative_value, ae, av, term, target<double>{derivative});
 }
 
 KSV3_equation_status KSV3_application_frustum::equation_residual(void* ae, double* residual)
 {
-    return KSV3_MAIN(KSV3_equation_status, equation_residual, ae, residual);
+    return KSV3_MAIN(KSV3_equation_status, equation_residual, ae, target<double>{residual});
 }
 
 double KSV3_application_frustum::variable_start_value(void* av)
@@ -832,7 +870,7 @@ void KSV3_application_frustum::variable_new_value(double value, void* av)
 
 KSV3_variable_angle_return KSV3_application_frustum::variable_angle_value(void* av, double* value)
 {
-    return KSV3_MAIN(KSV3_variable_angle_return, variable_angle_value, av, value);
+    return KSV3_MAIN(KSV3_variable_angle_return, variable_angle_value, av, target<double>{value});
 }
 
 // ---- statuses --------------------------------------------------------------
@@ -906,7 +944,7 @@ int KSV3_application_frustum::relative_transform_defining(void* ad)
 
 int KSV3_application_frustum::pattern_start_value(double* value, void* ag)
 {
-    return KSV3_ZRK(int, pattern_start_value, value, ag);
+    return KSV3_ZRK(int, pattern_start_value, target<double>{value}, ag);
 }
 
 void KSV3_application_frustum::zrk_pattern_new_value(double value, void* ag)
@@ -959,3 +997,18 @@ int KSV3_application_frustum::make_dormant_in_set(void* application)
 
 #undef KSV3_MAIN
 #undef KSV3_DEFAULTED
+
+void frustum_journal::write_argument(KSV3_journalling& j, line, spline_mask a)
+{
+    std::string names = "[";
+    for (unsigned bit = 1; bit != 0 && bit <= a.bits; bit <<= 1) {
+        if ((a.bits & bit) == 0)
+            continue;
+        if (names.size() > 1)
+            names += '|';
+        const char* name = KSV3_bs_mask_bit_name(static_cast<std::int32_t>(bit));
+        names += name != nullptr ? name : "?";
+    }
+    names += ']';
+    j << names.c_str();
+}

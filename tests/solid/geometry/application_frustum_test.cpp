@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -240,14 +242,81 @@ TEST_F(frustum_fixture, DefaultNoteFollowsTheJournalSwitchAndItsExceptions)
     EXPECT_EQ(notes(), 1);
 }
 
-TEST_F(frustum_fixture, NoteIsIndentedByTheNestingOfTheCallBack)
+// The journal's form of an address.
+std::string address(const void* p)
 {
+    char text[32];
+    std::snprintf(text, sizeof text, "%%%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(p));
+    return text;
+}
+
+// The journal's lines, continuations joined, each without its measured
+// duration " ( s.sssssss )".
+std::vector<std::string> journal_lines()
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    for (std::size_t end; (end = journal_text.find('\n', start)) != std::string::npos; start = end + 1) {
+        line += journal_text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\\') {
+            line.pop_back();
+            continue;
+        }
+        const std::size_t timing = line.rfind(" ( 0.");
+        if (timing != std::string::npos && line.back() == ')')
+            line.erase(timing);
+        lines.push_back(line);
+        line.clear();
+    }
+    return lines;
+}
+
+TEST_F(frustum_fixture, CallBackLinesAreIndentedInsideThePublicCall)
+{
+    const KSV3_frustum_functions table = host::solid_host::geometry_functions();
+    frustum.set_functions(&table);
+    host::solid_geometry* circle = geometry.add_circle({1, 2, 3}, {0, 0, 1}, 2.5);
     journal(true);
     open_journal->increment_nesting(); // a public call at nesting 1
-    frustum.tangent_alignment(nullptr);
+    const std::int32_t first = last_call_number() + 1;
+    KSV3_vec_3d centre;
+    frustum.circle_center(&centre, circle);
+    EXPECT_EQ(frustum.circle_radius(circle), 2.5);
+    EXPECT_EQ(frustum.tangent_alignment(nullptr), KSV3_TAN_ALIGNMENT_FREE);
     open_journal->decrement_nesting();
-    // The call-back runs at nesting 2: four blanks.
-    EXPECT_EQ(journal_text, "    # No function registered - using default.\n");
+
+    // Call-backs run at nesting 2: four blanks, then the call number.
+    const std::string head = "    " + std::to_string(first);
+    const std::string g = address(circle);
+    const std::vector<std::string> lines = journal_lines();
+    ASSERT_EQ(lines.size(), 7u) << journal_text;
+    EXPECT_EQ(lines[0].rfind(head + " KSV3_circle_center ( %", 0), 0u) << lines[0]; // the buffer's address
+    EXPECT_EQ(lines[0].substr(lines[0].size() - g.size() - 2), g + " )");
+    EXPECT_EQ(lines[1], head + " KSV3_circle_center ( &( 1 2 3 ) " + g + " )");
+    const std::string second = "    " + std::to_string(first + 1);
+    EXPECT_EQ(lines[2], second + " KSV3_circle_radius ( " + g + " )");
+    EXPECT_EQ(lines[3], second + " KSV3_circle_radius ( " + g + " ) : 2.5");
+    const std::string third = "    " + std::to_string(first + 2);
+    EXPECT_EQ(lines[4], third + " KSV3_tangent_alignment ( NULL )");
+    EXPECT_EQ(lines[5], "    # No function registered - using default.");
+    EXPECT_EQ(lines[6], third + " KSV3_tangent_alignment ( NULL ) : KSV3_TAN_ALIGNMENT_FREE");
+}
+
+TEST_F(frustum_fixture, UnregisteredReportIsJournalledInsideTheCallBack)
+{
+    journal(true);
+    KSV3_vec_3d point;
+    frustum.point_data(&point, nullptr);
+    const std::vector<std::string> lines = journal_lines();
+    ASSERT_EQ(lines.size(), 5u) << journal_text;
+    EXPECT_EQ(lines[0].rfind("0 KSV3_point_point ( %", 0), 0u) << lines[0];
+    // The report goes to the message channel, whose default answers.
+    EXPECT_NE(lines[1].find("KSV3_integration_debug_message ( " + address(&application) +
+                            " 0 \"Unregistered Frustum function\" \"KSV3_point_point\" )"),
+              std::string::npos);
+    EXPECT_EQ(lines[2], "    # No function registered - using default.");
+    EXPECT_EQ(lines[4], "0 KSV3_point_point ( &( 0 0 0 ) NULL )");
 }
 
 TEST_F(frustum_fixture, EachCallBackTakesACallNumberAndRaisesTheNesting)
