@@ -173,6 +173,9 @@ using frustum_journal::out3;
 using frustum_journal::spline_mask;
 using frustum_journal::target;
 using frustum_journal::unwritten;
+using frustum_journal::help_point_buffer;
+using frustum_journal::value_of;
+using frustum_journal::when_answered;
 
 const char unregistered_text[] = "Unregistered Frustum function";
 const char default_note[] = "No function registered - using default.";
@@ -329,6 +332,8 @@ R KSV3_application_frustum::wrap(const char* name, F entry, bool defaulted, A...
         j << jendl;
     } else {
         const R result = call<R>(name, entry, defaulted, frustum_journal::host_argument(args)...);
+        if constexpr (std::is_enum_v<R> || std::is_integral_v<R>)
+            (frustum_journal::note_answer(args, static_cast<std::int32_t>(result)), ...);
         (write_argument(j, line::result, args), ...);
         j << returning;
         frustum_journal::write_value(j, result);
@@ -401,7 +406,7 @@ KSV3_f_outcome KSV3_application_frustum::run_multiple_tasks(std::int32_t count, 
     // The wrapper's bookkeeping does not change what the frustum is.
     auto* self = const_cast<KSV3_application_frustum*>(this);
     return self->wrap<KSV3_f_outcome>("KSV3_run_multiple_tasks", m_functions.run_multiple_tasks,
-                                      KSV3_DEFAULTED(run_multiple_tasks), unwritten{m_dimension_system}, count, batch);
+                                      KSV3_DEFAULTED(run_multiple_tasks), unwritten<void*>{m_dimension_system}, count, batch);
 }
 
 void KSV3_application_frustum::integration_debug_message(void* application, int type, const char* text,
@@ -564,14 +569,14 @@ int KSV3_application_frustum::parametric_curve_n_discons(void* ag)
     return KSV3_MAIN(int, pcurve_n_discons, ag);
 }
 
-void KSV3_application_frustum::sweep_discon_values(void* ag, double* values)
+void KSV3_application_frustum::sweep_discon_values(void* ag, int count, double* values)
 {
-    KSV3_MAIN(void, sweep_discon_values, ag, values);
+    KSV3_MAIN(void, sweep_discon_values, ag, array{values, count});
 }
 
-void KSV3_application_frustum::parametric_curve_discon_values(void* ag, double* values)
+void KSV3_application_frustum::parametric_curve_discon_values(void* ag, int count, double* values)
 {
-    KSV3_MAIN(void, pcurve_discon_values, ag, values);
+    KSV3_MAIN(void, pcurve_discon_values, ag, array{values, count});
 }
 
 #define KSV3_CURVE_DISCON_DATA(operation, e)                                                                          \
@@ -629,9 +634,10 @@ void KSV3_application_frustum::para_surface_n_discons(void* ag, int* u_count, in
     KSV3_MAIN(void, psurf_n_discons, ag, target<int>{u_count}, target<int>{v_count});
 }
 
-void KSV3_application_frustum::para_surface_discon_values(void* ag, double* u_values, double* v_values)
+void KSV3_application_frustum::para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
+                                                          double* v_values)
 {
-    KSV3_MAIN(void, psurf_discon_values, ag, u_values, v_values);
+    KSV3_MAIN(void, psurf_discon_values, ag, array{u_values, u_count}, array{v_values, v_count});
 }
 
 void KSV3_application_frustum::para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
@@ -781,18 +787,19 @@ KSV3_d_type KSV3_application_frustum::equal_radius_type(void* ad, void* ag)
 
 KSV3_ellipse_parameter KSV3_application_frustum::ellipse_dimension_parameter(void* ad, void* ag, double* parameter)
 {
-    return KSV3_MAIN(KSV3_ellipse_parameter, ellipse_dimension_parameter, ad, ag, target<double>{parameter});
+    return KSV3_MAIN(KSV3_ellipse_parameter, ellipse_dimension_parameter, ad, ag,
+                     when_answered{parameter, KSV3_ELLIPSE_PARAMETER_PARAMETER});
 }
 
 void KSV3_application_frustum::pattern_multipliers(void* ad, int count, double* multipliers)
 {
-    KSV3_MAIN(void, pattern_multipliers, ad, count, array{multipliers, count});
+    KSV3_MAIN(void, pattern_multipliers, ad, unwritten<int>{count}, array{multipliers, count});
 }
 
 KSV3_help_points KSV3_application_frustum::dimension_point(KSV3_vec_3d* point, void* ad, void* ag)
 {
     double p[3] = {0.0, 0.0, 0.0};
-    const KSV3_help_points answer = KSV3_MAIN(KSV3_help_points, dimension_point, out3{p}, ad, ag);
+    const KSV3_help_points answer = KSV3_MAIN(KSV3_help_points, dimension_point, help_point_buffer{p}, ad, ag);
     if (answer == KSV3_DIM_TO_HELP_POINT)
         copy_out(p, point);
     return answer;
@@ -850,12 +857,13 @@ double KSV3_application_frustum::equation_coefficient_value(void* ae, void* av, 
 KSV3_equation_status KSV3_application_frustum::equation_derivative_value(void* ae, void* av, void* term,
                                                                          double* derivative)
 {
-    return KSV3_MAIN(KSV3_equation_status, equation_derivative_value, ae, av, term, target<double>{derivative});
+    return KSV3_MAIN(KSV3_equation_status, equation_derivative_value, ae, av, term,
+                     when_answered{derivative, KSV3_EQUATION_OK});
 }
 
 KSV3_equation_status KSV3_application_frustum::equation_residual(void* ae, double* residual)
 {
-    return KSV3_MAIN(KSV3_equation_status, equation_residual, ae, target<double>{residual});
+    return KSV3_MAIN(KSV3_equation_status, equation_residual, ae, when_answered{residual, KSV3_EQUATION_OK});
 }
 
 double KSV3_application_frustum::variable_start_value(void* av)
@@ -870,7 +878,7 @@ void KSV3_application_frustum::variable_new_value(double value, void* av)
 
 KSV3_variable_angle_return KSV3_application_frustum::variable_angle_value(void* av, double* value)
 {
-    return KSV3_MAIN(KSV3_variable_angle_return, variable_angle_value, av, target<double>{value});
+    return KSV3_MAIN(KSV3_variable_angle_return, variable_angle_value, av, value_of{value});
 }
 
 // ---- statuses --------------------------------------------------------------

@@ -84,9 +84,9 @@ public:
                                     void* ag) override;
     int sweep_n_discons(void* ag) override;
     int parametric_curve_n_discons(void* ag) override;
-    // values holds as many parameters as the count the caller already has.
-    void sweep_discon_values(void* ag, double* values) override;
-    void parametric_curve_discon_values(void* ag, double* values) override;
+    // values holds count parameters, the count the host answered before.
+    void sweep_discon_values(void* ag, int count, double* values) override;
+    void parametric_curve_discon_values(void* ag, int count, double* values) override;
     void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
                            KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
     void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
@@ -100,7 +100,7 @@ public:
     void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
                                 void* ag) override;
     void para_surface_n_discons(void* ag, int* u_count, int* v_count) override;
-    void para_surface_discon_values(void* ag, double* u_values, double* v_values) override;
+    void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count, double* v_values) override;
     void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
                                   KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
                                   KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) override;

@@ -61,14 +61,14 @@ public:
     virtual void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                             void* ag) = 0;
     virtual int parametric_curve_n_discons(void* ag) = 0;
-    virtual void parametric_curve_discon_values(void* ag, double* values) = 0;
+    virtual void parametric_curve_discon_values(void* ag, int count, double* values) = 0;
     virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
                                               KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                               void* ag) = 0;
     virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                  void* ag) = 0;
     virtual int sweep_n_discons(void* ag) = 0;
-    virtual void sweep_discon_values(void* ag, double* values) = 0;
+    virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
     virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
                                    KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
@@ -79,7 +79,8 @@ public:
     virtual void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
                                         void* ag) = 0;
     virtual void para_surface_n_discons(void* ag, int* u_count, int* v_count) = 0;
-    virtual void para_surface_discon_values(void* ag, double* u_values, double* v_values) = 0;
+    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
+                                            double* v_values) = 0;
     virtual void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
                                           KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
                                           KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;

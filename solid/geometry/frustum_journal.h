@@ -29,8 +29,25 @@ struct in3 {
     double* buffer;
 };
 // An argument the host receives but the journal leaves out.
-struct unwritten {
-    void* pointer;
+template <class T> struct unwritten {
+    T value;
+};
+// The caller's number the host writes, shown after the call only for the
+// answer shown_for (its address otherwise).
+struct when_answered {
+    double* pointer;
+    std::int32_t shown_for;
+    std::int32_t answer = -1;
+};
+// The help point buffer: after the call its point for a help point answer,
+// its address for the other known answers, nothing otherwise.
+struct help_point_buffer {
+    double* buffer;
+    std::int32_t answer = -1;
+};
+// The caller's number the host reads and may change: its value in both lines.
+struct value_of {
+    double* pointer;
 };
 // A buffer of 16 doubles: its address, then the transform.
 struct out16 {
@@ -58,9 +75,32 @@ inline double* host_argument(in3 a) noexcept
 {
     return a.buffer;
 }
-inline void* host_argument(unwritten a) noexcept
+template <class T> T host_argument(unwritten<T> a) noexcept
+{
+    return a.value;
+}
+inline double* host_argument(when_answered a) noexcept
 {
     return a.pointer;
+}
+inline double* host_argument(help_point_buffer a) noexcept
+{
+    return a.buffer;
+}
+inline double* host_argument(value_of a) noexcept
+{
+    return a.pointer;
+}
+
+// Arguments whose result form depends on the host's answer take it here.
+template <class T> void note_answer(T&, std::int32_t) noexcept {}
+inline void note_answer(when_answered& a, std::int32_t answer) noexcept
+{
+    a.answer = answer;
+}
+inline void note_answer(help_point_buffer& a, std::int32_t answer) noexcept
+{
+    a.answer = answer;
 }
 inline double* host_argument(out16 a) noexcept
 {
@@ -149,7 +189,25 @@ inline void write_argument(KSV3_journalling& j, line, in3 a)
 {
     vector3(j, a.buffer);
 }
-inline void write_argument(KSV3_journalling&, line, unwritten) {}
+template <class T> void write_argument(KSV3_journalling&, line, unwritten<T>) {}
+inline void write_argument(KSV3_journalling& j, line l, when_answered a)
+{
+    if (l == line::result && a.pointer != nullptr && a.answer == a.shown_for)
+        contents(j, a.pointer);
+    else
+        j << static_cast<const void*>(a.pointer);
+}
+inline void write_argument(KSV3_journalling& j, line l, help_point_buffer a)
+{
+    if (l == line::call || (a.answer >= 1 && a.answer <= 3))
+        j << static_cast<const void*>(a.buffer);
+    else if (a.answer == 0)
+        vector3(j, a.buffer);
+}
+inline void write_argument(KSV3_journalling& j, line, value_of a)
+{
+    contents(j, a.pointer);
+}
 inline void write_argument(KSV3_journalling& j, line l, out16 a)
 {
     if (l == line::call)

@@ -3,6 +3,7 @@
 #include "host/solid_host.h"
 #include "solid/foundation/journal_file.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/journal/enum_names.h"
 #include "solid/journal/journaller.h"
 #include "solid/foundation/test_globals.h"
 
@@ -317,6 +318,64 @@ TEST_F(frustum_fixture, UnregisteredReportIsJournalledInsideTheCallBack)
               std::string::npos);
     EXPECT_EQ(lines[2], "    # No function registered - using default.");
     EXPECT_EQ(lines[4], "0 KSV3_point_point ( &( 0 0 0 ) NULL )");
+}
+
+TEST_F(frustum_fixture, ResultLinesShowWhatTheAnswerMakesMeaningful)
+{
+    KSV3_frustum_functions table{};
+    // The dimension's pointer carries the answer the host gives.
+    table.dimension_point = [](double p[3], void* ad, void*) {
+        p[0] = 8.0;
+        return *static_cast<KSV3_help_points*>(ad);
+    };
+    table.equation_residual = [](void* ae, double* residual) {
+        *residual = 0.5;
+        return *static_cast<KSV3_equation_status*>(ae);
+    };
+    table.pattern_multipliers = [](void*, int count, double* m) {
+        for (int i = 0; i < count; ++i)
+            m[i] = i + 1;
+    };
+    frustum.set_functions(&table);
+    journal(true);
+
+    struct help_case {
+        KSV3_help_points answer;
+        std::string point_form; // "" for the buffer's address
+    };
+    for (const help_case& c : {help_case{KSV3_DIM_TO_HELP_POINT, "&( 8 0 0 ) "}, help_case{KSV3_DIM_TO_CENTRE, ""},
+                               help_case{static_cast<KSV3_help_points>(7), "-"}}) {
+        journal_text.clear();
+        KSV3_help_points answer = c.answer;
+        KSV3_vec_3d point(0, 0, 0);
+        frustum.dimension_point(&point, &answer, nullptr);
+        const std::vector<std::string> lines = journal_lines();
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string buffer = lines[0].substr(lines[0].find("( ") + 2, 17) + " ";
+        const std::string form = c.point_form == "" ? buffer : c.point_form == "-" ? "" : c.point_form;
+        const char* name = KSV3_help_points_name(c.answer);
+        const std::string answered = name != nullptr ? name : "ERROR-> 7";
+        EXPECT_EQ(lines[1].substr(lines[1].find("( ")), "( " + form + address(&answer) + " NULL ) : " + answered)
+            << c.answer;
+    }
+
+    for (KSV3_equation_status status : {KSV3_EQUATION_OK, KSV3_EQUATION_FAIL}) {
+        journal_text.clear();
+        double residual = 0.0;
+        frustum.equation_residual(&status, &residual);
+        const std::vector<std::string> lines = journal_lines();
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string shown = status == KSV3_EQUATION_OK ? "&0.5" : address(&residual);
+        EXPECT_NE(lines[1].find(address(&status) + " " + shown + " ) : "), std::string::npos) << lines[1];
+    }
+
+    journal_text.clear();
+    double multipliers[3] = {};
+    frustum.pattern_multipliers(nullptr, 3, multipliers);
+    const std::vector<std::string> lines = journal_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(lines[0].find("( ")), "( NULL " + address(multipliers) + " )");
+    EXPECT_EQ(lines[1].substr(lines[1].find("( ")), "( NULL 3 [ 1 2 3 ] )");
 }
 
 TEST_F(frustum_fixture, EachCallBackTakesACallNumberAndRaisesTheNesting)
