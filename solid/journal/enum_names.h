@@ -86,7 +86,6 @@ const char* KSV3_surface_orientation_name(std::int32_t value);
 const char* KSV3_tan_alignment_name(std::int32_t value);
 const char* KSV3_task_outcome_name(std::int32_t value);
 const char* KSV3_torus_type_name(std::int32_t value);
-// Whether the host returned the transform of a set.
 const char* KSV3_transform_of_set_result_name(std::int32_t value);
 const char* KSV3_undo_mode_name(std::int32_t value);
 const char* KSV3_variable_angle_return_name(std::int32_t value);

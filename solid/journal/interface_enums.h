@@ -10,6 +10,7 @@
 #include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/journal/call_back_enums.h"
 
 #include <cstdint>
 
@@ -19,11 +20,6 @@ enum KSV3_accuracy_warning_return : std::int32_t {
     KSV3_AWR_OPTION_NOT_SET = 2,
     KSV3_AWR_NOT_EVALUATED = 3,
     KSV3_AWR_SUCCEEDED = 4
-};
-enum KSV3_alignment : std::int32_t {
-    KSV3_ALIGNMENT_NOT_SPECIFIED = 0,
-    KSV3_ALIGNMENT_ALIGN = 1,
-    KSV3_ALIGNMENT_ANTI_ALIGN = 2
 };
 enum KSV3_bias : std::int32_t {
     KSV3_BIAS_TRANSFORM_STRONG = 1,
@@ -167,80 +163,6 @@ enum KSV3_consbal_status : std::int32_t {
     KSV3_CONSBAL_INCOMPLETE = 1,
     KSV3_CONSBAL_NOT_EVALUATED = 2
 };
-enum KSV3_d_node_status : std::int32_t {
-    KSV3_D_UNKNOWN = 0,
-    KSV3_D_OVER_DEFINED = 1,
-    KSV3_D_NOT_CONSISTENT = 2,
-    KSV3_D_NOT_CONSISTENT_DIMENSIONS = 3,
-    KSV3_D_NOT_CONSISTENT_OTHER = 4,
-    KSV3_D_NOT_CONSISTENT_UNKNOWN = 5,
-    KSV3_D_NOT_CHANGED = 6,
-    KSV3_D_BETWEEN_SET_MEMBERS = 7,
-    KSV3_D_BETWEEN_FIXED = 8,
-    KSV3_D_CONSTRAINS_RIGID = 9,
-    KSV3_D_NOT_SOLVED = 10,
-    KSV3_D_SOLVED = 11
-};
-enum KSV3_d_rigidity : std::int32_t {
-    KSV3_DIMENSION_NON_RIGID = 0,
-    KSV3_DIMENSION_RIGID = 1
-};
-enum KSV3_d_type : std::int32_t {
-    KSV3_DISTANCE = 0,
-    KSV3_ANGLE = 1,
-    KSV3_CONCENTRIC = 2,
-    KSV3_RADIUS = 3,
-    KSV3_PARALLEL = 4,
-    KSV3_PERPENDICULAR = 5,
-    KSV3_COINCIDENT = 6,
-    KSV3_TANGENT = 7,
-    KSV3_MAJOR_RADIUS = 10,
-    KSV3_MINOR_RADIUS = 11,
-    KSV3_EQUAL_RADIUS = 12,
-    KSV3_MIDPOINT = 14,
-    KSV3_DEPENDENCE = 15,
-    KSV3_EQUAL_PARAMETER = 17,
-    KSV3_EQUAL_DIRECTION = 19,
-    KSV3_EQUAL_CURVATURE = 20,
-    KSV3_EQUAL_FIRST_DERIVATIVE = 21,
-    KSV3_EQUAL_SECOND_DERIVATIVE = 22,
-    KSV3_CURVE_LENGTH = 25,
-    KSV3_SYMMETRIC = 50,
-    KSV3_HALF_ANGLE = 51,
-    KSV3_COINCIDENT_AROUND_SPINE = 52,
-    KSV3_COINCIDENT_WITH_SPINE = 53,
-    KSV3_EQUAL_HALF_ANGLE = 56,
-    KSV3_EQUAL_CURVATURE_VECTOR = 59,
-    KSV3_ANGLE_PLANAR = 60,
-    KSV3_SURFACE_NORMAL = 61,
-    KSV3_PATTERNED = 62,
-    KSV3_PATTERN_VALUE = 63,
-    KSV3_EQUAL_DISTANCED = 64
-};
-enum KSV3_dimension_to : std::int32_t {
-    KSV3_DIMENSION_TO_NOT_SPECIFIED = 0,
-    KSV3_DIMENSION_TO_EXTERIOR = 1,
-    KSV3_DIMENSION_TO_CENTRE_POINT = 2,
-    KSV3_DIMENSION_TO_AXIS = 3,
-    KSV3_DIMENSION_TO_PLANE = 4,
-    KSV3_DIMENSION_TO_SPINE = 5,
-    KSV3_DIMENSION_TO_APEX = 6,
-    KSV3_DIMENSION_TO_MAJOR_AXIS = 7
-};
-enum KSV3_directed_type : std::int32_t {
-    KSV3_NOT_DIRECTED = 0,
-    KSV3_FIXED_DIRECTION = 1,
-    KSV3_PARALLEL_TO_GEOM = 2
-};
-enum KSV3_discontinuity_side : int {
-    KSV3_DS_LOWER = 0,
-    KSV3_DS_UPPER = 1,
-    KSV3_DS_NO_DISCONTINUITY = 2
-};
-enum KSV3_dof : std::int32_t {
-    KSV3_DOF_GEOMETRIES_ONLY = 0,
-    KSV3_DOF_ALL = 6
-};
 enum KSV3_dof_result_status : std::int32_t {
     KSV3_DOF_NOT_EVALUATED = 0,
     KSV3_DOF_UNKNOWN = 1,
@@ -279,63 +201,10 @@ enum KSV3_drag_transformation : std::int32_t {
     KSV3_DT_ALONG_CURVE = 6,
     KSV3_DT_DO_NOT_MOVE = 7
 };
-enum equation_type : std::int32_t {
-    KSV3_LINEAR_EQUATION = 0,
-    KSV3_NON_LINEAR_EQUATION = 1,
-    KSV3_LINEAR_INEQUALITY = 2
-};
-enum KSV3_ellipse_parameter : std::int32_t {
-    KSV3_ELLIPSE_PARAMETER_PARAMETER = 0,
-    KSV3_ELLIPSE_PARAMETER_VECTOR = 1
-};
-enum KSV3_equation_status : std::int32_t {
-    KSV3_EQUATION_OK = 0,
-    KSV3_EQUATION_FAIL = 1
-};
 enum KSV3_evaluate_mode : std::int32_t {
     KSV3_EVALUATE_STANDARD = 0,
     KSV3_EVALUATE_RELAXATION = 1,
     KSV3_EVALUATE_NO_PROPAGATION = 2
-};
-enum KSV3_g_node_status : std::int32_t {
-    KSV3_G_UNKNOWN = 0,
-    KSV3_G_FIXED = 1,
-    KSV3_G_OVER_DEFINED = 2,
-    KSV3_G_NOT_CONSISTENT = 3,
-    KSV3_G_NOT_CONSISTENT_DIMENSIONS = 4,
-    KSV3_G_NOT_CONSISTENT_OTHER = 5,
-    KSV3_G_NOT_CONSISTENT_UNKNOWN = 6,
-    KSV3_G_NOT_CHANGED = 7,
-    KSV3_G_WELL_DEFINED = 8,
-    KSV3_G_UNDER_DEFINED = 9,
-    KSV3_G_WITHIN_BOUNDS = 10
-};
-enum KSV3_g_rigidity : std::int32_t {
-    KSV3_GEOMETRY_NON_RIGID = 0,
-    KSV3_GEOMETRY_RIGID = 1
-};
-enum KSV3_g_type : std::int32_t {
-    KSV3_POINT = 0,
-    KSV3_LINE = 1,
-    KSV3_CIRCLE = 2,
-    KSV3_PLANE = 3,
-    KSV3_CYLINDER = 4,
-    KSV3_SPHERE = 5,
-    KSV3_SWEEP_SURFACE = 6,
-    KSV3_PARAMETRIC_SURFACE = 7,
-    KSV3_PARAMETRIC_CURVE = 8,
-    KSV3_SPLINE_CURVE = 9,
-    KSV3_SET = 10,
-    KSV3_TORUS = 11,
-    KSV3_CONE = 12,
-    KSV3_ELLIPSE = 13,
-    KSV3_SPLINE_SURFACE = 14,
-    KSV3_SPIN_SURFACE = 15,
-    KSV3_LINEAR_PATTERN = 16,
-    KSV3_CIRCULAR_PATTERN = 18,
-    KSV3_SWEEP_SPLINE_SURFACE = 19,
-    KSV3_EQUAL_DISTANCE = 20,
-    KSV3_SPIN_SPLINE_SURFACE = 21
 };
 // Bits of the mask of a generated-surface record.
 enum : std::uint32_t {
@@ -351,17 +220,6 @@ enum : std::uint32_t {
     KSV3_GS_STATUS_INVALID_GENERATOR = 2,
     KSV3_GS_STATUS_SWEEP_GENERATOR_NOT_G1_CONTINUOUS = 4,
     KSV3_GS_STATUS_SWEEP_DIRECTION_INCORRECT = 8
-};
-enum KSV3_half_space : std::int32_t {
-    KSV3_HALF_SPACE_NOT_SPECIFIED = 0,
-    KSV3_HALF_SPACE_POSITIVE = 1,
-    KSV3_HALF_SPACE_NEGATIVE = 2
-};
-enum KSV3_help_points : std::int32_t {
-    KSV3_DIM_TO_HELP_POINT = 0,
-    KSV3_DIM_TO_BOUNDARY = 1,
-    KSV3_DIM_TO_CENTRE = 2,
-    KSV3_DIM_TO_INTERNAL_HELP_POINT = 3
 };
 // Journal option bits given by the journal calls.
 enum : std::uint32_t {
@@ -394,14 +252,6 @@ enum KSV3_move_eval_mode : std::int32_t {
     KSV3_MOVE_EVAL_RELAXATION = 1,
     KSV3_MOVE_EVAL_MINIMUM_MOVE = 2
 };
-enum KSV3_node_type : std::int32_t {
-    KSV3_G_NODE = 0,
-    KSV3_D_NODE = 1,
-    KSV3_R_NODE = 2,
-    KSV3_E_NODE = 3,
-    KSV3_V_NODE = 4,
-    KSV3_P_NODE = 5
-};
 enum KSV3_overdefined_region_type : std::int32_t {
     KSV3_ORT_CLASS_CONTRADICTION_PARALLEL = 0,
     KSV3_ORT_CLASS_CONTRADICTION_POSITION = 1,
@@ -412,10 +262,6 @@ enum KSV3_overdefined_regions_return : std::int32_t {
     KSV3_ORR_NOT_EVALUATED = 0,
     KSV3_ORR_NOT_OVER_DEFINED = 1,
     KSV3_ORR_OVER_DEFINED = 2
-};
-enum KSV3_pcurve_type : std::int32_t {
-    KSV3_PCURVE_NON_PLANAR = 0,
-    KSV3_PCURVE_PLANAR = 1
 };
 enum KSV3_piece_type : std::int32_t {
     KSV3_PT_D_NODE = 0,
@@ -460,45 +306,13 @@ enum KSV3_satisfied_resolutions_return : std::int32_t {
     KSV3_SRR_ERROR = 1,
     KSV3_SRR_FAILED = 2
 };
-enum KSV3_satisfied_status : std::int32_t {
-    KSV3_SS_INVALID_RESOLUTION = 0,
-    KSV3_SS_NOT_SATISFIED = 1,
-    KSV3_SS_UNSUPPORTED_TYPE = 2,
-    KSV3_SS_SATISFIED = 3,
-    KSV3_SS_NOT_CHECKED = 4
-};
 enum KSV3_solve_type : std::int32_t {
     KSV3_FULL = 0,
     KSV3_INCREMENTAL = 1
 };
-enum KSV3_surface_orientation : std::int32_t {
-    KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED = 0,
-    KSV3_SURFACE_ORIENTATION_ALIGN = 1,
-    KSV3_SURFACE_ORIENTATION_ANTI_ALIGN = 2
-};
-enum KSV3_tan_alignment : std::int32_t {
-    KSV3_TAN_ALIGNMENT_EQUAL = 0,
-    KSV3_TAN_ALIGNMENT_OPPOSITE = 1,
-    KSV3_TAN_ALIGNMENT_CURRENT = 2,
-    KSV3_TAN_ALIGNMENT_FREE = 3
-};
-enum KSV3_torus_type : std::int32_t {
-    KSV3_WHOLE_TORUS = 0,
-    KSV3_APPLE_TORUS = 1,
-    KSV3_LEMON_TORUS = 2
-};
-// Whether the host returned the transform of a set.
-enum : std::int32_t {
-    KSV3_TOSR_NOT_RETURNED = 0,
-    KSV3_TOSR_RETURNED = 1
-};
 enum KSV3_undo_mode : std::int32_t {
     KSV3_UNDO_TO_INITIAL = 0,
     KSV3_UNDO_TO_PREVIOUS = 1
-};
-enum KSV3_variable_angle_return : std::int32_t {
-    KSV3_VARIABLE_ANGLE_KEEP = 0,
-    KSV3_VARIABLE_ANGLE_VALUE = 1
 };
 enum KSV_csc_bs_ext_type : std::int32_t {
     ZRK_CSC_BS_EXT_FORWARD = 0,

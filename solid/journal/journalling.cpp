@@ -192,6 +192,18 @@ void KSV3_journalling::end_line()
     m_file->unlock_file_for_line_write();
 }
 
+KSV3_journal_nesting::KSV3_journal_nesting(KSV3_journal_file* file) : m_file(file)
+{
+    if (m_file != nullptr)
+        m_file->increment_nesting();
+}
+
+KSV3_journal_nesting::~KSV3_journal_nesting()
+{
+    if (m_file != nullptr)
+        m_file->decrement_nesting();
+}
+
 KSV3_journalling& operator<<(KSV3_journalling& j, KSV3_journal_manipulator manipulator)
 {
     j.measure();

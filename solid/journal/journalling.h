@@ -77,6 +77,19 @@ private:
     bool m_measured = false;       // m_start_time holds a duration still to be written
 };
 
+// Raises the journal file's nesting count for the life of a journalled call,
+// also when an exception leaves it; nothing without a file.
+class KSV3_journal_nesting {
+public:
+    explicit KSV3_journal_nesting(KSV3_journal_file* file);
+    ~KSV3_journal_nesting();
+    KSV3_journal_nesting(const KSV3_journal_nesting&) = delete;
+    KSV3_journal_nesting& operator=(const KSV3_journal_nesting&) = delete;
+
+private:
+    KSV3_journal_file* m_file;
+};
+
 // Manipulators.
 using KSV3_journal_manipulator = KSV3_journalling& (*)(KSV3_journalling&);
 KSV3_journalling& operator<<(KSV3_journalling& j, KSV3_journal_manipulator manipulator);

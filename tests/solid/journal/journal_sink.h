@@ -46,3 +46,37 @@ struct sink : recorded {
 };
 
 } // namespace journal_test
+
+#include "solid/foundation/journal_file.h"
+#include "solid/journal/journaller.h"
+#include "solid/journal/journalling.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace journal_test {
+
+// A journal open on a recording sink, with a top-level call in progress.
+struct call_fixture : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(journaller.start_journalling(sink.file, &identity));
+        file().increment_nesting();
+    }
+    KSV3_journal_file& file() { return *journaller.my_jfile(&identity); }
+    // The call line of a call 0 named KSV3_t whose arguments the writer writes.
+    std::string call_line(const std::function<void(KSV3_journalling&)>& write)
+    {
+        sink.text.clear();
+        KSV3_journalling j("KSV3_t", nullptr, 0, &file());
+        write(j);
+        j << jendl;
+        return sink.text;
+    }
+    int identity = 0;
+    journal_test::sink sink;
+    KSV3_journaller journaller;
+};
+
+} // namespace journal_test

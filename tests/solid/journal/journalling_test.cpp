@@ -12,8 +12,6 @@
 
 namespace {
 
-const int system_id = 0;
-
 // A help point that answers fixed values through the virtual members the journal reads.
 class fixed_help_point : public KSV3_help_point {
 public:
@@ -38,25 +36,7 @@ const void* address(std::uintptr_t value)
     return reinterpret_cast<const void*>(value);
 }
 
-struct journalling : ::testing::Test {
-    void SetUp() override
-    {
-        ASSERT_TRUE(journaller.start_journalling(sink.file, &system_id));
-        file().increment_nesting(); // a top-level public call
-    }
-    KSV3_journal_file& file() { return *journaller.my_jfile(&system_id); }
-    // The call line of a call 0 named KSV3_t whose only argument the writer writes.
-    std::string call_line(const std::function<void(KSV3_journalling&)>& write)
-    {
-        sink.text.clear();
-        KSV3_journalling j("KSV3_t", nullptr, 0, &file());
-        write(j);
-        j << jendl;
-        return sink.text;
-    }
-    journal_test::sink sink;
-    KSV3_journaller journaller;
-};
+using journalling = journal_test::call_fixture;
 
 TEST_F(journalling, ValuesAreWrittenInTheirFixedForms)
 {
