@@ -5,9 +5,9 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/frustum_journal.h"
+#include "solid/journal/journal_lines.h"
 #include "solid/journal/journaller.h"
 
-#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -358,17 +358,9 @@ void KSV3_application_frustum::write_default_note() const
     KSV3_journal_file* file = globals()->ksv_globals()->jfrustfile(globals()->idim_sys());
     if (file == nullptr)
         return;
-    // A comment line, indented by the nesting as every journal line is.
-    static const char blanks[] = "                ";
-    const std::int32_t nesting = file->nesting();
-    const std::int32_t indent = nesting < 2 ? 0 : 4 * (nesting > 5 ? 4 : nesting - 1);
+    // Whole lines take no lock themselves; other threads' lines must not mix in.
     file->lock_file_for_line_write();
-    KSV3_journal_line_buffer& line = file->line_buffer();
-    line.append(blanks, indent, nullptr);
-    line.append("# ", 2, nullptr);
-    line.append(default_note, static_cast<std::int32_t>(std::strlen(default_note)), nullptr);
-    line.append("\n", 1, nullptr);
-    line.flush();
+    KSV3_write_comment(*file, default_note);
     file->unlock_file_for_line_write();
 }
 
