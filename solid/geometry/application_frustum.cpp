@@ -101,9 +101,9 @@ constexpr KSV3_zrk_frustum_functions zrk_defaults()
     return d;
 }
 
-const KSV3_frustum_functions main_default = main_defaults();
-const KSV3_zrk_frustum_functions zrk_default = zrk_defaults();
-const KSV3_dynamic_debug_file_name_f debug_file_name_default = &no_name;
+constexpr KSV3_frustum_functions main_default = main_defaults();
+constexpr KSV3_zrk_frustum_functions zrk_default = zrk_defaults();
+constexpr KSV3_dynamic_debug_file_name_f debug_file_name_default = &no_name;
 
 // Every entry of the main table, in table order.
 #define KSV3_MAIN_ENTRIES(X)                                                                                          \
