@@ -78,9 +78,9 @@ KSV3_vec_3d KSV3_pla_3d::projected_vec(KSV3_g3_globals*, const KSV3_vec_3d& q) c
     return q + n * dot(m_point - q, n);
 }
 
-bool KSV3_pla_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info,
-                                bool flag, KSV3_nr_data_manager*) const
+bool KSV3_pla_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                                KSV3_nr_data_manager*) const
 {
     if (other.type() == KSV3_GT_POINT) {
         h4->set_value(*other.vec());

@@ -57,9 +57,9 @@ KSV3_vec_3d KSV3_ray_3d::projected_vec(KSV3_g3_globals*, const KSV3_vec_3d& q) c
     return m_point + d * dot(q - m_point, d);
 }
 
-bool KSV3_ray_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info,
-                                bool flag, KSV3_nr_data_manager*) const
+bool KSV3_ray_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                                KSV3_nr_data_manager*) const
 {
     if (other.type() == KSV3_GT_POINT) {
         const KSV3_vec_3d& q = *other.vec();
@@ -262,8 +262,7 @@ KSV3_ray_3d KSV3_ray_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) co
     return KSV3_ray_3d(::mirror(m_point, g, plane), m_dir.mirror(g, *plane.dir()));
 }
 
-bool KSV3_ray_3d::vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b,
-                             const KSV3_vec_3d& q) const
+bool KSV3_ray_3d::vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3_vec_3d& q) const
 {
     const double span = ::distance_to_vec(a, b);
     if (span < g->resabs())

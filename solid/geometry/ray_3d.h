@@ -13,10 +13,7 @@ class KSV3_ray_3d : public KSV3_geo_3d {
 public:
     // NaN point and direction, no classes.
     KSV3_ray_3d() noexcept = default;
-    KSV3_ray_3d(const KSV3_vec_3d& point, const KSV3_dir_3d& direction) noexcept
-        : m_point(point), m_dir(direction)
-    {
-    }
+    KSV3_ray_3d(const KSV3_vec_3d& point, const KSV3_dir_3d& direction) noexcept : m_point(point), m_dir(direction) {}
     KSV3_ray_3d(const KSV3_ray_3d&) noexcept = default;
     // The direction is stored by the class-keeping copy.
     KSV3_ray_3d& operator=(const KSV3_ray_3d&) noexcept = default;
@@ -61,8 +58,8 @@ public:
     KSV3_dir_3d orthogonal_vec(KSV3_g3_globals* g, const KSV3_vec_3d& q) const;
     // The ends of the common perpendicular; false for parallel lines (then P
     // and its foot on other).
-    bool nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_other,
-                            const KSV3_ray_3d& other, KSV3_current_accuracy accuracy) const;
+    bool nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_other, const KSV3_ray_3d& other,
+                            KSV3_current_accuracy accuracy) const;
     // 1 the same line, 0 one common point (written), -1 none (the midpoint of
     // the common perpendicular, or of the two points, still written).
     int intersect_ray(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_ray_3d& other,

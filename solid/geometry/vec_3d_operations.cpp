@@ -97,6 +97,15 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& pla
     return within_resabs(g, plane.distance_to_vec(g, v), accuracy, residual);
 }
 
+bool symmetric(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& other, const KSV3_pla_3d& plane,
+               KSV3_residual* residual)
+{
+    const double e = length(2.0 * plane.projected_vec(g, v) - v - other);
+    if (residual)
+        residual->add_linear(e);
+    return e < g->resabs();
+}
+
 void from_one_plane(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane, double offset,
                     KSV3_current_accuracy accuracy)
 {

@@ -120,6 +120,10 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ray_3d& lin
 bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                 KSV3_residual* residual);
 
+// other is the mirror image of the point v in the plane.
+bool symmetric(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& other, const KSV3_pla_3d& plane,
+               KSV3_residual* residual);
+
 // Placements of the point v.
 void from_one_plane(KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane, double offset,
                     KSV3_current_accuracy accuracy);
