@@ -1,6 +1,7 @@
 #include "solid/geometry/cir_3d.h"
 
 #include "solid/freedom/residual.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_tolerances.h"
@@ -199,6 +200,28 @@ bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_cir_3d& other, KSV3_
     if (!ok && !residual)
         return false;
     ok = direction().parallel(g, other.direction(), accuracy, nullptr, 0.0) && ok;
+    if (ok)
+        accuracy.limit_level(d > g->linear_accuracy());
+    return ok;
+}
+
+bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    accuracy.cap_level();
+    const double d = std::fabs(m_radius - cylinder.radius());
+    const KSV3_dir_3d& axis_direction = *cylinder.axis().dir();
+    if (residual) {
+        residual->add_linear(d);
+        residual->add_angular(length(cross(axis_direction.vec_3d(), direction().vec_3d())));
+    }
+    bool ok = !(d > g->resabs());
+    if (!ok && !residual)
+        return false;
+    ok = direction().parallel(g, axis_direction, accuracy, nullptr, 0.0) && ok;
+    if (!ok && !residual)
+        return false;
+    ok = ::coincident(centre(), g, cylinder.axis(), accuracy, residual) && ok;
     if (ok)
         accuracy.limit_level(d > g->linear_accuracy());
     return ok;

@@ -16,6 +16,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/root1.h"
 
+class KSV3_cyl_3d;
 class KSV3_geometry_box;
 
 class KSV3_cir_3d : public KSV3_geo_3d {
@@ -88,6 +89,9 @@ public:
     void add_to_box(KSV3_geometry_box* box) const;
 
     bool coincident(KSV3_g3_globals* g, const KSV3_cir_3d& other, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // Equal radii, the normal along the cylinder's axis and the centre on it.
+    bool coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
     // The point is at r from the axis and in the plane.
     bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
