@@ -3,6 +3,7 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/sph_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cstdint>
@@ -62,6 +63,8 @@ bool analytic_coincident(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV
         return value.lpt()->coincident(g, *other.lpt(), nullptr);
     case KSV3_GT_PLANE:
         return value.pla()->coincident(g, *other.pla(), KSV3_current_accuracy(), nullptr);
+    case KSV3_GT_SPHERE:
+        return value.sph()->coincident(g, *other.sph(), KSV3_current_accuracy(), nullptr);
     default:
         return false;
     }
@@ -83,6 +86,10 @@ bool symmetric(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV3_pla_3d& 
         const KSV3_pla_3d* mirrored = other.pla();
         return mirrored && value.pla()->symmetric(g, *mirrored, plane, residual);
     }
+    case KSV3_GT_SPHERE: {
+        const KSV3_sph_3d* sphere = other.sph();
+        return sphere && value.sph()->symmetric(g, *sphere, plane, residual);
+    }
     default:
         return false;
     }
@@ -102,6 +109,8 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.ray());
     case KSV3_GT_PLANE:
         return copy_of(value.pla());
+    case KSV3_GT_SPHERE:
+        return copy_of(value.sph());
     case KSV3_GT_LINEAR_PATTERN:
         return copy_of(value.lpt());
     case KSV3_GT_CIRCULAR_PATTERN:
@@ -121,6 +130,8 @@ KSV3_geo_3d* KSV3_new_geo_3d(KSV3_g3_globals*, KSV3_geometry_type type)
         return new (std::nothrow) KSV3_ray_3d(origin, z_dir());
     case KSV3_GT_PLANE:
         return new (std::nothrow) KSV3_pla_3d(origin, z_dir());
+    case KSV3_GT_SPHERE:
+        return new (std::nothrow) KSV3_sph_3d(origin, 1.0);
     case KSV3_GT_LINEAR_PATTERN:
         return new (std::nothrow) KSV3_lpt_3d(z_dir(), 1.0);
     case KSV3_GT_CIRCULAR_PATTERN:

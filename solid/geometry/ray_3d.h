@@ -76,7 +76,48 @@ public:
     // q lies on the segment from a to b, within resabs; the line is not read.
     bool vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3_vec_3d& q) const;
 
+    // Placements: the line is moved (its direction kept) to satisfy distance
+    // constraints; -1 when no position does within resabs. Each _root member
+    // gives the root choice that keeps the current branch of solutions.
+
+    // Passes at offset x from q along a direction across the line; 2 when
+    // |x| < resabs, else 1.
+    int from_one_point(KSV3_g3_globals* g, const KSV3_vec_3d& q, double x, const KSV3_dir_3d* hint,
+                       KSV3_current_accuracy accuracy);
+    // Signed offset x from the line l; 2 when made to coincide with a parallel
+    // l, else 1.
+    int from_one_ray(KSV3_g3_globals* g, const KSV3_ray_3d& l, double x, const KSV3_dir_3d* hint,
+                     KSV3_current_accuracy accuracy);
+    // Offset x from l along u; 1.
+    int sw_from_one_ray(KSV3_g3_globals* g, const KSV3_ray_3d& l, double x, const KSV3_dir_3d& u);
+    // At distances r1 from q1 and r2 from q2 in the cross-section plane.
+    int from_two_points_translation_only(KSV3_g3_globals* g, const KSV3_vec_3d& q1, const KSV3_vec_3d& q2, double r1,
+                                         double r2, const KSV3_root1& root, KSV3_current_accuracy accuracy);
+    KSV3_root1 from_two_points_translation_only_root(KSV3_g3_globals* g, const KSV3_vec_3d& q1,
+                                                     const KSV3_vec_3d& q2) const;
+    // At distance x from l and y from the plane; l must cross the line.
+    int from_ray_and_plane(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_pla_3d& plane, double x, double y,
+                           const KSV3_root1& root, KSV3_current_accuracy accuracy);
+    KSV3_root1 from_ray_and_plane_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_pla_3d& plane) const;
+    // At distance x from l and a from q, for l crossing the line's direction.
+    int from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x, double a,
+                           const KSV3_root1& root, bool relax1, bool relax2, KSV3_current_accuracy accuracy);
+    KSV3_root1 from_ray_and_point_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q) const;
+    // At signed distances x1 from l1 and x2 from l2, neither parallel to the line.
+    int from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1, double x2,
+                      const KSV3_root1* root, KSV3_current_accuracy accuracy);
+    KSV3_root1 from_two_rays_root(KSV3_g3_globals* g, const KSV3_ray_3d& l1, bool flag1, const KSV3_ray_3d& l2,
+                                  bool flag2) const;
+    // The side of the line through l1's point relative to l2's along d.
+    KSV3_root1 from_two_circles_root_ulr(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2) const;
+
 private:
+    // Moves the point by v.
+    void shift(const KSV3_vec_3d& v) noexcept { m_point = KSV3_pos_3d(m_point + v); }
+    // The point where a line parallel to this one meets the cross-section
+    // plane through P.
+    KSV3_vec_3d trace(const KSV3_vec_3d& q) const;
+
     KSV3_pos_3d m_point; // P
     KSV3_dir_3d m_dir;   // d
 };

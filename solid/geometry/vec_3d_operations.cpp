@@ -7,6 +7,7 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/skew_directions.h"
+#include "solid/geometry/sph_3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,12 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& pla
                 KSV3_residual* residual)
 {
     return within_resabs(g, plane.distance_to_vec(g, v), accuracy, residual);
+}
+
+bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_sph_3d& sphere, KSV3_current_accuracy accuracy,
+                KSV3_residual* residual)
+{
+    return within_resabs(g, std::fabs(distance_to_vec(v, sphere.centre()) - sphere.radius()), accuracy, residual);
 }
 
 bool symmetric(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& other, const KSV3_pla_3d& plane,

@@ -15,6 +15,7 @@ class KSV3_g3_globals;
 class KSV3_pla_3d;
 class KSV3_ray_3d;
 class KSV3_residual;
+class KSV3_sph_3d;
 
 inline KSV3_vec_3d operator-(const KSV3_vec_3d& v) noexcept
 {
@@ -118,6 +119,8 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& poi
 bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
                 KSV3_residual* residual);
 bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
+                KSV3_residual* residual);
+bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_sph_3d& sphere, KSV3_current_accuracy accuracy,
                 KSV3_residual* residual);
 
 // other is the mirror image of the point v in the plane.

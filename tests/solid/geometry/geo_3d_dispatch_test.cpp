@@ -2,6 +2,7 @@
 #include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/sph_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 
@@ -61,6 +62,8 @@ TEST_F(geo_3d_dispatch_test, coincidence_and_symmetry_dispatch)
     EXPECT_TRUE(symmetric(line, g, mirror_plane, KSV3_ray_3d({0, 0, 2}, dir(1, 0, 0)), nullptr));
     EXPECT_TRUE(symmetric(KSV3_pla_3d({0, 0, 0}, dir(0, 0, 1)), g, mirror_plane, KSV3_pla_3d({0, 0, 2}, dir(0, 0, 1)),
                           nullptr));
+    EXPECT_TRUE(symmetric(KSV3_sph_3d({0, 0, -1}, 2.0), g, mirror_plane, KSV3_sph_3d({0, 0, 3}, 2.0), nullptr));
+    EXPECT_TRUE(analytic_coincident(KSV3_sph_3d({0, 0, 1}, 2.0), g, KSV3_sph_3d({0, 0, 1}, -2.0)));
     EXPECT_FALSE(symmetric(KSV3_lpt_3d(dir(1, 0, 0), 2.0), g, mirror_plane, KSV3_lpt_3d(dir(1, 0, 0), 2.0), nullptr));
 }
 
@@ -82,8 +85,8 @@ TEST_F(geo_3d_dispatch_test, factories)
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_PLANE), nullptr);
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_ISO_PARAMETER_CURVE), nullptr);
 
-    const KSV3_geometry_type defaults[] = {KSV3_GT_POINT, KSV3_GT_LINE, KSV3_GT_PLANE, KSV3_GT_LINEAR_PATTERN,
-                                           KSV3_GT_CIRCULAR_PATTERN};
+    const KSV3_geometry_type defaults[] = {KSV3_GT_POINT,  KSV3_GT_LINE,           KSV3_GT_PLANE,
+                                           KSV3_GT_SPHERE, KSV3_GT_LINEAR_PATTERN, KSV3_GT_CIRCULAR_PATTERN};
     for (KSV3_geometry_type type : defaults) {
         std::unique_ptr<KSV3_geo_3d> value(KSV3_new_geo_3d(g, type));
         ASSERT_NE(value, nullptr);
@@ -94,6 +97,10 @@ TEST_F(geo_3d_dispatch_test, factories)
     }
     std::unique_ptr<KSV3_geo_3d> line(KSV3_new_geo_3d(g, KSV3_GT_LINE));
     EXPECT_EQ(line->ray()->point().x, 0.0);
+    std::unique_ptr<KSV3_geo_3d> sphere(KSV3_new_geo_3d(g, KSV3_GT_SPHERE));
+    EXPECT_EQ(sphere->sph()->radius(), 1.0);
+    std::unique_ptr<KSV3_geo_3d> sphere_copy(KSV3_new_geo_3d(*sphere));
+    EXPECT_EQ(sphere_copy->sph()->radius(), 1.0);
     EXPECT_EQ(KSV3_new_geo_3d(g, KSV3_GT_ELLIPSE), nullptr);
     EXPECT_EQ(KSV3_new_geo_3d(g, KSV3_GT_SET), nullptr);
 }
