@@ -6,6 +6,7 @@
 #include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/sph_3d.h"
 #include "solid/graph/help_point.h"
 
 #include <cmath>
@@ -225,6 +226,24 @@ bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KS
     if (ok)
         accuracy.limit_level(d > g->linear_accuracy());
     return ok;
+}
+
+bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_sph_3d& sphere, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    const bool on_axis = m_axis.coincident(g, sphere.centre(), accuracy, residual);
+    if (!on_axis && !residual)
+        return false;
+    // With the centre on the axis every point of the circle is this far from it.
+    const double reach = std::sqrt(length_squared(centre() - sphere.centre()) + m_radius * m_radius);
+    const double e = std::fabs(reach - sphere.radius());
+    if (residual)
+        residual->add_linear(e);
+    if (e > g->resabs())
+        return false;
+    if (on_axis)
+        accuracy.limit_level(e > g->linear_accuracy());
+    return on_axis;
 }
 
 bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,

@@ -18,6 +18,7 @@
 
 class KSV3_cyl_3d;
 class KSV3_geometry_box;
+class KSV3_sph_3d;
 
 class KSV3_cir_3d : public KSV3_geo_3d {
 public:
@@ -92,6 +93,10 @@ public:
                     KSV3_residual* residual) const;
     // Equal radii, the normal along the cylinder's axis and the centre on it.
     bool coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // The axis passes through the sphere's centre and every point of the
+    // circle is at the sphere's radius from it.
+    bool coincident(KSV3_g3_globals* g, const KSV3_sph_3d& sphere, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
     // The point is at r from the axis and in the plane.
     bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,

@@ -37,17 +37,6 @@ KSV3_vec_3d KSV3_cyl_3d::projected_vec(KSV3_g3_globals* g, const KSV3_vec_3d& p)
     return foot + w * m_radius;
 }
 
-bool KSV3_cyl_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                             const KSV3_geo_3d& other, bool flag) const
-{
-    if (other.type() == KSV3_GT_POINT) {
-        *near_other = *other.vec();
-        *near_this = projected_vec(g, *near_other);
-        return true;
-    }
-    return other.near_point(g, near_other, near_this, *this, flag);
-}
-
 bool KSV3_cyl_3d::curve_tangent(KSV3_g3_globals* g, KSV3_vec_3d* tangent, KSV3_help_point* help) const
 {
     return m_axis.curve_tangent(g, tangent, help);

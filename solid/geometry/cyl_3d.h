@@ -8,6 +8,8 @@
 #include "solid/geometry/ray_3d.h"
 
 class KSV3_cir_3d;
+class KSV3_root1;
+class KSV3_sph_3d;
 
 class KSV3_cyl_3d : public KSV3_geo_3d {
 public:
@@ -47,7 +49,8 @@ public:
     bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
                        KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
                        KSV3_nr_data_manager* data) const override;
-    // Cylinder near points are answered by the other value.
+    // A near pair with points, lines, planes and cylinders; other kinds
+    // answer with the roles swapped.
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
@@ -62,7 +65,34 @@ public:
                    KSV3_residual* residual) const;
     KSV3_cyl_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
 
+    // Intersections: -1 when there is none of the kind asked for.
+    // A plane across the axis: 1 with the circle.
+    int intersect_parallel_plane(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane) const;
+    // A plane along the axis: 1 touching along one line (written to both), 2 two lines.
+    int intersect_perp_plane(KSV3_g3_globals* g, KSV3_ray_3d* line1, KSV3_ray_3d* line2,
+                             const KSV3_pla_3d& plane) const;
+    // A cylinder with a parallel axis: 1 touching along line1, 2 two lines,
+    // or with a hint only the line nearer it in line1.
+    int intersect_parallel_cylinder(KSV3_g3_globals* g, KSV3_ray_3d* line1, KSV3_ray_3d* line2,
+                                    const KSV3_cyl_3d& other, const KSV3_vec_3d* hint) const;
+    // A sphere centred on the axis: 1 with the circle, on the root's side.
+    int intersect_concentric_sphere(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_sph_3d& sphere,
+                                    const KSV3_root1* root, KSV3_current_accuracy accuracy) const;
+    // -1 the nearest cylinder point, 0 a meeting point (chosen by the root or
+    // the incoming point), 1 the line lies on the cylinder. Strict takes
+    // near-tangency within resabs as a crossing.
+    int intersect_ray(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_ray_3d& line, const KSV3_root1* root,
+                      KSV3_current_accuracy accuracy, bool strict) const;
+    // -1 none, 0 the touching point, 1 a point of the intersection curve
+    // near the incoming point.
+    int intersect_sphere(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_sph_3d& sphere, const KSV3_root1* root,
+                         KSV3_current_accuracy accuracy) const;
+
 private:
+    // The near pairs against a line, a plane and another cylinder.
+    bool near_line(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_ray_3d& line) const;
+    void near_plane(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_pla_3d& plane) const;
+    bool near_cylinder(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_cyl_3d& other) const;
     // The turning pairs against a line, a plane and another cylinder.
     void turning_line(KSV3_g3_globals* g, const KSV3_vec_3d& start, const KSV3_ray_3d& line, bool flag,
                       KSV3_vec_3d* on_this, KSV3_vec_3d* on_other) const;
