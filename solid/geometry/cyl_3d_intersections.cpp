@@ -69,10 +69,13 @@ int KSV3_cyl_3d::intersect_parallel_cylinder(KSV3_g3_globals* g, KSV3_ray_3d* li
         *line1 = KSV3_ray_3d(other.projected_vec(g, m_axis.point()), a);
         return 1;
     }
-    // The common chord of the two sections, measured from this axis.
+    // The common chord of the two sections, at v from this axis along the
+    // line of centres. (d^2 + r^2 - rz^2) / 2d puts it on both cylinders for
+    // any radii; it equals (r - rz + d) / 2 when the radii are equal or the
+    // cylinders touch, and only then.
     const KSV3_vec_3d& p0 = m_axis.point();
     const KSV3_vec_3d u = unit(other.m_axis.projected_vec(g, p0) - p0);
-    const double v = (m_radius - other.m_radius + d) / 2.0;
+    const double v = (d * d + m_radius * m_radius - other.m_radius * other.m_radius) / (2.0 * d);
     const KSV3_vec_3d m = p0 + u * v;
     const KSV3_vec_3d w = unit(cross(u, a.vec_3d()));
     const double h = std::sqrt(std::fmax(m_radius * m_radius - v * v, 0.0));
