@@ -13,6 +13,8 @@
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/cir_3d.h"
 
+class KSV3_cyl_3d;
+
 class KSV3_con_3d : public KSV3_geo_3d {
 public:
     // Default circle, angle unset.
@@ -108,6 +110,31 @@ public:
     // generator it is parallel to.
     KSV3_vec_3d projected_vector(KSV3_g3_globals* g, const KSV3_vec_3d& p, const KSV3_dir_3d* hint) const;
     KSV3_con_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
+
+    // Satisfaction tests: with a residual every condition is measured, without
+    // one the first failure decides.
+    // The other cone is the same surface.
+    bool coincident(KSV3_g3_globals* g, const KSV3_con_3d& other, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // The circle lies on the cone.
+    bool coincident(KSV3_g3_globals* g, const KSV3_cir_3d& circle, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // The line is a generator.
+    bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // The point lies on the cone's generator lines (either side of the apex).
+    bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // other coincides with this cone's mirror image.
+    bool symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
+                   KSV3_residual* residual) const;
+    // The section by a plane across the axis; false beyond the apex of a
+    // finite cone (the circle then has the negative radius).
+    bool intersect_parallel_pla(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane,
+                                KSV3_current_accuracy accuracy) const;
+    // The section by a cylinder on the cone's axis (not checked).
+    bool intersect_concentric_cyl(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_cyl_3d& cylinder,
+                                  const KSV3_vec_3d& hint) const;
 
 private:
     bool infinite(KSV3_g3_globals* g) const;
