@@ -7,6 +7,7 @@
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/vec_3d_unit.h"
 #include "solid/graph/help_point.h"
 
 #include <cmath>
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr double two_pi = 2.0 * std::numbers::pi;
-
-// A unit vector that is the value's own direction when its length is not
-// zero; the projection step guards the zero case itself.
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
 
 // Rotates v about the unit axis k by the angle whose cosine is c and sine s.
 KSV3_vec_3d rotated(const KSV3_vec_3d& v, const KSV3_vec_3d& k, double c, double s)
@@ -119,7 +113,7 @@ bool KSV3_cir_3d::projected_vec(KSV3_g3_globals* g, KSV3_vec_3d* out, const KSV3
     }
     // Rounding in the plane projection can leave w slightly off the plane.
     if (std::fabs(dot(w, n)) > KSV3_float_limit)
-        w = unit(cross(n, cross(w, n)));
+        w = KSV3_unit(cross(n, cross(w, n)));
     *out = centre() + w * m_radius;
     return off_axis;
 }
@@ -325,8 +319,7 @@ bool KSV3_cir_3d::tangent(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_resi
     return in_plane && gap < g->resabs();
 }
 
-bool KSV3_cir_3d::vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& s, const KSV3_vec_3d& e,
-                             const KSV3_vec_3d& p) const
+bool KSV3_cir_3d::vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& s, const KSV3_vec_3d& e, const KSV3_vec_3d& p) const
 {
     const KSV3_vec_3d chord = e - s;
     const double size = length(chord);

@@ -143,8 +143,8 @@ public:
 
     // The ends of the nearest pair with a line; false when the pair is not
     // isolated (the line along the axis, or across it).
-    bool nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_circle, KSV3_vec_3d* on_line,
-                            const KSV3_ray_3d& line, KSV3_current_accuracy accuracy) const;
+    bool nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_circle, KSV3_vec_3d* on_line, const KSV3_ray_3d& line,
+                            KSV3_current_accuracy accuracy) const;
     // The distance between the ends of that pair.
     double distance_to_ray(KSV3_g3_globals* g, const KSV3_ray_3d& line) const;
 

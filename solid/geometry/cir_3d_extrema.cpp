@@ -13,6 +13,7 @@
 
 #include "solid/foundation/polynomial_roots.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/vec_3d_unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,11 +52,6 @@ struct circle_data {
     double radius;
 };
 
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
-
 // The part of v perpendicular to the unit n.
 KSV3_vec_3d perpendicular_part(const KSV3_vec_3d& v, const KSV3_vec_3d& n)
 {
@@ -65,10 +61,9 @@ KSV3_vec_3d perpendicular_part(const KSV3_vec_3d& v, const KSV3_vec_3d& n)
 // The partner on the first circle of the point p of the second, whose
 // tangent is dp: the nearer point of the first circle where the distance is
 // least along it, the farther where it is greatest.
-KSV3_vec_3d partner(const circle_data& first, const circle_data& second, const KSV3_vec_3d& p,
-                    const KSV3_vec_3d& dp)
+KSV3_vec_3d partner(const circle_data& first, const circle_data& second, const KSV3_vec_3d& p, const KSV3_vec_3d& dp)
 {
-    const KSV3_vec_3d u = unit(perpendicular_part(p - first.centre, first.normal)) * first.radius;
+    const KSV3_vec_3d u = KSV3_unit(perpendicular_part(p - first.centre, first.normal)) * first.radius;
     const bool nearer = dot(second.centre - first.centre, dp) * dot(u, dp) > 0.0;
     return nearer ? first.centre + u : first.centre - u;
 }
@@ -139,7 +134,7 @@ void centre_on_axis(KSV3_g3_globals* g, pair_sink* out, const KSV3_cir_3d& first
         KSV3_vec_3d s2;
         if (second_circle.intersect_coplanar_ray(g, &s1, &s2, meet, KSV3_current_accuracy()) == 1) {
             for (const KSV3_vec_3d& s : {s1, s2}) {
-                const KSV3_vec_3d u = unit(s - first.centre) * first.radius;
+                const KSV3_vec_3d u = KSV3_unit(s - first.centre) * first.radius;
                 out->add(first.centre + u, s);
                 out->add(first.centre - u, s);
             }
@@ -165,8 +160,8 @@ void add_roots(pair_sink* out, const circle_data& first, const circle_data& seco
     }
 }
 
-void symmetric_axes(KSV3_g3_globals* g, pair_sink* out, double x, const circle_data& first,
-                    const circle_data& second, const KSV3_vec_3d& t)
+void symmetric_axes(KSV3_g3_globals* g, pair_sink* out, double x, const circle_data& first, const circle_data& second,
+                    const KSV3_vec_3d& t)
 {
     const double resabs = g->resabs();
     const KSV3_vec_3d delta = first.centre - second.centre;
@@ -256,11 +251,9 @@ void general_axes(pair_sink* out, const circle_data& first, const circle_data& s
     const double e = dot(nf_delta, nf_t) / rs;
     const double f = dot(nf_delta, nf_w) / rs;
 
-    const double c[5] = {-j * j - e * e,
-                         2.0 * g * e - 2.0 * j * f,
+    const double c[5] = {-j * j - e * e, 2.0 * g * e - 2.0 * j * f,
                          (epsilon + beta) * gamma + 4.0 * j * j - g * g + e * e - f * f,
-                         4.0 * j * f - 2.0 * (gamma + g) * e,
-                         g * g - 4.0 * j * j + g * gamma};
+                         4.0 * j * f - 2.0 * (gamma + g) * e, g * g - 4.0 * j * j + g * gamma};
     const double s[4] = {2.0 * j * e, 2.0 * e * f - 2.0 * g * j, -2.0 * (gamma + g) * f - 4.0 * j * e,
                          2.0 * gamma * j + 4.0 * g * j};
     double sines[8];
@@ -289,7 +282,7 @@ int KSV3_cir_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b
     } else {
         const KSV3_vec_3d delta = one.centre - two.centre;
         const double q = length(cross(one.normal, two.centre - one.centre)); // O2 from axis 1
-        const double r = length(cross(two.normal, delta));                     // O1 from axis 2
+        const double r = length(cross(two.normal, delta));                   // O1 from axis 2
         const double x = dot(delta, n1_n2);
         const double u = std::fabs(dot(delta, one.normal));
         const double v = std::fabs(dot(delta, two.normal));
@@ -306,7 +299,7 @@ int KSV3_cir_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b
         if (first_off_axis < resnor) {
             centre_on_axis(g, used, first_circle, second_circle, first, second, n1_n2 / sine);
         } else {
-            const KSV3_vec_3d t = unit(cross(second.normal, first.centre - second.centre));
+            const KSV3_vec_3d t = KSV3_unit(cross(second.normal, first.centre - second.centre));
             if (std::fabs(x) < resnor || (u_first < resnor && (u_second < resnor || perpendicular_normals)))
                 symmetric_axes(g, used, x, first, second, t);
             else

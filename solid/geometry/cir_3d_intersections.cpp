@@ -32,8 +32,8 @@ int KSV3_cir_3d::coplanar_ray_foot(KSV3_g3_globals* g, KSV3_vec_3d* foot, double
     return 1;
 }
 
-int KSV3_cir_3d::intersect_coplanar_ray(KSV3_g3_globals* g, KSV3_vec_3d* p1, KSV3_vec_3d* p2,
-                                        const KSV3_ray_3d& line, KSV3_current_accuracy accuracy) const
+int KSV3_cir_3d::intersect_coplanar_ray(KSV3_g3_globals* g, KSV3_vec_3d* p1, KSV3_vec_3d* p2, const KSV3_ray_3d& line,
+                                        KSV3_current_accuracy accuracy) const
 {
     KSV3_vec_3d foot;
     KSV3_vec_3d nearest;
@@ -189,8 +189,7 @@ int KSV3_cir_3d::intersect_cir(KSV3_g3_globals* g, KSV3_vec_3d* p, const KSV3_ci
         const bool hit_first = f >= 0 && gap_first < resabs;
         const bool hit_second = f > 0 && gap_second < resabs;
         if (hit_first || hit_second) {
-            const bool take_first =
-                hit_first && (!hit_second || length(first - guide) < length(second - guide));
+            const bool take_first = hit_first && (!hit_second || length(first - guide) < length(second - guide));
             *p = take_first ? first : second;
             accuracy.limit_level((take_first ? gap_first : gap_second) > lin);
             return 0;

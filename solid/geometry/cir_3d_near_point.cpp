@@ -7,17 +7,9 @@
 
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/vec_3d_unit.h"
 
 #include <cmath>
-
-namespace {
-
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
-
-} // namespace
 
 bool KSV3_cir_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
                              const KSV3_geo_3d& other, bool flag) const
@@ -43,8 +35,8 @@ bool KSV3_cir_3d::near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec
     if (m_plane.intersect_ray(g, &piercing, line, KSV3_current_accuracy()) == 1) {
         const KSV3_vec_3d foot = line.projected_vec(g, centre());
         const KSV3_vec_3d u = length(foot - centre()) < g->resabs()
-                                  ? unit(cross(direction().vec_3d(), line.dir()->vec_3d()))
-                                  : unit(foot - centre());
+                                  ? KSV3_unit(cross(direction().vec_3d(), line.dir()->vec_3d()))
+                                  : KSV3_unit(foot - centre());
         const KSV3_vec_3d plus = centre() + u * m_radius;
         const KSV3_vec_3d minus = centre() - u * m_radius;
         *near_line_point = foot;

@@ -21,9 +21,9 @@ const KSV3_vec_3d& nearer(const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3
 
 } // namespace
 
-bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* out1, KSV3_help_point* out2, KSV3_nr_info*,
-                                bool, KSV3_nr_data_manager*) const
+bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* out1, KSV3_help_point* out2, KSV3_nr_info*, bool,
+                                KSV3_nr_data_manager*) const
 {
     const KSV3_geometry_type kind = other.type();
     if (kind == KSV3_GT_LINE && other.ray()->coincident(g, m_plane, KSV3_current_accuracy(), nullptr)) {

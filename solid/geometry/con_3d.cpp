@@ -111,9 +111,9 @@ bool KSV3_con_3d::near_point(KSV3_g3_globals*, KSV3_vec_3d*, KSV3_vec_3d*, const
     return false;
 }
 
-void KSV3_con_3d::uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* s, KSV3_vec_3d* su,
-                               KSV3_vec_3d* sv, KSV3_vec_3d* suu, KSV3_vec_3d* suv, KSV3_vec_3d* svv,
-                               KSV3_discontinuity_side, KSV3_discontinuity_side) const
+void KSV3_con_3d::uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* s, KSV3_vec_3d* su, KSV3_vec_3d* sv,
+                               KSV3_vec_3d* suu, KSV3_vec_3d* suv, KSV3_vec_3d* svv, KSV3_discontinuity_side,
+                               KSV3_discontinuity_side) const
 {
     const double uc = clamped_u(g, u);
     const double r = radius() - uc * m_sin_a;
@@ -233,9 +233,8 @@ double KSV3_con_3d::angle_of_dir(const KSV3_vec_3d& d) const
     return angle_in_range(std::atan2(dot(d, m_circle.y_axis().vec_3d()), dot(d, m_circle.x_axis().vec_3d())));
 }
 
-void KSV3_con_3d::nearest_vec_on_parameter_line(KSV3_g3_globals* g, const KSV3_ray_3d& generator,
-                                                KSV3_vec_3d* on_line, KSV3_vec_3d* on_other,
-                                                const KSV3_ray_3d& other) const
+void KSV3_con_3d::nearest_vec_on_parameter_line(KSV3_g3_globals* g, const KSV3_ray_3d& generator, KSV3_vec_3d* on_line,
+                                                KSV3_vec_3d* on_other, const KSV3_ray_3d& other) const
 {
     *on_line = generator.point();
     *on_other = other.projected_vec(g, *on_line);

@@ -102,8 +102,8 @@ public:
     // Unit u and v directions and the normal at v, each with its u and v
     // derivatives; any output may be null.
     bool parasurf_derivatives(KSV3_g3_globals* g, double v, KSV3_dir_3d* su, KSV3_vec_3d* su_u, KSV3_vec_3d* su_v,
-                              KSV3_dir_3d* sv, KSV3_vec_3d* sv_u, KSV3_vec_3d* sv_v, KSV3_dir_3d* n,
-                              KSV3_vec_3d* n_u, KSV3_vec_3d* n_v) const;
+                              KSV3_dir_3d* sv, KSV3_vec_3d* sv_u, KSV3_vec_3d* sv_v, KSV3_dir_3d* n, KSV3_vec_3d* n_u,
+                              KSV3_vec_3d* n_v) const;
     // Derivatives of S, N and Su by alpha; any output may be null.
     void angle_derivatives(double u, double v, KSV3_vec_3d* ds, KSV3_vec_3d* dn, KSV3_vec_3d* dsu) const;
     // The nearest point; with infinite cones the hint direction picks the

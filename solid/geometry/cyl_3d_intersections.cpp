@@ -9,17 +9,9 @@
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/root1.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/vec_3d_unit.h"
 
 #include <cmath>
-
-namespace {
-
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
-
-} // namespace
 
 int KSV3_cyl_3d::intersect_parallel_plane(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane) const
 {
@@ -49,7 +41,7 @@ int KSV3_cyl_3d::intersect_perp_plane(KSV3_g3_globals* g, KSV3_ray_3d* line1, KS
         return 1;
     }
     const double h = std::sqrt(m_radius * m_radius - distance * distance);
-    const KSV3_vec_3d w = unit(cross(plane.dir()->vec_3d(), a.vec_3d()));
+    const KSV3_vec_3d w = KSV3_unit(cross(plane.dir()->vec_3d(), a.vec_3d()));
     line1->set_point(KSV3_pos_3d(foot + w * h));
     *line2 = KSV3_ray_3d(foot - w * h, a);
     return 2;
@@ -74,10 +66,10 @@ int KSV3_cyl_3d::intersect_parallel_cylinder(KSV3_g3_globals* g, KSV3_ray_3d* li
     // any radii; it equals (r - rz + d) / 2 when the radii are equal or the
     // cylinders touch, and only then.
     const KSV3_vec_3d& p0 = m_axis.point();
-    const KSV3_vec_3d u = unit(other.m_axis.projected_vec(g, p0) - p0);
+    const KSV3_vec_3d u = KSV3_unit(other.m_axis.projected_vec(g, p0) - p0);
     const double v = (d * d + m_radius * m_radius - other.m_radius * other.m_radius) / (2.0 * d);
     const KSV3_vec_3d m = p0 + u * v;
-    const KSV3_vec_3d w = unit(cross(u, a.vec_3d()));
+    const KSV3_vec_3d w = KSV3_unit(cross(u, a.vec_3d()));
     const double h = std::sqrt(std::fmax(m_radius * m_radius - v * v, 0.0));
     const KSV3_ray_3d first(m + w * h, a);
     const KSV3_ray_3d second(m - w * h, a);
@@ -109,8 +101,8 @@ int KSV3_cyl_3d::intersect_concentric_sphere(KSV3_g3_globals* g, KSV3_cir_3d* ci
     return 1;
 }
 
-int KSV3_cyl_3d::intersect_ray(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_ray_3d& line,
-                               const KSV3_root1* root, KSV3_current_accuracy accuracy, bool strict) const
+int KSV3_cyl_3d::intersect_ray(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_ray_3d& line, const KSV3_root1* root,
+                               KSV3_current_accuracy accuracy, bool strict) const
 {
     const double resabs = g->resabs();
     const double lin = g->linear_accuracy();
@@ -129,7 +121,7 @@ int KSV3_cyl_3d::intersect_ray(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV
     }
     const double d = length(f1 - f2);
     if (d > m_radius + resabs) {
-        *point = f1 + unit(f2 - f1) * m_radius;
+        *point = f1 + KSV3_unit(f2 - f1) * m_radius;
         return -1;
     }
     if (d > m_radius - lin) {
@@ -189,7 +181,7 @@ int KSV3_cyl_3d::intersect_sphere(KSV3_g3_globals* g, KSV3_vec_3d* point, const 
             if (m_axis.coincident(g, *point, KSV3_current_accuracy(), nullptr))
                 *point = q + orthogonal(g, *m_axis.dir()).vec_3d() * r;
             else
-                *point = q + unit(across) * r;
+                *point = q + KSV3_unit(across) * r;
             return 1;
         }
     }

@@ -7,15 +7,7 @@
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/pla_3d.h"
-
-namespace {
-
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
-
-} // namespace
+#include "solid/geometry/vec_3d_unit.h"
 
 bool KSV3_cyl_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
                              const KSV3_geo_3d& other, bool flag) const
@@ -76,11 +68,11 @@ void KSV3_cyl_3d::near_plane(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q,
         const KSV3_vec_3d d = cross(a, n);
         KSV3_vec_3d u;
         if (length(d) > g->resabs()) {
-            u = unit(cross(a, unit(d)));
+            u = KSV3_unit(cross(a, KSV3_unit(d)));
             if (dot(off_axis, u) < -g->resabs())
                 u = -u;
         } else {
-            u = length(off_axis) < g->resabs() ? orthogonal(g, *m_axis.dir()).vec_3d() : unit(off_axis);
+            u = length(off_axis) < g->resabs() ? orthogonal(g, *m_axis.dir()).vec_3d() : KSV3_unit(off_axis);
         }
         *p = projected_vec(g, x + u * m_radius);
     }
@@ -103,7 +95,7 @@ bool KSV3_cyl_3d::near_cylinder(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d*
     } else if (m_axis.dir()->parallel(g, *other_axis.dir(), KSV3_current_accuracy(), nullptr, 0.0)) {
         *p = projected_vec(g, gz + orthogonal(g, *m_axis.dir()).vec_3d() * m_radius);
     } else {
-        *p = f + unit(cross(m_axis.dir()->vec_3d(), other_axis.dir()->vec_3d())) * m_radius;
+        *p = f + KSV3_unit(cross(m_axis.dir()->vec_3d(), other_axis.dir()->vec_3d())) * m_radius;
     }
     *q = other.projected_vec(g, *p);
     if (e - (m_radius + other.m_radius) < -resabs) {

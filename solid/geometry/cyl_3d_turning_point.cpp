@@ -8,6 +8,7 @@
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/vec_3d_unit.h"
 #include "solid/graph/help_point.h"
 
 namespace {
@@ -19,16 +20,11 @@ KSV3_vec_3d nearer_candidate(const KSV3_vec_3d& m, const KSV3_vec_3d& x, const K
     return length(opposite - start) < length(m - start) ? opposite : m;
 }
 
-KSV3_vec_3d unit(const KSV3_vec_3d& v)
-{
-    return v / length(v);
-}
-
 } // namespace
 
-bool KSV3_cyl_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* out1, KSV3_help_point* out2,
-                                KSV3_nr_info* info, bool flag, KSV3_nr_data_manager*) const
+bool KSV3_cyl_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* out1, KSV3_help_point* out2, KSV3_nr_info* info, bool flag,
+                                KSV3_nr_data_manager*) const
 {
     const KSV3_vec_3d start = h1->vector();
     KSV3_vec_3d on_this;
@@ -132,19 +128,18 @@ void KSV3_cyl_3d::turning_cylinder(KSV3_g3_globals* g, const KSV3_vec_3d& start,
     if (common_normal(g, *m_axis.dir(), *other_axis.dir(), &common) > g->resnor()) {
         n = common.vec_3d();
     } else if (length(y - x) > g->resabs()) {
-        n = unit(y - x);
+        n = KSV3_unit(y - x);
     } else {
         // Coaxial: bisect the radial directions of the two starts.
-        KSV3_vec_3d ns = unit(start - u);
-        const KSV3_vec_3d nz = unit(other_start - other_axis.projected_vec(g, other_start));
+        KSV3_vec_3d ns = KSV3_unit(start - u);
+        const KSV3_vec_3d nz = KSV3_unit(other_start - other_axis.projected_vec(g, other_start));
         if (dot(ns, nz) < -g->resnor())
             ns = -ns;
-        n = unit(ns + nz);
+        n = KSV3_unit(ns + nz);
     }
     const KSV3_vec_3d m = x + n * m_radius;
     const KSV3_vec_3d opposite = x * 2.0 - m;
-    const KSV3_vec_3d k =
-        other.projected_vec(g, other_axis.distance_to_vec(g, m) < g->resabs() ? opposite : m);
+    const KSV3_vec_3d k = other.projected_vec(g, other_axis.distance_to_vec(g, m) < g->resabs() ? opposite : m);
     *on_this = nearer_candidate(m, x, start);
     *on_other = nearer_candidate(k, y, other_start);
 }

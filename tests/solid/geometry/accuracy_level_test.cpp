@@ -24,12 +24,7 @@ TEST(accuracy_level, cap_and_limit_only_lower)
         std::int32_t after_cap;
         std::int32_t after_limit;
     } rows[] = {
-        {5, true, 4, 2},
-        {5, false, 4, 5},
-        {4, true, 4, 2},
-        {2, true, 2, 2},
-        {2, false, 2, 2},
-        {3, false, 3, 3},
+        {5, true, 4, 2}, {5, false, 4, 5}, {4, true, 4, 2}, {2, true, 2, 2}, {2, false, 2, 2}, {3, false, 3, 3},
     };
     for (const row& r : rows) {
         std::int32_t level = r.start;

@@ -72,30 +72,24 @@ TEST_F(cir_3d_intersections_test, planes)
 {
     KSV3_vec_3d p1, p2;
     // x = 3 cuts the circle at y = +-4.
-    EXPECT_EQ(five.intersect_pla(g, &p1, &p2, KSV3_pla_3d(KSV3_vec_3d(3, 9, 9), dir(1, 0, 0)),
-                                 KSV3_current_accuracy()),
+    EXPECT_EQ(five.intersect_pla(g, &p1, &p2, KSV3_pla_3d(KSV3_vec_3d(3, 9, 9), dir(1, 0, 0)), KSV3_current_accuracy()),
               1);
     EXPECT_NEAR(p1.x, 3.0, tight);
     EXPECT_NEAR(p2.x, 3.0, tight);
     EXPECT_NEAR(std::fabs(p1.y), 4.0, tight);
     EXPECT_NEAR(p1.y + p2.y, 0.0, tight);
     // A plane at 45 degrees through the y axis: x = z, so in z = 0 it is x = 0.
-    EXPECT_EQ(five.intersect_pla(g, &p1, &p2, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), dir(1, 0, -1)),
-                                 KSV3_current_accuracy()),
-              1);
+    EXPECT_EQ(
+        five.intersect_pla(g, &p1, &p2, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), dir(1, 0, -1)), KSV3_current_accuracy()), 1);
     EXPECT_NEAR(std::fabs(p1.y), 5.0, tight);
     EXPECT_NEAR(p1.x, 0.0, tight);
     // Touching, containing and apart.
     KSV3_vec_3d p(0, 0, 0);
-    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(5, 0, 0), dir(1, 0, 0)), KSV3_current_accuracy()),
-              0);
+    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(5, 0, 0), dir(1, 0, 0)), KSV3_current_accuracy()), 0);
     expect_vec(p, KSV3_vec_3d(5, 0, 0));
-    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(1, 1, 0), dir(0, 0, -1)), KSV3_current_accuracy()),
-              2);
-    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(1, 1, 1), dir(0, 0, 1)), KSV3_current_accuracy()),
-              -1);
-    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(6, 0, 0), dir(1, 0, 0)), KSV3_current_accuracy()),
-              -1);
+    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(1, 1, 0), dir(0, 0, -1)), KSV3_current_accuracy()), 2);
+    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(1, 1, 1), dir(0, 0, 1)), KSV3_current_accuracy()), -1);
+    EXPECT_EQ(five.intersect_pla(g, &p, KSV3_pla_3d(KSV3_vec_3d(6, 0, 0), dir(1, 0, 0)), KSV3_current_accuracy()), -1);
 }
 
 TEST_F(cir_3d_intersections_test, lines_in_space)
@@ -197,9 +191,9 @@ TEST_F(cir_3d_intersections_test, circles_in_space)
 
     // Linked but apart, and coplanar and equal.
     p = KSV3_vec_3d(0, 0, 0);
-    EXPECT_EQ(five.intersect_cir(g, &p, KSV3_cir_3d(g, KSV3_vec_3d(3, 0, 10), dir(1, 0, 0), 1.0),
-                                 KSV3_current_accuracy()),
-              -1);
+    EXPECT_EQ(
+        five.intersect_cir(g, &p, KSV3_cir_3d(g, KSV3_vec_3d(3, 0, 10), dir(1, 0, 0), 1.0), KSV3_current_accuracy()),
+        -1);
     p = KSV3_vec_3d(9, 0, 0);
     EXPECT_EQ(five.intersect_cir(g, &p, five, KSV3_current_accuracy()), 1);
     expect_vec(p, KSV3_vec_3d(5, 0, 0));
@@ -229,13 +223,13 @@ TEST_F(cir_3d_intersections_test, nearest_points_to_lines)
     EXPECT_NEAR(five.distance_to_ray(g, KSV3_ray_3d(KSV3_vec_3d(8, 0, 3), dir(0, 0, 1))), 3.0, tight);
     // Along the axis: no isolated pair.
     KSV3_vec_3d p, q;
-    EXPECT_FALSE(five.nearest_vec_to_ray(g, &p, &q, KSV3_ray_3d(KSV3_vec_3d(0, 0, 1), dir(0, 0, 1)),
-                                         KSV3_current_accuracy()));
+    EXPECT_FALSE(
+        five.nearest_vec_to_ray(g, &p, &q, KSV3_ray_3d(KSV3_vec_3d(0, 0, 1), dir(0, 0, 1)), KSV3_current_accuracy()));
     EXPECT_NEAR(length(p), 5.0, tight);
     // In the plane: perpendicular to the axis, so not isolated; still the
     // nearest pair.
-    EXPECT_FALSE(five.nearest_vec_to_ray(g, &p, &q, KSV3_ray_3d(KSV3_vec_3d(0, 7, 0), dir(1, 0, 0)),
-                                         KSV3_current_accuracy()));
+    EXPECT_FALSE(
+        five.nearest_vec_to_ray(g, &p, &q, KSV3_ray_3d(KSV3_vec_3d(0, 7, 0), dir(1, 0, 0)), KSV3_current_accuracy()));
     expect_vec(p, KSV3_vec_3d(0, 5, 0));
     expect_vec(q, KSV3_vec_3d(0, 7, 0));
 }

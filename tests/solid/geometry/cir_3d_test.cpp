@@ -65,8 +65,8 @@ TEST_F(cir_3d_test, parameter_of_a_point_lies_in_zero_to_two_pi)
         KSV3_vec_3d point;
         double t;
     } rows[] = {
-        {{3, 2, 3}, 0.0},           {{-1, 2, 3}, pi},
-        {{1, 0, 3}, 1.5 * pi},      {{2, 3, 7}, pi / 4}, // above the plane: same angle
+        {{3, 2, 3}, 0.0},      {{-1, 2, 3}, pi},
+        {{1, 0, 3}, 1.5 * pi}, {{2, 3, 7}, pi / 4}, // above the plane: same angle
         {{1, 1, 3}, 1.5 * pi},
     };
     for (const row& r : rows)
@@ -159,12 +159,14 @@ TEST_F(cir_3d_test, a_residual_collects_every_discrepancy)
 TEST_F(cir_3d_test, coincidence_with_points_planes_and_lines)
 {
     EXPECT_TRUE(flat.coincident(g, KSV3_vec_3d(1, 4, 3), KSV3_current_accuracy(), nullptr));
-    EXPECT_TRUE(flat.coincident(g, KSV3_vec_3d(1 + std::sqrt(2.0), 2 - std::sqrt(2.0), 3), KSV3_current_accuracy(),
-                                nullptr));
+    EXPECT_TRUE(
+        flat.coincident(g, KSV3_vec_3d(1 + std::sqrt(2.0), 2 - std::sqrt(2.0), 3), KSV3_current_accuracy(), nullptr));
     EXPECT_FALSE(flat.coincident(g, KSV3_vec_3d(1, 4 + 1e-6, 3), KSV3_current_accuracy(), nullptr));
     EXPECT_FALSE(flat.coincident(g, KSV3_vec_3d(1, 4, 3 + 1e-6), KSV3_current_accuracy(), nullptr));
-    EXPECT_TRUE(flat.coincident(g, KSV3_pla_3d(KSV3_vec_3d(7, -8, 3), dir(0, 0, -1)), KSV3_current_accuracy(), nullptr));
-    EXPECT_FALSE(flat.coincident(g, KSV3_pla_3d(KSV3_vec_3d(7, -8, 3), dir(0, 1, 1)), KSV3_current_accuracy(), nullptr));
+    EXPECT_TRUE(
+        flat.coincident(g, KSV3_pla_3d(KSV3_vec_3d(7, -8, 3), dir(0, 0, -1)), KSV3_current_accuracy(), nullptr));
+    EXPECT_FALSE(
+        flat.coincident(g, KSV3_pla_3d(KSV3_vec_3d(7, -8, 3), dir(0, 1, 1)), KSV3_current_accuracy(), nullptr));
     EXPECT_FALSE(flat.coincident(g, KSV3_ray_3d(o, dir(0, 0, 1)), KSV3_current_accuracy(), nullptr));
 }
 

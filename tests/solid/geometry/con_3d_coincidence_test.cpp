@@ -64,10 +64,10 @@ TEST_F(con_3d_coincidence_test, cones)
     }
     // Cylinders: the same axis line and radius.
     const KSV3_con_3d tube = cone_at(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1), 2.0, 0.0);
-    EXPECT_TRUE(tube.coincident(g, cone_at(KSV3_vec_3d(0, 0, 9), dir(0, 0, -1), 2.0, 0.0), KSV3_current_accuracy(),
-                                nullptr));
-    EXPECT_FALSE(tube.coincident(g, cone_at(KSV3_vec_3d(0, 0, 9), dir(0, 0, 1), 2.5, 0.0), KSV3_current_accuracy(),
-                                 nullptr));
+    EXPECT_TRUE(
+        tube.coincident(g, cone_at(KSV3_vec_3d(0, 0, 9), dir(0, 0, -1), 2.0, 0.0), KSV3_current_accuracy(), nullptr));
+    EXPECT_FALSE(
+        tube.coincident(g, cone_at(KSV3_vec_3d(0, 0, 9), dir(0, 0, 1), 2.5, 0.0), KSV3_current_accuracy(), nullptr));
     std::int32_t level = 5;
     EXPECT_TRUE(tube.coincident(g, cone_at(KSV3_vec_3d(0, 0, 9), dir(0, 0, 1), 2.0 + 5e-9, 0.0),
                                 KSV3_current_accuracy(&level), nullptr));

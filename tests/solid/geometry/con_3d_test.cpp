@@ -30,7 +30,10 @@ void expect_vec(const KSV3_vec_3d& v, const KSV3_vec_3d& e, double tolerance = t
 struct con_3d_test : ::testing::Test {
     con_3d_test() { globals.set_g3_graph_globals(&graph); }
 
-    KSV3_cir_3d base(double r) { return KSV3_cir_3d(g, KSV3_ray_3d(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1)), r, dir(1, 0, 0), dir(0, 1, 0)); }
+    KSV3_cir_3d base(double r)
+    {
+        return KSV3_cir_3d(g, KSV3_ray_3d(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1)), r, dir(1, 0, 0), dir(0, 1, 0));
+    }
     // S(u, v) worked out by hand for the 30 degree cone on the radius 2 circle
     // about the origin in z = 0: the radius 2 - u / 2 at height -u sqrt(3) / 2.
     static KSV3_vec_3d surface(double u, double v)
@@ -201,13 +204,13 @@ TEST_F(con_3d_test, generators_and_tangent_planes)
     const double low = std::min(va, vb), high = std::max(va, vb);
     EXPECT_NEAR(low, v0, 1e-12);
     EXPECT_NEAR(high, v0 + pi, 1e-12);
-    EXPECT_NEAR(cone.v_parameter_of_ray(g, KSV3_ray_3d(KSV3_vec_3d(5, 0, 3), dir(-std::sin(v0), std::cos(v0), 0.0)),
-                                        4.0),
-                v0 + pi, 1e-12);
+    EXPECT_NEAR(
+        cone.v_parameter_of_ray(g, KSV3_ray_3d(KSV3_vec_3d(5, 0, 3), dir(-std::sin(v0), std::cos(v0), 0.0)), 4.0),
+        v0 + pi, 1e-12);
     // Steeper than the cone: no tangent plane holds it.
     const double steep = 10.0 * pi / 180.0;
-    EXPECT_FALSE(cone.v_parameters_of_ray(g, KSV3_ray_3d(KSV3_vec_3d(0, 5, 0), dir(std::sin(steep), 0, std::cos(steep))),
-                                          &va, &vb));
+    EXPECT_FALSE(cone.v_parameters_of_ray(
+        g, KSV3_ray_3d(KSV3_vec_3d(0, 5, 0), dir(std::sin(steep), 0, std::cos(steep))), &va, &vb));
     EXPECT_EQ(va, 0.0);
     EXPECT_EQ(vb, 0.0);
 }

@@ -102,7 +102,8 @@ TEST_F(cyl_3d_intersections_test, parallel_cylinders)
         }
     }
     KSV3_ray_3d line1, line2;
-    EXPECT_EQ(cylinder.intersect_parallel_cylinder(g, &line1, &line2, KSV3_cyl_3d(KSV3_ray_3d(KSV3_vec_3d(1, 0, 0), dir(0, 1, 1)), 2.0), nullptr),
+    EXPECT_EQ(cylinder.intersect_parallel_cylinder(
+                  g, &line1, &line2, KSV3_cyl_3d(KSV3_ray_3d(KSV3_vec_3d(1, 0, 0), dir(0, 1, 1)), 2.0), nullptr),
               -1);
 }
 
@@ -126,10 +127,11 @@ TEST_F(cyl_3d_intersections_test, spheres_centred_on_the_axis)
               -1);
     // A circle lies on a sphere when its axis passes through the centre.
     const KSV3_cir_3d ring(g, KSV3_vec_3d(0, 0, 1), dir(0, 0, 1), 2.0);
-    EXPECT_TRUE(ring.coincident(g, KSV3_sph_3d(KSV3_vec_3d(0, 0, 0), std::sqrt(5.0)), KSV3_current_accuracy(), nullptr));
+    EXPECT_TRUE(
+        ring.coincident(g, KSV3_sph_3d(KSV3_vec_3d(0, 0, 0), std::sqrt(5.0)), KSV3_current_accuracy(), nullptr));
     EXPECT_FALSE(ring.coincident(g, KSV3_sph_3d(KSV3_vec_3d(0, 0, 0), 3.0), KSV3_current_accuracy(), nullptr));
-    EXPECT_FALSE(ring.coincident(g, KSV3_sph_3d(KSV3_vec_3d(0.5, 0, 0), std::sqrt(5.25)), KSV3_current_accuracy(),
-                                 nullptr));
+    EXPECT_FALSE(
+        ring.coincident(g, KSV3_sph_3d(KSV3_vec_3d(0.5, 0, 0), std::sqrt(5.25)), KSV3_current_accuracy(), nullptr));
 }
 
 TEST_F(cyl_3d_intersections_test, lines)

@@ -34,8 +34,8 @@ struct cyl_3d_test : ::testing::Test {
     KSV3_cyl_3d cylinder{KSV3_ray_3d(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1)), -2.0};
 
     // Runs the turning point from the two starts; writes the results.
-    bool turn(const KSV3_geo_3d& other, const KSV3_vec_3d& start, const KSV3_vec_3d& other_start,
-              KSV3_vec_3d* on_this, KSV3_vec_3d* on_other, KSV3_vec_3d* other_start_after = nullptr)
+    bool turn(const KSV3_geo_3d& other, const KSV3_vec_3d& start, const KSV3_vec_3d& other_start, KSV3_vec_3d* on_this,
+              KSV3_vec_3d* on_other, KSV3_vec_3d* other_start_after = nullptr)
     {
         test_support::position_help h1, h2, out1, out2;
         h1.set_value(start);
@@ -62,8 +62,8 @@ TEST_F(cyl_3d_test, value_and_projection)
     KSV3_vec_3d radial;
     ASSERT_TRUE(cylinder.surface_normal_vector(g, &help, &radial));
     expect_vec(radial, KSV3_vec_3d(3, 4, 0));
-    EXPECT_FALSE(cylinder.coincident(g, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1)), KSV3_current_accuracy(),
-                                     nullptr));
+    EXPECT_FALSE(
+        cylinder.coincident(g, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1)), KSV3_current_accuracy(), nullptr));
 
     // Through a circle: its axis, and the circle's points lie on it.
     const KSV3_cir_3d circle(g, KSV3_vec_3d(1, 2, 3), dir(1, 1, 0), 1.5);
