@@ -186,7 +186,7 @@ bool KSV3_cir_3d::coincident(KSV3_g3_globals* g, const KSV3_cir_3d& other, KSV3_
         residual->add_linear(d);
         residual->add_angular(length(cross(direction().vec_3d(), other.direction().vec_3d())));
     }
-    // Without a residual the first failed part decides; with one every part
+    // Without a residual the first failed condition decides; with one every condition
     // is measured so that the residual is complete.
     bool ok = !(d > g->resabs());
     if (!ok && !residual)

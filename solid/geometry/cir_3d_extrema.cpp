@@ -52,7 +52,7 @@ struct circle_data {
     double radius;
 };
 
-// The part of v perpendicular to the unit n.
+// The component of v perpendicular to the unit n.
 KSV3_vec_3d perpendicular_part(const KSV3_vec_3d& v, const KSV3_vec_3d& n)
 {
     return v - n * dot(v, n);
