@@ -1,9 +1,9 @@
 #include "solid/geometry/con_3d.h"
 
+#include "solid/foundation/angle_helpers.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry_type.h"
-#include "solid/geometry/map_into_range.h"
 #include "solid/graph/help_point.h"
 
 #include <algorithm>
