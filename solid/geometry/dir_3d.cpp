@@ -3,7 +3,7 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
-#include "solid/geometry/map_into_range.h"
+#include "solid/foundation/angle_helpers.h"
 #include "solid/geometry/skew_directions.h"
 #include "solid/index/perpendicular_table.h"
 #include "solid/numerical/directions_table.h"

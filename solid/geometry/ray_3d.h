@@ -112,6 +112,13 @@ public:
     KSV3_root1 from_two_circles_root_ulr(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2) const;
 
 private:
+    // from_ray_and_point for l parallel to the line, when the line must lie
+    // on l or pass through q.
+    int from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x, double a,
+                                    bool relax1, bool relax2, KSV3_current_accuracy accuracy);
+    // from_two_rays for two lines parallel to this one, when it lies on one.
+    int from_two_parallel_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1, double x2,
+                               KSV3_current_accuracy accuracy);
     // Moves the point by v.
     void shift(const KSV3_vec_3d& v) noexcept { m_point = KSV3_pos_3d(m_point + v); }
     // The point where a line parallel to this one meets the cross-section

@@ -151,14 +151,16 @@ KSV3_root1 KSV3_ray_3d::from_ray_and_plane_root(KSV3_g3_globals* g, const KSV3_r
 }
 
 int KSV3_ray_3d::from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x, double a,
-                                    const KSV3_root1& root, bool relax1, bool, KSV3_current_accuracy accuracy)
+                                    const KSV3_root1& root, bool relax1, bool relax2, KSV3_current_accuracy accuracy)
 {
     accuracy.limit_level_to_4();
     const KSV3_vec_3d& d = m_dir.vec_3d();
     const KSV3_vec_3d c = cross(d, l.m_dir.vec_3d());
     const double cl = length(c);
-    if (cl < g->resnor())
-        return -1; // l parallel to the line: the cross-section circles decide
+    if (cl < g->resnor()) {
+        accuracy.limit_level(cl > KSV3_float_limit);
+        return from_parallel_ray_and_point(g, l, q, x, a, relax1, relax2, accuracy);
+    }
     const KSV3_vec_3d n = c / cl;
     const KSV3_vec_3d k = cross(d, n);
     const double big_a = dot(l.m_point - q, n) + x;
@@ -194,6 +196,54 @@ int KSV3_ray_3d::from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, co
     return 2;
 }
 
+int KSV3_ray_3d::from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x,
+                                             double a, bool relax1, bool relax2, KSV3_current_accuracy accuracy)
+{
+    const double resabs = g->resabs();
+    const double lin = g->linear_accuracy();
+    const double m = std::fabs(x);
+    const double o = std::fabs(a);
+    const double from_l = l.distance_to_vec(g, q);
+    // The unit vector from one place to another, any direction across l when
+    // they (nearly) meet.
+    auto unit_or_across = [&](const KSV3_vec_3d& v) {
+        if (length(v) < resabs) {
+            accuracy.limit_level(length(v) > lin);
+            return l.m_dir.orthogonal(g).vec_3d();
+        }
+        return small_normal(v).vec_3d();
+    };
+    const KSV3_vec_3d& d = m_dir.vec_3d();
+    if (m < resabs) {
+        // The line must lie on l.
+        accuracy.limit_level(m > lin);
+        if (std::fabs(from_l - o) < resabs) {
+            accuracy.limit_level(std::fabs(from_l - o) > lin);
+            m_point = KSV3_pos_3d(l.projected_vec(g, m_point));
+            return 2;
+        }
+        if (relax1) {
+            const KSV3_vec_3d s = unit_or_across(vec_to_line(q, l.m_point, l.m_dir.vec_3d()));
+            m_point = KSV3_pos_3d(q + d * dot(m_point - q, d) + a * s);
+        }
+        return -1;
+    }
+    if (o >= resabs)
+        return -1; // decided by the cross-section circles about l and q
+    // The line must pass through q.
+    accuracy.limit_level(o > lin);
+    if (std::fabs(from_l - m) < resabs) {
+        accuracy.limit_level(std::fabs(from_l - m) > lin);
+        m_point = KSV3_pos_3d(q + d * dot(m_point - q, d));
+        return 2;
+    }
+    if (relax2) {
+        const KSV3_vec_3d s = unit_or_across(-vec_to_line(q, l.m_point, l.m_dir.vec_3d()));
+        m_point = KSV3_pos_3d(l.projected_vec(g, m_point) + x * s);
+    }
+    return -1;
+}
+
 KSV3_root1 KSV3_ray_3d::from_ray_and_point_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q) const
 {
     const KSV3_vec_3d& d = m_dir.vec_3d();
@@ -208,8 +258,12 @@ int KSV3_ray_3d::from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const 
     KSV3_vec_3d c2 = cross(d, l2.m_dir.vec_3d());
     const double b1 = length(c1);
     const double b2 = length(c2);
+    if (b1 < g->resnor() && b2 < g->resnor()) {
+        accuracy.limit_level(b1 > KSV3_float_limit || b2 > KSV3_float_limit);
+        return from_two_parallel_rays(g, l1, l2, x1, x2, accuracy);
+    }
     if (b1 < g->resnor() || b2 < g->resnor())
-        return -1; // a line parallel to this one: the cross-section circles decide
+        return -1; // one line parallel to this one: its cross-section circle decides
     c1 = c1 / b1;
     c2 = c2 / b2;
     const double j = dot(c2, l1.m_dir.vec_3d());
@@ -225,6 +279,32 @@ int KSV3_ray_3d::from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const 
     const double z = -(dot(l1.m_dir.vec_3d(), d) * x + dot(l2.m_dir.vec_3d(), d) * y);
     shift(x * l1.m_dir.vec_3d() + y * l2.m_dir.vec_3d() + z * d);
     return 2;
+}
+
+int KSV3_ray_3d::from_two_parallel_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1,
+                                        double x2, KSV3_current_accuracy accuracy)
+{
+    const double j = std::fabs(x1);
+    const double h = std::fabs(x2);
+    const double resabs = g->resabs();
+    const KSV3_vec_3d t1 = trace(l1.m_point);
+    const KSV3_vec_3d t2 = trace(l2.m_point);
+    // The line on one of the lines, the other's trace at its distance.
+    auto on_line = [&](const KSV3_ray_3d& l, const KSV3_vec_3d& trace_on, const KSV3_vec_3d& centre, double radius) {
+        if (!(length(vec_to_circle(trace_on, g, centre, m_dir.vec_3d(), radius)) < resabs))
+            return -1;
+        m_point = KSV3_pos_3d(l.projected_vec(g, m_point));
+        return 2;
+    };
+    if (j < resabs) {
+        accuracy.limit_level(j > g->linear_accuracy());
+        return on_line(l1, t1, t2, h);
+    }
+    if (h < resabs) {
+        accuracy.limit_level(h > g->linear_accuracy());
+        return on_line(l2, t2, t1, j);
+    }
+    return -1; // decided by the two cross-section circles
 }
 
 KSV3_root1 KSV3_ray_3d::from_two_rays_root(KSV3_g3_globals* g, const KSV3_ray_3d& l1, bool flag1, const KSV3_ray_3d& l2,

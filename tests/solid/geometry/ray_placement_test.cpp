@@ -129,6 +129,49 @@ TEST_F(ray_placement_test, from_line_and_plane_and_point)
     EXPECT_EQ(vertical(-1, 3, 2).from_ray_and_point_root(g, x_axis, {2, 7, 0}).number(), 0);
 }
 
+TEST_F(ray_placement_test, parallel_line_cases)
+{
+    const KSV3_ray_3d axis = vertical(0, 0, 0);
+    struct row {
+        double x, a;
+        bool relax1, relax2;
+        int result;
+        KSV3_vec_3d point;
+    };
+    // q = (3, 4, 0) is 5 from the axis.
+    const row rows[] = {
+        {0, 5, false, false, 2, {0, 0, 2}},     // on the axis, 5 from q
+        {0, 4, false, false, -1, {1, 5, 2}},    // impossible, unmoved
+        {0, 4, true, false, -1, {0.6, 0.8, 2}}, // relaxed: 4 from q towards the axis
+        {5, 0, false, false, 2, {3, 4, 2}},     // through q, 5 from the axis
+        {3, 0, false, true, -1, {1.8, 2.4, 2}}, // relaxed: 3 from the axis towards q
+    };
+    for (const row& r : rows) {
+        KSV3_ray_3d line = vertical(1, 5, 2);
+        EXPECT_EQ(line.from_ray_and_point(g, axis, {3, 4, 0}, r.x, r.a, KSV3_root1(), r.relax1, r.relax2,
+                                          KSV3_current_accuracy()),
+                  r.result);
+        expect_vec(line.point(), r.point, 1e-12);
+    }
+
+    const KSV3_ray_3d other = vertical(3, 4, 9);
+    struct rays_row {
+        double x1, x2;
+        int result;
+        KSV3_vec_3d point;
+    };
+    const rays_row rays[] = {
+        {0, 5, 2, {0, 0, 2}},
+        {0, 4, -1, {1, 5, 2}},
+        {5, 0, 2, {3, 4, 2}},
+    };
+    for (const rays_row& r : rays) {
+        KSV3_ray_3d line = vertical(1, 5, 2);
+        EXPECT_EQ(line.from_two_rays(g, axis, other, r.x1, r.x2, nullptr, KSV3_current_accuracy()), r.result);
+        expect_vec(line.point(), r.point, 1e-12);
+    }
+}
+
 TEST_F(ray_placement_test, from_two_lines)
 {
     const KSV3_ray_3d y_line({0, 0, 5}, dir(0, 1, 0));

@@ -1,4 +1,4 @@
-#include "solid/geometry/map_into_range.h"
+#include "solid/foundation/angle_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,278 @@
+#pragma once
+// The kernel's top-level object: the settings of every computation, the
+// call-back registries, the journal, the state words of the stored results
+// and the rules by which settings and model changes invalidate them.
+
+#include "kernel/api/qv_progress_meter.h"
+#include "kernel/api/tpx_callback_registry.h"
+#include "kernel/api/tpx_enums.h"
+#include "kernel/foundation/mutex.h"
+#include "kernel/foundation/timer.h"
+#include "kernel/foundation/typed_stack.h"
+#include "kernel/foundation/view.h"
+
+class TPX_WORLD;
+class QV_resolution;
+class QV_box2;
+class QV_transform3;
+struct QV_box3;
+struct QV_vec3;
+class TPX_JOU_DATA;
+class TPX_journal_file;
+class QV_FQV_manager;
+struct TPX_view_region;
+
+// States of stored results.
+enum QV_result_state : int {
+    QV_RESULT_NEVER_COMPUTED = 0,
+    QV_RESULT_RUNNING = 1,
+    QV_RESULT_VALID = 2,
+    QV_RESULT_MODEL_CHANGED = 3,
+    QV_RESULT_SETTING_CHANGED = 4,
+};
+
+// What changed in the model since the last computation.
+struct QV_change_log {
+    bool changed = false;
+    bool collisions_current = true;
+    int counts[20] = {};
+
+    void clear();
+};
+
+class QV_world {
+public:
+    // Takes ownership of the resolution.
+    QV_world(TPX_WORLD* owner, QV_resolution* resolution);
+    ~QV_world();
+    QV_world(const QV_world&) = delete;
+    QV_world& operator=(const QV_world&) = delete;
+
+    // The journal file for output of this kind, or null.
+    TPX_journal_file* jfile(const int& kind, bool force) const;
+    TPX_JOU_DATA* journal_data() const { return jou_data; }
+
+    // A fresh tag; 0 once the tags are exhausted.
+    int new_tag();
+
+    // Result states.
+    void invalidate_hidden_line();
+    void invalidate_collisions();
+    void mark_model_changed();
+
+    // Settings.
+    TPX_OUTCOME set_precision(double linear, double angular);
+    TPX_OUTCOME get_precision(double* linear, double* angular) const;
+    TPX_OUTCOME set_sil_tol(double tolerance);
+    void set_clap_option(TPX_CLAP_OPTION option);
+    void set_cop_option(TPX_COP_OPTION option);
+    void set_cop_exact_ratio(bool exact);
+    void set_facet_clap_min_overlap(double overlap);
+    void set_facet_tolerance(double tolerance);
+    void set_sheet_edge_stitching(bool on, double tolerance);
+    void small_edge_removal(int mode);
+    void set_debug_vector_mode(TPX_DEB_DEBUG_VECTOR_OPT mode);
+    void set_debug_vector(double x, double y, double z);
+    // Lets hidden-line registrations answer three face questions that the
+    // kernel asks through the model-data table.
+    void synchro_frustums();
+    // The view and the restrictions of hidden-line work to view boxes and
+    // compute volumes.
+    void set_view(const QV_vec3* vector, bool eye_position);
+    bool set_view_box(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                      const QV_box2* rectangles);
+    TPX_OUTCOME set_compute_volume(int count, const QV_box3* boxes, const QV_transform3* transforms, bool restricts);
+    void store_view_box_definition(int count, const QV_vec3* origins, const QV_vec3* x_axes, const QV_vec3* y_axes,
+                                   const QV_box2* rectangles);
+    void store_compute_volumes(int count, const QV_box3* boxes, const QV_transform3* transforms);
+    // True without view boxes, or when one contains (meets) the box.
+    bool in_view_boxes(const QV_box2* box) const;
+    bool meets_view_boxes(const QV_box2* box) const;
+    // Projects the compute volumes into the view before a run.
+    bool build_volume_boxes();
+    void empty_region_stacks();
+    // True without volume boxes, or when one (a regional box) meets the
+    // region in view and in depth.
+    bool meets_volume_boxes(const TPX_view_region& region) const;
+    bool meets_regional_boxes(const TPX_view_region& region) const;
+    // The union of the regional boxes and their depth range; false when
+    // there are none.
+    bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
+
+    // Progress plans of the computations, and the step of one unit of work:
+    // reports progress to the host at the set frequency and answers, when an
+    // abort check is due, whether the host asked to stop.
+    void plan_pair_progress(int kind, int count);
+    void plan_collision_progress(int slots, int kind, int count);
+    bool advance_progress(int kind);
+    // Asks the host until it once answers yes; then stays set.
+    bool is_user_aborted();
+
+    // Problems found in the host's data: into the journal (while checking is
+    // on) and, when asked, to the host's debug-message call-back.
+    void report_data_problem(const char* text);
+    void application_data_message(const char* text, bool to_journal, bool to_debug);
+
+    // Stores the flag only when it differs from the stored one.
+    void set_occlusion_active(bool active);
+    // The debug keyword switch: changes the setting the keyword names and
+    // answers whether it knows the keyword.
+    bool control_switch(const char* keyword);
+
+    TPX_WORLD* owner;
+    void* lnk_data = nullptr;
+    void* vkt_data = nullptr;
+    bool unload_blocked = false;
+    // Times the scopes of the world and its facades while timing is on.
+    TPX_timer timer;
+    TPX_LX_timer lnk_timer{&lnk_notifications};
+    TPX_basic_timer* saved_timer = nullptr;
+    TPX_basic_timer* current_timer = nullptr;
+    // Every call into the host goes through it.
+    QV_FQV_manager* callback_manager = nullptr;
+    // The assembly manager's and the assembly constraint component's
+    // notification call-backs, filled with the library's defaults.
+    TPX_lnk_notification* lnk_notifications = nullptr;
+    TPX_lnk_notification* vkt_notifications = nullptr;
+    bool show_unregistered_functions = false;
+    QV_resolution* res;
+    bool model_empty = true;
+    TPX_MDF_registry* mdf_registry = nullptr;
+    TPX_QVF_registry* qvf_registry = nullptr;
+    TPX_INF_registry* inf_registry = nullptr;
+    TPX_ICF_registry* icf_registry = nullptr;
+    TPX_MISCF_registry* miscf_registry = nullptr;
+    TPX_GUF_registry* guf_registry = nullptr;
+    int (*lnk_hook_1)(void* context) = nullptr;
+    int (*lnk_hook_2)(void* context) = nullptr;
+    TPX_AP* application_pointer = nullptr;
+
+    // The model's edges and faces; counted by the model definition.
+    int edge_count = 0;
+    int face_count = 0;
+
+    bool tags_unique = true;
+    int simplify_xmt_level = 5;
+    bool clap_valid = false;
+    int hidden_line_state = QV_RESULT_NEVER_COMPUTED;
+    int hidden_line_state_2 = QV_RESULT_NEVER_COMPUTED;
+    int collision_state = QV_RESULT_NEVER_COMPUTED;
+    int tag_counter = 0;
+
+    int required_interpenetration = 1;
+    QV_change_log* change_log = nullptr;
+    int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
+
+    // The view box definition as the host gave it, and the compute volumes.
+    struct view_box_definition_record {
+        int count = 0;
+        QV_vec3* origins = nullptr;
+        QV_vec3* x_axes = nullptr;
+        QV_vec3* y_axes = nullptr;
+        QV_box2* rectangles = nullptr;
+    };
+    struct compute_volume_record {
+        int count = 0;
+        QV_box3* boxes = nullptr;
+        QV_transform3* transforms = nullptr;
+    };
+    QV_view view;
+    int view_box_count = 0;
+    QV_box2* view_boxes = nullptr; // count-prefixed
+    bool compute_volume_restricts = false;
+    view_box_definition_record* view_box_definition = nullptr;
+    compute_volume_record* compute_volumes = nullptr;
+    // Projected compute volumes, faces that reach them, and regional faces.
+    QV_typed_stack<TPX_view_region> volume_boxes;
+    QV_typed_stack<TPX_view_region> region_boxes_b;
+    QV_typed_stack<TPX_view_region> regional_boxes;
+    int interpenetration_computed = 0;
+
+    int collision_pairs_state = 2;
+    int maximum_collisions_limit = 0;
+    int debug_vector_unused = 1;
+    double debug_vector[3] = {0.0, 0.0, 0.0};
+    double limited_range[4] = {-1.0, 0.0, 0.0, 0.0};
+    double cop_touching_tolerance = -1.0;
+    bool cop_touching_found = false;
+    double cop_touching_ratio = 1.0;
+    double cop_exact_ratio_result = -1.0;
+
+    double silhouette_tolerance[2] = {0.0, 0.4};
+    bool sheet_edge_stitching = false;
+    double stitching_tolerance = 0.0;
+    double facet_tolerance = 0.0;
+    int small_edge_removal_mode = 0;
+    bool clap_facet_dimensionality = false;
+    double facet_clap_min_overlap = 0.0;
+    bool clap_containment = false;
+    bool clap_contact = false;
+    int clap_solution_ordering = 1;
+    bool cop_exact_ratio = true;
+    bool cop_finite_vector = true;
+    bool tolerant_algorithm = true;
+    bool dbg_tolerant_ifr_early_data = false;
+    int tolerant_edge_evaluation = 1;
+    bool ray_through_face_positive_only = false;
+    bool frustum_silhouettes = false;
+    bool occlusion = false;
+    bool occlusion_active = false;
+    bool occlusion_options = false;
+    int occl_options = 0;
+    int coincident_occlusion_mode = TPX_COINCIDENT_OCCLUSION_MODE_OFF;
+    bool local_outline = false;
+    int global_outline_mode = TPX_GLOBAL_OUTLINE_MODE_OFF;
+    bool self_hidden = false;
+    bool self_occlusion = false;
+    bool periodic_segments = false;
+    bool wires_can_hide = false;
+    int crossing_wire_count = 0;
+    bool rb_silhouettes = true;
+    bool xmt_all_boxes = false;
+    int bspline_discontinuity_enquiry = 0;
+    int progress_report_frequency = 0;
+    int progress_phase_weight = -1;
+    int progress_phase_step = -1;
+    bool measured_size_stale = false;
+    int curve_simplification = TPX_CURVE_SIMPLIFICATION_OFF;
+    int surface_simplification = TPX_SURFACE_SIMPLIFICATION_OFF;
+    bool resimplify_curves = false;
+    bool resimplify_surfaces = false;
+    int simplified_curve_count = 0;
+    int simplified_surface_count = 0;
+    bool allow_boxing = true;
+    bool assert_on = false;
+    bool verify_on = false;
+    bool new_algorithm = false;
+    int track_interpolation = 0;
+    bool approx_gensil = true;
+    bool use_net_net_clap_box_trees = true;
+    bool hidden_line_salvaging = true;
+    int application_data_checking = 1;
+    bool use_only_facets = false;
+    bool collision_setup_changed = false;
+    bool full_edge_region = false;
+    bool application_data_reported = false;
+    bool hidden_line_region_valid = true;
+    bool user_aborted = false;
+    bool possible_collision_phase = false;
+    QV_progress_meter progress_meter;
+    // The collision option switches: contact is collision, find contacts,
+    // identity as movement, consider wire-wire, contact is collision on a path.
+    bool collision_options[5] = {false, false, false, false, false};
+    TPX_JOU_DATA* jou_data = nullptr;
+    int debug_xmit_options[2] = {0, 0};
+    TPX_mutex tag_mutex;
+    TPX_mutex sort_mutex;
+    bool parallel_silhouettes = true;
+    bool parallel_hidden_line = true;
+    bool parallel_qv_heuristics = true;
+    bool parallel_face_face_collision = true;
+    bool parallel_face_edge_collision = true;
+    bool parallel_set_set_collision = true;
+    bool parallel_set_set_clap = true;
+
+private:
+    // Frees the projected view boxes; answers whether there were any.
+    bool free_view_boxes();
+};

@@ -1,0 +1,166 @@
+// The plain entry functions: each forwards to the same-named member of the
+// handle's facade and adds nothing.
+
+#include "kernel/api/tpx_base.h"
+#include "kernel/api/tpx_facades.h"
+#include "kernel/tpxcore.h"
+
+extern "C" TPX_OUTCOME TPX_MD_register_frustum_functions(TPX_BASE* base, TPX_MDF_register* table)
+{
+    return base->md()->register_frustum_functions(table);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_enquire_frustum_functions(TPX_BASE* base, TPX_MDF_register* table)
+{
+    return base->md()->enquire_frustum_functions(table);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_resolution(TPX_BASE* base, double linear, double size)
+{
+    return base->md()->set_resolution(linear, size);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_resolution(TPX_BASE* base, double* linear, double* size)
+{
+    return base->md()->get_resolution(linear, size);
+}
+
+extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table)
+{
+    *table = TPX_MDF_register{};
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_start_journalling(TPX_BASE* base, const char* name, int level)
+{
+    return base->misc()->start_journalling(name, level);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_journal_by_ptr(TPX_BASE* base, TPX_FILE* file, unsigned int options, int level)
+{
+    return base->misc()->journal_by_ptr(file, options, level);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_stop_journalling(TPX_BASE* base)
+{
+    return base->misc()->stop_journalling();
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_register_frustum_functions(TPX_BASE* base, TPX_MISCF_register* table)
+{
+    return base->misc()->register_frustum_functions(table);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_enquire_frustum_functions(TPX_BASE* base, TPX_MISCF_register* table)
+{
+    return base->misc()->enquire_frustum_functions(table);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_set_application_data_checking(TPX_BASE* base, int level)
+{
+    return base->misc()->set_application_data_checking(level);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_set_progress_report_frequency(TPX_BASE* base, int frequency)
+{
+    return base->misc()->set_progress_report_frequency(frequency);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMIT_OPTIONS options)
+{
+    return base->misc()->debug_xmit_options(options);
+}
+
+extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task)
+{
+    return base->misc()->run_single_task(task);
+}
+
+extern "C" void TPX_MISCF_INITIALIZE_REGISTER(TPX_MISCF_register* table)
+{
+    *table = TPX_MISCF_register{};
+}
+
+extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table)
+{
+    return base->gu()->register_frustum_functions(table);
+}
+
+extern "C" TPX_OUTCOME TPX_GU_enquire_frustum_functions(TPX_BASE* base, TPX_GUF_register* table)
+{
+    return base->gu()->enquire_frustum_functions(table);
+}
+
+extern "C" void TPX_GUF_INITIALIZE_REGISTER(TPX_GUF_register* table)
+{
+    *table = TPX_GUF_register{};
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_allow_boxing(TPX_BASE* base, int on)
+{
+    return base->deb()->allow_boxing(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_assert_on(TPX_BASE* base, int on)
+{
+    return base->deb()->assert_on(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_verify_on(TPX_BASE* base, int on)
+{
+    return base->deb()->verify_on(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_new_algorithm(TPX_BASE* base, int on)
+{
+    return base->deb()->set_new_algorithm(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_approx_gensil(TPX_BASE* base, int on)
+{
+    return base->deb()->set_approx_gensil(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_hidden_line_salvaging(TPX_BASE* base, int on)
+{
+    return base->deb()->set_hidden_line_salvaging(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_track_interpolation(TPX_BASE* base, int value)
+{
+    return base->deb()->set_track_interpolation(value);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_frustum_silhouettes(TPX_BASE* base, int on)
+{
+    return base->deb()->set_frustum_silhouettes(on);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_force_full_compute_hidden_line(TPX_BASE* base)
+{
+    return base->deb()->force_full_compute_hidden_line();
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_limited_range(TPX_BASE* base, double range, double* centre)
+{
+    return base->deb()->set_limited_range(range, centre);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_debug_vector(TPX_BASE* base, double* vector, TPX_DEB_DEBUG_VECTOR_OPT option)
+{
+    return base->deb()->set_debug_vector(vector, option);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_control_switch(TPX_BASE* base, const char* keyword)
+{
+    return base->deb()->control_switch(keyword);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_performance(TPX_BASE* base, void* timing_functions)
+{
+    return base->deb()->performance(timing_functions);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_mark(TPX_BASE* base, TPX_NODE* node, int* out)
+{
+    return base->deb()->mark(node, out);
+}

@@ -1,0 +1,38 @@
+#include "kernel/geometry/curve.h"
+
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/cvec.h"
+
+bool QV_curve::evaluate(double, int, QV_vec3*) const
+{
+    return false;
+}
+
+bool QV_curve::parameterise_cvec(QV_cvec&) const
+{
+    return false;
+}
+
+bool QV_curve::periodic(double*) const
+{
+    return false;
+}
+
+bool QV_curve::is_planar(bool&, QV_vec3&, QV_vec3&) const
+{
+    return false;
+}
+
+bool QV_curve::march_default(const QV_cvec&, const QV_cvec&, int&, QV_cvec*&, double&, bool&) const
+{
+    return false;
+}
+
+void QV_free_march_points(QV_cvec* points, int count)
+{
+    if (!points)
+        return;
+    for (int i = 0; i < count; ++i)
+        points[i].~QV_cvec();
+    TPX_free_counted(points);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// QV_curve: the base of the kernel's curves, with the defaults of the curve
+// interface: a curve that cannot answer a question answers false.
+
+#include "kernel/foundation/geometry_base.h"
+
+class QV_cvec;
+class TPX_edge;
+struct QV_vec3;
+
+class QV_curve : public QV_geometry {
+public:
+    explicit QV_curve(QV_world* world) : QV_geometry(world) {}
+
+    QV_geometry_type identify() const override { return QV_CURVE; }
+    TPX_edge* edge() const { return m_edge; }
+    void set_edge(TPX_edge* edge) { m_edge = edge; }
+
+    // The position at t and, up to order (at most 2), its derivatives in t:
+    // out[0] position, out[1] first, out[2] second derivative.
+    virtual bool evaluate(double t, int order, QV_vec3* out) const;
+    // Finds the parameter of the point's position and stores it.
+    virtual bool parameterise_cvec(QV_cvec& point) const;
+    virtual bool periodic(double* period) const;
+    // When the curve lies in a plane: flag set, a point and the unit normal.
+    virtual bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const;
+    // The march points from one curve point to another, both ends included,
+    // in increasing parameter: a counted array from TPX_core_memory that the
+    // caller frees with QV_free_march_points; a span tolerance; and whether
+    // the curve reparameterised itself meanwhile. False when it cannot march.
+    virtual bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,
+                               bool& reparameterised) const;
+
+private:
+    TPX_edge* m_edge = nullptr; // the edge the curve represents
+};
+
+// Destroys and frees the march points of march_default.
+void QV_free_march_points(QV_cvec* points, int count);

@@ -1,0 +1,39 @@
+#include "kernel/geometry/surface.h"
+
+#include "kernel/geometry/transform3.h"
+
+bool QV_surface::evaluate(double, double, int, QV_vec3*) const
+{
+    return false;
+}
+
+bool QV_surface::parameters_of_point(const QV_vec3&, double&, double&) const
+{
+    return false;
+}
+
+bool QV_surface::parameter_property(QV_parameter_property&, QV_parameter_property&, int&) const
+{
+    return false;
+}
+
+bool QV_surface::is_swept(QV_vec3*, bool*) const
+{
+    return false;
+}
+
+bool QV_surface::is_pipe(double*) const
+{
+    return false;
+}
+
+int QV_surface::apices(QV_vec3*) const
+{
+    return 0;
+}
+
+bool QV_surface::reflected() const
+{
+    const QV_transform3* transform = my_transform();
+    return transform && transform->is_reflection();
+}

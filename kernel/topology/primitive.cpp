@@ -1,0 +1,20 @@
+#include "kernel/topology/primitive.h"
+
+#include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/topology/tpx_node.h"
+
+TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
+    : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this}))
+{
+}
+
+TPX_primitive::~TPX_primitive()
+{
+    TPX_delete(m_node);
+}
+
+QV_resolution* TPX_primitive::get_res() const
+{
+    return get_world()->res;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The handle by which the host names a model entity: one field leading back
+// to the primitive.
+
+class TPX_primitive;
+
+struct TPX_NODE {
+    TPX_primitive* primitive;
+};

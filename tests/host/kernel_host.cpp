@@ -1,0 +1,253 @@
+#include "host/kernel_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+void copy(const point3& p, double* out)
+{
+    out[0] = p[0];
+    out[1] = p[1];
+    out[2] = p[2];
+}
+
+// The box around a set of points: low corner, then high corner.
+template <class Points> void bound(const Points& points, double* box)
+{
+    const double huge = std::numeric_limits<double>::max();
+    std::fill(box, box + 3, huge);
+    std::fill(box + 3, box + 6, -huge);
+    for (const point3& p : points)
+        for (int i = 0; i < 3; ++i) {
+            box[i] = std::min(box[i], p[i]);
+            box[i + 3] = std::max(box[i + 3], p[i]);
+        }
+}
+
+} // namespace
+
+kernel_solid kernel_host::box(const point3& low, const point3& high)
+{
+    kernel_solid solid;
+    // Vertex i has bit 0 for x, bit 1 for y and bit 2 for z set at the high end.
+    for (int i = 0; i < 8; ++i)
+        solid.vertices.push_back(
+            {{(i & 1) ? high[0] : low[0], (i & 2) ? high[1] : low[1], (i & 4) ? high[2] : low[2]}});
+    // The 12 edges join vertices that differ in one bit.
+    for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+            if (!(i & bit))
+                solid.edges.push_back({i, i | bit});
+    // Face of axis a at the low (side 0) or high (side 1) end: the edges whose
+    // two vertices both lie on it.
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            kernel_face face{};
+            face.point = side ? high : low;
+            face.normal[static_cast<std::size_t>(axis)] = side ? 1.0 : -1.0;
+            const int bit = 1 << axis;
+            for (int e = 0; e < static_cast<int>(solid.edges.size()); ++e) {
+                const auto& edge = solid.edges[static_cast<std::size_t>(e)];
+                if (((edge.start & bit) != 0) == (side == 1) && ((edge.end & bit) != 0) == (side == 1))
+                    face.edges.push_back(e);
+            }
+            solid.faces.push_back(face);
+        }
+    return solid;
+}
+
+kernel_solid& kernel_host::add(kernel_solid solid)
+{
+    m_solids.push_back(std::make_unique<kernel_solid>(std::move(solid)));
+    return *m_solids.back();
+}
+
+void kernel_host::move(kernel_solid& solid, const point3& offset)
+{
+    for (auto& vertex : solid.vertices)
+        for (int i = 0; i < 3; ++i)
+            vertex.position[static_cast<std::size_t>(i)] += offset[static_cast<std::size_t>(i)];
+    for (auto& face : solid.faces)
+        for (int i = 0; i < 3; ++i)
+            face.point[static_cast<std::size_t>(i)] += offset[static_cast<std::size_t>(i)];
+}
+
+const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
+{
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    for (const auto& solid : m_solids)
+        if (!solid->edges.empty() && e >= solid->edges.data() && e < solid->edges.data() + solid->edges.size())
+            return solid.get();
+    return nullptr;
+}
+
+TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG*, TPX_EDGE_TYPE* type)
+{
+    *type = TPX_EDGE_TYPE_LINE;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::edge_data(TPX_AP* ap, TPX_AG* edge, double* start, double* end)
+{
+    const kernel_solid* solid = of(ap).solid_of_edge(edge);
+    if (!solid)
+        return TPX_F_OUTCOME_ERROR;
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    copy(solid->vertices[static_cast<std::size_t>(e.start)].position, start);
+    copy(solid->vertices[static_cast<std::size_t>(e.end)].position, end);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::line_data(TPX_AP* ap, TPX_AG* edge, double* point, double* direction)
+{
+    double start[3], end[3];
+    if (edge_data(ap, edge, start, end) != TPX_F_OUTCOME_OK)
+        return TPX_F_OUTCOME_ERROR;
+    for (int i = 0; i < 3; ++i) {
+        point[i] = start[i];
+        direction[i] = end[i] - start[i];
+    }
+    return TPX_F_OUTCOME_OK;
+}
+
+// The line is parametrised by length from its start.
+TPX_F_OUTCOME kernel_host::edge_parameter_range(TPX_AP* ap, TPX_AG* edge, double* start, double* end)
+{
+    double point[3], direction[3];
+    if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK)
+        return TPX_F_OUTCOME_ERROR;
+    *start = 0.0;
+    *end = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] + direction[2] * direction[2]);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::edge_box(TPX_AP* ap, TPX_AG* edge, double* box)
+{
+    double start[3], end[3];
+    if (edge_data(ap, edge, start, end) != TPX_F_OUTCOME_OK)
+        return TPX_F_OUTCOME_ERROR;
+    const point3 ends[2] = {{start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
+    bound(ends, box);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::face_type(TPX_AP*, TPX_AG*, TPX_FACE_TYPE* type)
+{
+    *type = TPX_FACE_TYPE_PLANE;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::face_sense(TPX_AP*, TPX_AG*, TPX_F_FACE_SENSE* sense)
+{
+    *sense = TPX_F_FACE_SENSE_OUT;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::plane_data(TPX_AP*, TPX_AG* face, double* point, double* normal)
+{
+    const auto& f = *reinterpret_cast<const kernel_face*>(face);
+    copy(f.point, point);
+    copy(f.normal, normal);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::face_box(TPX_AP* ap, TPX_AG* face, double* box)
+{
+    const auto& f = *reinterpret_cast<const kernel_face*>(face);
+    if (f.edges.empty())
+        return TPX_F_OUTCOME_ERROR;
+    // The face's own edges lie in the solid that holds them.
+    const kernel_solid* solid = nullptr;
+    for (const auto& s : of(ap).m_solids)
+        if (!s->faces.empty() && &f >= s->faces.data() && &f < s->faces.data() + s->faces.size())
+            solid = s.get();
+    if (!solid)
+        return TPX_F_OUTCOME_ERROR;
+    std::vector<point3> points;
+    for (int e : f.edges) {
+        const auto& edge = solid->edges[static_cast<std::size_t>(e)];
+        points.push_back(solid->vertices[static_cast<std::size_t>(edge.start)].position);
+        points.push_back(solid->vertices[static_cast<std::size_t>(edge.end)].position);
+    }
+    bound(points, box);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::set_box(TPX_AP*, TPX_AG* set, double* box)
+{
+    const auto& solid = *reinterpret_cast<const kernel_solid*>(set);
+    std::vector<point3> points;
+    for (const auto& vertex : solid.vertices)
+        points.push_back(vertex.position);
+    if (points.empty())
+        return TPX_F_OUTCOME_ERROR;
+    bound(points, box);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::vertex_data(TPX_AP*, TPX_AG* vertex, double* position)
+{
+    copy(reinterpret_cast<const kernel_vertex*>(vertex)->position, position);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::free_array(TPX_AP*, void* array)
+{
+    std::free(array);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::debug_message(TPX_AP* ap, TPX_DEBUG_MESSAGE_TYPE type, const char* title, const char* text)
+{
+    of(ap).m_messages.push_back({type, title ? title : "", text ? text : ""});
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::run_multiple_tasks(TPX_AP* ap, int count, TPX_TASK** tasks)
+{
+    TPX_BASE* base = of(ap).m_base;
+    if (!base)
+        return TPX_F_OUTCOME_NOT_IMPLEMENTED;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([base, task = tasks[i]] { TPX_MISC_run_single_task(base, task); });
+    for (auto& thread : threads)
+        thread.join();
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_MDF_register kernel_host::model_data_functions()
+{
+    TPX_MDF_register table;
+    TPX_MDF_INITIALIZE_REGISTER(&table);
+    table.edge_type = edge_type;
+    table.edge_data = edge_data;
+    table.line_data = line_data;
+    table.edge_parameter_range = edge_parameter_range;
+    table.edge_box = edge_box;
+    table.face_type = face_type;
+    table.face_sense = face_sense;
+    table.plane_data = plane_data;
+    table.face_box = face_box;
+    table.set_box = set_box;
+    table.vertex_data = vertex_data;
+    return table;
+}
+
+TPX_MISCF_register kernel_host::misc_functions()
+{
+    TPX_MISCF_register table;
+    TPX_MISCF_INITIALIZE_REGISTER(&table);
+    table.free_array = free_array;
+    table.debug_message = debug_message;
+    table.run_multiple_tasks = run_multiple_tasks;
+    return table;
+}
+
+} // namespace host

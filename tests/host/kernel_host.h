@@ -1,0 +1,102 @@
+#pragma once
+// The reference host's side of the kernel: a model of solids bounded by
+// planar faces and straight edges, owned by the host, and the call-back
+// tables through which the kernel reads it. The host's entities are the
+// kernel's application geometry pointers; the host itself is the application
+// pointer.
+
+#include "kernel/tpxcore.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+using point3 = std::array<double, 3>;
+
+struct kernel_vertex {
+    point3 position;
+};
+
+struct kernel_edge {
+    int start; // vertex indices
+    int end;
+};
+
+struct kernel_face {
+    point3 point;  // on the plane
+    point3 normal; // outward, unit
+    std::vector<int> edges;
+};
+
+// One solid: its vertices, edges and faces, in the host's own numbering.
+struct kernel_solid {
+    std::vector<kernel_vertex> vertices;
+    std::vector<kernel_edge> edges;
+    std::vector<kernel_face> faces;
+};
+
+// A debug message the kernel sent to the host.
+struct kernel_message {
+    TPX_DEBUG_MESSAGE_TYPE type;
+    std::string title;
+    std::string text;
+};
+
+class kernel_host {
+public:
+    // The axis-aligned box between two corners: 8 vertices, 12 edges and 6
+    // faces with outward normals.
+    static kernel_solid box(const point3& low, const point3& high);
+
+    // Solids live at stable addresses, so their entities can be handed out.
+    kernel_solid& add(kernel_solid solid);
+    // Moves every vertex and face of the solid by the offset.
+    static void move(kernel_solid& solid, const point3& offset);
+
+    // The application pointers of the host's entities.
+    static TPX_AG* ag(kernel_vertex& vertex) { return reinterpret_cast<TPX_AG*>(&vertex); }
+    static TPX_AG* ag(kernel_edge& edge) { return reinterpret_cast<TPX_AG*>(&edge); }
+    static TPX_AG* ag(kernel_face& face) { return reinterpret_cast<TPX_AG*>(&face); }
+    static TPX_AG* ag(kernel_solid& solid) { return reinterpret_cast<TPX_AG*>(&solid); }
+    TPX_AP* ap() { return reinterpret_cast<TPX_AP*>(this); }
+
+    // The model-data functions of a planar solid host, and the miscellaneous
+    // ones that release arrays and collect debug messages.
+    static TPX_MDF_register model_data_functions();
+    static TPX_MISCF_register misc_functions();
+
+    const std::vector<kernel_message>& messages() const { return m_messages; }
+
+    // The kernel handle whose tasks run_multiple_tasks runs, one thread each.
+    void attach(TPX_BASE* base) { m_base = base; }
+
+private:
+    // The solid that holds an entity, found by address.
+    const kernel_solid* solid_of_edge(const TPX_AG* edge) const;
+
+    static kernel_host& of(TPX_AP* ap) { return *reinterpret_cast<kernel_host*>(ap); }
+
+    static TPX_F_OUTCOME edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type);
+    static TPX_F_OUTCOME edge_data(TPX_AP*, TPX_AG* edge, double* start, double* end);
+    static TPX_F_OUTCOME line_data(TPX_AP*, TPX_AG* edge, double* point, double* direction);
+    static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
+    static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
+    static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);
+    static TPX_F_OUTCOME face_sense(TPX_AP*, TPX_AG* face, TPX_F_FACE_SENSE* sense);
+    static TPX_F_OUTCOME plane_data(TPX_AP*, TPX_AG* face, double* point, double* normal);
+    static TPX_F_OUTCOME face_box(TPX_AP*, TPX_AG* face, double* box);
+    static TPX_F_OUTCOME set_box(TPX_AP*, TPX_AG* set, double* box);
+    static TPX_F_OUTCOME vertex_data(TPX_AP*, TPX_AG* vertex, double* position);
+    static TPX_F_OUTCOME free_array(TPX_AP*, void* array);
+    static TPX_F_OUTCOME run_multiple_tasks(TPX_AP*, int count, TPX_TASK** tasks);
+    static TPX_F_OUTCOME debug_message(TPX_AP*, TPX_DEBUG_MESSAGE_TYPE type, const char* title, const char* text);
+
+    std::vector<std::unique_ptr<kernel_solid>> m_solids;
+    std::vector<kernel_message> m_messages;
+    TPX_BASE* m_base = nullptr;
+};
+
+} // namespace host
