@@ -51,7 +51,9 @@ std::string compiler_text()
 probed_word floating_point_control_word()
 {
 #ifdef TARVO_X86
-    return {static_cast<std::uint32_t>(_mm_getcsr()), true};
+    // The control bits only: the low six bits of the register are sticky exception flags.
+    constexpr std::uint32_t exception_flags = 0x3F;
+    return {static_cast<std::uint32_t>(_mm_getcsr()) & ~exception_flags, true};
 #else
     return {};
 #endif
@@ -132,7 +134,8 @@ std::string system_information_block()
     block += line;
     std::snprintf(line, sizeof line, "# FMA3: %s\n", fused_multiply_add_enabled().value ? "enabled" : "disabled");
     block += line;
-    std::snprintf(line, sizeof line, "# OS: %s\n", operating_system_text().text.c_str());
+    const probed_text os = operating_system_text();
+    std::snprintf(line, sizeof line, "# OS: %s\n", os.read ? os.text.c_str() : "Unknown");
     block += line;
     const probed_text memory = physical_memory_text();
     if (memory.read) {
