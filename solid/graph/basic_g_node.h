@@ -1,0 +1,245 @@
+#pragma once
+// KSV3_basic_g_node: the common base of the graph vertices that stand for
+// geometry or for something positioned like geometry (geometry, parameter
+// and variable nodes, sets, stars).
+//
+// The status is kept once per transform copy, five copies indexed by the
+// globals' apply-transforms status. The geometry type comes with a one-bit
+// family word so that family predicates are a single mask test.
+
+#include "solid/foundation/ksv_globals.h"
+#include "solid/foundation/node.h"
+#include "solid/foundation/node_list.h"
+#include "solid/graph/node_status.h"
+#include "solid/graph/text_label.h"
+#include "solid/solve/ksv3_globals.h"
+
+#include <cstdint>
+
+class KSV3_partition;
+
+// How accurately a geometry was computed; 5 until computed.
+using KSV3_compute_accuracy = std::int32_t;
+
+class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
+public:
+    // Geometry type of a node that stands for no geometry.
+    static constexpr std::int32_t no_geometry_type = 28;
+    static constexpr KSV3_compute_accuracy not_computed = 5;
+    // Solve flag bits.
+    static constexpr std::uint32_t jiggled_computed_bit = 1u << 0;
+    static constexpr std::uint32_t lc_recomp_root_bit = 1u << 1;
+    static constexpr std::uint32_t resolved_numerically_bit = 1u << 2;
+    static constexpr std::uint32_t was_pre_resolved_bit = 1u << 3;
+    // Import flag bits; further bits are long-lived logicals set by mask.
+    static constexpr std::uint32_t imported_bit = 1u << 0;
+    static constexpr std::uint32_t imported_system_bit = 1u << 1;
+    static constexpr std::uint32_t imported_preference_fixed_bit = 1u << 2;
+
+    KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
+    KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
+    KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
+
+    std::int32_t creation_number() const override { return m_creation_number; }
+    void set_creation_number(std::int32_t number) override { m_creation_number = number; }
+    virtual void set_globals_from_partition();
+    KSV3_partition* partition() const;
+
+    // Acts only when bit 0 of mode is set: back to the start-of-solve state.
+    virtual void initialise(std::int32_t mode);
+
+    // --- geometry type -------------------------------------------------------
+    std::int32_t type() const noexcept { return m_type; }
+    std::uint32_t type_bp() const noexcept { return m_type_bp; }
+    // Stores the type with its family bit.
+    void set_geometry_type(std::int32_t type) noexcept;
+    // The family bit of a geometry type.
+    static std::uint32_t type_bit(std::int32_t type) noexcept;
+    bool a_geometry() const noexcept { return any(0x180ff3ffu); }
+    bool an_analytic() const noexcept { return any(0x1800603fu); }
+    bool a_curve() const noexcept { return any(0x30386u); }
+    bool a_surface() const noexcept { return any(0xcf078u); }
+    bool a_curved_surface() const noexcept { return any(0x8f070u); }
+    bool a_parametric() const noexcept { return any(0xff3c4u); }
+    bool a_parametric_surface() const noexcept { return a_parametric() && a_surface(); }
+    bool a_pcurve() const noexcept { return any(0x30280u); }
+    bool a_pcurve_or_ellipse() const noexcept { return any(0x30380u); }
+    bool a_planar_curve() const noexcept { return any(0x30106u); }
+    bool a_planar_parametric() const noexcept { return any(0x30100u); }
+    bool a_help_point_geometry() const noexcept { return any(0xff3f4u); }
+    bool a_circle_or_ellipse() const noexcept { return any(0x104u); }
+    bool a_line_or_cylinder() const noexcept { return any(0x12u); }
+    bool a_alias_line() const noexcept { return any(0x10000016u); }
+    bool a_alias_point() const noexcept { return any(0x21u); }
+    bool directed() const noexcept { return any(0x180be15eu); }
+    bool centred() const noexcept { return any(0x1000e13fu); }
+    bool centre_a_line() const noexcept { return any(0x1000e116u); }
+    bool curved() const noexcept { return any(0xbf174u); }
+    bool radial() const noexcept { return any(0x2134u); }
+    bool line_like() const noexcept { return any(0x10000052u); }
+    bool internal_freedoms() const noexcept { return any(0x18006134u); }
+    bool separate_centre_component() const noexcept { return any(0x1800e134u); }
+    bool symmetries_of_circle() const noexcept { return any(0xe004u); }
+    bool has_a_circle() const noexcept { return any(0x2004u); }
+    bool equivalent_same_centre() const noexcept { return any(0x3bu); }
+    bool externally_has_a_plane() const noexcept { return any(0x3010cu); }
+    bool can_be_coi_to_plane() const noexcept { return any(0x3010fu); }
+    bool can_have_symmetric_constraint() const noexcept { return any(0x1002633fu); }
+    bool not_geometry() const noexcept { return any(0xa7300000u); }
+    // With check_cone only cones and spin surfaces count.
+    bool has_a_plane(bool check_cone) const noexcept;
+    std::int32_t n_parameters(bool circle_has_parameter) const noexcept;
+    std::int32_t application_n_parameters() const noexcept;
+
+    // --- statuses ------------------------------------------------------------
+    KSV3_node_status status() const noexcept { return m_status[current_copy()]; }
+    KSV3_node_status jiggled_status() const noexcept { return m_status[jiggled_copy]; }
+    // Writes the current copy; a geometry that turns unresolvable during
+    // preprocessing marks its partition over-defined.
+    void set_status(KSV3_node_status status);
+    // Sets only a strictly worse status; answers whether it did.
+    bool set_worse_status(KSV3_node_status status);
+    void reset_status();
+    void force_resolve() noexcept;
+    void use_this_status(KSV3_apply_transforms_status at) noexcept;
+    void copy_normal_status_to_jiggled() noexcept;
+    void copy_jiggled_status_to_normal() noexcept { m_status[normal_copy] = m_status[jiggled_copy]; }
+    bool resolved() const noexcept;
+    bool computed() const noexcept { return placed(status()); }
+    bool computed(KSV3_apply_transforms_status at) const noexcept { return placed(m_status[copy_of(at)]); }
+    bool jiggled_dimensions_computed() const noexcept { return placed(m_status[jiggled_dimension_copy]); }
+    bool position_not_resolvable() const noexcept { return status() == KSV3_NS_NOT_RESOLVABLE; }
+    bool any_not_resolvable() const noexcept;
+    bool status_not_consistent() const noexcept;
+    void process_unresolved() { set_worse_status(KSV3_NS_UNRESOLVED); }
+    void set_not_changed() { set_worse_status(KSV3_NS_NOT_CHANGED); }
+    void set_not_consistent(KSV3_node_status status) { set_worse_status(status); }
+    // The geometry status of the current copy.
+    KSV3_g_node_status ksv_status() const;
+    KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
+    KSV3_compute_accuracy compute_accuracy(KSV3_apply_transforms_status at) const noexcept
+    {
+        return m_accuracy[copy_of(at)];
+    }
+    void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
+
+    // --- reported status -----------------------------------------------------
+    KSV3_g_node_status output_status() const noexcept { return m_output_status; }
+    virtual void set_output_status(KSV3_g_node_status status) { m_output_status = status; }
+    KSV3_g_node_status previous_output_status() const noexcept { return m_previous_output_status; }
+    KSV3_g_node_status intermediate_output_status() const noexcept { return m_intermediate_output_status; }
+    void set_worse_output_status(KSV3_g_node_status status);
+    void set_worse_output_status(KSV3_d_node_status status)
+    {
+        set_worse_output_status(KSV3_d_to_g_node_status(status));
+    }
+    void record_previous_output_status() noexcept;
+    void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
+    void set_inter_from_current() noexcept { m_intermediate_output_status = m_output_status; }
+    void toggle_status(KSV3_undo_mode mode);
+    void toggle_with_inter();
+    KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
+    void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept
+    {
+        m_aborted_status = KSV3_worst_aborted_status(m_aborted_status, status);
+    }
+
+    // --- resolution bookkeeping ----------------------------------------------
+    std::int32_t resolve_number() const noexcept { return m_resolve_number; }
+    void set_resolve_number(std::int32_t number) noexcept { m_resolve_number = number; }
+    std::int32_t depth() const noexcept { return m_depth; }
+    void set_depth(std::int32_t depth) noexcept { m_depth = depth; }
+    std::int32_t depth_from_root() const noexcept { return m_depth_from_root; }
+    void set_depth_from_root(std::int32_t depth) noexcept { m_depth_from_root = depth; }
+    void set_spline_depth(std::int32_t depth) noexcept { m_spline_depth = depth; }
+    std::int32_t graph_num() const noexcept { return m_graph_num; }
+    bool graph_num_initialised() const noexcept { return m_graph_num_initialised; }
+    // Only while the partition numbers its graphs; the first number given is kept.
+    void set_graph_num(std::int32_t number);
+    void initialise_graph_num(std::int32_t number, bool force);
+    void reinit_graph_num(bool force);
+    void reset_graph_num() noexcept;
+    std::int32_t jiggle_index() const noexcept { return m_jiggle_index; }
+    // (jiggle index + 10) / 10.
+    double jiggle_factor() const noexcept { return (m_jiggle_index + 10) / 10.0; }
+    std::int32_t extra_int() const noexcept { return m_extra_int; }
+    void set_extra_int(std::int32_t value) noexcept { m_extra_int = value; }
+    std::int32_t rigidity_group() const noexcept { return m_rigidity_group; }
+    void set_rigidity_group(std::int32_t group) noexcept { m_rigidity_group = group; }
+    void set_array_index(std::int32_t index) noexcept { m_array_index = index; }
+    bool a_soft_reference() const noexcept { return m_array_index >= 0; }
+
+    // --- flags and plain state -----------------------------------------------
+    bool jiggled_computed() const noexcept { return (m_solve_flags & jiggled_computed_bit) != 0; }
+    void set_jiggled_computed(bool on) noexcept { set_bit(m_solve_flags, jiggled_computed_bit, on); }
+    bool resolved_numerically() const noexcept { return (m_solve_flags & resolved_numerically_bit) != 0; }
+    void set_resolved_numerically() noexcept { m_solve_flags |= resolved_numerically_bit; }
+    void unset_resolved_numerically() noexcept { m_solve_flags &= ~resolved_numerically_bit; }
+    bool was_pre_resolved() const noexcept { return (m_solve_flags & was_pre_resolved_bit) != 0; }
+    void set_was_pre_resolved() noexcept { m_solve_flags |= was_pre_resolved_bit; }
+    void unset_was_pre_resolved() noexcept { m_solve_flags &= ~was_pre_resolved_bit; }
+    bool imported() const noexcept { return (m_import_flags & imported_bit) != 0; }
+    void set_imported() noexcept { m_import_flags |= imported_bit; }
+    void unset_imported() noexcept { m_import_flags &= ~imported_bit; }
+    bool imported_preference_fixed() const noexcept { return (m_import_flags & imported_preference_fixed_bit) != 0; }
+    void set_long_lived_logical(std::uint32_t mask) noexcept { m_import_flags |= mask; }
+    void unset_long_lived_logical(std::uint32_t mask) noexcept { m_import_flags &= ~mask; }
+    bool long_lived_logical_set(std::uint32_t mask) const noexcept { return (m_import_flags & mask) != 0; }
+    bool external_copy() const noexcept { return m_external_copy; }
+    void set_external_copy(bool on) noexcept { m_external_copy = on; }
+    // Null when the node has no label.
+    const char* text_label() const noexcept { return m_text_label.get(); }
+    void set_text_label(const char* label) { m_text_label.set(label); }
+
+    // End links of the dimensions bonded to this node.
+    KSV3_node_list* h_list() noexcept { return &m_h_list; }
+    const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
+    std::int32_t n_active() const;
+
+protected:
+    void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
+
+private:
+    // Indices of the five status copies.
+    static constexpr int jiggled_dimension_copy = 0;
+    static constexpr int normal_copy = 1;
+    static constexpr int jiggled_copy = 4;
+    // The copy that an apply-transforms status selects (0 reads as normal).
+    static int copy_of(KSV3_apply_transforms_status at) noexcept;
+    int current_copy() const noexcept { return copy_of(globals()->apply_transforms()); }
+    static bool placed(KSV3_node_status status) noexcept
+    {
+        return status == KSV3_NS_WELL_DEFINED || status == KSV3_NS_UNDER_DEFINED;
+    }
+    bool any(std::uint32_t mask) const noexcept { return (m_type_bp & mask) != 0; }
+    static void set_bit(std::uint32_t& word, std::uint32_t bit, bool on) noexcept
+    {
+        word = on ? word | bit : word & ~bit;
+    }
+
+    std::uint32_t m_solve_flags = 0;
+    KSV3_node_status m_status[5] = {KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET};
+    KSV3_backdoor_node_aborted_status m_aborted_status = 0;
+    std::int32_t m_creation_number;
+    std::int32_t m_resolve_number = 0;
+    std::int32_t m_depth = -1;
+    std::int32_t m_spline_depth = -1;
+    std::int32_t m_depth_from_root = -1;
+    std::int32_t m_array_index = -1;
+    KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
+    KSV3_text_label m_text_label;
+    KSV3_node_list m_h_list;
+    std::int32_t m_jiggle_index = 0;
+    std::int32_t m_extra_int = 0;
+    bool m_graph_num_initialised = false;
+    std::int32_t m_graph_num = 0;
+    std::int32_t m_first_graph_num = 0;
+    bool m_external_copy = false;
+    std::uint32_t m_import_flags = 0;
+    std::int32_t m_type = no_geometry_type;
+    std::uint32_t m_type_bp = 0x1000000u;
+    KSV3_g_node_status m_previous_output_status = KSV3_G_UNKNOWN;
+    KSV3_g_node_status m_intermediate_output_status = KSV3_G_UNKNOWN;
+    KSV3_g_node_status m_output_status = KSV3_G_UNKNOWN;
+    std::int32_t m_rigidity_group = 0;
+};

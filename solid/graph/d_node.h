@@ -1,0 +1,70 @@
+#pragma once
+// KSV3_d_node: the graph node of one dimension or constraint between two
+// geometry nodes. It holds its two ends (end a, and end o as end a's other),
+// the dimension type and whether the partition counts it as an active bond.
+
+#include "solid/graph/dimension_type.h"
+#include "solid/graph/v_node.h"
+
+#include <cstdint>
+
+class KSV3_basic_g_node;
+class KSV3_h_node;
+
+class KSV3_d_node : public KSV3_v_node {
+public:
+    // Bare: no ends, distance type, not counted as a bond.
+    KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
+    // Between two geometry nodes, without dimension data.
+    KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second, KSV3_node_list* list,
+                dimension_type type);
+    ~KSV3_d_node() override;
+
+    KSV3_d_node* dnode() override { return this; }
+    // Erases both ends and counts the node out of the active bonds, once.
+    void erase() override;
+
+    dimension_type type() const noexcept { return m_type; }
+    dimension_type helpful_type() const noexcept { return m_type; }
+    bool distance() const noexcept { return m_type == DISTANCE; }
+    bool parallel() const noexcept { return m_type == PARALLEL; }
+    bool perpendicular() const noexcept { return m_type == PERPENDICULAR; }
+    bool tangent() const noexcept { return m_type == TANGENT; }
+    bool midpoint() const noexcept { return m_type == MIDPOINT; }
+    bool dependence() const noexcept { return m_type == DEPENDENCE; }
+    bool equal_parameter() const noexcept { return m_type == EQUAL_PARAMETER; }
+    bool symmetric() const noexcept { return m_type == SYMMETRIC; }
+    bool intersect() const noexcept { return m_type == INTERSECT; }
+    bool symmetry() const noexcept { return m_type == SYMMETRY; }
+    bool rigidity() const noexcept { return m_type == RIGIDITY; }
+    // Types 14, 16, 50, 57 and 62.
+    bool a_provisional_bond() const noexcept;
+
+    // The two ends: end a, and end o as its other.
+    KSV3_h_node* end_a() const noexcept { return m_end; }
+    KSV3_h_node* end_o() const noexcept;
+    KSV3_basic_g_node* bgact() const noexcept;
+    KSV3_basic_g_node* bgoth() const noexcept;
+    KSV3_basic_g_node* bgorig_a() const noexcept;
+    KSV3_basic_g_node* bgorig_o() const noexcept;
+    // The end on the side away from geometry, matched through original
+    // geometry nodes; null when neither end matches.
+    KSV3_h_node* other_h(const KSV3_basic_g_node* geometry) const noexcept;
+    bool active_active() const noexcept;
+    bool active_redundant() const noexcept;
+    // Activates both ends.
+    void activate();
+
+    // 0 while counted as an active bond of the partition, 1 once counted out.
+    std::int32_t bond_activity() const noexcept { return m_bond_activity; }
+
+private:
+    // Makes the two ends and bonds them to first and second.
+    void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+    // Counts the node out of the partition's active bonds unless it already is.
+    void count_out_bond();
+
+    KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
+    std::int32_t m_bond_activity = 1; // not counted until bonded
+    dimension_type m_type = DISTANCE;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Typed lists of graph nodes. When a partition owns a list, the nodes in it
+// work with that partition's globals.
+
+#include "solid/foundation/node_list.h"
+
+class KSV3_partition;
+
+// A node list that a partition may own.
+class KSV3_partition_node_list : public KSV3_node_list {
+public:
+    KSV3_partition_node_list(const char* name, KSV3_partition* owner) noexcept
+        : KSV3_node_list(name, -1), m_owner(owner)
+    {
+    }
+    KSV3_partition_node_list(const KSV3_partition_node_list&) noexcept = default;
+    KSV3_partition_node_list& operator=(const KSV3_partition_node_list&) noexcept = default;
+
+    // The owning partition; null for a list no partition owns.
+    KSV3_partition* partition() const noexcept { return m_owner; }
+
+private:
+    KSV3_partition* m_owner; // not owned
+};
+
+// Lists of vertex nodes and of geometry nodes.
+class KSV3_v_node_list : public KSV3_partition_node_list {
+public:
+    using KSV3_partition_node_list::KSV3_partition_node_list;
+};
+
+class KSV3_g_node_list : public KSV3_partition_node_list {
+public:
+    using KSV3_partition_node_list::KSV3_partition_node_list;
+};
+
+// The partition owning the list a node is in, or null.
+KSV3_partition* KSV3_owning_partition(const KSV3_node_list* list);

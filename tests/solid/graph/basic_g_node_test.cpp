@@ -1,0 +1,236 @@
+#include "solid/graph/basic_g_node.h"
+
+#include "graph_test_globals.h"
+#include "solid/graph/v_node_list.h"
+#include "solid/solve/partition.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct g_node_fixture : ::testing::Test {
+    std::int32_t counter = 0;
+    graph_test::globals globals{&counter};
+    KSV3_partition partition{&globals};
+    KSV3_g_node_list list{"unknown_list", &partition};
+
+    ~g_node_fixture() override { list.erase_list_members(); }
+    KSV3_basic_g_node* node(std::int32_t type = KSV3_basic_g_node::no_geometry_type)
+    {
+        auto* n = new KSV3_basic_g_node(&globals, &list);
+        n->set_geometry_type(type);
+        return n;
+    }
+    void at(KSV3_apply_transforms_status status) { globals.ksv3_partition.set_apply_transforms(status); }
+};
+
+TEST_F(g_node_fixture, FamiliesFollowTheTypeBits)
+{
+    // Expected families worked out from each type's bit and the masks.
+    struct family_case {
+        std::int32_t type;
+        bool geometry, curve, surface, directed, centred, radial, not_geometry;
+    };
+    const family_case cases[] = {
+        {0, true, false, false, false, true, false, false},   // point
+        {1, true, true, false, true, true, false, false},     // line
+        {2, true, true, false, true, true, true, false},      // circle
+        {4, true, false, true, true, true, false, false},     // plane
+        {5, true, false, true, true, true, true, false},      // cylinder
+        {6, true, false, true, false, true, true, false},     // sphere
+        {10, true, true, false, false, false, false, false},  // spline curve
+        {18, false, false, false, false, false, false, true}, // set
+        {28, false, false, false, false, false, false, true}, // no geometry
+    };
+    for (const family_case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const KSV3_basic_g_node* n = node(c.type);
+        EXPECT_EQ(n->a_geometry(), c.geometry);
+        EXPECT_EQ(n->a_curve(), c.curve);
+        EXPECT_EQ(n->a_surface(), c.surface);
+        EXPECT_EQ(n->directed(), c.directed);
+        EXPECT_EQ(n->centred(), c.centred);
+        EXPECT_EQ(n->radial(), c.radial);
+        EXPECT_EQ(n->not_geometry(), c.not_geometry);
+    }
+    // Sweep and sweep spline share a bit, as do spin and spin spline.
+    EXPECT_EQ(KSV3_basic_g_node::type_bit(12), KSV3_basic_g_node::type_bit(16));
+    EXPECT_EQ(KSV3_basic_g_node::type_bit(13), KSV3_basic_g_node::type_bit(17));
+    EXPECT_EQ(KSV3_basic_g_node::type_bit(11), KSV3_basic_g_node::type_bit(28));
+}
+
+TEST_F(g_node_fixture, NewNodeHasNoGeometryAndUnsetStatuses)
+{
+    auto* n = new KSV3_basic_g_node(&globals, &list);
+    EXPECT_TRUE(n->not_geometry());
+    EXPECT_EQ(n->type(), 28);
+    EXPECT_EQ(n->type_bp(), 0x1000000u);
+    EXPECT_EQ(n->status(), KSV3_NS_UNSET);
+    EXPECT_EQ(n->compute_accuracy(), 5);
+    EXPECT_EQ(n->output_status(), KSV3_G_UNKNOWN);
+    EXPECT_EQ(n->depth(), -1);
+    EXPECT_FALSE(n->a_soft_reference());
+    EXPECT_EQ(n->creation_number(), 1);
+}
+
+TEST_F(g_node_fixture, ParametersByType)
+{
+    // (type, parameters with circle flag, without, application count)
+    const std::int32_t cases[][4] = {{0, 0, 0, 0},  {2, 1, 0, 0},  {3, 1, 1, 1},  {7, 2, 2, 0},
+                                     {13, 2, 2, 1}, {14, 2, 2, 2}, {16, 1, 1, 1}, {17, 2, 2, 1}};
+    for (const auto& c : cases) {
+        const KSV3_basic_g_node* n = node(c[0]);
+        EXPECT_EQ(n->n_parameters(true), c[1]) << c[0];
+        EXPECT_EQ(n->n_parameters(false), c[2]) << c[0];
+        EXPECT_EQ(n->application_n_parameters(), c[3]) << c[0];
+    }
+    EXPECT_TRUE(node(8)->has_a_plane(true));
+    EXPECT_FALSE(node(4)->has_a_plane(true));
+    EXPECT_TRUE(node(4)->has_a_plane(false));
+}
+
+TEST_F(g_node_fixture, StatusCopiesByApplyTransformsStatus)
+{
+    KSV3_basic_g_node* n = node(0);
+    // 0 and 1 are both the normal copy.
+    at(0);
+    n->set_status(KSV3_NS_WELL_DEFINED);
+    at(1);
+    EXPECT_EQ(n->status(), KSV3_NS_WELL_DEFINED);
+    at(2);
+    EXPECT_EQ(n->status(), KSV3_NS_UNSET);
+    at(KSV3_AT_JIGGLED);
+    n->set_status(KSV3_NS_UNDER_DEFINED);
+    EXPECT_TRUE(n->computed());
+    // Jiggled-dimension and every other value share one copy.
+    at(KSV3_AT_JIGGLED_DIMENSION);
+    n->set_status(KSV3_NS_NOT_CHANGED);
+    at(5);
+    EXPECT_EQ(n->status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_FALSE(n->jiggled_dimensions_computed());
+    at(0);
+    EXPECT_EQ(n->jiggled_status(), KSV3_NS_UNDER_DEFINED);
+    EXPECT_TRUE(n->computed(KSV3_AT_JIGGLED));
+}
+
+TEST_F(g_node_fixture, ResolvedLooksAtNormalAndJiggledCopies)
+{
+    KSV3_basic_g_node* n = node(1);
+    EXPECT_FALSE(n->resolved());
+    at(KSV3_AT_JIGGLED);
+    n->set_status(KSV3_NS_WELL_DEFINED);
+    at(0);
+    EXPECT_TRUE(n->resolved()) << "normal unset, jiggled well defined";
+
+    // 15, 16 and 19 do not count; 8..20 otherwise do.
+    KSV3_basic_g_node* m = node(1);
+    for (int s = 0; s <= 22; ++s) {
+        m->set_status(static_cast<KSV3_node_status>(s));
+        const bool expected = s >= 8 && s <= 20 && s != 15 && s != 16 && s != 19;
+        EXPECT_EQ(m->resolved(), expected) << s;
+    }
+}
+
+TEST_F(g_node_fixture, SetWorseStatusAnswersWhetherItChanged)
+{
+    KSV3_basic_g_node* n = node(0);
+    n->set_status(KSV3_NS_RESOLVED);
+    EXPECT_FALSE(n->set_worse_status(KSV3_NS_RESOLVED));
+    EXPECT_FALSE(n->set_worse_status(KSV3_NS_UNDER_DEFINED));
+    EXPECT_TRUE(n->set_worse_status(KSV3_NS_NOT_CONSISTENT_DIMENSIONS));
+    EXPECT_TRUE(n->status_not_consistent());
+    EXPECT_EQ(n->ksv_status(), KSV3_G_NOT_CONSISTENT_DIMENSIONS);
+    globals.set_option(KSV3_OP_STATUS_240);
+    EXPECT_EQ(n->ksv_status(), KSV3_G_NOT_CONSISTENT);
+
+    partition.set_in_preprocessing(true);
+    n->set_worse_status(KSV3_NS_UNSOLVABLE_B);
+    EXPECT_TRUE(n->any_not_resolvable());
+    EXPECT_TRUE(partition.overdefined_found());
+}
+
+TEST_F(g_node_fixture, GeometryStatusOfEveryInternalStatus)
+{
+    const KSV3_g_node_status expected[23] = {KSV3_G_NOT_CHANGED,
+                                             KSV3_G_UNKNOWN,
+                                             KSV3_G_UNKNOWN,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_NOT_CONSISTENT_OTHER,
+                                             KSV3_G_NOT_CONSISTENT_DIMENSIONS,
+                                             KSV3_G_NOT_CONSISTENT_UNKNOWN,
+                                             KSV3_G_NOT_CONSISTENT,
+                                             KSV3_G_NOT_CONSISTENT,
+                                             KSV3_G_NOT_CHANGED,
+                                             KSV3_G_NOT_CHANGED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_OVER_DEFINED,
+                                             KSV3_G_WELL_DEFINED,
+                                             KSV3_G_WELL_DEFINED,
+                                             KSV3_G_WITHIN_BOUNDS,
+                                             KSV3_G_UNDER_DEFINED,
+                                             KSV3_G_UNKNOWN,
+                                             KSV3_G_UNKNOWN};
+    for (int s = 0; s <= 22; ++s)
+        EXPECT_EQ(KSV3_node_to_g_node_status(static_cast<KSV3_node_status>(s), KSV3_STATUS_VERSION_260), expected[s])
+            << s;
+}
+
+TEST_F(g_node_fixture, WorseOutputStatusByGeometryRank)
+{
+    KSV3_basic_g_node* n = node(0);
+    n->set_output_status(KSV3_G_WELL_DEFINED);
+    n->set_worse_output_status(KSV3_G_UNDER_DEFINED);
+    EXPECT_EQ(n->output_status(), KSV3_G_UNDER_DEFINED);
+    n->set_worse_output_status(KSV3_G_WITHIN_BOUNDS);
+    EXPECT_EQ(n->output_status(), KSV3_G_UNDER_DEFINED) << "within bounds ranks better";
+    // Dimension statuses arrive in geometry form.
+    n->set_worse_output_status(KSV3_D_NOT_SOLVED);
+    EXPECT_EQ(n->output_status(), KSV3_G_NOT_CHANGED);
+    n->set_worse_output_status(KSV3_D_SOLVED);
+    EXPECT_EQ(n->output_status(), KSV3_G_NOT_CHANGED);
+    n->set_worse_output_status(KSV3_D_OVER_DEFINED);
+    EXPECT_EQ(n->output_status(), KSV3_G_OVER_DEFINED);
+    n->set_worse_output_status(KSV3_G_FIXED);
+    EXPECT_EQ(n->output_status(), KSV3_G_FIXED);
+}
+
+TEST_F(g_node_fixture, InitialiseActsOnlyForModeBitZero)
+{
+    KSV3_basic_g_node* n = node(0);
+    n->set_status(KSV3_NS_RESOLVED);
+    n->set_depth(4);
+    n->set_output_status(KSV3_G_WELL_DEFINED);
+    n->initialise(2);
+    EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+    globals.set_undo_recording(true);
+    n->initialise(3);
+    EXPECT_EQ(n->status(), KSV3_NS_UNRESOLVED);
+    EXPECT_EQ(n->depth(), -1);
+    EXPECT_EQ(n->resolve_number(), -1);
+    EXPECT_EQ(n->previous_output_status(), KSV3_G_WELL_DEFINED);
+}
+
+TEST_F(g_node_fixture, GraphNumbersOnlyWhileThePartitionNumbers)
+{
+    KSV3_basic_g_node* n = node(0);
+    n->set_graph_num(3);
+    EXPECT_EQ(n->graph_num(), 0);
+    partition.set_graph_partitions_are_numbered(true);
+    n->set_graph_num(3);
+    n->set_graph_num(5);
+    EXPECT_EQ(n->graph_num(), 5);
+    n->reinit_graph_num(false);
+    EXPECT_EQ(n->graph_num(), 3) << "back to the first number";
+    n->initialise_graph_num(7, false);
+    EXPECT_EQ(n->graph_num(), 3) << "already initialised";
+    n->initialise_graph_num(7, true);
+    EXPECT_EQ(n->graph_num(), 7);
+    n->reset_graph_num();
+    EXPECT_FALSE(n->graph_num_initialised());
+}
+
+} // namespace
