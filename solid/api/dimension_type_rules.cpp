@@ -1,0 +1,214 @@
+#include "solid/api/dimension_type_rules.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Internal geometry type codes the rules name.
+enum type_code : std::int32_t {
+    point = 0,
+    line = 1,
+    circle = 2,
+    ellipse = 3,
+    plane = 4,
+    cylinder = 5,
+    sphere = 6,
+    torus = 7,
+    cone = 8,
+    parametric_curve = 9,
+    spline_curve = 10,
+    unnamed_curve = 11,
+    sweep_surface = 12,
+    spin_surface = 13,
+    parametric_surface = 14,
+    spline_surface = 15,
+    sweep_spline_surface = 16,
+    spin_spline_surface = 17,
+    linear_pattern = 21,
+    circular_pattern = 22,
+};
+
+// Component codes that change the type an end is seen as.
+constexpr int to_centre_point = 2;
+constexpr int to_axis = 3;
+constexpr int to_plane = 4;
+constexpr int to_spine = 5;
+constexpr int to_apex = 6;
+
+using type_set = std::uint32_t;
+
+constexpr type_set bit(type_code t) { return type_set{1} << t; }
+
+bool in(type_set set, KSV3_geometry_type t)
+{
+    const auto code = static_cast<std::int32_t>(t);
+    return code >= 0 && code < 32 && (set & (type_set{1} << code)) != 0;
+}
+
+bool is(KSV3_geometry_type t, type_code code) { return static_cast<std::int32_t>(t) == code; }
+
+KSV3_geometry_type as_type(type_code code) { return static_cast<KSV3_geometry_type>(code); }
+
+constexpr type_set dimensionable = bit(point) | bit(line) | bit(circle) | bit(ellipse) | bit(plane) | bit(cylinder) |
+                                   bit(sphere) | bit(torus) | bit(cone) | bit(parametric_curve) | bit(spline_curve) |
+                                   bit(sweep_surface) | bit(sweep_spline_surface) | bit(spin_surface) |
+                                   bit(spin_spline_surface) | bit(parametric_surface) | bit(spline_surface) |
+                                   bit(linear_pattern) | bit(circular_pattern);
+constexpr type_set directional = bit(line) | bit(circle) | bit(ellipse) | bit(plane) | bit(cylinder) | bit(torus) |
+                                 bit(cone) | bit(sweep_surface) | bit(sweep_spline_surface) | bit(spin_surface) |
+                                 bit(spin_spline_surface) | bit(linear_pattern) | bit(circular_pattern);
+constexpr type_set simple = bit(point) | bit(line) | bit(circle) | bit(plane) | bit(cylinder) | bit(sphere) |
+                            bit(torus) | bit(cone) | bit(linear_pattern) | bit(circular_pattern);
+constexpr type_set curve_kinds = bit(line) | bit(circle) | bit(ellipse) | bit(parametric_curve) | bit(spline_curve) |
+                                 bit(unnamed_curve) | bit(circular_pattern);
+constexpr type_set surface_kinds = bit(plane) | bit(cylinder) | bit(sphere) | bit(torus) | bit(cone) |
+                                   bit(sweep_surface) | bit(spin_surface) | bit(parametric_surface) |
+                                   bit(spline_surface) | bit(sweep_spline_surface) | bit(spin_spline_surface);
+
+// An end seen as a plane that is not one must be a circle, ellipse or torus facing a point.
+bool plane_view_allowed(const KSV3_dimension_end& end, const KSV3_dimension_end& other)
+{
+    if (!is(end.effective_type, plane) || is(end.own_type, plane))
+        return true;
+    return in(bit(circle) | bit(ellipse) | bit(torus), end.own_type) && is(other.own_type, point);
+}
+
+bool planar_if_spline(const KSV3_dimension_end& end) { return !end.has_spline_data || end.planar_spline; }
+
+bool reference_circular_pattern(const KSV3_dimension_end& end)
+{
+    return is(end.own_type, circular_pattern) && end.pattern_reference;
+}
+
+} // namespace
+
+KSV3_geometry_type KSV3_effective_type(KSV3_geometry_type own_type, KSV3_dimension_to component)
+{
+    switch (static_cast<int>(component)) {
+    case to_centre_point:
+    case to_apex:
+        return as_type(point);
+    case to_axis:
+        return as_type(line);
+    case to_plane:
+        return as_type(plane);
+    case to_spine:
+        return as_type(circle);
+    default:
+        return own_type;
+    }
+}
+
+bool KSV3_dimensionable_type(KSV3_geometry_type type) { return in(dimensionable, type); }
+bool KSV3_directional_type(KSV3_geometry_type type) { return in(directional, type); }
+bool KSV3_simple_type(KSV3_geometry_type type) { return in(simple, type); }
+
+bool KSV3_plane_rule(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
+{
+    return plane_view_allowed(a, b) && plane_view_allowed(b, a);
+}
+
+bool KSV3_directional_pair_rule(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
+{
+    return planar_if_spline(a) && planar_if_spline(b) && KSV3_directional_type(a.own_type) &&
+           KSV3_directional_type(b.own_type);
+}
+
+bool KSV3_curve_on_surface_rule(const KSV3_dimension_end& curve, KSV3_geometry_type surface)
+{
+    switch (static_cast<std::int32_t>(curve.effective_type)) {
+    case line:
+    case circular_pattern:
+        return in(bit(plane) | bit(cylinder) | bit(cone) | bit(sweep_surface) | bit(sweep_spline_surface), surface);
+    case circle:
+        return in(bit(plane) | bit(cylinder) | bit(sphere) | bit(torus) | bit(cone) | bit(spin_surface) |
+                      bit(spin_spline_surface),
+                  surface);
+    case ellipse:
+        return is(surface, plane);
+    case spline_curve:
+        return is(surface, plane) && curve.planar_spline;
+    default:
+        return false;
+    }
+}
+
+bool KSV3_coincidence_rule(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
+{
+    const KSV3_geometry_type ta = a.effective_type;
+    const KSV3_geometry_type tb = b.effective_type;
+    if (is(ta, linear_pattern) || is(tb, linear_pattern))
+        return false;
+    if (is(ta, point) || is(tb, point))
+        return true;
+    const bool same_own = a.own_type == b.own_type;
+    if (same_own && (is(a.own_type, spline_curve) || is(a.own_type, spin_spline_surface)))
+        return true;
+    if (ta == tb && is(a.own_type, ellipse) && is(b.own_type, ellipse))
+        return true;
+    if (!KSV3_plane_rule(a, b))
+        return false;
+    if (ta == tb)
+        return KSV3_simple_type(a.own_type) || KSV3_simple_type(b.own_type);
+    if (reference_circular_pattern(a) || reference_circular_pattern(b))
+        return true;
+    if ((is(ta, line) && is(tb, circular_pattern)) || (is(ta, circular_pattern) && is(tb, line)))
+        return true;
+    if (in(curve_kinds, ta) && in(surface_kinds, tb))
+        return KSV3_curve_on_surface_rule(a, tb);
+    if (in(surface_kinds, ta) && in(curve_kinds, tb))
+        return KSV3_curve_on_surface_rule(b, ta);
+    return false;
+}
+
+bool KSV3_radius_kind_accepted(const KSV3_dimension_end& end, std::int32_t kind)
+{
+    switch (kind) {
+    case 3:
+        return in(bit(circle) | bit(cylinder) | bit(sphere), end.own_type);
+    case 10:
+    case 11:
+        return in(bit(ellipse) | bit(torus), end.own_type);
+    case 51:
+        return is(end.own_type, cone);
+    case 63:
+        return in(bit(linear_pattern) | bit(circular_pattern), end.own_type);
+    case 128:
+        return end.has_equal_dimension_value;
+    default:
+        return false;
+    }
+}
+
+bool KSV3_equal_derivative_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b)
+{
+    int n_ellipse = 0;
+    int n_alias = 0;
+    int n_circle = 0;
+    int n_directional = 0;
+    for (const KSV3_dimension_end* end : {&a, &b}) {
+        if (is(end->own_type, ellipse))
+            ++n_ellipse;
+        else if (end->alias_parametric)
+            ++n_alias;
+        else if (is(end->own_type, circle))
+            ++n_circle;
+        else if (KSV3_directional_type(end->own_type))
+            ++n_directional;
+        else
+            return false;
+    }
+    const bool direction = kind == 19;
+    const bool curvature = kind == 20;
+    const bool curvature_vector = kind == 59 || kind == 127;
+    const bool derivative = kind == 21 || kind == 22;
+    if (n_ellipse + n_alias == 0)
+        return false;
+    if (n_directional == 1)
+        return kind == 19 || kind == 59;
+    if (n_circle == 1)
+        return direction || (curvature && n_alias == 1) || (curvature_vector && n_ellipse + n_alias == 1);
+    if (n_ellipse == 0)
+        return direction || curvature || curvature_vector || derivative;
+    return direction || curvature || curvature_vector;
+}
