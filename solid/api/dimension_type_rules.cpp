@@ -24,6 +24,7 @@ enum type_code : std::int32_t {
     spline_surface = 15,
     sweep_spline_surface = 16,
     spin_spline_surface = 17,
+    relative_transform = 20,
     linear_pattern = 21,
     circular_pattern = 22,
 };
@@ -64,6 +65,42 @@ constexpr type_set curve_kinds = bit(line) | bit(circle) | bit(ellipse) | bit(pa
 constexpr type_set surface_kinds = bit(plane) | bit(cylinder) | bit(sphere) | bit(torus) | bit(cone) |
                                    bit(sweep_surface) | bit(spin_surface) | bit(parametric_surface) |
                                    bit(spline_surface) | bit(sweep_spline_surface) | bit(spin_spline_surface);
+
+constexpr type_set patterns = bit(linear_pattern) | bit(circular_pattern);
+constexpr type_set freeform_surfaces = bit(sweep_surface) | bit(spin_surface) | bit(parametric_surface) |
+                                       bit(spline_surface) | bit(sweep_spline_surface) | bit(spin_spline_surface);
+constexpr type_set concentric_types = bit(point) | bit(line) | bit(circle) | bit(ellipse) | bit(cylinder) |
+                                      bit(sphere) | bit(torus) | bit(cone) | bit(spin_surface) |
+                                      bit(spin_spline_surface) | bit(circular_pattern);
+// Types a tangency can touch: every curve and surface kind, and circular patterns.
+constexpr type_set tangent_types = 0x3fffe | bit(circular_pattern);
+// Parametric and freeform types, which a dimension between equal geometries
+// about a pattern or a transform cannot join.
+constexpr type_set parametric_and_freeform = bit(parametric_curve) | bit(spline_curve) | freeform_surfaces;
+
+// Kinds the pair rule names.
+constexpr std::int32_t kind_distance = 0, kind_angle = 1, kind_concentric = 2, kind_parallel = 4,
+                       kind_perpendicular = 5, kind_coincident = 6, kind_tangent = 7, kind_equal_radius = 12,
+                       kind_dependence = 15, kind_around_spine = 52, kind_with_spine = 53, kind_half_angle = 56,
+                       kind_surface_normal = 61, kind_pattern_refs = 126;
+// Kinds the three-geometry rule names.
+constexpr std::int32_t kind_mid_point = 14, kind_pattern_equal = 16, kind_symmetric = 50,
+                       kind_transform_equal = 57, kind_angle_planar = 60, kind_patterned = 62,
+                       kind_equal_distanced = 64;
+
+// In either order: the first end satisfies one test and the second the other.
+template <class First, class Second>
+bool either_order(const KSV3_dimension_end& a, const KSV3_dimension_end& b, First first, Second second)
+{
+    return (first(a) && second(b)) || (first(b) && second(a));
+}
+
+// The two ends of a dimension between equal geometries about a pattern or a transform.
+bool equal_pair(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
+{
+    return KSV3_dimensionable_type(a.own_type) && KSV3_dimensionable_type(b.own_type) && a.own_type == b.own_type &&
+           !in(parametric_and_freeform, a.own_type);
+}
 
 // An end seen as a plane that is not one must be a circle, ellipse or torus facing a point.
 bool plane_view_allowed(const KSV3_dimension_end& end, const KSV3_dimension_end& other)
@@ -211,4 +248,85 @@ bool KSV3_equal_derivative_rule(std::int32_t kind, const KSV3_dimension_end& a, 
     if (n_ellipse == 0)
         return direction || curvature || curvature_vector || derivative;
     return direction || curvature || curvature_vector;
+}
+
+bool KSV3_pair_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b,
+                         std::int32_t radius_kind_a, std::int32_t radius_kind_b)
+{
+    const auto own = [](type_code t) { return [t](const KSV3_dimension_end& e) { return is(e.own_type, t); }; };
+    const auto seen = [](type_code t) {
+        return [t](const KSV3_dimension_end& e) { return is(e.effective_type, t); };
+    };
+    switch (kind) {
+    case kind_distance:
+        return !is(a.own_type, linear_pattern) && !is(b.own_type, linear_pattern) && KSV3_plane_rule(a, b);
+    case kind_angle:
+    case kind_parallel:
+    case kind_perpendicular:
+        return KSV3_directional_pair_rule(a, b);
+    case kind_concentric:
+        return in(concentric_types, a.own_type) && in(concentric_types, b.own_type);
+    case kind_coincident:
+        return KSV3_coincidence_rule(a, b);
+    case kind_tangent: {
+        const auto touches = [](const KSV3_dimension_end& e) {
+            return in(tangent_types, e.effective_type) && (!is(e.effective_type, plane) || is(e.own_type, plane));
+        };
+        return touches(a) && touches(b) && !either_order(a, b, seen(line), seen(plane));
+    }
+    case kind_equal_radius:
+        return a.takes_equal_radius && b.takes_equal_radius && KSV3_radius_kind_accepted(a, radius_kind_a) &&
+               KSV3_radius_kind_accepted(b, radius_kind_b);
+    case kind_dependence:
+        return !is(a.own_type, spline_curve) && !is(b.own_type, spline_curve) && !KSV3_simple_type(a.own_type) &&
+               a.has_parameters;
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 59:
+    case 127:
+        return KSV3_equal_derivative_rule(kind, a, b);
+    case kind_around_spine:
+        return either_order(a, b, own(torus), own(circle));
+    case kind_with_spine:
+        return either_order(a, b, own(torus), seen(circle));
+    case kind_half_angle:
+        return is(a.own_type, cone) && is(b.own_type, cone);
+    case kind_surface_normal:
+        return either_order(
+            a, b, [](const KSV3_dimension_end& e) { return in(freeform_surfaces, e.effective_type); }, seen(line));
+    case kind_pattern_refs:
+        return in(patterns, a.own_type) && in(patterns, b.own_type);
+    default:
+        return false;
+    }
+}
+
+bool KSV3_three_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b,
+                          const KSV3_dimension_end& reference)
+{
+    const auto point_or_plane = [](const KSV3_dimension_end& e) {
+        return is(e.own_type, point) || is(e.own_type, plane);
+    };
+    switch (kind) {
+    case kind_mid_point:
+        return is(a.own_type, point) && is(b.own_type, point) && is(reference.own_type, point);
+    case kind_pattern_equal:
+        return in(patterns, reference.own_type) && equal_pair(a, b);
+    case kind_symmetric:
+        return is(reference.own_type, plane) && a.own_type == b.own_type && a.symmetric_allowed &&
+               b.symmetric_allowed;
+    case kind_transform_equal:
+        return is(reference.own_type, relative_transform) && equal_pair(a, b);
+    case kind_angle_planar:
+        return KSV3_directional_pair_rule(a, b) && KSV3_directional_type(reference.own_type);
+    case kind_patterned:
+        return a.own_type == b.own_type && in(bit(point) | bit(line) | bit(plane), a.own_type) &&
+               reference.array_pattern;
+    case kind_equal_distanced:
+        return reference.has_equal_dimension_value && point_or_plane(a) && point_or_plane(b);
+    default:
+        return false;
+    }
 }

@@ -20,6 +20,10 @@ struct KSV3_dimension_end {
     bool planar_spline = false;        // its spline data is planar
     bool alias_parametric = false;     // an alias of a parametric geometry
     bool has_equal_dimension_value = false;
+    bool has_parameters = false;        // has at least one parameter
+    bool takes_equal_radius = false;    // able to take an equal-radius constraint
+    bool symmetric_allowed = false;     // may have a symmetric constraint
+    bool array_pattern = false;         // has an array pattern geometry
 };
 
 // The own type seen through a component: centre point and apex give point,
@@ -39,6 +43,14 @@ bool KSV3_directional_pair_rule(const KSV3_dimension_end& a, const KSV3_dimensio
 bool KSV3_coincidence_rule(const KSV3_dimension_end& a, const KSV3_dimension_end& b);
 // Whether a curve of one effective type can lie on a surface of another.
 bool KSV3_curve_on_surface_rule(const KSV3_dimension_end& curve, KSV3_geometry_type surface);
+// The type rule of a two-geometry dimension of the kind, once both ends'
+// components are resolved; radius_kind_a and radius_kind_b are the host's
+// equal-radius kinds of the ends, read only for equal radius (12).
+bool KSV3_pair_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b,
+                         std::int32_t radius_kind_a, std::int32_t radius_kind_b);
+// The type rule of a dimension between two geometries about a reference.
+bool KSV3_three_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b,
+                          const KSV3_dimension_end& reference);
 // Equal radius and relative transforms: whether the end takes the kind:
 // radius 3, major and minor radius 10 and 11, half angle 51, pattern value
 // 63, equal dimension value 128.

@@ -163,3 +163,98 @@ TEST(DimensionTypeRules, EqualDerivatives)
 }
 
 } // namespace
+
+namespace {
+
+KSV3_dimension_end fact(int own, bool KSV3_dimension_end::*f) { return with(end(own), f); }
+
+TEST(DimensionTypeRules, PairKinds)
+{
+    const KSV3_dimension_end radius_circle = fact(circle, &KSV3_dimension_end::takes_equal_radius);
+    const KSV3_dimension_end radius_torus = fact(torus, &KSV3_dimension_end::takes_equal_radius);
+    const KSV3_dimension_end parametric_with_parameters = fact(parametric_curve, &KSV3_dimension_end::has_parameters);
+    struct row {
+        const char* what;
+        int kind;
+        KSV3_dimension_end a, b;
+        int radius_a, radius_b;
+        bool passes;
+    };
+    const row rows[] = {
+        {"distance point to plane of circle", 0, end(point), end(circle, plane), 0, 0, true},
+        {"distance line to plane of circle", 0, end(line), end(circle, plane), 0, 0, false},
+        {"distance to a linear pattern", 0, end(point), end(linear_pattern), 0, 0, false},
+        {"angle line to plane", 1, end(line), end(plane), 0, 0, true},
+        {"parallel point to line", 4, end(point), end(line), 0, 0, false},
+        {"concentric circle and sphere", 2, end(circle), end(sphere), 0, 0, true},
+        {"concentric plane and circle", 2, end(plane), end(circle), 0, 0, false},
+        {"concentric with a linear pattern", 2, end(linear_pattern), end(circle), 0, 0, false},
+        {"coincident circle on sphere", 6, end(circle), end(sphere), 0, 0, true},
+        {"tangent line and plane", 7, end(line), end(plane), 0, 0, false},
+        {"tangent circle and plane", 7, end(circle), end(plane), 0, 0, true},
+        {"tangent to a point", 7, end(point), end(sphere), 0, 0, false},
+        {"tangent to the plane of a circle", 7, end(circle, plane), end(sphere), 0, 0, false},
+        {"equal radius circle and torus major", 12, radius_circle, radius_torus, 3, 10, true},
+        {"equal radius torus taken as radius", 12, radius_circle, radius_torus, 3, 3, false},
+        {"equal radius without the constraint", 12, end(circle), radius_circle, 3, 3, false},
+        {"dependence of parametric curve", 15, parametric_with_parameters, end(point), 0, 0, true},
+        {"dependence without parameters", 15, end(parametric_curve), end(point), 0, 0, false},
+        {"dependence of a simple geometry", 15, fact(line, &KSV3_dimension_end::has_parameters), end(point), 0, 0,
+         false},
+        {"dependence on a spline curve", 15, parametric_with_parameters, end(spline_curve), 0, 0, false},
+        {"equal direction line and ellipse", 19, end(line), end(ellipse), 0, 0, true},
+        {"equal first derivative line and ellipse", 21, end(line), end(ellipse), 0, 0, false},
+        {"around spine circle and torus", 52, end(circle), end(torus), 0, 0, true},
+        {"around spine circle and cone", 52, end(circle), end(cone), 0, 0, false},
+        {"with spine torus and spine of torus", 53, end(torus), end(torus, circle), 0, 0, true},
+        {"with spine torus and line", 53, end(torus), end(line), 0, 0, false},
+        {"half angle two cones", 56, end(cone), end(cone), 0, 0, true},
+        {"half angle cone and cylinder", 56, end(cone), end(cylinder), 0, 0, false},
+        {"surface normal line and sweep", 61, end(line), end(sweep_surface), 0, 0, true},
+        {"surface normal line and plane", 61, end(line), end(plane), 0, 0, false},
+        {"pattern references", 126, end(linear_pattern), end(circular_pattern), 0, 0, true},
+        {"pattern reference with a point", 126, end(linear_pattern), end(point), 0, 0, false},
+        {"unknown kind", 99, end(point), end(point), 0, 0, false},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(KSV3_pair_kind_rule(r.kind, r.a, r.b, r.radius_a, r.radius_b), r.passes) << r.what;
+}
+
+TEST(DimensionTypeRules, ThreeGeometryKinds)
+{
+    const KSV3_dimension_end symmetric_line = fact(line, &KSV3_dimension_end::symmetric_allowed);
+    struct row {
+        const char* what;
+        int kind;
+        KSV3_dimension_end a, b, reference;
+        bool passes;
+    };
+    const row rows[] = {
+        {"mid point of points", 14, end(point), end(point), end(point), true},
+        {"mid point with a line", 14, end(point), end(line), end(point), false},
+        {"equal lines about a pattern", 16, end(line), end(line), end(circular_pattern), true},
+        {"equal spline curves about a pattern", 16, end(spline_curve), end(spline_curve), end(linear_pattern),
+         false},
+        {"equal lines about a plane", 16, end(line), end(line), end(plane), false},
+        {"symmetric lines about a plane", 50, symmetric_line, symmetric_line, end(plane), true},
+        {"symmetric lines about a line", 50, symmetric_line, symmetric_line, end(line), false},
+        {"symmetric lines not allowed", 50, end(line), end(line), end(plane), false},
+        {"equal circles about a transform", 57, end(circle), end(circle), end(20), true},
+        {"equal circle and line about a transform", 57, end(circle), end(line), end(20), false},
+        {"planar angle of lines about a plane", 60, end(line), end(line), end(plane), true},
+        {"planar angle about a point", 60, end(line), end(line), end(point), false},
+        {"patterned planes", 62, end(plane), end(plane), fact(point, &KSV3_dimension_end::array_pattern), true},
+        {"patterned circles", 62, end(circle), end(circle), fact(point, &KSV3_dimension_end::array_pattern),
+         false},
+        {"patterned without an array pattern", 62, end(plane), end(plane), end(point), false},
+        {"equal distanced point and plane", 64, end(point), end(plane),
+         fact(line, &KSV3_dimension_end::has_equal_dimension_value), true},
+        {"equal distanced with a line", 64, end(point), end(line),
+         fact(line, &KSV3_dimension_end::has_equal_dimension_value), false},
+        {"unknown kind", 1, end(line), end(line), end(plane), false},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(KSV3_three_kind_rule(r.kind, r.a, r.b, r.reference), r.passes) << r.what;
+}
+
+} // namespace
