@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-enum KSV3_alignment : int {
-    KSV3_ALIGNMENT_NOT_SPECIFIED = 0,
-    KSV3_ALIGNMENT_ALIGN = 1,
-    KSV3_ALIGNMENT_ANTI_ALIGN = 2
-};
+enum KSV3_alignment : int { KSV3_ALIGNMENT_NOT_SPECIFIED = 0, KSV3_ALIGNMENT_ALIGN = 1, KSV3_ALIGNMENT_ANTI_ALIGN = 2 };
 enum KSV3_d_node_status : int {
     KSV3_D_UNKNOWN = 0,
     KSV3_D_OVER_DEFINED = 1,
@@ -23,10 +19,7 @@ enum KSV3_d_node_status : int {
     KSV3_D_NOT_SOLVED = 10,
     KSV3_D_SOLVED = 11
 };
-enum KSV3_d_rigidity : int {
-    KSV3_DIMENSION_NON_RIGID = 0,
-    KSV3_DIMENSION_RIGID = 1
-};
+enum KSV3_d_rigidity : int { KSV3_DIMENSION_NON_RIGID = 0, KSV3_DIMENSION_RIGID = 1 };
 enum KSV3_d_type : int {
     KSV3_DISTANCE = 0,
     KSV3_ANGLE = 1,
@@ -69,33 +62,12 @@ enum KSV3_dimension_to : int {
     KSV3_DIMENSION_TO_APEX = 6,
     KSV3_DIMENSION_TO_MAJOR_AXIS = 7
 };
-enum KSV3_directed_type : int {
-    KSV3_NOT_DIRECTED = 0,
-    KSV3_FIXED_DIRECTION = 1,
-    KSV3_PARALLEL_TO_GEOM = 2
-};
-enum KSV3_discontinuity_side : int {
-    KSV3_DS_LOWER = 0,
-    KSV3_DS_UPPER = 1,
-    KSV3_DS_NO_DISCONTINUITY = 2
-};
-enum KSV3_dof : int {
-    KSV3_DOF_GEOMETRIES_ONLY = 0,
-    KSV3_DOF_ALL = 6
-};
-enum equation_type : int {
-    KSV3_LINEAR_EQUATION = 0,
-    KSV3_NON_LINEAR_EQUATION = 1,
-    KSV3_LINEAR_INEQUALITY = 2
-};
-enum KSV3_ellipse_parameter : int {
-    KSV3_ELLIPSE_PARAMETER_PARAMETER = 0,
-    KSV3_ELLIPSE_PARAMETER_VECTOR = 1
-};
-enum KSV3_equation_status : int {
-    KSV3_EQUATION_OK = 0,
-    KSV3_EQUATION_FAIL = 1
-};
+enum KSV3_directed_type : int { KSV3_NOT_DIRECTED = 0, KSV3_FIXED_DIRECTION = 1, KSV3_PARALLEL_TO_GEOM = 2 };
+enum KSV3_discontinuity_side : int { KSV3_DS_LOWER = 0, KSV3_DS_UPPER = 1, KSV3_DS_NO_DISCONTINUITY = 2 };
+enum KSV3_dof : int { KSV3_DOF_GEOMETRIES_ONLY = 0, KSV3_DOF_ALL = 6 };
+enum equation_type : int { KSV3_LINEAR_EQUATION = 0, KSV3_NON_LINEAR_EQUATION = 1, KSV3_LINEAR_INEQUALITY = 2 };
+enum KSV3_ellipse_parameter : int { KSV3_ELLIPSE_PARAMETER_PARAMETER = 0, KSV3_ELLIPSE_PARAMETER_VECTOR = 1 };
+enum KSV3_equation_status : int { KSV3_EQUATION_OK = 0, KSV3_EQUATION_FAIL = 1 };
 enum KSV3_g_node_status : int {
     KSV3_G_UNKNOWN = 0,
     KSV3_G_FIXED = 1,
@@ -109,10 +81,7 @@ enum KSV3_g_node_status : int {
     KSV3_G_UNDER_DEFINED = 9,
     KSV3_G_WITHIN_BOUNDS = 10
 };
-enum KSV3_g_rigidity : int {
-    KSV3_GEOMETRY_NON_RIGID = 0,
-    KSV3_GEOMETRY_RIGID = 1
-};
+enum KSV3_g_rigidity : int { KSV3_GEOMETRY_NON_RIGID = 0, KSV3_GEOMETRY_RIGID = 1 };
 enum KSV3_g_type : int {
     KSV3_POINT = 0,
     KSV3_LINE = 1,
@@ -155,10 +124,7 @@ enum KSV3_node_type : int {
     KSV3_V_NODE = 4,
     KSV3_P_NODE = 5
 };
-enum KSV3_pcurve_type : int {
-    KSV3_PCURVE_NON_PLANAR = 0,
-    KSV3_PCURVE_PLANAR = 1
-};
+enum KSV3_pcurve_type : int { KSV3_PCURVE_NON_PLANAR = 0, KSV3_PCURVE_PLANAR = 1 };
 enum KSV3_satisfied_status : int {
     KSV3_SS_INVALID_RESOLUTION = 0,
     KSV3_SS_NOT_SATISFIED = 1,
@@ -177,16 +143,6 @@ enum KSV3_tan_alignment : int {
     KSV3_TAN_ALIGNMENT_CURRENT = 2,
     KSV3_TAN_ALIGNMENT_FREE = 3
 };
-enum KSV3_torus_type : int {
-    KSV3_WHOLE_TORUS = 0,
-    KSV3_APPLE_TORUS = 1,
-    KSV3_LEMON_TORUS = 2
-};
-enum KSV3_transform_of_set_result : int {
-    KSV3_TOSR_NOT_RETURNED = 0,
-    KSV3_TOSR_RETURNED = 1
-};
-enum KSV3_variable_angle_return : int {
-    KSV3_VARIABLE_ANGLE_KEEP = 0,
-    KSV3_VARIABLE_ANGLE_VALUE = 1
-};
+enum KSV3_torus_type : int { KSV3_WHOLE_TORUS = 0, KSV3_APPLE_TORUS = 1, KSV3_LEMON_TORUS = 2 };
+enum KSV3_transform_of_set_result : int { KSV3_TOSR_NOT_RETURNED = 0, KSV3_TOSR_RETURNED = 1 };
+enum KSV3_variable_angle_return : int { KSV3_VARIABLE_ANGLE_KEEP = 0, KSV3_VARIABLE_ANGLE_VALUE = 1 };

@@ -7,10 +7,12 @@
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/journal/enum_names.h"
 #include "solid/journal/journaller.h"
+#include "solid/journal/transmit_graph.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -22,6 +24,16 @@ namespace {
 constexpr std::size_t list_width = 80;
 
 constexpr char journal_tag[] = "KSV3";
+
+// The notice in the first header line.
+constexpr char notice[] = "Written by the KSV3 3D constraint solver for reproducing a model.";
+// The file format's own version, written as DEBUG_XMIT.
+constexpr std::int32_t debug_xmit_format = 201;
+constexpr int version_major = 63;
+constexpr int version_minor = 6;
+constexpr int version_patch = 1;
+// The option key of the within-bounds state: 0 within, 1 well-defined, 2 under-defined.
+constexpr std::int32_t within_bounds_key = 30060;
 
 std::string format_int(std::int32_t value)
 {
@@ -55,7 +67,7 @@ std::string format_name(const char* name, std::int32_t value)
 
 } // namespace
 
-KSV3_debug_xmt::KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_graph* graph, KSV3_idimension_system* idim_sys,
+KSV3_debug_xmt::KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_transmit_graph* graph, KSV3_idimension_system* idim_sys,
                                std::ostream& stream, bool host_nodes_only, std::int32_t partition_number,
                                std::int32_t journal_command_number) noexcept
     : m_globals(globals), m_graph(graph), m_idim_sys(idim_sys), m_stream(stream), m_host_nodes_only(host_nodes_only),
@@ -391,6 +403,83 @@ void KSV3_debug_xmt::flush_stream()
 void KSV3_debug_xmt::error() const
 {
     std::printf("%s %d\n", "Debug xmit file write failed or ended on line", m_line_number);
+}
+
+void KSV3_debug_xmt::write_header()
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "# KSV debug transmit file. %s", notice);
+    write_entry(line);
+    write_entry("# 3D KSV.  For version and resolution see below.");
+    if (m_journal_command_number > 0) {
+        std::snprintf(line, sizeof line, "# Journal file command number %d", m_journal_command_number);
+        write_entry(line);
+    }
+    if (m_partition_number != 0) {
+        std::snprintf(line, sizeof line, "# Partition number %d", m_partition_number);
+        write_entry(line);
+    }
+    std::snprintf(line, sizeof line, "# Build Date/Time %s %s", __DATE__, __TIME__);
+    write_entry(line);
+    write_entry("#");
+    write_entry("CLASS DISPLAY_LIST 0");
+    write_entry("3D_DATA 1");
+    const KSV3_user_settings& settings = *m_globals->user_settings();
+    write_entry("P3_DATA", settings.p3_mode_active());
+    std::snprintf(line, sizeof line, "KSV3_VERSION %d.%d.%d", version_major, version_minor, version_patch);
+    write_entry(line);
+    write_entry("RES_LINEAR", m_globals->resabs());
+    write_entry("RES_SIZE", m_globals->resabs() / m_globals->resnor());
+    write_entry("DEBUG_XMIT", debug_xmit_format);
+    if (xmit_for_udm()) {
+        std::int32_t major = 0, minor = 0, patch = 0;
+        m_graph->behaviour_version(major, minor, patch);
+        std::snprintf(line, sizeof line, "BEHAVIOUR_VERSION %d.%d.%d", major, minor, patch);
+        write_entry(line);
+    }
+    const std::int32_t version = settings.version_number();
+    write_entry("FVERSION_NUMBER", version == 0 || version == 1 ? version : 2);
+    write_dis_lis();
+    write_entry("#");
+}
+
+void KSV3_debug_xmt::write_dis_lis()
+{
+    const KSV3_user_settings& s = *m_globals->user_settings();
+    write_entry("KSV_INITIALISED", m_graph->initialised());
+    write_entry("FRIGID_TO_FIXED", s.compute_rigid_to_fixed());
+    write_entry("FANALYSE_OVERDEFINED", s.analyse_overdefined());
+    write_entry("FPROPAGATE_OVERDEF_STATUS_ONTO_SET", s.propagate_overdef_status_onto_set());
+    std::int32_t within_bounds = 2;
+    s.option_state(within_bounds_key, &within_bounds);
+    const char* within_key = s.calc_within_bounds_status() ? "FWITHIN_BOUNDS_OP_WITHIN"
+                             : within_bounds == 1          ? "FWITHIN_BOUNDS_OP_WELL"
+                                                           : "FWITHIN_BOUNDS_OP_UNDER";
+    write_entry(within_key, true);
+    write_entry("FRE_EVAL_RESET_STATS", s.calc_statuses_on_full_re_evaluate());
+    write_entry("FEVAL_RESOLVE_NOT_CONSISTENT", s.eval_resolve_not_consistent());
+    write_entry("FDRAG_RESOLVE_NOT_CONSISTENT", s.drag_resolve_not_consistent());
+    write_entry("FSTRICT_PCURVE_ORDER_POINTS", s.point_order_on_curve());
+    write_entry("FHELP_POINTS_V46", s.help_points_v46());
+    write_entry("FMINIMUM_MOVE_MODE_STRICT", s.minimum_move_strict());
+    write_entry("FPARTITIONING_ACTIVE", s.partitioning_active());
+    write_entry("FSOLVE_BETWEEN_RIGID_STATUSES", s.solve_between_rigid_statuses());
+    write_entry("FSTACK_USE_85490", s.STACK_USE_85490());
+    if (s.set_transform_optimisations_off())
+        write_entry("FSPLINES_29", true);
+    write_entry("FV48_BOUNDED_DIMENSONS", !s.new_bounded_dimensions());
+}
+
+void KSV3_debug_xmt::write_ksv_internal_system()
+{
+    write_entry("CLASS KSV_INTERNAL_SYSTEM", next_tag());
+    write_entry(m_graph->computed() ? "KSV_STATUS 5" : "KSV_STATUS 0");
+    write_entry("#");
+}
+
+void KSV3_debug_xmt::write_footer()
+{
+    write_entry("# end of data");
 }
 
 std::int32_t compare_parameters(const double* a, const double* b)

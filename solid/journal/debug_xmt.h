@@ -15,7 +15,7 @@
 #include "solid/journal/interface_enums.h"
 
 class KSV3_dir_3d;
-class KSV3_graph;
+class KSV3_transmit_graph;
 class KSV3_idimension_system;
 class KSV3_ksv_globals;
 class KSV3_node;
@@ -31,8 +31,9 @@ class matrix;
 
 class KSV3_debug_xmt {
 public:
-    KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_graph* graph, KSV3_idimension_system* idim_sys, std::ostream& stream,
-                   bool host_nodes_only, std::int32_t partition_number, std::int32_t journal_command_number) noexcept;
+    KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_transmit_graph* graph, KSV3_idimension_system* idim_sys,
+                   std::ostream& stream, bool host_nodes_only, std::int32_t partition_number,
+                   std::int32_t journal_command_number) noexcept;
     KSV3_debug_xmt(const KSV3_debug_xmt&) = default;
     KSV3_debug_xmt& operator=(const KSV3_debug_xmt&) = delete;
 
@@ -40,6 +41,8 @@ public:
     virtual std::int32_t next_tag();
     // Ends a list line.
     virtual void write_list_end();
+    // The block of solver settings flags in the header.
+    virtual void write_dis_lis();
     // Called before anything reaches the stream, so that a derived writer can
     // first pour text it keeps in a buffer of its own into the stream.
     virtual void flush_qv_buffer() {}
@@ -55,6 +58,13 @@ public:
     virtual void write_udm_details(KSV3_spline_g_node_data*) {}
     virtual void write_udm_details(KSV3_basic_g_node*) {}
     virtual ~KSV3_debug_xmt() = default;
+    // The file's header: notice, version, build, resolutions and settings.
+    virtual void write_header();
+
+    // "CLASS KSV_INTERNAL_SYSTEM" with its status.
+    void write_ksv_internal_system();
+    // "# end of data".
+    void write_footer();
 
     // Entries: the keyword, a blank, the value, a blank and a newline.
     void write_entry(const char* keyword);
@@ -108,7 +118,7 @@ public:
     // A blank, the three components and a newline, outside the line count.
     void write_list_entry(const KSV3_vec_3d& value);
 
-    // "# " on a line of its own: the end of a record or of one part of it.
+    // "# " on a line of its own: the end of a record, or of each block of a record written in blocks.
     void write_separator();
     // The entry KSV3_TEXT_LABEL with every blank of the text as "@"; nothing for null.
     void write_label(const char* text);
@@ -123,7 +133,7 @@ public:
     // The message for a writer that finds its output broken.
     void error() const;
 
-    KSV3_graph* graph() const noexcept { return m_graph; }
+    KSV3_transmit_graph* graph() const noexcept { return m_graph; }
     KSV3_idimension_system* idim_sys() const noexcept { return m_idim_sys; }
     std::ostream& ostream() const noexcept { return m_stream; }
     bool check_derivs() const noexcept { return m_check_derivs; }
@@ -136,18 +146,18 @@ private:
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
 
-    KSV3_ksv_globals* m_globals;            // resolutions and journaller of the system
-    KSV3_graph* m_graph;                    // the graph written
-    KSV3_idimension_system* m_idim_sys;     // the internal dimension system
-    std::ostream& m_stream;                 // where every line goes
-    bool m_host_nodes_only;                 // list only the host's nodes
-    std::int32_t m_line_number = 0;         // lines written so far
-    std::size_t m_column = 0;               // characters on the current list line
-    std::int32_t m_tag = 1;                 // the next record tag
-    std::int32_t m_journal_command_number;  // journal call number for the header, 0 or less: none
-    bool m_check_derivs = false;            // derivatives are checked while sampling
+    KSV3_ksv_globals* m_globals;             // resolutions and journaller of the system
+    KSV3_transmit_graph* m_graph;            // the graph written
+    KSV3_idimension_system* m_idim_sys;      // the internal dimension system
+    std::ostream& m_stream;                  // where every line goes
+    bool m_host_nodes_only;                  // list only the host's nodes
+    std::int32_t m_line_number = 0;          // lines written so far
+    std::size_t m_column = 0;                // characters on the current list line
+    std::int32_t m_tag = 1;                  // the next record tag
+    std::int32_t m_journal_command_number;   // journal call number for the header, 0 or less: none
+    bool m_check_derivs = false;             // derivatives are checked while sampling
     std::int32_t m_samples_per_segment = 10; // samples per parametric segment
-    std::int32_t m_partition_number;        // 0: every partition
+    std::int32_t m_partition_number;         // 0: every partition
 };
 
 // Ascending order of two parameter values; 0 when they are equal or either is NaN.

@@ -122,8 +122,8 @@ std::uint32_t coincidence_flags(const KSV3_dimension_pair& p, std::int32_t& type
     }
     std::uint32_t components = component_dimension_flags(p);
     const std::uint32_t h = pair_dimension_flags(p, components, type);
-    if (same && ((p.t1 == torus && p.e1 == circle && p.t2 == circle) ||
-                 (p.t2 == torus && p.e2 == circle && p.t1 == circle)))
+    if (same &&
+        ((p.t1 == torus && p.e1 == circle && p.t2 == circle) || (p.t2 == torus && p.e2 == circle && p.t1 == circle)))
         type = coincident_with_spine;
     return h | components;
 }
@@ -151,7 +151,7 @@ bool point_like(std::int32_t t)
     return in(t, {0, 1, 2, 3, 4, 5, 8, 13, 14, 15, 28});
 }
 
-// The per-alias part of the pair rule.
+// The pair rule by the first alias type.
 std::uint32_t pair_alias_flags(const KSV3_dimension_pair& p, std::uint32_t q, std::uint32_t& components)
 {
     const std::int32_t r1 = p.r1, r2 = p.r2, t1 = p.t1, t2 = p.t2;
@@ -543,8 +543,8 @@ KSV3_if_help_point KSV3_help_point_status(std::int32_t t, std::int32_t d, std::i
         return t != point ? 16 : 1;
     if (in(d, {1, 2, 3, 4, 5, 14, 17, 25, 101, 102, 105, 106, 113, 114, 118, 119, 129, 130}))
         return 1;
-    if (in(d, {12, 15, 16, 50, 53, 56, 57, 62, 103, 104, 107, 108, 109, 110, 111, 120, 121, 122, 123, 124, 125, 126,
-               131, 132}))
+    if (in(d, {12,  15,  16,  50,  53,  56,  57,  62,  103, 104, 107, 108,
+               109, 110, 111, 120, 121, 122, 123, 124, 125, 126, 131, 132}))
         return 16;
     return help_point_by_other_type(t, u, d == coincident ? g : 1);
 }

@@ -16,21 +16,21 @@
 
 // Which answers of the host's dimension_point an end accepts: 0 none belongs to it, 2, 3, or 4 (ellipse).
 using KSV3_if_dimension_point = std::int32_t;
-// Help-point bits of an end: 4 and 8 mean help parameters take part, 8 or 10 that they are written.
+// Help-point bits of an end: 4 and 8 mean help parameters are used, 8 or 10 that they are written.
 using KSV3_if_help_point = std::int32_t;
 
 // What the flags of one dimension are worked out from: the two geometries,
 // what the dimension sees of each and how each is aliased. The d-node fills it
 // from its geometries and dimension data.
 struct KSV3_dimension_pair {
-    std::int32_t t1, t2;             // the geometries' types
-    std::int32_t d;                  // the dimension type
-    std::int32_t e1, e2;             // the geometry types the dimension sees at each end
-    std::int32_t k1, k2;             // the alias kinds of the ends
-    std::int32_t r1, r2;             // each geometry's alias type of its end's kind
-    std::int32_t c1, c2;             // each geometry's centre alias
-    std::int32_t rigid1, rigid2;     // each geometry's rigid alias
-    bool surface_orientable;         // the dimension data answers that the pair's surfaces orient
+    std::int32_t t1, t2;         // the geometries' types
+    std::int32_t d;              // the dimension type
+    std::int32_t e1, e2;         // the geometry types the dimension sees at each end
+    std::int32_t k1, k2;         // the alias kinds of the ends
+    std::int32_t r1, r2;         // each geometry's alias type of its end's kind
+    std::int32_t c1, c2;         // each geometry's centre alias
+    std::int32_t rigid1, rigid2; // each geometry's rigid alias
+    bool surface_orientable;     // the dimension data answers that the pair's surfaces orient
 };
 
 // The dimension flags of the pair; type starts as the dimension type and

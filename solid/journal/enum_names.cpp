@@ -48,11 +48,7 @@ const char* const abort_response_names[] = {
     "KSV3_ABORT_LATER",
 };
 const char* const accuracy_warning_return_names[] = {
-    "KSV3_AWR_FAILED",
-    "KSV3_AWR_ABORTED",
-    "KSV3_AWR_OPTION_NOT_SET",
-    "KSV3_AWR_NOT_EVALUATED",
-    "KSV3_AWR_SUCCEEDED",
+    "KSV3_AWR_FAILED", "KSV3_AWR_ABORTED", "KSV3_AWR_OPTION_NOT_SET", "KSV3_AWR_NOT_EVALUATED", "KSV3_AWR_SUCCEEDED",
 };
 const char* const alignment_names[] = {
     "KSV3_ALIGNMENT_NOT_SPECIFIED",
@@ -64,12 +60,8 @@ const char* const bias_names[] = {
     "KSV3_BIAS_TRANSFORM_WEAK",
 };
 const char* const bias_component_names[] = {
-    "KSV3_BIAS_COMPONENT_WHOLE",
-    "KSV3_BIAS_COMPONENT_CENTRE_POINT",
-    "KSV3_BIAS_COMPONENT_AXIS",
-    "KSV3_BIAS_COMPONENT_DIRECTION",
-    "KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM1",
-    "KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM2",
+    "KSV3_BIAS_COMPONENT_WHOLE",     "KSV3_BIAS_COMPONENT_CENTRE_POINT",      "KSV3_BIAS_COMPONENT_AXIS",
+    "KSV3_BIAS_COMPONENT_DIRECTION", "KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM1", "KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM2",
 };
 const char* const bs_cp_freedom_names[] = {
     "KSV3_BS_CP_FREEDOM_FREE",
@@ -123,23 +115,16 @@ const char* const bs_istatus_names[] = {
     "KSV3_BS_ISTATUS_NOT_SOLVED",
 };
 const char* const bs_itype_names[] = {
-    "KSV3_BS_ITYPE_COI",
-    "KSV3_BS_ITYPE_G_COI",
-    "KSV3_BS_ITYPE_DERIV1",
-    "KSV3_BS_ITYPE_DERIV2",
-    "KSV3_BS_ITYPE_CURVATURE",
-    "KSV3_BS_ITYPE_DERIV1_DIR",
-    "KSV3_BS_ITYPE_DERIV1_LEN",
+    "KSV3_BS_ITYPE_COI",       "KSV3_BS_ITYPE_G_COI",      "KSV3_BS_ITYPE_DERIV1",     "KSV3_BS_ITYPE_DERIV2",
+    "KSV3_BS_ITYPE_CURVATURE", "KSV3_BS_ITYPE_DERIV1_DIR", "KSV3_BS_ITYPE_DERIV1_LEN",
 };
 const char* const bs_knot_generation_names[] = {
     "KSV3_BS_KNOT_GENERATION_MODE1",
     "KSV3_BS_KNOT_GENERATION_MODE2",
 };
 const char* const bs_parameterisation_names[] = {
-    "KSV3_BS_PARAMETERISATION_FIXED",
-    "KSV3_BS_PARAMETERISATION_VARIABLE",
-    "KSV3_BS_PARAMETERISATION_CHORD_LENGTH",
-    "KSV3_BS_PARAMETERISATION_CENTRIPETAL",
+    "KSV3_BS_PARAMETERISATION_FIXED",           "KSV3_BS_PARAMETERISATION_VARIABLE",
+    "KSV3_BS_PARAMETERISATION_CHORD_LENGTH",    "KSV3_BS_PARAMETERISATION_CENTRIPETAL",
     "KSV3_BS_PARAMETERISATION_CHORD_LENGTH_52",
 };
 const char* const bs_periodicity_names[] = {
@@ -163,25 +148,14 @@ const char* const bs_solving_mode_names[] = {
     "KSV3_BS_SOLVING_MODE_LOCAL",
 };
 const char* const bs_status_names[] = {
-    "KSV3_BS_STATUS_OK",
-    "KSV3_BS_STATUS_NOT_A_SPLINE",
-    "KSV3_BS_STATUS_BAD_DATA",
-    "KSV3_BS_STATUS_OVER_DEFINED",
-    "KSV3_BS_STATUS_NOT_SOLVED",
+    "KSV3_BS_STATUS_OK",           "KSV3_BS_STATUS_NOT_A_SPLINE", "KSV3_BS_STATUS_BAD_DATA",
+    "KSV3_BS_STATUS_OVER_DEFINED", "KSV3_BS_STATUS_NOT_SOLVED",
 };
 const value_name bs_surface_mask_bit_names[] = {
-    {1, "KSV3_BS_SURFACE_RIGIDITY"},
-    {2, "KSV3_BS_SURFACE_U_PERIODICITY"},
-    {4, "KSV3_BS_SURFACE_V_PERIODICITY"},
-    {8, "KSV3_BS_SURFACE_RATIONALITY"},
-    {16, "KSV3_BS_SURFACE_U_DEGREE"},
-    {32, "KSV3_BS_SURFACE_V_DEGREE"},
-    {64, "KSV3_BS_SURFACE_U_KNOT_VECTOR"},
-    {128, "KSV3_BS_SURFACE_V_KNOT_VECTOR"},
-    {256, "KSV3_BS_SURFACE_U_CP_N"},
-    {512, "KSV3_BS_SURFACE_V_CP_N"},
-    {1024, "KSV3_BS_SURFACE_CP_VECTORS"},
-    {2048, "KSV3_BS_SURFACE_CP_WEIGHTS"},
+    {1, "KSV3_BS_SURFACE_RIGIDITY"},       {2, "KSV3_BS_SURFACE_U_PERIODICITY"},   {4, "KSV3_BS_SURFACE_V_PERIODICITY"},
+    {8, "KSV3_BS_SURFACE_RATIONALITY"},    {16, "KSV3_BS_SURFACE_U_DEGREE"},       {32, "KSV3_BS_SURFACE_V_DEGREE"},
+    {64, "KSV3_BS_SURFACE_U_KNOT_VECTOR"}, {128, "KSV3_BS_SURFACE_V_KNOT_VECTOR"}, {256, "KSV3_BS_SURFACE_U_CP_N"},
+    {512, "KSV3_BS_SURFACE_V_CP_N"},       {1024, "KSV3_BS_SURFACE_CP_VECTORS"},   {2048, "KSV3_BS_SURFACE_CP_WEIGHTS"},
 };
 const char* const check_result_names[] = {
     "KSV3_CHECK_POSSIBLE",
@@ -256,14 +230,9 @@ const char* const data_checking_mode_names[] = {
     "KSV3_DATA_CHECKING_ALL",
 };
 const char* const dimension_to_names[] = {
-    "KSV3_DIMENSION_TO_NOT_SPECIFIED",
-    "KSV3_DIMENSION_TO_EXTERIOR",
-    "KSV3_DIMENSION_TO_CENTRE_POINT",
-    "KSV3_DIMENSION_TO_AXIS",
-    "KSV3_DIMENSION_TO_PLANE",
-    "KSV3_DIMENSION_TO_SPINE",
-    "KSV3_DIMENSION_TO_APEX",
-    "KSV3_DIMENSION_TO_MAJOR_AXIS",
+    "KSV3_DIMENSION_TO_NOT_SPECIFIED", "KSV3_DIMENSION_TO_EXTERIOR",   "KSV3_DIMENSION_TO_CENTRE_POINT",
+    "KSV3_DIMENSION_TO_AXIS",          "KSV3_DIMENSION_TO_PLANE",      "KSV3_DIMENSION_TO_SPINE",
+    "KSV3_DIMENSION_TO_APEX",          "KSV3_DIMENSION_TO_MAJOR_AXIS",
 };
 const char* const directed_type_names[] = {
     "KSV3_NOT_DIRECTED",
@@ -308,14 +277,8 @@ const char* const drag_result_names[] = {
     "KSV3_DRAG_FAILED",
 };
 const char* const drag_transformation_names[] = {
-    "KSV3_DT_TRANSLATION",
-    "KSV3_DT_AXIAL_ROTATION",
-    "KSV3_DT_GENERAL",
-    "KSV3_DT_RADIUS",
-    "KSV3_DT_MINOR_RADIUS",
-    "KSV3_DT_HALF_ANGLE",
-    "KSV3_DT_ALONG_CURVE",
-    "KSV3_DT_DO_NOT_MOVE",
+    "KSV3_DT_TRANSLATION",  "KSV3_DT_AXIAL_ROTATION", "KSV3_DT_GENERAL",     "KSV3_DT_RADIUS",
+    "KSV3_DT_MINOR_RADIUS", "KSV3_DT_HALF_ANGLE",     "KSV3_DT_ALONG_CURVE", "KSV3_DT_DO_NOT_MOVE",
 };
 const char* const equation_type_names[] = {
     "KSV3_LINEAR_EQUATION",
@@ -382,11 +345,8 @@ const value_name g_type_names[] = {
     {21, "KSV3_SPIN_SPLINE_SURFACE"},
 };
 const value_name gs_mask_bit_names[] = {
-    {1, "KSV3_GS_TYPE"},
-    {2, "KSV3_GS_GENERATOR_BS"},
-    {4, "KSV3_GS_GENERATOR_GNODE"},
-    {8, "KSV3_GS_DIRECTION"},
-    {16, "KSV3_GS_BASEPOINT"},
+    {1, "KSV3_GS_TYPE"},      {2, "KSV3_GS_GENERATOR_BS"}, {4, "KSV3_GS_GENERATOR_GNODE"},
+    {8, "KSV3_GS_DIRECTION"}, {16, "KSV3_GS_BASEPOINT"},
 };
 const value_name gs_status_bit_names[] = {
     {1, "KSV3_GS_STATUS_UNDEFINED_ERROR"},
@@ -406,12 +366,8 @@ const char* const help_points_names[] = {
     "KSV3_DIM_TO_INTERNAL_HELP_POINT",
 };
 const value_name journal_option_names[] = {
-    {0, "KSV3_JOU_OPT_OFF"},
-    {1, "KSV3_JOU_OPT_ON"},
-    {2, "KSV3_JOU_OPT_XMIT_START"},
-    {4, "KSV3_JOU_OPT_XMIT"},
-    {8, "KSV3_JOU_OPT_XMIT_INC"},
-    {16, "KSV3_JOU_OPT_FRU_OFF"},
+    {0, "KSV3_JOU_OPT_OFF"},  {1, "KSV3_JOU_OPT_ON"},       {2, "KSV3_JOU_OPT_XMIT_START"},
+    {4, "KSV3_JOU_OPT_XMIT"}, {8, "KSV3_JOU_OPT_XMIT_INC"}, {16, "KSV3_JOU_OPT_FRU_OFF"},
 };
 const char* const m_and_e_outcome_names[] = {
     "KSV3_M_AND_E_SOLVED_EXACTLY",
@@ -424,11 +380,8 @@ const char* const measured_status_names[] = {
     "KSV3_MEASURED_STATUS_MEASURED",
 };
 const char* const move_eval_change_names[] = {
-    "KSV3_MOVE_EVAL_TRANSFORM",
-    "KSV3_MOVE_EVAL_RADIUS",
-    "KSV3_MOVE_EVAL_MAJOR_RADIUS",
-    "KSV3_MOVE_EVAL_MINOR_RADIUS",
-    "KSV3_MOVE_EVAL_HALF_ANGLE",
+    "KSV3_MOVE_EVAL_TRANSFORM",    "KSV3_MOVE_EVAL_RADIUS",     "KSV3_MOVE_EVAL_MAJOR_RADIUS",
+    "KSV3_MOVE_EVAL_MINOR_RADIUS", "KSV3_MOVE_EVAL_HALF_ANGLE",
 };
 const char* const move_eval_mode_names[] = {
     "KSV3_MOVE_EVAL_STANDARD",
@@ -436,12 +389,7 @@ const char* const move_eval_mode_names[] = {
     "KSV3_MOVE_EVAL_MINIMUM_MOVE",
 };
 const char* const node_type_names[] = {
-    "KSV3_G_NODE",
-    "KSV3_D_NODE",
-    "KSV3_R_NODE",
-    "KSV3_E_NODE",
-    "KSV3_V_NODE",
-    "KSV3_P_NODE",
+    "KSV3_G_NODE", "KSV3_D_NODE", "KSV3_R_NODE", "KSV3_E_NODE", "KSV3_V_NODE", "KSV3_P_NODE",
 };
 const char* const option_names[] = {
     "KSV3_OP_STATUS_240",
@@ -542,18 +490,12 @@ const char* const satisfied_resolutions_return_names[] = {
     "KSV3_SRR_FAILED",
 };
 const char* const satisfied_status_names[] = {
-    "KSV3_SS_INVALID_RESOLUTION",
-    "KSV3_SS_NOT_SATISFIED",
-    "KSV3_SS_UNSUPPORTED_TYPE",
-    "KSV3_SS_SATISFIED",
-    "KSV3_SS_NOT_CHECKED",
+    "KSV3_SS_INVALID_RESOLUTION", "KSV3_SS_NOT_SATISFIED", "KSV3_SS_UNSUPPORTED_TYPE",
+    "KSV3_SS_SATISFIED",          "KSV3_SS_NOT_CHECKED",
 };
 const char* const set_option_return_names[] = {
-    "KSV3_SET_OPT_OK_CHANGE",
-    "KSV3_SET_OPT_OK_NO_CHANGE",
-    "KSV3_SET_OPT_INVALID_KEY",
-    "KSV3_SET_OPT_INVALID_VALUE",
-    "KSV3_SET_OPT_ERROR",
+    "KSV3_SET_OPT_OK_CHANGE",     "KSV3_SET_OPT_OK_NO_CHANGE", "KSV3_SET_OPT_INVALID_KEY",
+    "KSV3_SET_OPT_INVALID_VALUE", "KSV3_SET_OPT_ERROR",
 };
 const char* const solve_type_names[] = {
     "KSV3_FULL",
@@ -601,14 +543,9 @@ const char* const csc_bs_slack_freedom_names[] = {
     "ZRK_CSC_BS_SLACK_FREEDOM_FIXED",
 };
 const char* const csc_bs_slack_type_names[] = {
-    "ZRK_CSC_BS_SLACK_PERCENTAGE",
-    "ZRK_CSC_BS_SLACK_ADDITIONAL",
-    "ZRK_CSC_BS_SLACK_TOTAL",
-    "ZRK_CSC_BS_SLACK_TOTAL_PERCENTAGE",
-    "ZRK_CSC_BS_SLACK_TOTAL_ADDITIONAL",
-    "ZRK_CSC_BS_SLACK_PROJECTED",
-    "ZRK_CSC_BS_SLACK_PROJECTED_PERCENTAGE",
-    "ZRK_CSC_BS_SLACK_PROJECTED_ADDITIONAL",
+    "ZRK_CSC_BS_SLACK_PERCENTAGE",           "ZRK_CSC_BS_SLACK_ADDITIONAL",           "ZRK_CSC_BS_SLACK_TOTAL",
+    "ZRK_CSC_BS_SLACK_TOTAL_PERCENTAGE",     "ZRK_CSC_BS_SLACK_TOTAL_ADDITIONAL",     "ZRK_CSC_BS_SLACK_PROJECTED",
+    "ZRK_CSC_BS_SLACK_PROJECTED_PERCENTAGE", "ZRK_CSC_BS_SLACK_PROJECTED_ADDITIONAL",
 };
 const char* const csc_bs_type_names[] = {
     "ZRK_CSC_BS_CUBIC_BEZIER",
@@ -631,7 +568,8 @@ const char* KSV3_abort_response_name(std::int32_t value)
 
 const char* KSV3_accuracy_warning_return_name(std::int32_t value)
 {
-    return run_name({0, accuracy_warning_return_names, static_cast<std::int32_t>(std::size(accuracy_warning_return_names))}, value);
+    return run_name(
+        {0, accuracy_warning_return_names, static_cast<std::int32_t>(std::size(accuracy_warning_return_names))}, value);
 }
 
 const char* KSV3_alignment_name(std::int32_t value)
@@ -671,7 +609,8 @@ const char* KSV3_bs_iduration_name(std::int32_t value)
 
 const char* KSV3_bs_interp_magnitude_name(std::int32_t value)
 {
-    return run_name({0, bs_interp_magnitude_names, static_cast<std::int32_t>(std::size(bs_interp_magnitude_names))}, value);
+    return run_name({0, bs_interp_magnitude_names, static_cast<std::int32_t>(std::size(bs_interp_magnitude_names))},
+                    value);
 }
 
 const char* KSV3_bs_istatus_name(std::int32_t value)
@@ -686,12 +625,14 @@ const char* KSV3_bs_itype_name(std::int32_t value)
 
 const char* KSV3_bs_knot_generation_name(std::int32_t value)
 {
-    return run_name({0, bs_knot_generation_names, static_cast<std::int32_t>(std::size(bs_knot_generation_names))}, value);
+    return run_name({0, bs_knot_generation_names, static_cast<std::int32_t>(std::size(bs_knot_generation_names))},
+                    value);
 }
 
 const char* KSV3_bs_parameterisation_name(std::int32_t value)
 {
-    return run_name({0, bs_parameterisation_names, static_cast<std::int32_t>(std::size(bs_parameterisation_names))}, value);
+    return run_name({0, bs_parameterisation_names, static_cast<std::int32_t>(std::size(bs_parameterisation_names))},
+                    value);
 }
 
 const char* KSV3_bs_periodicity_name(std::int32_t value)
@@ -761,7 +702,8 @@ const char* KSV3_d_type_name(std::int32_t value)
 
 const char* KSV3_data_checking_mode_name(std::int32_t value)
 {
-    return run_name({0, data_checking_mode_names, static_cast<std::int32_t>(std::size(data_checking_mode_names))}, value);
+    return run_name({0, data_checking_mode_names, static_cast<std::int32_t>(std::size(data_checking_mode_names))},
+                    value);
 }
 
 const char* KSV3_dimension_to_name(std::int32_t value)
@@ -776,7 +718,8 @@ const char* KSV3_directed_type_name(std::int32_t value)
 
 const char* KSV3_discontinuity_side_name(std::int32_t value)
 {
-    return run_name({0, discontinuity_side_names, static_cast<std::int32_t>(std::size(discontinuity_side_names))}, value);
+    return run_name({0, discontinuity_side_names, static_cast<std::int32_t>(std::size(discontinuity_side_names))},
+                    value);
 }
 
 const char* KSV3_dof_name(std::int32_t value)
@@ -811,7 +754,8 @@ const char* KSV3_drag_result_name(std::int32_t value)
 
 const char* KSV3_drag_transformation_name(std::int32_t value)
 {
-    return run_name({0, drag_transformation_names, static_cast<std::int32_t>(std::size(drag_transformation_names))}, value);
+    return run_name({0, drag_transformation_names, static_cast<std::int32_t>(std::size(drag_transformation_names))},
+                    value);
 }
 
 const char* KSV3_equation_type_name(std::int32_t value)
@@ -918,12 +862,15 @@ const char* KSV3_outcome_name(std::int32_t value)
 
 const char* KSV3_overdefined_region_type_name(std::int32_t value)
 {
-    return run_name({0, overdefined_region_type_names, static_cast<std::int32_t>(std::size(overdefined_region_type_names))}, value);
+    return run_name(
+        {0, overdefined_region_type_names, static_cast<std::int32_t>(std::size(overdefined_region_type_names))}, value);
 }
 
 const char* KSV3_overdefined_regions_return_name(std::int32_t value)
 {
-    return run_name({0, overdefined_regions_return_names, static_cast<std::int32_t>(std::size(overdefined_regions_return_names))}, value);
+    return run_name(
+        {0, overdefined_regions_return_names, static_cast<std::int32_t>(std::size(overdefined_regions_return_names))},
+        value);
 }
 
 const char* KSV3_parametric_type_name(std::int32_t value)
@@ -943,7 +890,8 @@ const char* KSV3_piece_type_name(std::int32_t value)
 
 const char* KSV3_rigid_accuracy_warning_name(std::int32_t value)
 {
-    return run_name({0, rigid_accuracy_warning_names, static_cast<std::int32_t>(std::size(rigid_accuracy_warning_names))}, value);
+    return run_name(
+        {0, rigid_accuracy_warning_names, static_cast<std::int32_t>(std::size(rigid_accuracy_warning_names))}, value);
 }
 
 const char* KSV3_rigidity_info_name(std::int32_t value)
@@ -953,7 +901,9 @@ const char* KSV3_rigidity_info_name(std::int32_t value)
 
 const char* KSV3_satisfied_resolutions_return_name(std::int32_t value)
 {
-    return run_name({0, satisfied_resolutions_return_names, static_cast<std::int32_t>(std::size(satisfied_resolutions_return_names))}, value);
+    return run_name({0, satisfied_resolutions_return_names,
+                     static_cast<std::int32_t>(std::size(satisfied_resolutions_return_names))},
+                    value);
 }
 
 const char* KSV3_satisfied_status_name(std::int32_t value)
@@ -973,7 +923,8 @@ const char* KSV3_solve_type_name(std::int32_t value)
 
 const char* KSV3_surface_orientation_name(std::int32_t value)
 {
-    return run_name({0, surface_orientation_names, static_cast<std::int32_t>(std::size(surface_orientation_names))}, value);
+    return run_name({0, surface_orientation_names, static_cast<std::int32_t>(std::size(surface_orientation_names))},
+                    value);
 }
 
 const char* KSV3_tan_alignment_name(std::int32_t value)
@@ -993,7 +944,8 @@ const char* KSV3_torus_type_name(std::int32_t value)
 
 const char* KSV3_transform_of_set_result_name(std::int32_t value)
 {
-    return run_name({0, transform_of_set_result_names, static_cast<std::int32_t>(std::size(transform_of_set_result_names))}, value);
+    return run_name(
+        {0, transform_of_set_result_names, static_cast<std::int32_t>(std::size(transform_of_set_result_names))}, value);
 }
 
 const char* KSV3_undo_mode_name(std::int32_t value)
@@ -1003,24 +955,28 @@ const char* KSV3_undo_mode_name(std::int32_t value)
 
 const char* KSV3_variable_angle_return_name(std::int32_t value)
 {
-    return run_name({0, variable_angle_return_names, static_cast<std::int32_t>(std::size(variable_angle_return_names))}, value);
+    return run_name({0, variable_angle_return_names, static_cast<std::int32_t>(std::size(variable_angle_return_names))},
+                    value);
 }
 
 const char* KSV3_csc_bs_ext_type_name(std::int32_t value)
 {
-    const char* name = run_name({0, csc_bs_ext_type_names, static_cast<std::int32_t>(std::size(csc_bs_ext_type_names))}, value);
+    const char* name =
+        run_name({0, csc_bs_ext_type_names, static_cast<std::int32_t>(std::size(csc_bs_ext_type_names))}, value);
     return name != nullptr ? name : unnamed;
 }
 
 const char* KSV3_csc_bs_slack_freedom_name(std::int32_t value)
 {
-    const char* name = run_name({0, csc_bs_slack_freedom_names, static_cast<std::int32_t>(std::size(csc_bs_slack_freedom_names))}, value);
+    const char* name = run_name(
+        {0, csc_bs_slack_freedom_names, static_cast<std::int32_t>(std::size(csc_bs_slack_freedom_names))}, value);
     return name != nullptr ? name : unnamed;
 }
 
 const char* KSV3_csc_bs_slack_type_name(std::int32_t value)
 {
-    const char* name = run_name({0, csc_bs_slack_type_names, static_cast<std::int32_t>(std::size(csc_bs_slack_type_names))}, value);
+    const char* name =
+        run_name({0, csc_bs_slack_type_names, static_cast<std::int32_t>(std::size(csc_bs_slack_type_names))}, value);
     return name != nullptr ? name : unnamed;
 }
 

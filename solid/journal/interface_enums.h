@@ -21,10 +21,7 @@ enum KSV3_accuracy_warning_return : std::int32_t {
     KSV3_AWR_NOT_EVALUATED = 3,
     KSV3_AWR_SUCCEEDED = 4
 };
-enum KSV3_bias : std::int32_t {
-    KSV3_BIAS_TRANSFORM_STRONG = 1,
-    KSV3_BIAS_TRANSFORM_WEAK = 2
-};
+enum KSV3_bias : std::int32_t { KSV3_BIAS_TRANSFORM_STRONG = 1, KSV3_BIAS_TRANSFORM_WEAK = 2 };
 enum KSV3_bias_component : std::int32_t {
     KSV3_BIAS_COMPONENT_WHOLE = 0,
     KSV3_BIAS_COMPONENT_CENTRE_POINT = 1,
@@ -33,10 +30,7 @@ enum KSV3_bias_component : std::int32_t {
     KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM1 = 4,
     KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM2 = 5
 };
-enum KSV3_bs_cp_freedom : std::int32_t {
-    KSV3_BS_CP_FREEDOM_FREE = 0,
-    KSV3_BS_CP_FREEDOM_FIXED = 1
-};
+enum KSV3_bs_cp_freedom : std::int32_t { KSV3_BS_CP_FREEDOM_FREE = 0, KSV3_BS_CP_FREEDOM_FIXED = 1 };
 // Bits of the mask of a B-spline curve record: which items it holds.
 enum : std::uint32_t {
     KSV3_BS_RIGIDITY = 1,
@@ -66,10 +60,7 @@ enum : std::uint32_t {
     KSV3_BS_INTERP_D_STATUSES = 16777216,
     KSV3_BS_INTERP_MAGNITUDE = 33554432
 };
-enum KSV3_bs_dependence : std::int32_t {
-    KSV3_BS_DEPENDENCE_CP = 0,
-    KSV3_BS_DEPENDENCE_INTERP = 1
-};
+enum KSV3_bs_dependence : std::int32_t { KSV3_BS_DEPENDENCE_CP = 0, KSV3_BS_DEPENDENCE_INTERP = 1 };
 enum KSV3_bs_iduration : std::int32_t {
     KSV3_BS_IDURATION_REFRESH_ONLY = 0,
     KSV3_BS_IDURATION_ALWAYS = 1,
@@ -94,10 +85,7 @@ enum KSV3_bs_itype : std::int32_t {
     KSV3_BS_ITYPE_DERIV1_DIR = 5,
     KSV3_BS_ITYPE_DERIV1_LEN = 6
 };
-enum KSV3_bs_knot_generation : std::int32_t {
-    KSV3_BS_KNOT_GENERATION_MODE1 = 0,
-    KSV3_BS_KNOT_GENERATION_MODE2 = 1
-};
+enum KSV3_bs_knot_generation : std::int32_t { KSV3_BS_KNOT_GENERATION_MODE1 = 0, KSV3_BS_KNOT_GENERATION_MODE2 = 1 };
 enum KSV3_bs_parameterisation : std::int32_t {
     KSV3_BS_PARAMETERISATION_FIXED = 0,
     KSV3_BS_PARAMETERISATION_VARIABLE = 1,
@@ -105,26 +93,11 @@ enum KSV3_bs_parameterisation : std::int32_t {
     KSV3_BS_PARAMETERISATION_CENTRIPETAL = 3,
     KSV3_BS_PARAMETERISATION_CHORD_LENGTH_52 = 4
 };
-enum KSV3_bs_periodicity : std::int32_t {
-    KSV3_BS_PERIODICITY_NON_PER = 0,
-    KSV3_BS_PERIODICITY_PER = 1
-};
-enum KSV3_bs_planarity : std::int32_t {
-    KSV3_BS_PLANARITY_NON_PLA = 0,
-    KSV3_BS_PLANARITY_PLA = 1
-};
-enum KSV3_bs_rationality : std::int32_t {
-    KSV3_BS_RATIONALITY_NON_RAT = 0,
-    KSV3_BS_RATIONALITY_RAT = 1
-};
-enum KSV3_bs_rigidity : std::int32_t {
-    KSV3_BS_RIGIDITY_RIGID = 0,
-    KSV3_BS_RIGIDITY_FLEXIBLE = 2
-};
-enum KSV3_bs_solving_mode : std::int32_t {
-    KSV3_BS_SOLVING_MODE_STANDARD = 0,
-    KSV3_BS_SOLVING_MODE_LOCAL = 1
-};
+enum KSV3_bs_periodicity : std::int32_t { KSV3_BS_PERIODICITY_NON_PER = 0, KSV3_BS_PERIODICITY_PER = 1 };
+enum KSV3_bs_planarity : std::int32_t { KSV3_BS_PLANARITY_NON_PLA = 0, KSV3_BS_PLANARITY_PLA = 1 };
+enum KSV3_bs_rationality : std::int32_t { KSV3_BS_RATIONALITY_NON_RAT = 0, KSV3_BS_RATIONALITY_RAT = 1 };
+enum KSV3_bs_rigidity : std::int32_t { KSV3_BS_RIGIDITY_RIGID = 0, KSV3_BS_RIGIDITY_FLEXIBLE = 2 };
+enum KSV3_bs_solving_mode : std::int32_t { KSV3_BS_SOLVING_MODE_STANDARD = 0, KSV3_BS_SOLVING_MODE_LOCAL = 1 };
 enum KSV3_bs_status : std::int32_t {
     KSV3_BS_STATUS_OK = 0,
     KSV3_BS_STATUS_NOT_A_SPLINE = 1,
@@ -163,11 +136,7 @@ enum KSV3_consbal_status : std::int32_t {
     KSV3_CONSBAL_INCOMPLETE = 1,
     KSV3_CONSBAL_NOT_EVALUATED = 2
 };
-enum KSV3_dof_result_status : std::int32_t {
-    KSV3_DOF_NOT_EVALUATED = 0,
-    KSV3_DOF_UNKNOWN = 1,
-    KSV3_DOF_SUCCEED = 2
-};
+enum KSV3_dof_result_status : std::int32_t { KSV3_DOF_NOT_EVALUATED = 0, KSV3_DOF_UNKNOWN = 1, KSV3_DOF_SUCCEED = 2 };
 enum KSV3_dof_status : std::int32_t {
     KSV3_DOF_NOT_USED = 0,
     KSV3_DOF_STATIC = 1,
@@ -183,14 +152,8 @@ enum KSV3_drag_mode : std::int32_t {
     KSV3_DRAG_NO_PROPAGATION = 2,
     KSV3_DRAG_RELAXATION = 3
 };
-enum KSV3_drag_option : std::int32_t {
-    KSV3_DRAG_POSSIBLE = 0,
-    KSV3_DRAG_SPECIFIC = 1
-};
-enum KSV3_drag_result : std::int32_t {
-    KSV3_DRAG_SUCCEEDED = 0,
-    KSV3_DRAG_FAILED = 1
-};
+enum KSV3_drag_option : std::int32_t { KSV3_DRAG_POSSIBLE = 0, KSV3_DRAG_SPECIFIC = 1 };
+enum KSV3_drag_result : std::int32_t { KSV3_DRAG_SUCCEEDED = 0, KSV3_DRAG_FAILED = 1 };
 enum KSV3_drag_transformation : std::int32_t {
     KSV3_DT_TRANSLATION = 0,
     KSV3_DT_AXIAL_ROTATION = 1,
@@ -306,22 +269,10 @@ enum KSV3_satisfied_resolutions_return : std::int32_t {
     KSV3_SRR_ERROR = 1,
     KSV3_SRR_FAILED = 2
 };
-enum KSV3_solve_type : std::int32_t {
-    KSV3_FULL = 0,
-    KSV3_INCREMENTAL = 1
-};
-enum KSV3_undo_mode : std::int32_t {
-    KSV3_UNDO_TO_INITIAL = 0,
-    KSV3_UNDO_TO_PREVIOUS = 1
-};
-enum KSV_csc_bs_ext_type : std::int32_t {
-    ZRK_CSC_BS_EXT_FORWARD = 0,
-    ZRK_CSC_BS_EXT_BACKWARD = 1
-};
-enum KSV_csc_bs_slack_freedom : std::int32_t {
-    ZRK_CSC_BS_SLACK_FREEDOM_FREE = 0,
-    ZRK_CSC_BS_SLACK_FREEDOM_FIXED = 1
-};
+enum KSV3_solve_type : std::int32_t { KSV3_FULL = 0, KSV3_INCREMENTAL = 1 };
+enum KSV3_undo_mode : std::int32_t { KSV3_UNDO_TO_INITIAL = 0, KSV3_UNDO_TO_PREVIOUS = 1 };
+enum KSV_csc_bs_ext_type : std::int32_t { ZRK_CSC_BS_EXT_FORWARD = 0, ZRK_CSC_BS_EXT_BACKWARD = 1 };
+enum KSV_csc_bs_slack_freedom : std::int32_t { ZRK_CSC_BS_SLACK_FREEDOM_FREE = 0, ZRK_CSC_BS_SLACK_FREEDOM_FIXED = 1 };
 enum KSV_csc_bs_slack_type : std::int32_t {
     ZRK_CSC_BS_SLACK_PERCENTAGE = 0,
     ZRK_CSC_BS_SLACK_ADDITIONAL = 1,

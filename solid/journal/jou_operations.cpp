@@ -82,6 +82,8 @@ bool KSV3_jou_operations::open_journal_by_name(const char* name)
 bool KSV3_jou_operations::open_journal_by_ptr(const KSV3_file* file)
 {
     m_system.set_entry_function(by_ptr_entry);
+    if (file == nullptr)
+        return false;
     const KSV3_safe_file sink(file->file, file->write, file->flush);
     const bool already = journaller().already_journalling(sink, m_globals.idim_sys());
     if (!journaller().start_journalling(sink, m_globals.idim_sys()))
@@ -236,7 +238,9 @@ void KSV3_jou_operations::fake_set_p3_mode(bool on)
 
 void KSV3_jou_operations::xmit_into_journal(std::int32_t kind, bool is_start, bool incremental, bool journal_start)
 {
-    const std::uint32_t bit = journal_start ? KSV3_JOU_OPT_XMIT_START : incremental ? KSV3_JOU_OPT_XMIT_INC : KSV3_JOU_OPT_XMIT;
+    const std::uint32_t bit = journal_start ? KSV3_JOU_OPT_XMIT_START
+                              : incremental ? KSV3_JOU_OPT_XMIT_INC
+                                            : KSV3_JOU_OPT_XMIT;
     KSV3_journal_file* file = jfile();
     const bool end_block = !journal_start && !is_start;
     if ((m_state.jou_opts() & bit) == 0 || file == nullptr) {
@@ -245,8 +249,8 @@ void KSV3_jou_operations::xmit_into_journal(std::int32_t kind, bool is_start, bo
         return;
     }
     const std::int32_t line = journaller().last_line();
-    const apply_transforms_scope transforms(m_system,
-                                            end_block && kind != end_autodefine_kind && kind != end_configure_model_kind);
+    const apply_transforms_scope transforms(m_system, end_block && kind != end_autodefine_kind &&
+                                                          kind != end_configure_model_kind);
     KSV3_write_comment(*file, "KSV3: Start of journal xmt frustum calls");
     std::string text;
     m_system.debug_xmit(text, m_state.jou_value(), line);

@@ -28,19 +28,58 @@ struct xmit_block {
     std::int32_t (*number)(KSV3_write_xmit_data&);
 };
 
-std::int32_t next_eval(KSV3_write_xmit_data& d) { return d.next_eval_num(); }
-std::int32_t current_eval(KSV3_write_xmit_data& d) { return d.current_eval_num(); }
-std::int32_t next_re_eval(KSV3_write_xmit_data& d) { return d.next_re_eval_num(); }
-std::int32_t next_move_eval(KSV3_write_xmit_data& d) { return d.next_move_eval_num(); }
-std::int32_t current_move_eval(KSV3_write_xmit_data& d) { return d.current_move_eval_num(); }
-std::int32_t next_dyn_eval(KSV3_write_xmit_data& d) { return d.next_dyn_eval_num(); }
-std::int32_t current_dyn_eval(KSV3_write_xmit_data& d) { return d.current_dyn_eval_num(); }
-std::int32_t next_start_jou(KSV3_write_xmit_data& d) { return d.next_start_jou_num(); }
-std::int32_t next_lnk(KSV3_write_xmit_data& d) { return d.next_lnk_xmit(); }
-std::int32_t next_vkt(KSV3_write_xmit_data& d) { return d.next_vkt_xmit(); }
-std::int32_t current_vkt(KSV3_write_xmit_data& d) { return d.current_vkt_xmit(); }
-std::int32_t next_udm(KSV3_write_xmit_data& d) { return d.next_udm_xmit(); }
-std::int32_t current_udm(KSV3_write_xmit_data& d) { return d.current_udm_xmit(); }
+std::int32_t next_eval(KSV3_write_xmit_data& d)
+{
+    return d.next_eval_num();
+}
+std::int32_t current_eval(KSV3_write_xmit_data& d)
+{
+    return d.current_eval_num();
+}
+std::int32_t next_re_eval(KSV3_write_xmit_data& d)
+{
+    return d.next_re_eval_num();
+}
+std::int32_t next_move_eval(KSV3_write_xmit_data& d)
+{
+    return d.next_move_eval_num();
+}
+std::int32_t current_move_eval(KSV3_write_xmit_data& d)
+{
+    return d.current_move_eval_num();
+}
+std::int32_t next_dyn_eval(KSV3_write_xmit_data& d)
+{
+    return d.next_dyn_eval_num();
+}
+std::int32_t current_dyn_eval(KSV3_write_xmit_data& d)
+{
+    return d.current_dyn_eval_num();
+}
+std::int32_t next_start_jou(KSV3_write_xmit_data& d)
+{
+    return d.next_start_jou_num();
+}
+std::int32_t next_lnk(KSV3_write_xmit_data& d)
+{
+    return d.next_lnk_xmit();
+}
+std::int32_t next_vkt(KSV3_write_xmit_data& d)
+{
+    return d.next_vkt_xmit();
+}
+std::int32_t current_vkt(KSV3_write_xmit_data& d)
+{
+    return d.current_vkt_xmit();
+}
+std::int32_t next_udm(KSV3_write_xmit_data& d)
+{
+    return d.next_udm_xmit();
+}
+std::int32_t current_udm(KSV3_write_xmit_data& d)
+{
+    return d.current_udm_xmit();
+}
 
 // Indexed by kind. An end re-evaluation takes a new number of its own.
 constexpr xmit_block xmit_blocks[] = {

@@ -18,8 +18,8 @@ class KSV3_journalling;
 // The state of the line being written into the open journal file: whether the
 // next token is preceded by a blank and which call record owns the line.
 struct KSV3_journal_line_state {
-    bool space_pending = true;                  // the next token is preceded by one blank
-    KSV3_journalling* current_line = nullptr;   // the record writing the current line, null between lines
+    bool space_pending = true;                // the next token is preceded by one blank
+    KSV3_journalling* current_line = nullptr; // the record writing the current line, null between lines
 };
 
 class KSV3_journaller {

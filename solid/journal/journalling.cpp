@@ -102,6 +102,12 @@ KSV3_journalling::KSV3_journalling(const char* name, const void* product_pointer
 {
 }
 
+KSV3_journalling::~KSV3_journalling()
+{
+    if (m_file != nullptr && m_state != FRESH && m_state != ENDED)
+        end_line();
+}
+
 bool& KSV3_journalling::space_pending() const
 {
     return m_file->journaller()->line_state().space_pending;

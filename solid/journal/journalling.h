@@ -42,6 +42,9 @@ public:
     // file's nesting count around the call.
     KSV3_journalling(const char* name, const void* product_pointer, std::uint32_t number,
                      KSV3_journal_file* file) noexcept;
+    // Ends a line left open, as when an exception leaves the call mid-line,
+    // so that the file's line lock is not held for ever.
+    ~KSV3_journalling();
     KSV3_journalling(const KSV3_journalling&) = delete;
     KSV3_journalling& operator=(const KSV3_journalling&) = delete;
 
@@ -56,7 +59,11 @@ public:
     // Ends the line: ")", the measured duration, newline; flushes and releases the line.
     void end_line();
     // ") :" before the result; the line is closed.
-    void close() { put(") :"); m_state = CLOSED; }
+    void close()
+    {
+        put(") :");
+        m_state = CLOSED;
+    }
 
     KSV3_journal_file* file() const noexcept { return m_file; }
     void set_file(KSV3_journal_file* file) noexcept { m_file = file; }

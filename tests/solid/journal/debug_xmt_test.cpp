@@ -1,10 +1,12 @@
 #include "numeric/matrix.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/journaller.h"
+#include "solid/journal/transmit_graph.h"
 #include "tests/solid/foundation/test_globals.h"
 #include "tests/solid/journal/journal_sink.h"
 
@@ -16,6 +18,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,7 +103,8 @@ TEST_F(transmit, ListsWrapBeforeEightyCharacters)
     writer.write_list_entry(0.5);
     writer.write_list_entry(KSV3_BS_ITYPE_DERIV2);
     writer.write_list_end();
-    EXPECT_EQ(out.str(), "H " + std::string(78, 'a') + "\n " + std::string(79, 'b') + "\n 7 0.5 KSV3_BS_ITYPE_DERIV2\n");
+    EXPECT_EQ(out.str(),
+              "H " + std::string(78, 'a') + "\n " + std::string(79, 'b') + "\n 7 0.5 KSV3_BS_ITYPE_DERIV2\n");
     EXPECT_EQ(writer.line_number(), 5);
 
     // A vector item ends its own line and counts nothing.
@@ -190,6 +194,112 @@ TEST(TransmitOrdering, NodesAreNumberedByTheirListPositions)
     EXPECT_EQ(n4.int_value(&globals), 0);
     EXPECT_EQ(n2.int_value(&globals), 0);
     EXPECT_EQ(n1.int_value(&globals), 99);
+}
+
+} // namespace
+
+namespace {
+
+class fake_graph : public KSV3_transmit_graph {
+public:
+    bool initialised() const override { return ready; }
+    bool computed() const override { return evaluated; }
+    void behaviour_version(std::int32_t& major, std::int32_t& minor, std::int32_t& patch) const override
+    {
+        major = 24;
+        minor = 1;
+        patch = 3;
+    }
+    bool ready = false;
+    bool evaluated = false;
+};
+
+// Removes the build line, whose date and time are those of the built library.
+std::string without_build_line(const std::string& text)
+{
+    const std::size_t at = text.find("# Build Date/Time ");
+    if (at == std::string::npos)
+        return text;
+    return text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+}
+
+TEST(TransmitLayout, HeaderOfADefaultSystem)
+{
+    test_support::test_globals globals;
+    globals.set_resolutions(0.0009765625, 1024); // powers of two: the size is exact
+    fake_graph graph;
+    std::ostringstream out;
+    KSV3_debug_xmt writer(&globals, &graph, nullptr, out, true, 0, 0);
+    writer.write_header();
+    writer.write_ksv_internal_system();
+    writer.write_footer();
+    EXPECT_EQ(without_build_line(out.str()),
+              "# KSV debug transmit file. Written by the KSV3 3D constraint solver for reproducing a model. \n"
+              "# 3D KSV.  For version and resolution see below. \n"
+              "# \n"
+              "CLASS DISPLAY_LIST 0 \n"
+              "3D_DATA 1 \n"
+              "P3_DATA 0 \n"
+              "KSV3_VERSION 63.6.1 \n"
+              "RES_LINEAR 0.0009765625 \n"
+              "RES_SIZE 1024 \n"
+              "DEBUG_XMIT 201 \n"
+              "FVERSION_NUMBER 2 \n"
+              "KSV_INITIALISED 0 \n"
+              "FRIGID_TO_FIXED 0 \n"
+              "FANALYSE_OVERDEFINED 0 \n"
+              "FPROPAGATE_OVERDEF_STATUS_ONTO_SET 0 \n"
+              "FWITHIN_BOUNDS_OP_UNDER 1 \n"
+              "FRE_EVAL_RESET_STATS 0 \n"
+              "FEVAL_RESOLVE_NOT_CONSISTENT 1 \n"
+              "FDRAG_RESOLVE_NOT_CONSISTENT 1 \n"
+              "FSTRICT_PCURVE_ORDER_POINTS 0 \n"
+              "FHELP_POINTS_V46 0 \n"
+              "FMINIMUM_MOVE_MODE_STRICT 0 \n"
+              "FPARTITIONING_ACTIVE 0 \n"
+              "FSOLVE_BETWEEN_RIGID_STATUSES 0 \n"
+              "FSTACK_USE_85490 1 \n"
+              "FV48_BOUNDED_DIMENSONS 0 \n"
+              "# \n"
+              "CLASS KSV_INTERNAL_SYSTEM 1 \n" // the header takes no tag
+              "KSV_STATUS 0 \n"
+              "# \n"
+              "# end of data \n");
+    const std::string build = out.str().substr(out.str().find("# Build Date/Time ") + 18, 22);
+    EXPECT_EQ(build[3], ' ');
+    EXPECT_EQ(build[11], ' ');
+    EXPECT_EQ(build[14], ':');
+    EXPECT_EQ(build.substr(20), " \n");
+    EXPECT_EQ(writer.line_number(), 32);
+}
+
+TEST(TransmitLayout, HeaderLinesThatDependOnTheSystem)
+{
+    test_support::test_globals globals;
+    KSV3_user_settings& settings = *globals.user_settings();
+    for (const auto& [key, value] : {std::pair{30000, 240}, {30010, 1}, {30060, 1}, {30100, 0}, {80020, 1}})
+        ASSERT_LE(settings.set_option2(key, value), KSV3_SET_OPT_OK_NO_CHANGE) << key;
+    settings.set_p3_mode(true);
+    fake_graph graph;
+    graph.ready = graph.evaluated = true;
+    std::ostringstream out;
+    KSV3_debug_xmt writer(&globals, &graph, nullptr, out, true, 3, 17);
+    writer.write_header();
+    writer.write_ksv_internal_system();
+    const std::string text = out.str();
+    for (const char* line :
+         {"# Journal file command number 17 \n", "# Partition number 3 \n", "P3_DATA 1 \n", "FVERSION_NUMBER 0 \n",
+          "KSV_INITIALISED 1 \n", "FRIGID_TO_FIXED 1 \n", "FWITHIN_BOUNDS_OP_WELL 1 \n", "FSPLINES_29 1 \n",
+          "FV48_BOUNDED_DIMENSONS 1 \n", "KSV_STATUS 5 \n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("BEHAVIOUR_VERSION"), std::string::npos); // only for the udm writer
+    EXPECT_LT(text.find("# Journal file command number"), text.find("# Partition number"));
+
+    // Within-bounds state 0 names WITHIN.
+    ASSERT_LE(settings.set_option2(30060, 0), KSV3_SET_OPT_OK_NO_CHANGE);
+    out.str("");
+    writer.write_dis_lis();
+    EXPECT_NE(out.str().find("FWITHIN_BOUNDS_OP_WITHIN 1 \n"), std::string::npos) << out.str();
 }
 
 } // namespace

@@ -59,30 +59,90 @@ TEST(DimensionFlags, RulesByDimensionType)
         {"plane to point", pair_of(plane, point, 6), 0x30200, 6},
         // Plane kind 0x10000, rigid kind 0x4000000, plane alias 0x10000, plane rule 8.
         {"distance plane to line", distance, 0x4010008, 0},
-        {"parallel, both major axes", [] { auto p = pair_of(line, line, 4); p.k1 = p.k2 = 4; return p; }(), 0x10100000, 4},
-        {"parallel, first major axis", [] { auto p = pair_of(line, line, 4); p.k1 = 4; return p; }(), 0x8100000, 4},
-        {"parallel, second major axis", [] { auto p = pair_of(line, line, 4); p.k2 = 4; return p; }(), 0x10080000, 4},
+        {"parallel, both major axes",
+         [] {
+             auto p = pair_of(line, line, 4);
+             p.k1 = p.k2 = 4;
+             return p;
+         }(),
+         0x10100000, 4},
+        {"parallel, first major axis",
+         [] {
+             auto p = pair_of(line, line, 4);
+             p.k1 = 4;
+             return p;
+         }(),
+         0x8100000, 4},
+        {"parallel, second major axis",
+         [] {
+             auto p = pair_of(line, line, 4);
+             p.k2 = 4;
+             return p;
+         }(),
+         0x10080000, 4},
         {"parallel, neither", pair_of(line, line, 4), 0x8080000, 4},
         {"tangent circle to plane", tangent, 0x2020400, 7},
         {"concentric points", pair_of(point, point, 2), 0x203, 6},
         {"concentric plane and line", plane_line, 0x10208, 6},
-        {"surface normal, sweep first", [] { auto p = pair_of(12, 0, 61); return p; }(), 0x20008, 61},
-        {"surface normal, spin and sweep", [] { auto p = pair_of(13, 12, 61); return p; }(), 0x20008, 61},
+        {"surface normal, sweep first",
+         [] {
+             auto p = pair_of(12, 0, 61);
+             return p;
+         }(),
+         0x20008, 61},
+        {"surface normal, spin and sweep",
+         [] {
+             auto p = pair_of(13, 12, 61);
+             return p;
+         }(),
+         0x20008, 61},
         {"surface normal, parametric surface", pair_of(14, 0, 61), 0x20000, 61},
         {"surface normal, sweep second", pair_of(0, 16, 61), 0x2000008, 61},
         {"surface normal, spin second", pair_of(0, 13, 61), 0x2000000, 61},
         {"surface normal, no surface", pair_of(0, 0, 61), 0, 61},
-        {"curve ends along curves", [] { auto p = pair_of(3, 1, 100); p.e1 = p.e2 = 1; return p; }(), 0x20000, 100},
-        {"curve ends at circles", [] { auto p = pair_of(3, 3, 100); p.e1 = 2; p.e2 = 3; return p; }(), 0x4040000, 100},
+        {"curve ends along curves",
+         [] {
+             auto p = pair_of(3, 1, 100);
+             p.e1 = p.e2 = 1;
+             return p;
+         }(),
+         0x20000, 100},
+        {"curve ends at circles",
+         [] {
+             auto p = pair_of(3, 3, 100);
+             p.e1 = 2;
+             p.e2 = 3;
+             return p;
+         }(),
+         0x4040000, 100},
         {"point on curve", pair_of(0, 1, 115), 0xff000000, 115},
         {"curve on point", pair_of(2, 0, 115), 0xff0000, 115},
-        {"centre kinds", [] { auto p = pair_of(2, 2, 124); p.k1 = 0; return p; }(), 0x80000, 124},
-        {"equal curvature ends", [] { auto p = pair_of(1, 9, 19); p.e1 = 1; p.e2 = 9; return p; }(), 0x2000000, 19},
+        {"centre kinds",
+         [] {
+             auto p = pair_of(2, 2, 124);
+             p.k1 = 0;
+             return p;
+         }(),
+         0x80000, 124},
+        {"equal curvature ends",
+         [] {
+             auto p = pair_of(1, 9, 19);
+             p.e1 = 1;
+             p.e2 = 9;
+             return p;
+         }(),
+         0x2000000, 19},
         {"radius", pair_of(2, 2, 3), 0, 3},
         {"midpoint", pair_of(0, 1, 14), 0xffff0000, 14},
         {"equal distance value", pair_of(0, 0, 52), 0x2021088, 52},
         {"coincident with spine", pair_of(0, 0, 53), 0x1010094, 53},
-        {"orientation only", [] { auto p = pair_of(4, 4, 112); p.surface_orientable = true; return p; }(), 0x400, 112},
+        {"orientation only",
+         [] {
+             auto p = pair_of(4, 4, 112);
+             p.surface_orientable = true;
+             return p;
+         }(),
+         0x400, 112},
         {"unknown type", pair_of(0, 0, 999), 0x2020000, 999},
     };
     for (const auto& c : cases) {
@@ -99,14 +159,14 @@ TEST(DimensionFlags, StatusesOfAnEnd)
         KSV3_if_help_point help;
         KSV3_if_dimension_point point;
     } const cases[] = {
-        {12, 0, 0, 10, 3},  // sweep surface, distance
-        {2, 6, 0, 6, 3},    // circle coincident with a point
-        {2, 6, 1, 16, 0},   // circle coincident with a line
-        {2, 6, 30, 7, 0},   // other type out of range
-        {2, 6, 3, 1, 0},    // circle and ellipse
-        {2, 6, 2, 16, 0},   // two circles
-        {5, 7, 0, 6, 3},    // tangent cylinder
-        {9, 19, 0, 8, 0},   // parametric curve, equal curvature
+        {12, 0, 0, 10, 3}, // sweep surface, distance
+        {2, 6, 0, 6, 3},   // circle coincident with a point
+        {2, 6, 1, 16, 0},  // circle coincident with a line
+        {2, 6, 30, 7, 0},  // other type out of range
+        {2, 6, 3, 1, 0},   // circle and ellipse
+        {2, 6, 2, 16, 0},  // two circles
+        {5, 7, 0, 6, 3},   // tangent cylinder
+        {9, 19, 0, 8, 0},  // parametric curve, equal curvature
         {2, 19, 0, 1, 0},
         {3, 19, 0, 4, 4},
         {5, 20, 0, 1, 2},
@@ -119,7 +179,8 @@ TEST(DimensionFlags, StatusesOfAnEnd)
         {1, 115, 0, 16, 0},
         {2, 4, 0, 1, 0},
         {2, 12, 0, 16, 0},
-        {2, 999, 0, 6, 0},  // any other type: by the other end, with 1 as the fallback
+        {2, 999, 0, 6, 0}, // any other type: by the other end, with 1 as the
+                           // fallback
         {2, 999, 40, 1, 0},
         {14, 6, 2, 8, 0},
         {14, 6, 1, 1, 0},
@@ -147,19 +208,19 @@ TEST(DimensionFlags, HostComponentsAndSmallRules)
     struct {
         std::int32_t t, c;
         bool valid;
-    } const for_type[] = {{0, 1, true},  {0, 0, false}, {4, -1, false}, {2, 4, true},  {2, 5, false},
-                          {3, 7, true},  {3, 5, false}, {5, 2, false},  {5, 3, true},  {5, 7, true},
-                          {6, 2, true},  {6, 3, false}, {6, 9, true},   {7, 6, false}, {7, 5, true},
-                          {8, 6, true},  {13, 4, false}, {17, -1, true}, {9, 42, true}};
+    } const for_type[] = {{0, 1, true}, {0, 0, false},  {4, -1, false}, {2, 4, true},  {2, 5, false},
+                          {3, 7, true}, {3, 5, false},  {5, 2, false},  {5, 3, true},  {5, 7, true},
+                          {6, 2, true}, {6, 3, false},  {6, 9, true},   {7, 6, false}, {7, 5, true},
+                          {8, 6, true}, {13, 4, false}, {17, -1, true}, {9, 42, true}};
     for (const auto& c : for_type)
         EXPECT_EQ(dimension_to_valid_for_type(c.t, c.c), c.valid) << c.t << " " << c.c;
 
     struct {
         std::int32_t d, t, c;
         bool valid;
-    } const for_dimension[] = {{6, 3, 7, false}, {4, 3, 7, true},  {4, 2, 7, false}, {0, 6, 2, true},
-                               {6, 6, 2, true},  {7, 6, 2, false}, {0, 5, 2, false}, {6, 2, 4, true},
-                               {6, 5, 4, false}, {6, 5, 5, true},  {4, 5, 5, false}, {0, 8, 6, false},
+    } const for_dimension[] = {{6, 3, 7, false}, {4, 3, 7, true},   {4, 2, 7, false}, {0, 6, 2, true},
+                               {6, 6, 2, true},  {7, 6, 2, false},  {0, 5, 2, false}, {6, 2, 4, true},
+                               {6, 5, 4, false}, {6, 5, 5, true},   {4, 5, 5, false}, {0, 8, 6, false},
                                {0, 0, 8, false}, {0, 0, -2, false}, {9, 9, 3, true}};
     for (const auto& c : for_dimension)
         EXPECT_EQ(dimension_to_valid_for_dimension(c.d, c.t, c.c), c.valid) << c.d << " " << c.t << " " << c.c;
@@ -177,8 +238,8 @@ TEST(DimensionFlags, HostComponentsAndSmallRules)
 
     struct {
         std::int32_t t, kind, centre;
-    } const kinds[] = {{0, 0, 0}, {1, 0, 1}, {2, 2, 1}, {3, 4, 3}, {5, 2, 1}, {6, 2, 0}, {7, 2, 1},
-                       {8, 2, 1}, {12, 3, 12}, {16, 3, 16}, {13, 2, 13}, {22, 0, 1}};
+    } const kinds[] = {{0, 0, 0}, {1, 0, 1}, {2, 2, 1},   {3, 4, 3},   {5, 2, 1},   {6, 2, 0},
+                       {7, 2, 1}, {8, 2, 1}, {12, 3, 12}, {16, 3, 16}, {13, 2, 13}, {22, 0, 1}};
     for (const auto& c : kinds) {
         EXPECT_EQ(dimension_point_kind(c.t), c.kind) << c.t;
         EXPECT_EQ(centre_kind_of_type(c.t), c.centre) << c.t;

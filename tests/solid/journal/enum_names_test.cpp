@@ -14,7 +14,10 @@ std::string text(const char* name)
 }
 
 // The enumerator, its value as the interface fixes it, and the name function's answer.
-#define NAMED(function, enumerator, value) {#function, #enumerator, enumerator, value, function(value)}
+#define NAMED(function, enumerator, value)                                                                             \
+    {                                                                                                                  \
+#function, #enumerator, enumerator, value, function(value)                                                     \
+    }
 
 TEST(EnumNames, EnumeratorsHaveTheirOwnNamesAndValues)
 {

@@ -114,7 +114,8 @@ TEST_F(header, AnEmptyModelWithDefaultSettings)
     ASSERT_EQ(rest.substr(0, start.size()), start) << rest;
     rest = rest.substr(rest.find('\n', start.size()) + 1);
 
-    const std::string registration = "1 %000000000000ABC0 -> KSV3_register_frustum_functions ( &{ { \"g_identify\" NULL } ";
+    const std::string registration =
+        "1 %000000000000ABC0 -> KSV3_register_frustum_functions ( &{ { \"g_identify\" NULL } ";
     ASSERT_EQ(rest.substr(0, registration.size()), registration) << rest;
     EXPECT_NE(rest.find("{ \"circle_center\" %0000000000000044 }"), std::string::npos);
     const std::size_t first_end = rest.find(" )\n");
@@ -177,6 +178,7 @@ TEST_F(header, OpeningByNameWritesAHeaderEachTime)
     EXPECT_FALSE(jou.open_journal_by_name("/nonexistent-directory/x.jou"));
     const KSV3_file no_handle{nullptr, nullptr, nullptr};
     EXPECT_FALSE(jou.open_journal_by_ptr(&no_handle));
+    EXPECT_FALSE(jou.open_journal_by_ptr(nullptr));
 }
 
 TEST_F(header, SnapshotsFollowTheJournalOptions)
@@ -196,22 +198,42 @@ TEST_F(header, SnapshotsFollowTheJournalOptions)
         std::vector<std::string> calls;
     } const cases[] = {
         {"incremental start without the incremental bit", 5, 2, true, true, false, "", {"checksum"}},
-        {"incremental start", 9, 2, true, true, false,
+        {"incremental start",
+         9,
+         2,
+         true,
+         true,
+         false,
          "# KSV3: Start of journal xmt frustum calls\n# KSV3: End of journal xmt frustum calls\n"
          "\n#XMIT START start_re_eval_1\nCLASS level 3 line 1\n#XMIT END\n\n#DIAGNOSTIC sum 4\n",
          {"no apply", "checksum", "end apply"}},
-        {"end of an evaluation", 5, 1, false, false, false,
+        {"end of an evaluation",
+         5,
+         1,
+         false,
+         false,
+         false,
          "# KSV3: Start of journal xmt frustum calls\n# KSV3: End of journal xmt frustum calls\n"
          "\n#XMIT START end_eval_0\nCLASS level 3 line 1\n#XMIT END\n\n"
          "#DIAGNOSTIC g 1\n#DIAGNOSTIC d 2\n#DIAGNOSTIC s 3\n#DIAGNOSTIC sum 4\n",
          {"apply", "checksum print", "end apply"}},
-        {"end of an autodefinition", 5, 26, false, false, false,
+        {"end of an autodefinition",
+         5,
+         26,
+         false,
+         false,
+         false,
          "# KSV3: Start of journal xmt frustum calls\n# KSV3: End of journal xmt frustum calls\n"
          "\n#XMIT START end_autodefine_0\nCLASS level 3 line 1\n#XMIT END\n\n"
          "#DIAGNOSTIC g 1\n#DIAGNOSTIC d 2\n#DIAGNOSTIC s 3\n#DIAGNOSTIC sum 4\n",
          {"no apply", "checksum print", "end apply"}},
         {"journal start without its bit", 5, 8, true, false, true, "", {"checksum"}},
-        {"journal start", 3, 8, true, false, true,
+        {"journal start",
+         3,
+         8,
+         true,
+         false,
+         true,
          "# KSV3: Start of journal xmt frustum calls\n# KSV3: End of journal xmt frustum calls\n"
          "\n#XMIT START start_journal_1\nCLASS level 3 line 1\n#XMIT END\n\n#DIAGNOSTIC sum 4\n",
          {"no apply", "checksum", "end apply"}},

@@ -39,10 +39,15 @@ TEST_F(records, EnumsMasksAndSmallRecords)
     const std::uint32_t status = KSV3_GS_STATUS_UNDEFINED_ERROR | KSV3_GS_STATUS_SWEEP_GENERATOR_NOT_G1_CONTINUOUS | 16;
     const KSV3_version_info version{63, 6, 1};
     const KSV3_file host_file{address<std::FILE>(0x10), nullptr, nullptr};
-    const KSV3_piece_data piece{address<void>(1),       address<void>(2), KSV3_DIMENSION_TO_AXIS,
-                                nullptr,                KSV3_DIMENSION_TO_NOT_SPECIFIED,
-                                address<void>(3),       static_cast<KSV3_dimension_to>(9),
-                                KSV3_PT_RIGID_ANGLE,    nullptr};
+    const KSV3_piece_data piece{address<void>(1),
+                                address<void>(2),
+                                KSV3_DIMENSION_TO_AXIS,
+                                nullptr,
+                                KSV3_DIMENSION_TO_NOT_SPECIFIED,
+                                address<void>(3),
+                                static_cast<KSV3_dimension_to>(9),
+                                KSV3_PT_RIGID_ANGLE,
+                                nullptr};
     const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     const double* const transforms[] = {identity, nullptr};
     struct {
@@ -52,10 +57,20 @@ TEST_F(records, EnumsMasksAndSmallRecords)
     } const cases[] = {
         {"named enum", [](KSV3_journalling& j) { j << KSV3_CONE; }, "KSV3_CONE"},
         {"enum without a name", [](KSV3_journalling& j) { j << static_cast<KSV3_g_type>(17); }, "ERROR-> 17"},
-        {"bias array", [&](KSV3_journalling& j) { j << KSV3_jarray_bias{biases, 2}; },
+        {"bias array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_bias{biases, 2};
+         },
          "[ KSV3_BIAS_TRANSFORM_STRONG ERROR-> 0 ]"},
-        {"null enum array", [](KSV3_journalling& j) { j << KSV3_jarray_itype{nullptr, 2}; }, "NULL"},
-        {"itype array", [&](KSV3_journalling& j) { j << KSV3_jarray_itype{types, 2}; },
+        {"null enum array",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_itype{nullptr, 2};
+         },
+         "NULL"},
+        {"itype array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_itype{types, 2};
+         },
          "[ KSV3_BS_ITYPE_G_COI KSV3_BS_ITYPE_DERIV1_LEN ]"},
         {"spline mask", [](KSV3_journalling& j) { spline_mask(j, KSV3_BS_DEGREE | KSV3_BS_CP_N); },
          "[ KSV3_BS_DEGREE | KSV3_BS_CP_N ]"},
@@ -79,12 +94,22 @@ TEST_F(records, EnumsMasksAndSmallRecords)
         {"null version", [](KSV3_journalling& j) { contents(j, static_cast<const KSV3_version_info*>(nullptr)); },
          "NULL"},
         {"host file", [&](KSV3_journalling& j) { contents(j, &host_file); }, "&{ %0000000000000010 NULL NULL }"},
-        {"pieces", [&](KSV3_journalling& j) { j << KSV3_jarray_piece_data{&piece, 1}; },
+        {"pieces",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_piece_data{&piece, 1};
+         },
          "[ ( %0000000000000001 %0000000000000002 KSV3_DIMENSION_TO_AXIS NULL KSV3_DIMENSION_TO_NOT_SPECIFIED "
          "%0000000000000003 ERROR-> 9 KSV3_PT_RIGID_ANGLE NULL ) ]"},
-        {"transforms", [&](KSV3_journalling& j) { j << KSV3_jarray_jtransform_ptr{transforms, 2}; },
+        {"transforms",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_jtransform_ptr{transforms, 2};
+         },
          "[ [ [ 1 0 0 0 ] [ 0 1 0 0 ] [ 0 0 1 0 ] [ 0 0 0 1 ] ] NULL ]"},
-        {"null pieces", [](KSV3_journalling& j) { j << KSV3_jarray_piece_data{nullptr, 0}; }, "NULL"},
+        {"null pieces",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_piece_data{nullptr, 0};
+         },
+         "NULL"},
     };
     for (const auto& c : cases) {
         // Long lines are broken by the line buffer; join them to compare the logical line.
@@ -107,8 +132,9 @@ TEST_F(records, TheCallBackTableWritesAllItsEntries)
     EXPECT_EQ(line.rfind("0 KSV3_t ( &{ { \"g_identify\" NULL } { \"point_point\" NULL } ", 0), 0u) << line;
     EXPECT_NE(line.find("{ \"circle_center\" %0000000000000044 }"), std::string::npos);
     // Slot 43 is written between slots 26 and 27.
-    EXPECT_NE(line.find("{ \"angle_axis\" NULL } { \"directed_distance\" %0000000000000043 } { \"dimension_align\" NULL }"),
-              std::string::npos);
+    EXPECT_NE(
+        line.find("{ \"angle_axis\" NULL } { \"directed_distance\" %0000000000000043 } { \"dimension_align\" NULL }"),
+        std::string::npos);
     const std::string end = "{ \"equal_distance_start_value\" %0000000000000019 } } )\n";
     EXPECT_EQ(line.substr(line.size() - end.size()), end);
     std::size_t entries = 0;
@@ -123,8 +149,8 @@ TEST(SplineRecords, DegreesOfFreedomOfInterpolationConditions)
     const struct {
         KSV3_bs_itype type;
         std::int32_t dof;
-    } cases[] = {{KSV3_BS_ITYPE_COI, 3},       {KSV3_BS_ITYPE_G_COI, 3},     {KSV3_BS_ITYPE_DERIV1, 3},
-                 {KSV3_BS_ITYPE_DERIV2, 3},    {KSV3_BS_ITYPE_CURVATURE, 1}, {KSV3_BS_ITYPE_DERIV1_DIR, 2},
+    } cases[] = {{KSV3_BS_ITYPE_COI, 3},        {KSV3_BS_ITYPE_G_COI, 3},          {KSV3_BS_ITYPE_DERIV1, 3},
+                 {KSV3_BS_ITYPE_DERIV2, 3},     {KSV3_BS_ITYPE_CURVATURE, 1},      {KSV3_BS_ITYPE_DERIV1_DIR, 2},
                  {KSV3_BS_ITYPE_DERIV1_LEN, 1}, {static_cast<KSV3_bs_itype>(7), 0}};
     for (const auto& c : cases)
         EXPECT_EQ(KSV3_n_dof(c.type), c.dof) << c.type;
@@ -157,8 +183,8 @@ TEST_F(records, CurveRecordsAreSizedFromTheRecordOrTheNode)
     typed.interp_types = low_dof;
     // Periodic of degree 2 through 0 and 0.5: two points plus the degree, and one more parameter.
     KSV3_bs_data periodic{};
-    periodic.mask = KSV3_BS_PERIODICITY | KSV3_BS_DEGREE | KSV3_BS_CP_WEIGHTS | KSV3_BS_INTERP_N |
-                    KSV3_BS_INTERP_PARAMETERS;
+    periodic.mask =
+        KSV3_BS_PERIODICITY | KSV3_BS_DEGREE | KSV3_BS_CP_WEIGHTS | KSV3_BS_INTERP_N | KSV3_BS_INTERP_PARAMETERS;
     periodic.periodicity = KSV3_BS_PERIODICITY_PER;
     periodic.degree = 2;
     periodic.cp_weights = weights;
@@ -205,7 +231,8 @@ TEST_F(records, CurveRecordsAreSizedFromTheRecordOrTheNode)
         {"null record", nullptr, true, true, nullptr, "&( [ ] [ ] )"},
     };
     for (const auto& c : cases) {
-        std::string line = call_line([&](KSV3_journalling& j) { write_bs_data(j, c.data, c.contents, c.second, c.node); });
+        std::string line =
+            call_line([&](KSV3_journalling& j) { write_bs_data(j, c.data, c.contents, c.second, c.node); });
         for (std::size_t at; (at = line.find("\\\n")) != std::string::npos;)
             line.erase(at, 2);
         EXPECT_EQ(line, "0 KSV3_t ( " + c.expected + " )\n") << c.what;
@@ -271,14 +298,16 @@ TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
          "&( [ KSV3_BS_SURFACE_U_KNOT_VECTOR | KSV3_BS_SURFACE_CP_VECTORS ] %0000000000000060 NULL )"},
         {"null generated", [](KSV3_journalling& j) { write_generated_surface_data(j, nullptr, true, true, nullptr); },
          "&(nullptr)"},
-        {"sweep with second mask", [&](KSV3_journalling& j) { write_generated_surface_data(j, &sweep, true, true, nullptr); },
+        {"sweep with second mask",
+         [&](KSV3_journalling& j) { write_generated_surface_data(j, &sweep, true, true, nullptr); },
          "&( [ KSV3_GS_TYPE | KSV3_GS_DIRECTION ] [ ] & KSV3_SWEEP_SURFACE [ 0 0 1 ] )"},
         {"spin", [&](KSV3_journalling& j) { write_generated_surface_data(j, &spin, true, false, nullptr); },
          "&( [ KSV3_GS_TYPE | KSV3_GS_GENERATOR_BS | KSV3_GS_GENERATOR_GNODE | KSV3_GS_BASEPOINT ]  KSV3_SPIN_SURFACE "
          "&( [ KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N ] 1 [ 0 0 1 1 ] 2 ) %0000000000000050 [ 2 0 0 ] )"},
         {"spin pointers",
          [&](KSV3_journalling& j) { write_generated_surface_data(j, &spin_pointers, false, false, nullptr); },
-         "&( [ KSV3_GS_GENERATOR_BS ] &( [ KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N ] %0000000000000030 ) )"},
+         "&( [ KSV3_GS_GENERATOR_BS ] &( [ KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N ] %0000000000000030 ) "
+         ")"},
     };
     for (const auto& c : cases) {
         std::string line = call_line(c.write);

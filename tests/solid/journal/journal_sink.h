@@ -1,10 +1,16 @@
 #pragma once
 // A host file record that keeps everything written through it, for reading
-// back journal text character for character.
+// back journal text character for character, and a journal open on it.
 
+#include "solid/foundation/journal_file.h"
 #include "solid/foundation/safe_file.h"
+#include "solid/journal/journaller.h"
+#include "solid/journal/journalling.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,14 +52,6 @@ struct sink : recorded {
 };
 
 } // namespace journal_test
-
-#include "solid/foundation/journal_file.h"
-#include "solid/journal/journaller.h"
-#include "solid/journal/journalling.h"
-
-#include <functional>
-
-#include <gtest/gtest.h>
 
 namespace journal_test {
 

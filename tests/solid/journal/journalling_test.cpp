@@ -9,13 +9,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
 // A help point that answers fixed values through the virtual members the journal reads.
 class fixed_help_point : public KSV3_help_point {
 public:
-    fixed_help_point(bool vector, bool parameter, bool uv) : KSV3_help_point(nullptr), m_vector(vector), m_parameter(parameter), m_uv(uv) {}
+    fixed_help_point(bool vector, bool parameter, bool uv)
+        : KSV3_help_point(nullptr), m_vector(vector), m_parameter(parameter), m_uv(uv)
+    {
+    }
     bool has_vector() const override { return m_vector; }
     KSV3_vec_3d vector() const override { return {1, 2, 3}; }
     bool has_parameter() const override { return m_parameter; }
@@ -54,7 +58,8 @@ TEST_F(journalling, ValuesAreWrittenInTheirFixedForms)
     double sixteen[16];
     for (int i = 0; i < 16; ++i)
         sixteen[i] = i + 1;
-    const fixed_help_point with_vector(true, false, false), with_parameter(false, true, false), with_uv(false, false, true);
+    const fixed_help_point with_vector(true, false, false), with_parameter(false, true, false),
+        with_uv(false, false, true);
 
     struct {
         const char* what;
@@ -90,14 +95,45 @@ TEST_F(journalling, ValuesAreWrittenInTheirFixedForms)
         {"quoted question mark", [](KSV3_journalling& j) { quote(j, '?'); }, "'\\?'"},
         {"quoted text", [](KSV3_journalling& j) { quote(j, "a\tb\n\"c"); }, "\"a\\\tb\\\n\\\"c\""},
         {"null quoted text", [](KSV3_journalling& j) { quote(j, static_cast<const char*>(nullptr)); }, "NULL"},
-        {"bytes with NUL", [](KSV3_journalling& j) { j << KSV3_jarray_char_cptr{"a\0b", 3}; }, "\"a\\0b\""},
-        {"null bytes", [](KSV3_journalling& j) { j << KSV3_jarray_char_cptr{nullptr, 0}; }, "NULL"},
-        {"null bytes with a length", [](KSV3_journalling& j) { j << KSV3_jarray_char_cptr{nullptr, 3}; }, "ERROR-> NULL"},
-        {"int array", [&](KSV3_journalling& j) { j << KSV3_jarray_int{ints, 3}; }, "[ 1 2 3 ]"},
-        {"empty array", [&](KSV3_journalling& j) { j << KSV3_jarray_int{ints, 0}; }, "[ ]"},
-        {"null array", [](KSV3_journalling& j) { j << KSV3_jarray_int{nullptr, 3}; }, "NULL"},
-        {"double array", [&](KSV3_journalling& j) { j << KSV3_jarray_double{doubles, 2}; }, "[ 0.5 2 ]"},
-        {"pointer array", [&](KSV3_journalling& j) { j << KSV3_jarray_void_cptr{pointers, 2}; },
+        {"bytes with NUL",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_char_cptr{"a\0b", 3};
+         },
+         "\"a\\0b\""},
+        {"null bytes",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_char_cptr{nullptr, 0};
+         },
+         "NULL"},
+        {"null bytes with a length",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_char_cptr{nullptr, 3};
+         },
+         "ERROR-> NULL"},
+        {"int array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_int{ints, 3};
+         },
+         "[ 1 2 3 ]"},
+        {"empty array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_int{ints, 0};
+         },
+         "[ ]"},
+        {"null array",
+         [](KSV3_journalling& j) {
+             j << KSV3_jarray_int{nullptr, 3};
+         },
+         "NULL"},
+        {"double array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_double{doubles, 2};
+         },
+         "[ 0.5 2 ]"},
+        {"pointer array",
+         [&](KSV3_journalling& j) {
+             j << KSV3_jarray_void_cptr{pointers, 2};
+         },
          "[ %0000000000000010 NULL ]"},
         {"vector2", [&](KSV3_journalling& j) { vector2(j, six); }, "&( 1 2 )"},
         {"vector3", [&](KSV3_journalling& j) { vector3(j, xyz); }, "&( 0 0 1 )"},
@@ -161,7 +197,8 @@ TEST_F(journalling, CallBackLinesAreIndentedByTheNesting)
     struct {
         int nesting;
         const char* blanks;
-    } const cases[] = {{2, "    "}, {3, "        "}, {4, "            "}, {5, "                "}, {7, "                "}};
+    } const cases[] = {
+        {2, "    "}, {3, "        "}, {4, "            "}, {5, "                "}, {7, "                "}};
     for (const auto& c : cases) {
         for (int i = 1; i < c.nesting; ++i)
             file().increment_nesting();
@@ -185,6 +222,24 @@ TEST_F(journalling, TheRecordOwnsItsLineUntilItEnds)
     EXPECT_EQ(journaller.line_state().current_line, nullptr);
     EXPECT_EQ(sink.flushes, 1);
     EXPECT_EQ(j.state(), KSV3_journalling::ENDED);
+}
+
+TEST_F(journalling, ALineLeftOpenIsEndedAndItsLockReleased)
+{
+    try {
+        KSV3_journalling j("KSV3_t", nullptr, 4, &file());
+        j << 1;
+        throw 0;
+    } catch (int) {
+    }
+    EXPECT_EQ(sink.text, "4 KSV3_t ( 1 )\n");
+    EXPECT_EQ(journaller.line_state().current_line, nullptr);
+    // Another thread can take the line lock again.
+    std::thread other([this] {
+        file().lock_file_for_line_write();
+        file().unlock_file_for_line_write();
+    });
+    other.join();
 }
 
 TEST_F(journalling, WithoutAFileNothingIsWritten)
