@@ -5,6 +5,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/frustum_journal.h"
+#include "solid/index/geometry_type_from_g_type.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journaller.h"
 
@@ -417,6 +418,11 @@ void KSV3_application_frustum::debug_message(int type, const char* text, const c
 }
 
 // ---- geometry --------------------------------------------------------------
+
+KSV3_geometry_type KSV3_application_frustum::g_identify(void* ag)
+{
+    return KSV3_geometry_type_from_g_type(KSV3_MAIN(KSV3_g_type, g_identify, ag));
+}
 
 #define KSV3_VECTOR_ENTRY(operation, e, T, copy)                                                                      \
     void KSV3_application_frustum::operation(T* out, void* ag)                                                       \

@@ -13,6 +13,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/frustum_functions.h"
+#include "solid/geometry/geometry_type.h"
 
 class KSV3_dir_3d;
 
@@ -47,6 +48,8 @@ public:
 
     // Geometry: points and directions the host answers are copied out, and
     // directions normalised.
+    // The host's type of the geometry as the solver's type.
+    KSV3_geometry_type g_identify(void* ag) override;
     void point_data(KSV3_vec_3d* point, void* ag) override;
     void line_point(KSV3_vec_3d* point, void* ag);
     void line_direction(KSV3_dir_3d* direction, void* ag);

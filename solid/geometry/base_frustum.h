@@ -37,6 +37,7 @@ enum KSV3_ellipse_parameter : int;
 enum KSV3_equation_status : int;
 enum KSV3_g_node_status : int;
 enum KSV3_g_rigidity : int;
+enum KSV3_geometry_type : std::int32_t;
 enum KSV3_half_space : int;
 enum KSV3_help_points : int;
 enum KSV3_node_type : int;
@@ -54,6 +55,7 @@ public:
     virtual ~KSV3_base_frustum() = default;
 
     // Geometry. Argument meanings: see KSV3_application_frustum.
+    virtual KSV3_geometry_type g_identify(void* ag) = 0;
     virtual void point_data(KSV3_vec_3d* point, void* ag) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The host's call-back tables: the main table KSV3_frustum_functions, the
 // extended table KSV3_zrk_frustum_functions and the backdoor table
-// KSV3_backdoor_frustum_functions, with the enumerations the call-backs pass.
+// KSV3_backdoor_frustum_functions, with the host-side type of each entry.
 // Every host object is identified by the application pointer the host gave
 // for it; points, vectors and directions cross as three doubles, transforms
 // as 16 doubles (a 4 by 4 matrix row after row). The enumerations the

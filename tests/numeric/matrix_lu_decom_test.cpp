@@ -1,5 +1,7 @@
 #include "numeric/matrix_lu_decom.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,32 +10,12 @@
 
 namespace {
 
+using numeric_test::rows_of;
+using numeric_test::vec;
+
 using Tarvo::ksv3::matrix::v1::matrix;
 using Tarvo::ksv3::matrix::v1::matrix_lu_decom;
 using Tarvo::ksv3::matrix::v1::vector;
-
-matrix rows_of(std::initializer_list<std::initializer_list<double>> rows)
-{
-    const int m = static_cast<int>(rows.size());
-    matrix a(m, static_cast<int>(rows.begin()->size()));
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (double x : row)
-            a(i, j++) = x;
-        ++i;
-    }
-    return a;
-}
-
-vector vec(std::initializer_list<double> values)
-{
-    vector v(static_cast<int>(values.size()));
-    int i = 0;
-    for (double x : values)
-        v[i++] = x;
-    return v;
-}
 
 TEST(DenseLu, SolvesWithTheNewtonSign)
 {

@@ -1,6 +1,8 @@
 #include "numeric/matrix.h"
 #include "numeric/matrix_raw.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,26 +11,13 @@
 
 namespace {
 
+using numeric_test::rows_of;
+using numeric_test::vec;
+
 using Tarvo::ksv3::matrix::v1::matrix;
 using Tarvo::ksv3::matrix::v1::matrix_raw_column_major;
 using Tarvo::ksv3::matrix::v1::matrix_raw_row_major;
 using Tarvo::ksv3::matrix::v1::vector;
-
-// A matrix from its rows.
-matrix rows_of(std::initializer_list<std::initializer_list<double>> rows)
-{
-    const int m = static_cast<int>(rows.size());
-    const int n = m == 0 ? 0 : static_cast<int>(rows.begin()->size());
-    matrix a(m, n);
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (double x : row)
-            a(i, j++) = x;
-        ++i;
-    }
-    return a;
-}
 
 void expect_matrix_eq(const matrix& actual, const matrix& expected, double tolerance = 0.0)
 {
@@ -44,15 +33,6 @@ bool stored_inline(const matrix& a)
     const auto* first = reinterpret_cast<const char*>(&a(0, 0));
     const auto* self = reinterpret_cast<const char*>(&a);
     return first >= self && first < self + sizeof(matrix);
-}
-
-vector vec(std::initializer_list<double> values)
-{
-    vector v(static_cast<int>(values.size()));
-    int i = 0;
-    for (double x : values)
-        v[i++] = x;
-    return v;
 }
 
 TEST(DenseMatrix, StorageIsInlineUpToTwentyFiveElements)

@@ -2,6 +2,8 @@
 #include "numeric/sparse_cholesky_decom.h"
 #include "numeric/sparse_elim_tree.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,22 +14,13 @@
 
 namespace {
 
+using numeric_test::rows_of;
+using numeric_test::stored;
+using numeric_test::triplets;
+using numeric_test::vec;
+
 using namespace Tarvo::ksv3::matrix::v1;
 using sparse = sparse_col<double>;
-using triplets = std::vector<std::tuple<int, int, double>>;
-
-matrix rows_of(std::initializer_list<std::initializer_list<double>> rows)
-{
-    matrix a(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (double x : row)
-            a(i, j++) = x;
-        ++i;
-    }
-    return a;
-}
 
 // The upper triangle of a symmetric matrix, as the factorisation takes it.
 sparse upper_of(const matrix& a)
@@ -39,24 +32,6 @@ sparse upper_of(const matrix& a)
     sparse s;
     s.load(upper);
     return s;
-}
-
-vector vec(std::initializer_list<double> values)
-{
-    vector v(static_cast<int>(values.size()));
-    int i = 0;
-    for (double x : values)
-        v[i++] = x;
-    return v;
-}
-
-triplets stored(const sparse& s)
-{
-    triplets t;
-    for (int c = 0; c < s.n_col(); ++c)
-        for (int p = s.col_start()[c]; p < s.col_start()[c + 1]; ++p)
-            t.emplace_back(s.row_index()[p], c, s.values()[p]);
-    return t;
 }
 
 // L's pattern by dense symbolic elimination: L(k, j) is non-zero when A(j, k)

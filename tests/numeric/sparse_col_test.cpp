@@ -1,6 +1,8 @@
 #include "numeric/matrix.h"
 #include "numeric/sparse_col.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,34 +12,14 @@
 
 namespace {
 
+using numeric_test::rows_of;
+using numeric_test::stored;
+using numeric_test::triplets;
+
 using Tarvo::ksv3::matrix::v1::matrix;
 using Tarvo::ksv3::matrix::v1::sparse_col;
 using Tarvo::ksv3::matrix::v1::vector;
 using sparse = sparse_col<double>;
-using triplets = std::vector<std::tuple<int, int, double>>;
-
-matrix rows_of(std::initializer_list<std::initializer_list<double>> rows)
-{
-    matrix a(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (double x : row)
-            a(i, j++) = x;
-        ++i;
-    }
-    return a;
-}
-
-// The stored entries as (row, column, value), column by column.
-triplets stored(const sparse& s)
-{
-    triplets t;
-    for (int c = 0; c < s.n_col(); ++c)
-        for (int p = s.col_start()[c]; p < s.col_start()[c + 1]; ++p)
-            t.emplace_back(s.row_index()[p], c, s.values()[p]);
-    return t;
-}
 
 TEST(CompressedColumns, DefaultIsEmpty)
 {

@@ -2,6 +2,8 @@
 
 #include "numeric/matrix.h"
 
+#include "numeric_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+using numeric_test::rows_of;
+using numeric_test::vec;
 
 using Tarvo::ksv3::matrix::v1::matrix;
 using Tarvo::ksv3::matrix::v1::sparse_simplex;
@@ -48,28 +53,6 @@ bool abort_query(void* context, int hundreds)
     return static_cast<int>(o.abort_hundreds.size()) - 1 == o.abort_at_call;
 }
 
-matrix make_matrix(std::initializer_list<std::initializer_list<double>> rows)
-{
-    matrix a(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-    int i = 0;
-    for (const auto& row : rows) {
-        int j = 0;
-        for (const double value : row)
-            a(i, j++) = value;
-        ++i;
-    }
-    return a;
-}
-
-vector make_vector(std::initializer_list<double> values)
-{
-    vector v(static_cast<int>(values.size()));
-    int i = 0;
-    for (const double value : values)
-        v[i++] = value;
-    return v;
-}
-
 struct programme {
     const char* name;
     matrix a;
@@ -84,41 +67,36 @@ struct programme {
 std::vector<programme> programmes()
 {
     return {
-        {"satisfied by zero", make_matrix({{1, -1}}), make_vector({0}), make_vector({0, 0}), make_vector({1, 1}),
-         make_vector({0, 0})},
-        {"one equation", make_matrix({{1, -1}}), make_vector({2}), make_vector({0, 0}), make_vector({1, 1}),
-         make_vector({2, 0})},
-        {"negative right-hand side", make_matrix({{1, -1}}), make_vector({-2}), make_vector({0, 0}),
-         make_vector({1, 1}), make_vector({0, 2})},
+        {"satisfied by zero", rows_of({{1, -1}}), vec({0}), vec({0, 0}), vec({1, 1}), vec({0, 0})},
+        {"one equation", rows_of({{1, -1}}), vec({2}), vec({0, 0}), vec({1, 1}), vec({2, 0})},
+        {"negative right-hand side", rows_of({{1, -1}}), vec({-2}), vec({0, 0}), vec({1, 1}), vec({0, 2})},
         // The second equation repeats the first: its artificial stays basic at
         // zero with nothing to pivot on, and its row is dropped.
-        {"redundant equation", make_matrix({{1, -1}, {2, -2}}), make_vector({2, 4}), make_vector({0, 0}),
-         make_vector({1, 1}), make_vector({2, 0})},
+        {"redundant equation", rows_of({{1, -1}, {2, -2}}), vec({2, 4}), vec({0, 0}), vec({1, 1}), vec({2, 0})},
         // x1 + x2 = 3, x1 - x2 = 1: x1 = 2, x2 = 1.
-        {"two equations", make_matrix({{1, -1, 1, -1}, {1, -1, -1, 1}}), make_vector({3, 1}), make_vector({0, 0, 0, 0}),
-         make_vector({1, 1, 1, 1}), make_vector({2, 0, 1, 0})},
+        {"two equations", rows_of({{1, -1, 1, -1}, {1, -1, -1, 1}}), vec({3, 1}), vec({0, 0, 0, 0}), vec({1, 1, 1, 1}),
+         vec({2, 0, 1, 0})},
         // x1 + 2 x2 = 4: x1 = 4 costs 4 against x2 = 2 costing 6.
-        {"cheaper first unknown", make_matrix({{1, -1, 2, -2}}), make_vector({4}), make_vector({0, 0, 0, 0}),
-         make_vector({1, 1, 3, 3}), make_vector({4, 0, 0, 0})},
+        {"cheaper first unknown", rows_of({{1, -1, 2, -2}}), vec({4}), vec({0, 0, 0, 0}), vec({1, 1, 3, 3}),
+         vec({4, 0, 0, 0})},
         // The same equation: x2 = 2 costs 2 against x1 = 4 costing 12.
-        {"cheaper second unknown", make_matrix({{1, -1, 2, -2}}), make_vector({4}), make_vector({0, 0, 0, 0}),
-         make_vector({3, 3, 1, 1}), make_vector({0, 0, 2, 0})},
+        {"cheaper second unknown", rows_of({{1, -1, 2, -2}}), vec({4}), vec({0, 0, 0, 0}), vec({3, 3, 1, 1}),
+         vec({0, 0, 2, 0})},
         // x + 2 s = 2 with s a slack of first cost: s = 0 before anything else.
-        {"first objective empties a slack", make_matrix({{1, 2}}), make_vector({2}), make_vector({0, 1}),
-         make_vector({1, 0}), make_vector({2, 0})},
+        {"first objective empties a slack", rows_of({{1, 2}}), vec({2}), vec({0, 1}), vec({1, 0}), vec({2, 0})},
         // x + y + s = 3, s - t = 2: least s is 2, then least 2x + y is y = 1.
-        {"cost-carrying unknown held at its value", make_matrix({{1, 1, 1, 0}, {0, 0, 1, -1}}), make_vector({3, 2}),
-         make_vector({0, 0, 1, 0}), make_vector({2, 1, 0, 0}), make_vector({0, 1, 2, 0})},
+        {"cost-carrying unknown held at its value", rows_of({{1, 1, 1, 0}, {0, 0, 1, -1}}), vec({3, 2}),
+         vec({0, 0, 1, 0}), vec({2, 1, 0, 0}), vec({0, 1, 2, 0})},
         // x1 = 1, x2 = 1, x1 + x2 + s = 4: only one point.
-        {"held unknown leaves no basic column", make_matrix({{1, 0, 0}, {0, 1, 0}, {1, 1, 1}}), make_vector({1, 1, 4}),
-         make_vector({0, 0, 1}), make_vector({1, 1, 0}), make_vector({1, 1, 2})},
+        {"held unknown leaves no basic column", rows_of({{1, 0, 0}, {0, 1, 0}, {1, 1, 1}}), vec({1, 1, 4}),
+         vec({0, 0, 1}), vec({1, 1, 0}), vec({1, 1, 2})},
         // x + y = 1 priced with y cheaper by 1e-12: against a row-0 norm of
         // about 100 that is noise and y never enters ...
-        {"reduced cost below noise", make_matrix({{1, 1, 0}}), make_vector({1}), make_vector({0, 0, 0}),
-         make_vector({1, 1 - 1e-12, 100}), make_vector({1, 0, 0})},
+        {"reduced cost below noise", rows_of({{1, 1, 0}}), vec({1}), vec({0, 0, 0}), vec({1, 1 - 1e-12, 100}),
+         vec({1, 0, 0})},
         // ... against a norm of about 1.4 it is a real descent.
-        {"reduced cost above noise", make_matrix({{1, 1, 0}}), make_vector({1}), make_vector({0, 0, 0}),
-         make_vector({1, 1 - 1e-12, 0}), make_vector({0, 1, 0})},
+        {"reduced cost above noise", rows_of({{1, 1, 0}}), vec({1}), vec({0, 0, 0}), vec({1, 1 - 1e-12, 0}),
+         vec({0, 1, 0})},
     };
 }
 
@@ -184,9 +162,9 @@ TEST(SparseSimplex, ManyIndependentEquations)
 
 TEST(SparseSimplex, Failures)
 {
-    const matrix identity = make_matrix({{1, 0}, {0, 1}});
-    const vector ones = make_vector({1, 1});
-    const vector zeros = make_vector({0, 0});
+    const matrix identity = rows_of({{1, 0}, {0, 1}});
+    const vector ones = vec({1, 1});
+    const vector zeros = vec({0, 0});
     struct failure_case {
         const char* name;
         matrix a;
@@ -197,7 +175,7 @@ TEST(SparseSimplex, Failures)
     };
     const failure_case cases[] = {
         // x1 + x2 = -1 has no point with x >= 0: the artificial stays.
-        {"infeasible", make_matrix({{1, 1}}), make_vector({-1}), 0, -1, 2},
+        {"infeasible", rows_of({{1, 1}}), vec({-1}), 0, -1, 2},
         // Two pivots are needed before the artificials are all zero.
         {"one iteration", identity, ones, 1, -1, 2},
         {"two iterations", identity, ones, 2, -1, 2},
@@ -209,7 +187,7 @@ TEST(SparseSimplex, Failures)
     for (const auto& c : cases) {
         owner o;
         o.abort_at_call = c.abort_at_call;
-        vector x = make_vector({-7, -7});
+        vector x = vec({-7, -7});
         sparse_simplex simplex(c.a, c.b, zeros, ones, &o, accept, x, abort_query, c.iteration_limit, false);
         EXPECT_EQ(simplex.solve(), c.expected) << c.name;
         const double written = c.expected <= 1 ? 1.0 : -7.0;
@@ -224,10 +202,10 @@ TEST(SparseSimplex, AcceptedArtificialsArePivotedOut)
     // are driven out at value zero, leaving x = 0.
     owner o;
     o.tolerance = 10.0;
-    const matrix a = make_matrix({{1, -1}});
-    const vector b = make_vector({2});
-    const vector c = make_vector({1, 1});
-    vector x = make_vector({-7, -7});
+    const matrix a = rows_of({{1, -1}});
+    const vector b = vec({2});
+    const vector c = vec({1, 1});
+    vector x = vec({-7, -7});
     sparse_simplex simplex(a, b, c, c, &o, accept, x, nullptr, 0, false);
     EXPECT_EQ(simplex.solve(), 0);
     EXPECT_EQ(x[0], 0.0);
@@ -246,7 +224,7 @@ TEST(SparseSimplex, RefusedLookaheadKeepsThePoint)
     vector x(4);
     sparse_simplex simplex(p.a, p.b, p.c1, p.c2, &o, accept, x, nullptr, 0, true);
     EXPECT_EQ(simplex.solve(), 0);
-    expect_solution(x, make_vector({0, 0, 2, 0}), "refused lookahead", true);
+    expect_solution(x, vec({0, 0, 2, 0}), "refused lookahead", true);
     EXPECT_EQ(o.flags, (std::vector<int>{1, 0, 1, 0, 0}));
 }
 

@@ -698,3 +698,27 @@ TEST_F(frustum_fixture, TasksGoToTheHostWithTheDimensionSystem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(frustum_fixture, HostTypesBecomeSolverTypes)
+{
+    const KSV3_frustum_functions table = host::solid_host::geometry_functions();
+    frustum.set_functions(&table);
+    struct kind {
+        host::solid_geometry* geometry;
+        KSV3_geometry_type solver_type;
+    };
+    for (const kind& k : {kind{geometry.add_point({0, 0, 0}), KSV3_GT_POINT},
+                          kind{geometry.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE},
+                          kind{geometry.add_cylinder({0, 0, 0}, {0, 0, 1}, 1.0), KSV3_GT_CYLINDER},
+                          kind{geometry.add_torus({0, 0, 0}, {0, 0, 1}, 2.0, 1.0), KSV3_GT_TORUS},
+                          kind{geometry.add_cone({0, 0, 0}, {0, 0, 1}, 1.0, 0.5), KSV3_GT_CONE}})
+        EXPECT_EQ(frustum.g_identify(k.geometry), k.solver_type) << k.geometry->type;
+    // Without the entry the host type 0 answers: a point.
+    const KSV3_frustum_functions none{};
+    frustum.set_functions(&none);
+    EXPECT_EQ(frustum.g_identify(nullptr), KSV3_GT_POINT);
+}
+
+} // namespace

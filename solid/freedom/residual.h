@@ -1,0 +1,39 @@
+#pragma once
+// KSV3_residual: the worst angular and linear deviations that satisfaction
+// tests met. Each part has a state: a value is held, none yet, or the
+// geometry is misaligned (points the wrong way), which no later value
+// overrides.
+
+enum KSV3_residual_state : int { KSV3_RESIDUAL_HELD = 0, KSV3_RESIDUAL_NONE = 1, KSV3_RESIDUAL_MISALIGNED = 2 };
+
+class KSV3_residual {
+public:
+    // Raises the angular part to value.
+    void add_angular(double value) noexcept { raise(m_angular, m_angular_state, value); }
+    // Raises the linear part to value.
+    void add_linear(double value) noexcept { raise(m_linear, m_linear_state, value); }
+    void set_angular_misaligned() noexcept { m_angular_state = KSV3_RESIDUAL_MISALIGNED; }
+    void set_linear_misaligned() noexcept { m_linear_state = KSV3_RESIDUAL_MISALIGNED; }
+
+    double angular() const noexcept { return m_angular; }
+    double linear() const noexcept { return m_linear; }
+    KSV3_residual_state angular_state() const noexcept { return m_angular_state; }
+    KSV3_residual_state linear_state() const noexcept { return m_linear_state; }
+
+private:
+    // A first value is stored; later ones only when not below the held one.
+    static void raise(double& held, KSV3_residual_state& state, double value) noexcept
+    {
+        if (state == KSV3_RESIDUAL_NONE) {
+            held = value;
+            state = KSV3_RESIDUAL_HELD;
+        } else if (state == KSV3_RESIDUAL_HELD && !(value < held)) {
+            held = value;
+        }
+    }
+
+    double m_angular = 0.0;
+    double m_linear = 0.0;
+    KSV3_residual_state m_angular_state = KSV3_RESIDUAL_NONE;
+    KSV3_residual_state m_linear_state = KSV3_RESIDUAL_NONE;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// KSV3_perpendicular_table: which parallel classes (and, when the table
+// records them, which direction classes) preprocessing knows to be
+// perpendicular. The configuration index fills it; geometry values ask it.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class KSV3_perpendicular_table {
+public:
+    // Records classes a and b as perpendicular (in either order).
+    void add_perpendicular(std::int32_t a, std::int32_t b);
+    // False when either class is not positive; else whether a and b are recorded.
+    bool perpendicular(std::int32_t a, std::int32_t b) const;
+    // Whether the recorded pairs are direction classes too.
+    bool direction_classes() const noexcept { return m_direction_classes; }
+    void set_direction_classes(bool on) noexcept { m_direction_classes = on; }
+
+private:
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_pairs; // smaller class first
+    bool m_direction_classes = false;
+};

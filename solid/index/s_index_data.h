@@ -1,0 +1,27 @@
+#pragma once
+// KSV3_s_index_data: the singularity index of a configuration, a case and
+// a value, that tells the configuration index how well-posed a placement is.
+
+enum KSV3_s_index_case : int {
+    KSV3_S_INDEX_CASE_0 = 0,
+    KSV3_S_INDEX_CASE_1 = 1,
+    KSV3_S_INDEX_CASE_2 = 2,
+    KSV3_S_INDEX_CASE_3 = 3,
+    KSV3_S_INDEX_CASE_4 = 4,
+    KSV3_S_INDEX_CASE_5 = 5
+};
+
+class KSV3_s_index_data {
+public:
+    // The value x and the case it implies: 0 below -2.5, 3 within
+    // (-1.75, -1.25), 2 within [-2.5, -0.5), 5 above 1.5, 4 otherwise.
+    void define_from_single_double(double x) noexcept;
+    void set_case(KSV3_s_index_case c) noexcept { m_case = c; }
+    void set_value(double value) noexcept { m_value = value; }
+    KSV3_s_index_case index_case() const noexcept { return m_case; }
+    double value() const noexcept { return m_value; }
+
+private:
+    KSV3_s_index_case m_case = KSV3_S_INDEX_CASE_0;
+    double m_value = 0.0;
+};

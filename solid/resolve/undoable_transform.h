@@ -1,0 +1,112 @@
+#pragma once
+// KSV3_undoable_transform and KSV3_undoable_double: the rigid transform of a
+// geometry and the offset of a variable, kept in one copy per
+// apply-transforms status so that an evaluation can be undone and jiggled
+// computations run beside the normal one. Here: the flag word with its
+// readers and setters, the intermediate transform, the transform before the
+// rigid step, the reason words, and the transform ids that name the copies.
+
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/transform_3d.h"
+
+#include <cstdint>
+#include <memory>
+
+// Bits of the flag word.
+enum KSV3_undoable_flag : std::int32_t {
+    KSV3_UNDOABLE_DYNAMIC_UNDO = 1,
+    KSV3_UNDOABLE_AT_START = 2,
+    KSV3_UNDOABLE_INVERT = 4,
+    KSV3_UNDOABLE_GOT_RIGID = 8,
+    KSV3_UNDOABLE_LAST_CHANCE_SOLVED = 16,
+    KSV3_UNDOABLE_WILL_GET_RIGID = 32
+};
+
+// The flag word both records keep.
+class KSV3_undoable_flags {
+public:
+    explicit KSV3_undoable_flags(std::int32_t bits) noexcept : m_bits(bits) {}
+    // The whole word, all bits together.
+    std::int32_t bits_for_export() const noexcept { return m_bits; }
+    void import_bits(std::int32_t bits) noexcept { m_bits = bits; }
+
+protected:
+    bool at_start() const noexcept { return is_set(KSV3_UNDOABLE_AT_START); }
+    void set_at_start() noexcept { set(KSV3_UNDOABLE_AT_START); }
+    void reset_at_start() noexcept { reset(KSV3_UNDOABLE_AT_START); }
+    bool invert() const noexcept { return is_set(KSV3_UNDOABLE_INVERT); }
+    void reset_invert() noexcept { reset(KSV3_UNDOABLE_INVERT); }
+    void toggle_invert() noexcept { m_bits ^= KSV3_UNDOABLE_INVERT; }
+
+    bool is_set(KSV3_undoable_flag flag) const noexcept { return (m_bits & flag) != 0; }
+    void set(KSV3_undoable_flag flag) noexcept { m_bits |= flag; }
+    void reset(KSV3_undoable_flag flag) noexcept { m_bits &= ~flag; }
+
+private:
+    std::int32_t m_bits;
+};
+
+class KSV3_undoable_transform : public KSV3_undoable_flags {
+public:
+    // Identity copies, at start.
+    explicit KSV3_undoable_transform(KSV3_g3_globals* g) noexcept
+        : KSV3_undoable_flags(KSV3_UNDOABLE_AT_START), m_globals(g)
+    {
+    }
+    KSV3_undoable_transform(const KSV3_undoable_transform& other);
+    KSV3_undoable_transform& operator=(const KSV3_undoable_transform& other);
+    virtual ~KSV3_undoable_transform() = default;
+
+    // The copy for the partition's current apply-transforms status; the
+    // identity for status 0.
+    virtual KSV3_transform_3d transform() const;
+    // What transform answers.
+    virtual KSV3_transform_3d full_transform() const { return transform(); }
+    // The transform before the rigid step, or null; the record keeps it.
+    virtual const KSV3_transform_3d* current_before_rigid() const { return m_before_rigid.get(); }
+    virtual void set_at_start_for_imported() { set_at_start(); }
+
+    bool last_chance_solved() const noexcept { return is_set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
+    void set_last_chance_solved() noexcept { set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
+    KSV3_transform_3d inter() const { return m_inter; }
+    // The reason word of the copy for status s (0 to 5, not checked).
+    std::int32_t transform_reasons(KSV3_at_status s) const noexcept { return m_reasons[s]; }
+
+protected:
+    bool got_rigid() const noexcept { return is_set(KSV3_UNDOABLE_GOT_RIGID); }
+    void set_got_rigid() noexcept { set(KSV3_UNDOABLE_GOT_RIGID); }
+    void reset_got_rigid() noexcept { reset(KSV3_UNDOABLE_GOT_RIGID); }
+    bool will_get_rigid() const noexcept { return is_set(KSV3_UNDOABLE_WILL_GET_RIGID); }
+    void set_will_get_rigid() noexcept { set(KSV3_UNDOABLE_WILL_GET_RIGID); }
+
+    KSV3_g3_globals* m_globals;                        // not owned
+    KSV3_transform_3d m_copies[5];                     // statuses 1 to 5
+    KSV3_transform_3d m_inter;                         // at the intermediate position
+    std::unique_ptr<KSV3_transform_3d> m_before_rigid; // before the rigid step, or null
+    std::int32_t m_reasons[6] = {};                    // per status, OR of reasons
+};
+
+class KSV3_undoable_double : public KSV3_undoable_flags {
+public:
+    KSV3_undoable_double() noexcept : KSV3_undoable_flags(KSV3_UNDOABLE_AT_START) {}
+};
+
+// Names one copy of the undoable records.
+enum KSV3_transform_id : std::int32_t {};
+
+class KSV3_transform_id_status {
+public:
+    // Statuses 1 to 5 give ids 0, 1, 2, 4, 5.
+    explicit KSV3_transform_id_status(const KSV3_at_status& status) noexcept;
+
+    static KSV3_transform_id_status normal() noexcept { return KSV3_transform_id_status(KSV3_AT_STATUS_1); }
+    static KSV3_transform_id_status jiggled() noexcept { return KSV3_transform_id_status(KSV3_AT_STATUS_3); }
+    static KSV3_transform_id_status jiggled_dimension() noexcept { return KSV3_transform_id_status(KSV3_AT_STATUS_4); }
+    KSV3_transform_id id() const noexcept { return m_id; }
+    // 0, 1 and 2 for normal, jiggled and jiggled dimension.
+    int compute_index() const noexcept { return compute_number(); }
+    int compute_number() const noexcept;
+
+private:
+    KSV3_transform_id m_id;
+};
