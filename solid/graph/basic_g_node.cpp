@@ -51,6 +51,48 @@ void KSV3_basic_g_node::initialise(std::int32_t mode)
     m_extra_int = 0;
     m_graph_num = 0;
     m_graph_num_initialised = false;
+    m_subdiagram = nullptr;
+}
+
+void KSV3_basic_g_node::resolve(KSV3_node_list* list)
+{
+    set_status(KSV3_NS_RESOLVED);
+    move_to_list(list);
+}
+
+void KSV3_basic_g_node::unresolve(KSV3_node_list* list)
+{
+    set_status(KSV3_NS_UNRESOLVED);
+    move_to_list(list);
+}
+
+void KSV3_basic_g_node::numerical_resolve(KSV3_subdiagram* subdiagram,
+                                          Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>* solved)
+{
+    set_status(KSV3_NS_RESOLVED);
+    set_resolved_numerically();
+    m_subdiagram = subdiagram;
+    if (solved != nullptr)
+        solved->push(this);
+}
+
+bool KSV3_basic_g_node::dormant() const
+{
+    KSV3_partition* owner_partition = partition();
+    return owner_partition != nullptr && owner() == owner_partition->dormant_list();
+}
+
+void KSV3_basic_g_node::make_dormant()
+{
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition != nullptr && !dormant())
+        move_to_list(owner_partition->dormant_list());
+}
+
+void KSV3_basic_g_node::make_non_dormant()
+{
+    if (dormant())
+        move_to_list(partition()->unknown_list());
 }
 
 std::uint32_t KSV3_basic_g_node::type_bit(std::int32_t type) noexcept
@@ -167,15 +209,15 @@ std::int32_t KSV3_basic_g_node::application_n_parameters() const noexcept
     }
 }
 
-int KSV3_basic_g_node::copy_of(KSV3_apply_transforms_status at) noexcept
+int KSV3_basic_g_node::copy_of(KSV3_at_status at) noexcept
 {
     switch (at) {
-    case 0:
-    case 1:
+    case KSV3_AT_STATUS_0:
+    case KSV3_AT_STATUS_1:
         return normal_copy;
-    case 2:
+    case KSV3_AT_STATUS_2:
         return 2;
-    case KSV3_AT_JIGGLED:
+    case KSV3_AT_STATUS_3:
         return jiggled_copy;
     default:
         return jiggled_dimension_copy;
@@ -212,7 +254,7 @@ void KSV3_basic_g_node::force_resolve() noexcept
     m_status[jiggled_copy] = KSV3_NS_RESOLVED;
 }
 
-void KSV3_basic_g_node::use_this_status(KSV3_apply_transforms_status at) noexcept
+void KSV3_basic_g_node::use_this_status(KSV3_at_status at) noexcept
 {
     const KSV3_node_status held = m_status[copy_of(at)];
     if (held < m_status[normal_copy])
@@ -274,7 +316,7 @@ void KSV3_basic_g_node::toggle_status(KSV3_undo_mode mode)
             std::swap(m_output_status, m_previous_output_status);
         else
             set_output_status(m_previous_output_status);
-    } else if (mode == KSV3_UNDO_TO_INTERMEDIATE) {
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS) {
         std::swap(m_output_status, m_intermediate_output_status);
     }
 }
@@ -332,4 +374,11 @@ std::int32_t KSV3_basic_g_node::n_active() const
         if (static_cast<const KSV3_h_node*>(it.cur())->state() == KSV3_h_node::active)
             ++active;
     return active;
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_h3_list()
+{
+    if (!m_h3_list)
+        m_h3_list = std::make_unique<KSV3_node_list>("h3_list", -1);
+    return m_h3_list.get();
 }

@@ -10,13 +10,17 @@
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
+#include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
 #include "solid/solve/ksv3_globals.h"
 
 #include <cstdint>
+#include <memory>
 
 class KSV3_partition;
+class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
 using KSV3_compute_accuracy = std::int32_t;
@@ -101,12 +105,12 @@ public:
     bool set_worse_status(KSV3_node_status status);
     void reset_status();
     void force_resolve() noexcept;
-    void use_this_status(KSV3_apply_transforms_status at) noexcept;
+    void use_this_status(KSV3_at_status at) noexcept;
     void copy_normal_status_to_jiggled() noexcept;
     void copy_jiggled_status_to_normal() noexcept { m_status[normal_copy] = m_status[jiggled_copy]; }
     bool resolved() const noexcept;
     bool computed() const noexcept { return placed(status()); }
-    bool computed(KSV3_apply_transforms_status at) const noexcept { return placed(m_status[copy_of(at)]); }
+    bool computed(KSV3_at_status at) const noexcept { return placed(m_status[copy_of(at)]); }
     bool jiggled_dimensions_computed() const noexcept { return placed(m_status[jiggled_dimension_copy]); }
     bool position_not_resolvable() const noexcept { return status() == KSV3_NS_NOT_RESOLVABLE; }
     bool any_not_resolvable() const noexcept;
@@ -117,10 +121,7 @@ public:
     // The geometry status of the current copy.
     KSV3_g_node_status ksv_status() const;
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
-    KSV3_compute_accuracy compute_accuracy(KSV3_apply_transforms_status at) const noexcept
-    {
-        return m_accuracy[copy_of(at)];
-    }
+    KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
 
     // --- reported status -----------------------------------------------------
@@ -144,6 +145,20 @@ public:
         m_aborted_status = KSV3_worst_aborted_status(m_aborted_status, status);
     }
 
+    // --- resolution steps ------------------------------------------------------
+    // Placed: resolved, and moved to list.
+    void resolve(KSV3_node_list* list);
+    // Back to unresolved, and moved to list.
+    void unresolve(KSV3_node_list* list);
+    // Placed by a numerical subdiagram; pushed onto solved when given.
+    void numerical_resolve(KSV3_subdiagram* subdiagram, Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>* solved);
+    KSV3_subdiagram* resolved_in_subdiagram() const noexcept { return m_subdiagram; }
+    // Whether the node is in its partition's dormant list.
+    bool dormant() const;
+    // Into the partition's dormant list, and from there to its unknown list.
+    void make_dormant();
+    void make_non_dormant();
+
     // --- resolution bookkeeping ----------------------------------------------
     std::int32_t resolve_number() const noexcept { return m_resolve_number; }
     void set_resolve_number(std::int32_t number) noexcept { m_resolve_number = number; }
@@ -160,8 +175,10 @@ public:
     void reinit_graph_num(bool force);
     void reset_graph_num() noexcept;
     std::int32_t jiggle_index() const noexcept { return m_jiggle_index; }
-    // (jiggle index + 10) / 10.
-    double jiggle_factor() const noexcept { return (m_jiggle_index + 10) / 10.0; }
+    // Takes the iterator's current factor as the node's jiggle index.
+    void set_jiggle_factor(const KSV3_jiggle_iterator& jiggler) noexcept { m_jiggle_index = jiggler.factor(); }
+    // The iterator's value rule applied to the jiggle index.
+    double jiggle_factor() const noexcept { return KSV3_jiggle_iterator::convert_to_jiggle_value(m_jiggle_index); }
     std::int32_t extra_int() const noexcept { return m_extra_int; }
     void set_extra_int(std::int32_t value) noexcept { m_extra_int = value; }
     std::int32_t rigidity_group() const noexcept { return m_rigidity_group; }
@@ -195,6 +212,10 @@ public:
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
     std::int32_t n_active() const;
+    // Links of the dimensions that use this node as their third node; the
+    // list is made on first use.
+    KSV3_node_list* verify_h3_list();
+    KSV3_node_list* h3_list() const noexcept { return m_h3_list.get(); }
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
@@ -205,7 +226,7 @@ private:
     static constexpr int normal_copy = 1;
     static constexpr int jiggled_copy = 4;
     // The copy that an apply-transforms status selects (0 reads as normal).
-    static int copy_of(KSV3_apply_transforms_status at) noexcept;
+    static int copy_of(KSV3_at_status at) noexcept;
     int current_copy() const noexcept { return copy_of(globals()->apply_transforms()); }
     static bool placed(KSV3_node_status status) noexcept
     {
@@ -229,6 +250,7 @@ private:
     KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
+    std::unique_ptr<KSV3_node_list> m_h3_list;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;
@@ -242,4 +264,5 @@ private:
     KSV3_g_node_status m_intermediate_output_status = KSV3_G_UNKNOWN;
     KSV3_g_node_status m_output_status = KSV3_G_UNKNOWN;
     std::int32_t m_rigidity_group = 0;
+    KSV3_subdiagram* m_subdiagram = nullptr; // not owned
 };

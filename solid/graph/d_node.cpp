@@ -2,6 +2,7 @@
 
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/hx_node.h"
 #include "solid/solve/partition.h"
 
 KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list) : KSV3_v_node(globals, list) {}
@@ -39,6 +40,7 @@ void KSV3_d_node::count_out_bond()
 void KSV3_d_node::erase()
 {
     count_out_bond();
+    erase_h3_node();
     if (m_end != nullptr) {
         m_end->other()->erase();
         m_end->erase();
@@ -89,15 +91,29 @@ KSV3_h_node* KSV3_d_node::other_h(const KSV3_basic_g_node* geometry) const noexc
     return nullptr;
 }
 
+bool KSV3_d_node::both(std::int32_t state) const noexcept
+{
+    return m_end != nullptr && m_end->state() == state && m_end->other()->state() == state;
+}
+
 bool KSV3_d_node::active_active() const noexcept
 {
-    return m_end != nullptr && m_end->state() == KSV3_h_node::active && m_end->other()->state() == KSV3_h_node::active;
+    return both(KSV3_h_node::active);
 }
 
 bool KSV3_d_node::active_redundant() const noexcept
 {
-    return m_end != nullptr && m_end->state() == KSV3_h_node::redundant &&
-           m_end->other()->state() == KSV3_h_node::redundant;
+    return both(KSV3_h_node::redundant);
+}
+
+bool KSV3_d_node::dormant() const noexcept
+{
+    return both(KSV3_h_node::dormant);
+}
+
+bool KSV3_d_node::double_passive() const noexcept
+{
+    return both(KSV3_h_node::passive);
 }
 
 void KSV3_d_node::activate()
@@ -106,4 +122,23 @@ void KSV3_d_node::activate()
         return;
     m_end->activate();
     m_end->other()->activate();
+}
+
+void KSV3_d_node::create_h3_node(KSV3_basic_g_node* geometry)
+{
+    erase_h3_node();
+    m_third = new KSV3_hx_node(this, geometry);
+}
+
+void KSV3_d_node::erase_h3_node()
+{
+    if (m_third == nullptr)
+        return;
+    m_third->erase();
+    m_third = nullptr;
+}
+
+KSV3_basic_g_node* KSV3_d_node::third_node() const noexcept
+{
+    return m_third != nullptr ? m_third->geometry_node() : nullptr;
 }

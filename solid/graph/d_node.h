@@ -10,6 +10,7 @@
 
 class KSV3_basic_g_node;
 class KSV3_h_node;
+class KSV3_hx_node;
 
 class KSV3_d_node : public KSV3_v_node {
 public:
@@ -33,10 +34,35 @@ public:
     bool midpoint() const noexcept { return m_type == MIDPOINT; }
     bool dependence() const noexcept { return m_type == DEPENDENCE; }
     bool equal_parameter() const noexcept { return m_type == EQUAL_PARAMETER; }
+    bool equal_direction() const noexcept { return m_type == EQUAL_DIRECTION; }
+    bool equal_curvature() const noexcept { return m_type == EQUAL_CURVATURE; }
+    bool equal_first_derivative() const noexcept { return m_type == EQUAL_FIRST_DERIVATIVE; }
+    bool equal_second_derivative() const noexcept { return m_type == EQUAL_SECOND_DERIVATIVE; }
+    bool curve_length() const noexcept { return m_type == CURVE_LENGTH; }
     bool symmetric() const noexcept { return m_type == SYMMETRIC; }
+    bool coincident_around_spine() const noexcept { return m_type == COINCIDENT_AROUND_SPINE; }
+    bool coincident_with_spine() const noexcept { return m_type == COINCIDENT_WITH_SPINE; }
+    bool an_equal_relative_transform() const noexcept { return m_type == EQUAL_RELATIVE_TRANSFORM; }
+    bool equal_curvature_vector() const noexcept { return m_type == EQUAL_CURVATURE_VECTOR; }
+    bool surface_normal() const noexcept { return m_type == SURFACE_NORMAL; }
     bool intersect() const noexcept { return m_type == INTERSECT; }
     bool symmetry() const noexcept { return m_type == SYMMETRY; }
+    bool axis_symmetry() const noexcept { return m_type == AXIS_SYMMETRY; }
+    bool midstar_end() const noexcept { return m_type == MIDSTAR_END; }
+    bool midstar_cen() const noexcept { return m_type == MIDSTAR_CEN; }
+    bool a_spline_cp_coi() const noexcept { return m_type == SPLINE_CP_COI; }
+    bool clstar_end() const noexcept { return m_type == CLSTAR_END; }
+    bool clstar_curve() const noexcept { return m_type == CLSTAR_CURVE; }
+    bool equal_relative_transform_end() const noexcept { return m_type == EQUAL_RELATIVE_TRANSFORM_END; }
+    bool defines_instance() const noexcept { return m_type == EQUAL_RELATIVE_TRANSFORM_END; }
+    bool equal_relative_transform_cen() const noexcept { return m_type == EQUAL_RELATIVE_TRANSFORM_CEN; }
+    bool pattern_end() const noexcept { return m_type == PATTERN_END; }
+    bool pattern_cen() const noexcept { return m_type == PATTERN_CEN; }
+    bool resolving_dependence() const noexcept { return m_type == RESOLVING_DEPENDENCE; }
     bool rigidity() const noexcept { return m_type == RIGIDITY; }
+    bool equal_curvature_direction() const noexcept { return m_type == EQUAL_CURVATURE_DIRECTION; }
+    bool array_pattern_cen() const noexcept { return m_type == ARRAY_PATTERN_CEN; }
+    bool array_pattern_end() const noexcept { return m_type == ARRAY_PATTERN_END; }
     // Types 14, 16, 50, 57 and 62.
     bool a_provisional_bond() const noexcept;
 
@@ -52,19 +78,34 @@ public:
     KSV3_h_node* other_h(const KSV3_basic_g_node* geometry) const noexcept;
     bool active_active() const noexcept;
     bool active_redundant() const noexcept;
+    // Both ends dormant; both ends passive.
+    bool dormant() const noexcept;
+    bool double_passive() const noexcept;
+    // Links the node to a third geometry node, replacing any third end.
+    void create_h3_node(KSV3_basic_g_node* geometry);
+    void erase_h3_node();
+    // The third geometry node, or null.
+    KSV3_basic_g_node* third_node() const noexcept;
     // Activates both ends.
     void activate();
+
+    // The dimension this node stands in for: itself here, the original for a copy.
+    virtual KSV3_d_node* original() { return this; }
+    virtual bool a_copy_d_node() const { return false; }
 
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
 
 private:
+    // Both ends in the given state.
+    bool both(std::int32_t state) const noexcept;
     // Makes the two ends and bonds them to first and second.
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
     // Counts the node out of the partition's active bonds unless it already is.
     void count_out_bond();
 
-    KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
+    KSV3_h_node* m_end = nullptr;
+    KSV3_hx_node* m_third = nullptr;  // owned; null without a third end     // end a; owns end o through it
     std::int32_t m_bond_activity = 1; // not counted until bonded
     dimension_type m_type = DISTANCE;
 };

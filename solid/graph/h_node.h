@@ -29,6 +29,7 @@ public:
     void activate() noexcept { m_state = active; }
     void make_redundant() noexcept { m_state = redundant; }
     void passify() noexcept { m_state = passive; }
+    void make_dormant() noexcept { m_state = dormant; }
 
 private:
     KSV3_d_node* m_dimension;       // the dimension the link belongs to

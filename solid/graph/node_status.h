@@ -3,9 +3,12 @@
 // KSV3_node_status is ordered: a smaller value is a worse status, so that
 // "set worse" is a plain comparison. The host statuses are ordered by a rank
 // of their own, and how detailed a reported status may be depends on the
-// status version the host asked for.
+// status version the host asked for. The host statuses themselves are the
+// host interface's enumerations.
 
 #include "solid/foundation/user_options.h"
+#include "solid/journal/call_back_enums.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
@@ -35,24 +38,6 @@ enum KSV3_node_status : std::int32_t {
     KSV3_NS_UNSET = 22
 };
 
-enum KSV3_d_node_status : std::int32_t {
-    KSV3_D_UNKNOWN = 0,
-    KSV3_D_OVER_DEFINED = 1,
-    KSV3_D_NOT_CONSISTENT = 2,
-    KSV3_D_NOT_CONSISTENT_DIMENSIONS = 3,
-    KSV3_D_NOT_CONSISTENT_OTHER = 4,
-    KSV3_D_NOT_CONSISTENT_UNKNOWN = 5,
-    KSV3_D_NOT_CHANGED = 6,
-    KSV3_D_BETWEEN_SET_MEMBERS = 7,
-    KSV3_D_BETWEEN_FIXED = 8,
-    KSV3_D_CONSTRAINS_RIGID = 9,
-    KSV3_D_NOT_SOLVED = 10,
-    KSV3_D_SOLVED = 11
-};
-
-// Which undo point an output-status operation refers to.
-enum KSV3_undo_mode : std::int32_t { KSV3_UNDO_TO_INITIAL = 0, KSV3_UNDO_TO_INTERMEDIATE = 1 };
-
 // Whether a status counts as resolved: resolved itself, or any of the
 // not-consistent and not-solved statuses (8 to 14).
 bool KSV3_status_counts_resolved(KSV3_node_status status) noexcept;
@@ -66,20 +51,6 @@ KSV3_d_node_status KSV3_host_d_node_status(KSV3_d_node_status status, KSV3_statu
 std::int32_t d_node_status_rank(KSV3_d_node_status status) noexcept;
 // a when it ranks strictly worse than b, else b.
 KSV3_d_node_status worse_d_node_status(KSV3_d_node_status a, KSV3_d_node_status b) noexcept;
-
-enum KSV3_g_node_status : std::int32_t {
-    KSV3_G_UNKNOWN = 0,
-    KSV3_G_FIXED = 1,
-    KSV3_G_OVER_DEFINED = 2,
-    KSV3_G_NOT_CONSISTENT = 3,
-    KSV3_G_NOT_CONSISTENT_DIMENSIONS = 4,
-    KSV3_G_NOT_CONSISTENT_OTHER = 5,
-    KSV3_G_NOT_CONSISTENT_UNKNOWN = 6,
-    KSV3_G_NOT_CHANGED = 7,
-    KSV3_G_WELL_DEFINED = 8,
-    KSV3_G_UNDER_DEFINED = 9,
-    KSV3_G_WITHIN_BOUNDS = 10
-};
 
 // The geometry status a geometry node reports for an internal status.
 KSV3_g_node_status KSV3_node_to_g_node_status(KSV3_node_status status, KSV3_status_version version) noexcept;

@@ -77,12 +77,12 @@ void KSV3_v_node::unresolve()
     m_numeric_v = nullptr;
 }
 
-int KSV3_v_node::slot_of(KSV3_apply_transforms_status at) noexcept
+int KSV3_v_node::slot_of(KSV3_at_status at) noexcept
 {
     switch (at) {
-    case KSV3_AT_JIGGLED:
+    case KSV3_AT_STATUS_3:
         return jiggled_slot;
-    case KSV3_AT_JIGGLED_DIMENSION:
+    case KSV3_AT_STATUS_4:
         return jiggled_dimension_slot;
     default:
         return normal_slot;
@@ -124,7 +124,7 @@ void KSV3_v_node::copy_normal_status_to_jiggled() noexcept
     m_status[jiggled_dimension_slot] = m_status[normal_slot];
 }
 
-void KSV3_v_node::use_this_status(KSV3_apply_transforms_status at) noexcept
+void KSV3_v_node::use_this_status(KSV3_at_status at) noexcept
 {
     const KSV3_node_status held = m_status[slot_of(at)];
     if (held < m_status[normal_slot])
@@ -179,6 +179,42 @@ void KSV3_v_node::set_status_for_lnk(KSV3_node_status s, KSV3_v_node_stack& visi
         static_cast<KSV3_status_dependent_bond*>(it.cur())->node()->set_status_for_lnk(s, visited);
 }
 
+namespace {
+
+// The over-defined bit a failing node contributes, 0 when it is not failing.
+std::int32_t overdefined_bit(KSV3_v_node* node)
+{
+    const KSV3_node_status status = node->status();
+    if (status != KSV3_NS_UNRESOLVED && status != KSV3_NS_NOT_RESOLVABLE && status != KSV3_NS_OVER_DEFINED)
+        return 0;
+    const KSV3_d_node* d = node->dnode();
+    if (d != nullptr && d->parallel())
+        return 2;
+    if (d != nullptr && d->perpendicular())
+        return 4;
+    return 1;
+}
+
+} // namespace
+
+std::int32_t KSV3_v_node::partial_overdefined_status()
+{
+    if (m_output_status != KSV3_D_OVER_DEFINED)
+        return 0;
+    std::int32_t bits = overdefined_bit(this);
+    if (!m_dependees)
+        return bits;
+    for (KSV3_node_iter it(m_dependees.get()); it.cur() != nullptr; it.next()) {
+        const KSV3_status_dependent_bond* bond = static_cast<KSV3_dependee*>(it.cur())->bond();
+        if (bond == nullptr || bond->flag() == 0)
+            continue;
+        auto* owner = static_cast<KSV3_status_dependent_bond_list*>(bond->owner())->owner_node();
+        if (owner->a_d_node())
+            bits |= overdefined_bit(owner);
+    }
+    return bits;
+}
+
 void KSV3_v_node::toggle_status(KSV3_undo_mode mode)
 {
     if (mode == KSV3_UNDO_TO_INITIAL) {
@@ -186,7 +222,7 @@ void KSV3_v_node::toggle_status(KSV3_undo_mode mode)
             std::swap(m_output_status, m_previous_output_status);
         else
             set_output_status(m_previous_output_status);
-    } else if (mode == KSV3_UNDO_TO_INTERMEDIATE) {
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS) {
         std::swap(m_output_status, m_intermediate_output_status);
     }
 }

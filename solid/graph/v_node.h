@@ -94,7 +94,7 @@ public:
     void copy_normal_status_to_jiggled() noexcept;
     void copy_jiggled_status_to_normal() noexcept { m_status[normal_slot] = m_status[jiggled_slot]; }
     // The status held under at becomes the normal status when it is worse.
-    void use_this_status(KSV3_apply_transforms_status at) noexcept;
+    void use_this_status(KSV3_at_status at) noexcept;
     virtual void make_readout() { set_status(KSV3_NS_RESOLVED); }
     // Runs reset_status; keeps the aborted status only when it is 0 or 1 or
     // the solver is computing.
@@ -120,6 +120,11 @@ public:
     void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
     virtual void set_inter_from_current() { m_intermediate_output_status = m_output_status; }
     void toggle_status(KSV3_undo_mode mode);
+    // The host's over-defined-status enquiry: 0 unless the output status is
+    // over-defined; else 2 for a parallel, 4 for a perpendicular and 1 for
+    // any other failing node, from this node and from the dimension nodes
+    // whose flagged bonds name it.
+    std::int32_t partial_overdefined_status();
 
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void reset_aborted_status() noexcept { m_aborted_status = 0; }
@@ -200,7 +205,7 @@ private:
     static constexpr int jiggled_slot = 1;
     static constexpr int jiggled_dimension_slot = 2;
     // The copy that the apply-transforms status at selects.
-    static int slot_of(KSV3_apply_transforms_status at) noexcept;
+    static int slot_of(KSV3_at_status at) noexcept;
     int status_slot() const noexcept;
     // The walk of the two gather members: forward over replacements lists,
     // else over replaces lists.

@@ -4,6 +4,8 @@
 // evaluation phase bits, the over-defined marker with the abort controller
 // told about it, and the count of active bonds.
 
+#include "solid/graph/v_node_list.h"
+
 #include <cstdint>
 
 class KSV3_i_current_solver_stage;
@@ -17,9 +19,11 @@ public:
     static constexpr std::uint32_t graphs_numbered_bit = 1u << 1;
     static constexpr std::uint32_t in_resolving_bit = 1u << 12;
 
-    explicit KSV3_partition(KSV3_ksv3_globals* globals) noexcept : m_globals(globals) {}
+    explicit KSV3_partition(KSV3_ksv3_globals* globals) noexcept;
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
+    // Erases the nodes of its lists, dimensions before geometry.
+    ~KSV3_partition();
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
 
@@ -42,6 +46,11 @@ public:
     const KSV3_i_current_solver_stage* solver_stage() const noexcept { return m_solver_stage; }
     void set_solver_stage(const KSV3_i_current_solver_stage* stage) noexcept { m_solver_stage = stage; }
 
+    // Geometry nodes waiting to be placed, and those taken out of the solve.
+    KSV3_g_node_list* unknown_list() noexcept { return &m_unknown_list; }
+    KSV3_g_node_list* dormant_list() noexcept { return &m_dormant_list; }
+    KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
+
     // Count of dimension nodes counted as active bonds.
     void bond_activated() noexcept { ++m_active_bonds; }
     void bond_deactivated() noexcept { --m_active_bonds; }
@@ -56,4 +65,7 @@ private:
     std::uint32_t m_flags = 0;
     bool m_overdefined_found = false;
     std::int32_t m_active_bonds = 0;
+    KSV3_v_node_list m_dimension_list;
+    KSV3_g_node_list m_unknown_list;
+    KSV3_g_node_list m_dormant_list;
 };

@@ -21,7 +21,7 @@ struct g_node_fixture : ::testing::Test {
         n->set_geometry_type(type);
         return n;
     }
-    void at(KSV3_apply_transforms_status status) { globals.ksv3_partition.set_apply_transforms(status); }
+    void at(KSV3_at_status status) { globals.ksv3_partition.set_apply_transforms(status); }
 };
 
 TEST_F(g_node_fixture, FamiliesFollowTheTypeBits)
@@ -93,33 +93,33 @@ TEST_F(g_node_fixture, StatusCopiesByApplyTransformsStatus)
 {
     KSV3_basic_g_node* n = node(0);
     // 0 and 1 are both the normal copy.
-    at(0);
+    at(KSV3_AT_STATUS_0);
     n->set_status(KSV3_NS_WELL_DEFINED);
-    at(1);
+    at(KSV3_AT_STATUS_1);
     EXPECT_EQ(n->status(), KSV3_NS_WELL_DEFINED);
-    at(2);
+    at(KSV3_AT_STATUS_2);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
-    at(KSV3_AT_JIGGLED);
+    at(KSV3_AT_STATUS_3);
     n->set_status(KSV3_NS_UNDER_DEFINED);
     EXPECT_TRUE(n->computed());
     // Jiggled-dimension and every other value share one copy.
-    at(KSV3_AT_JIGGLED_DIMENSION);
+    at(KSV3_AT_STATUS_4);
     n->set_status(KSV3_NS_NOT_CHANGED);
-    at(5);
+    at(KSV3_AT_STATUS_5);
     EXPECT_EQ(n->status(), KSV3_NS_NOT_CHANGED);
     EXPECT_FALSE(n->jiggled_dimensions_computed());
-    at(0);
+    at(KSV3_AT_STATUS_0);
     EXPECT_EQ(n->jiggled_status(), KSV3_NS_UNDER_DEFINED);
-    EXPECT_TRUE(n->computed(KSV3_AT_JIGGLED));
+    EXPECT_TRUE(n->computed(KSV3_AT_STATUS_3));
 }
 
 TEST_F(g_node_fixture, ResolvedLooksAtNormalAndJiggledCopies)
 {
     KSV3_basic_g_node* n = node(1);
     EXPECT_FALSE(n->resolved());
-    at(KSV3_AT_JIGGLED);
+    at(KSV3_AT_STATUS_3);
     n->set_status(KSV3_NS_WELL_DEFINED);
-    at(0);
+    at(KSV3_AT_STATUS_0);
     EXPECT_TRUE(n->resolved()) << "normal unset, jiggled well defined";
 
     // 15, 16 and 19 do not count; 8..20 otherwise do.
@@ -231,6 +231,58 @@ TEST_F(g_node_fixture, GraphNumbersOnlyWhileThePartitionNumbers)
     EXPECT_EQ(n->graph_num(), 7);
     n->reset_graph_num();
     EXPECT_FALSE(n->graph_num_initialised());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BasicGNodeLists, DormancyMovesBetweenThePartitionsLists)
+{
+    std::int32_t counter = 0;
+    graph_test::globals globals{&counter};
+    KSV3_partition partition{&globals};
+    auto* n = new KSV3_basic_g_node(&globals, partition.unknown_list());
+    EXPECT_FALSE(n->dormant());
+    n->make_dormant();
+    EXPECT_TRUE(n->dormant());
+    EXPECT_EQ(partition.dormant_list()->count(), 1);
+    n->make_dormant();
+    EXPECT_EQ(partition.dormant_list()->count(), 1);
+    n->make_non_dormant();
+    EXPECT_EQ(n->owner(), partition.unknown_list());
+    EXPECT_EQ(partition.dormant_list()->count(), 0);
+
+    KSV3_g_node_list resolved("resolved_list", &partition);
+    n->resolve(&resolved);
+    EXPECT_EQ(n->owner(), &resolved);
+    EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+    n->unresolve(partition.unknown_list());
+    EXPECT_EQ(n->status(), KSV3_NS_UNRESOLVED);
+
+    Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4> solved;
+    n->numerical_resolve(nullptr, &solved);
+    EXPECT_TRUE(n->resolved_numerically());
+    EXPECT_EQ(solved.size(), 1);
+    EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(g_node_fixture, JiggleFactorTakesTheIteratorsFactor)
+{
+    KSV3_basic_g_node* n = node(0);
+    EXPECT_DOUBLE_EQ(n->jiggle_factor(), 1.0) << "index 0 before any jiggle";
+    KSV3_jiggle_iterator jiggler;
+    ++jiggler;
+    ++jiggler;
+    n->set_jiggle_factor(jiggler);
+    EXPECT_EQ(n->jiggle_index(), 3);
+    EXPECT_DOUBLE_EQ(n->jiggle_factor(), 1.3);
+    n->initialise(1);
+    EXPECT_EQ(n->jiggle_index(), 0);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "graph_test_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/lnk_gather_v_node_stack.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -82,25 +84,25 @@ TEST_F(graph_fixture, StatusCopyFollowsApplyTransformsStatus)
 {
     KSV3_v_node* n = node();
     n->set_status(KSV3_NS_RESOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
     n->set_status(KSV3_NS_NOT_SOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED_DIMENSION);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
-    globals_a.ksv3_partition.set_apply_transforms(5);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_5);
     EXPECT_EQ(n->status(), KSV3_NS_RESOLVED) << "other values use the normal copy";
 
     // The jiggled status is worse, so the normal one takes it.
-    n->use_this_status(KSV3_AT_JIGGLED);
+    n->use_this_status(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_NOT_SOLVED);
     n->set_status(KSV3_NS_UNDER_DEFINED);
     n->copy_normal_status_to_jiggled();
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_JIGGLED_DIMENSION);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNDER_DEFINED);
-    globals_a.ksv3_partition.set_apply_transforms(0);
+    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_0);
     // A better held status leaves the normal one alone.
     n->set_status(KSV3_NS_OVER_DEFINED);
-    n->use_this_status(KSV3_AT_JIGGLED);
+    n->use_this_status(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_OVER_DEFINED);
 }
 
@@ -191,7 +193,7 @@ TEST_F(graph_fixture, ToggleStatusSwapsWithTheUndoPoint)
 
     n->set_inter_from_current();
     n->set_output_status(KSV3_D_NOT_SOLVED);
-    n->toggle_status(KSV3_UNDO_TO_INTERMEDIATE);
+    n->toggle_status(KSV3_UNDO_TO_PREVIOUS);
     EXPECT_EQ(n->output_status(), KSV3_D_OVER_DEFINED);
     EXPECT_EQ(n->intermediate_output_status(), KSV3_D_NOT_SOLVED);
 }
@@ -251,10 +253,11 @@ TEST_F(graph_fixture, GatherReplacementsWalksACycleOnce)
         gathered.push_back(found[i]);
     EXPECT_EQ(gathered, (std::vector<KSV3_v_node*>{d, c, b})) << "newest on top";
 
-    KSV3_v_node_stack back;
-    a->gather_replaces_bonds(back, false);
-    EXPECT_EQ(back.size(), 2);
-    EXPECT_TRUE(back.contains(b) && back.contains(c));
+    // Backwards from a: a replaces c and c replaces b; d is not reached.
+    KSV3_lnk_gather_v_node_stack back;
+    a->gather_replaces_bonds(back.stack(), false);
+    EXPECT_EQ(back.stack().size(), 2);
+    EXPECT_TRUE(back.stack().contains(b) && back.stack().contains(c));
 
     // The marks are gone: a second walk finds the same nodes.
     KSV3_v_node_stack again;
@@ -390,6 +393,41 @@ TEST_F(graph_fixture, TextLabelIsCopied)
     EXPECT_STREQ(n->text_label(), "edge 3");
     n->set_text_label(nullptr);
     EXPECT_EQ(n->text_label(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct fixed_stage : KSV3_i_current_solver_stage {
+    stage now = none;
+    stage current() const override { return now; }
+};
+
+TEST_F(graph_fixture, ResetForComputeKeepsAbortedStatusOnlyWhileComputing)
+{
+    fixed_stage stage;
+    partition_a.set_solver_stage(&stage);
+    KSV3_v_node* n = node();
+    // (stage, aborted status before, aborted status after)
+    struct reset_case {
+        KSV3_i_current_solver_stage::stage stage;
+        int before, after;
+    };
+    const reset_case cases[] = {
+        {KSV3_i_current_solver_stage::resolving, 1, 1},      {KSV3_i_current_solver_stage::resolving, 2, 0},
+        {KSV3_i_current_solver_stage::preprocessing, 3, 0},  {KSV3_i_current_solver_stage::compute, 2, 2},
+        {KSV3_i_current_solver_stage::status_compute, 3, 3}, {KSV3_i_current_solver_stage::none, 0, 0},
+    };
+    for (const reset_case& c : cases) {
+        stage.now = c.stage;
+        n->reset_aborted_status();
+        n->set_worst_aborted_status(c.before);
+        n->set_status(KSV3_NS_NOT_SOLVED);
+        n->reset_for_compute();
+        EXPECT_EQ(n->aborted_status(), c.after) << c.stage << " " << c.before;
+        EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
+    }
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// KSV3_copy_d_node: a stand-in for a dimension inside another part of the
+// graph, bonded to geometry of its own. Statuses it gets pass on to the
+// geometry at its ends and to the dimension it copies.
+
+#include "solid/graph/d_node.h"
+
+class KSV3_copy_d_node : public KSV3_d_node {
+public:
+    // Takes the original's type.
+    KSV3_copy_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                     KSV3_d_node* original, KSV3_node_list* list);
+
+    KSV3_d_node* original() override { return m_original; }
+    bool a_copy_d_node() const override { return true; }
+    // The base rule, then the end geometries and the original get the status.
+    void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
+
+private:
+    KSV3_d_node* m_original; // not owned
+};
