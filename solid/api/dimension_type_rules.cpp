@@ -1,44 +1,18 @@
 #include "solid/api/dimension_type_rules.h"
 
+#include "solid/geometry/geometry_type.h"
+#include "solid/journal/call_back_enums.h"
+
 #include <initializer_list>
 
 namespace {
 
-// Internal geometry type codes the rules name.
-enum type_code : std::int32_t {
-    point = 0,
-    line = 1,
-    circle = 2,
-    ellipse = 3,
-    plane = 4,
-    cylinder = 5,
-    sphere = 6,
-    torus = 7,
-    cone = 8,
-    parametric_curve = 9,
-    spline_curve = 10,
-    unnamed_curve = 11,
-    sweep_surface = 12,
-    spin_surface = 13,
-    parametric_surface = 14,
-    spline_surface = 15,
-    sweep_spline_surface = 16,
-    spin_spline_surface = 17,
-    relative_transform = 20,
-    linear_pattern = 21,
-    circular_pattern = 22,
-};
-
-// Component codes that change the type an end is seen as.
-constexpr int to_centre_point = 2;
-constexpr int to_axis = 3;
-constexpr int to_plane = 4;
-constexpr int to_spine = 5;
-constexpr int to_apex = 6;
-
 using type_set = std::uint32_t;
 
-constexpr type_set bit(type_code t) { return type_set{1} << t; }
+constexpr type_set bit(KSV3_geometry_type t)
+{
+    return type_set{1} << t;
+}
 
 bool in(type_set set, KSV3_geometry_type t)
 {
@@ -46,37 +20,48 @@ bool in(type_set set, KSV3_geometry_type t)
     return code >= 0 && code < 32 && (set & (type_set{1} << code)) != 0;
 }
 
-bool is(KSV3_geometry_type t, type_code code) { return static_cast<std::int32_t>(t) == code; }
+bool is(KSV3_geometry_type t, KSV3_geometry_type code)
+{
+    return t == code;
+}
 
-KSV3_geometry_type as_type(type_code code) { return static_cast<KSV3_geometry_type>(code); }
+constexpr type_set dimensionable =
+    bit(KSV3_GT_POINT) | bit(KSV3_GT_LINE) | bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_ELLIPSE) | bit(KSV3_GT_PLANE) |
+    bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE) | bit(KSV3_GT_TORUS) | bit(KSV3_GT_CONE) |
+    bit(KSV3_GT_PARAMETRIC_CURVE) | bit(KSV3_GT_SPLINE_CURVE) | bit(KSV3_GT_SWEEP_SURFACE) |
+    bit(KSV3_GT_SWEEP_SPLINE_SURFACE) | bit(KSV3_GT_SPIN_SURFACE) | bit(KSV3_GT_SPIN_SPLINE_SURFACE) |
+    bit(KSV3_GT_PARAMETRIC_SURFACE) | bit(KSV3_GT_SPLINE_SURFACE) | bit(KSV3_GT_LINEAR_PATTERN) |
+    bit(KSV3_GT_CIRCULAR_PATTERN);
+constexpr type_set directional = bit(KSV3_GT_LINE) | bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_ELLIPSE) | bit(KSV3_GT_PLANE) |
+                                 bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_TORUS) | bit(KSV3_GT_CONE) |
+                                 bit(KSV3_GT_SWEEP_SURFACE) | bit(KSV3_GT_SWEEP_SPLINE_SURFACE) |
+                                 bit(KSV3_GT_SPIN_SURFACE) | bit(KSV3_GT_SPIN_SPLINE_SURFACE) |
+                                 bit(KSV3_GT_LINEAR_PATTERN) | bit(KSV3_GT_CIRCULAR_PATTERN);
+constexpr type_set simple = bit(KSV3_GT_POINT) | bit(KSV3_GT_LINE) | bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_PLANE) |
+                            bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE) | bit(KSV3_GT_TORUS) | bit(KSV3_GT_CONE) |
+                            bit(KSV3_GT_LINEAR_PATTERN) | bit(KSV3_GT_CIRCULAR_PATTERN);
+constexpr type_set curve_kinds = bit(KSV3_GT_LINE) | bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_ELLIPSE) |
+                                 bit(KSV3_GT_PARAMETRIC_CURVE) | bit(KSV3_GT_SPLINE_CURVE) |
+                                 bit(KSV3_GT_ISO_PARAMETER_CURVE) | bit(KSV3_GT_CIRCULAR_PATTERN);
+constexpr type_set surface_kinds =
+    bit(KSV3_GT_PLANE) | bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE) | bit(KSV3_GT_TORUS) | bit(KSV3_GT_CONE) |
+    bit(KSV3_GT_SWEEP_SURFACE) | bit(KSV3_GT_SPIN_SURFACE) | bit(KSV3_GT_PARAMETRIC_SURFACE) |
+    bit(KSV3_GT_SPLINE_SURFACE) | bit(KSV3_GT_SWEEP_SPLINE_SURFACE) | bit(KSV3_GT_SPIN_SPLINE_SURFACE);
 
-constexpr type_set dimensionable = bit(point) | bit(line) | bit(circle) | bit(ellipse) | bit(plane) | bit(cylinder) |
-                                   bit(sphere) | bit(torus) | bit(cone) | bit(parametric_curve) | bit(spline_curve) |
-                                   bit(sweep_surface) | bit(sweep_spline_surface) | bit(spin_surface) |
-                                   bit(spin_spline_surface) | bit(parametric_surface) | bit(spline_surface) |
-                                   bit(linear_pattern) | bit(circular_pattern);
-constexpr type_set directional = bit(line) | bit(circle) | bit(ellipse) | bit(plane) | bit(cylinder) | bit(torus) |
-                                 bit(cone) | bit(sweep_surface) | bit(sweep_spline_surface) | bit(spin_surface) |
-                                 bit(spin_spline_surface) | bit(linear_pattern) | bit(circular_pattern);
-constexpr type_set simple = bit(point) | bit(line) | bit(circle) | bit(plane) | bit(cylinder) | bit(sphere) |
-                            bit(torus) | bit(cone) | bit(linear_pattern) | bit(circular_pattern);
-constexpr type_set curve_kinds = bit(line) | bit(circle) | bit(ellipse) | bit(parametric_curve) | bit(spline_curve) |
-                                 bit(unnamed_curve) | bit(circular_pattern);
-constexpr type_set surface_kinds = bit(plane) | bit(cylinder) | bit(sphere) | bit(torus) | bit(cone) |
-                                   bit(sweep_surface) | bit(spin_surface) | bit(parametric_surface) |
-                                   bit(spline_surface) | bit(sweep_spline_surface) | bit(spin_spline_surface);
-
-constexpr type_set patterns = bit(linear_pattern) | bit(circular_pattern);
-constexpr type_set freeform_surfaces = bit(sweep_surface) | bit(spin_surface) | bit(parametric_surface) |
-                                       bit(spline_surface) | bit(sweep_spline_surface) | bit(spin_spline_surface);
-constexpr type_set concentric_types = bit(point) | bit(line) | bit(circle) | bit(ellipse) | bit(cylinder) |
-                                      bit(sphere) | bit(torus) | bit(cone) | bit(spin_surface) |
-                                      bit(spin_spline_surface) | bit(circular_pattern);
+constexpr type_set patterns = bit(KSV3_GT_LINEAR_PATTERN) | bit(KSV3_GT_CIRCULAR_PATTERN);
+constexpr type_set freeform_surfaces = bit(KSV3_GT_SWEEP_SURFACE) | bit(KSV3_GT_SPIN_SURFACE) |
+                                       bit(KSV3_GT_PARAMETRIC_SURFACE) | bit(KSV3_GT_SPLINE_SURFACE) |
+                                       bit(KSV3_GT_SWEEP_SPLINE_SURFACE) | bit(KSV3_GT_SPIN_SPLINE_SURFACE);
+constexpr type_set concentric_types = bit(KSV3_GT_POINT) | bit(KSV3_GT_LINE) | bit(KSV3_GT_CIRCLE) |
+                                      bit(KSV3_GT_ELLIPSE) | bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE) |
+                                      bit(KSV3_GT_TORUS) | bit(KSV3_GT_CONE) | bit(KSV3_GT_SPIN_SURFACE) |
+                                      bit(KSV3_GT_SPIN_SPLINE_SURFACE) | bit(KSV3_GT_CIRCULAR_PATTERN);
 // Types a tangency can touch: every curve and surface kind, and circular patterns.
-constexpr type_set tangent_types = 0x3fffe | bit(circular_pattern);
+constexpr type_set tangent_types = 0x3fffe | bit(KSV3_GT_CIRCULAR_PATTERN);
 // Parametric and freeform types, which a dimension between equal geometries
 // about a pattern or a transform cannot join.
-constexpr type_set parametric_and_freeform = bit(parametric_curve) | bit(spline_curve) | freeform_surfaces;
+constexpr type_set parametric_and_freeform =
+    bit(KSV3_GT_PARAMETRIC_CURVE) | bit(KSV3_GT_SPLINE_CURVE) | freeform_surfaces;
 
 // Kinds the pair rule names.
 constexpr std::int32_t kind_distance = 0, kind_angle = 1, kind_concentric = 2, kind_parallel = 4,
@@ -84,9 +69,8 @@ constexpr std::int32_t kind_distance = 0, kind_angle = 1, kind_concentric = 2, k
                        kind_dependence = 15, kind_around_spine = 52, kind_with_spine = 53, kind_half_angle = 56,
                        kind_surface_normal = 61, kind_pattern_refs = 126;
 // Kinds the three-geometry rule names.
-constexpr std::int32_t kind_mid_point = 14, kind_pattern_equal = 16, kind_symmetric = 50,
-                       kind_transform_equal = 57, kind_angle_planar = 60, kind_patterned = 62,
-                       kind_equal_distanced = 64;
+constexpr std::int32_t kind_mid_point = 14, kind_pattern_equal = 16, kind_symmetric = 50, kind_transform_equal = 57,
+                       kind_angle_planar = 60, kind_patterned = 62, kind_equal_distanced = 64;
 
 // In either order: the first end satisfies one test and the second the other.
 template <class First, class Second>
@@ -105,40 +89,53 @@ bool equal_pair(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
 // An end seen as a plane that is not one must be a circle, ellipse or torus facing a point.
 bool plane_view_allowed(const KSV3_dimension_end& end, const KSV3_dimension_end& other)
 {
-    if (!is(end.effective_type, plane) || is(end.own_type, plane))
+    if (!is(end.effective_type, KSV3_GT_PLANE) || is(end.own_type, KSV3_GT_PLANE))
         return true;
-    return in(bit(circle) | bit(ellipse) | bit(torus), end.own_type) && is(other.own_type, point);
+    return in(bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_ELLIPSE) | bit(KSV3_GT_TORUS), end.own_type) &&
+           is(other.own_type, KSV3_GT_POINT);
 }
 
-bool planar_if_spline(const KSV3_dimension_end& end) { return !end.has_spline_data || end.planar_spline; }
+bool planar_if_spline(const KSV3_dimension_end& end)
+{
+    return !end.has_spline_data || end.planar_spline;
+}
 
 bool reference_circular_pattern(const KSV3_dimension_end& end)
 {
-    return is(end.own_type, circular_pattern) && end.pattern_reference;
+    return is(end.own_type, KSV3_GT_CIRCULAR_PATTERN) && end.pattern_reference;
 }
 
 } // namespace
 
 KSV3_geometry_type KSV3_effective_type(KSV3_geometry_type own_type, KSV3_dimension_to component)
 {
-    switch (static_cast<int>(component)) {
-    case to_centre_point:
-    case to_apex:
-        return as_type(point);
-    case to_axis:
-        return as_type(line);
-    case to_plane:
-        return as_type(plane);
-    case to_spine:
-        return as_type(circle);
+    switch (component) {
+    case KSV3_DIMENSION_TO_CENTRE_POINT:
+    case KSV3_DIMENSION_TO_APEX:
+        return KSV3_GT_POINT;
+    case KSV3_DIMENSION_TO_AXIS:
+        return KSV3_GT_LINE;
+    case KSV3_DIMENSION_TO_PLANE:
+        return KSV3_GT_PLANE;
+    case KSV3_DIMENSION_TO_SPINE:
+        return KSV3_GT_CIRCLE;
     default:
         return own_type;
     }
 }
 
-bool KSV3_dimensionable_type(KSV3_geometry_type type) { return in(dimensionable, type); }
-bool KSV3_directional_type(KSV3_geometry_type type) { return in(directional, type); }
-bool KSV3_simple_type(KSV3_geometry_type type) { return in(simple, type); }
+bool KSV3_dimensionable_type(KSV3_geometry_type type)
+{
+    return in(dimensionable, type);
+}
+bool KSV3_directional_type(KSV3_geometry_type type)
+{
+    return in(directional, type);
+}
+bool KSV3_simple_type(KSV3_geometry_type type)
+{
+    return in(simple, type);
+}
 
 bool KSV3_plane_rule(const KSV3_dimension_end& a, const KSV3_dimension_end& b)
 {
@@ -153,18 +150,20 @@ bool KSV3_directional_pair_rule(const KSV3_dimension_end& a, const KSV3_dimensio
 
 bool KSV3_curve_on_surface_rule(const KSV3_dimension_end& curve, KSV3_geometry_type surface)
 {
-    switch (static_cast<std::int32_t>(curve.effective_type)) {
-    case line:
-    case circular_pattern:
-        return in(bit(plane) | bit(cylinder) | bit(cone) | bit(sweep_surface) | bit(sweep_spline_surface), surface);
-    case circle:
-        return in(bit(plane) | bit(cylinder) | bit(sphere) | bit(torus) | bit(cone) | bit(spin_surface) |
-                      bit(spin_spline_surface),
+    switch (curve.effective_type) {
+    case KSV3_GT_LINE:
+    case KSV3_GT_CIRCULAR_PATTERN:
+        return in(bit(KSV3_GT_PLANE) | bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_CONE) | bit(KSV3_GT_SWEEP_SURFACE) |
+                      bit(KSV3_GT_SWEEP_SPLINE_SURFACE),
                   surface);
-    case ellipse:
-        return is(surface, plane);
-    case spline_curve:
-        return is(surface, plane) && curve.planar_spline;
+    case KSV3_GT_CIRCLE:
+        return in(bit(KSV3_GT_PLANE) | bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE) | bit(KSV3_GT_TORUS) |
+                      bit(KSV3_GT_CONE) | bit(KSV3_GT_SPIN_SURFACE) | bit(KSV3_GT_SPIN_SPLINE_SURFACE),
+                  surface);
+    case KSV3_GT_ELLIPSE:
+        return is(surface, KSV3_GT_PLANE);
+    case KSV3_GT_SPLINE_CURVE:
+        return is(surface, KSV3_GT_PLANE) && curve.planar_spline;
     default:
         return false;
     }
@@ -174,14 +173,14 @@ bool KSV3_coincidence_rule(const KSV3_dimension_end& a, const KSV3_dimension_end
 {
     const KSV3_geometry_type ta = a.effective_type;
     const KSV3_geometry_type tb = b.effective_type;
-    if (is(ta, linear_pattern) || is(tb, linear_pattern))
+    if (is(ta, KSV3_GT_LINEAR_PATTERN) || is(tb, KSV3_GT_LINEAR_PATTERN))
         return false;
-    if (is(ta, point) || is(tb, point))
+    if (is(ta, KSV3_GT_POINT) || is(tb, KSV3_GT_POINT))
         return true;
     const bool same_own = a.own_type == b.own_type;
-    if (same_own && (is(a.own_type, spline_curve) || is(a.own_type, spin_spline_surface)))
+    if (same_own && (is(a.own_type, KSV3_GT_SPLINE_CURVE) || is(a.own_type, KSV3_GT_SPIN_SPLINE_SURFACE)))
         return true;
-    if (ta == tb && is(a.own_type, ellipse) && is(b.own_type, ellipse))
+    if (ta == tb && is(a.own_type, KSV3_GT_ELLIPSE) && is(b.own_type, KSV3_GT_ELLIPSE))
         return true;
     if (!KSV3_plane_rule(a, b))
         return false;
@@ -189,7 +188,8 @@ bool KSV3_coincidence_rule(const KSV3_dimension_end& a, const KSV3_dimension_end
         return KSV3_simple_type(a.own_type) || KSV3_simple_type(b.own_type);
     if (reference_circular_pattern(a) || reference_circular_pattern(b))
         return true;
-    if ((is(ta, line) && is(tb, circular_pattern)) || (is(ta, circular_pattern) && is(tb, line)))
+    if ((is(ta, KSV3_GT_LINE) && is(tb, KSV3_GT_CIRCULAR_PATTERN)) ||
+        (is(ta, KSV3_GT_CIRCULAR_PATTERN) && is(tb, KSV3_GT_LINE)))
         return true;
     if (in(curve_kinds, ta) && in(surface_kinds, tb))
         return KSV3_curve_on_surface_rule(a, tb);
@@ -202,14 +202,14 @@ bool KSV3_radius_kind_accepted(const KSV3_dimension_end& end, std::int32_t kind)
 {
     switch (kind) {
     case 3:
-        return in(bit(circle) | bit(cylinder) | bit(sphere), end.own_type);
+        return in(bit(KSV3_GT_CIRCLE) | bit(KSV3_GT_CYLINDER) | bit(KSV3_GT_SPHERE), end.own_type);
     case 10:
     case 11:
-        return in(bit(ellipse) | bit(torus), end.own_type);
+        return in(bit(KSV3_GT_ELLIPSE) | bit(KSV3_GT_TORUS), end.own_type);
     case 51:
-        return is(end.own_type, cone);
+        return is(end.own_type, KSV3_GT_CONE);
     case 63:
-        return in(bit(linear_pattern) | bit(circular_pattern), end.own_type);
+        return in(bit(KSV3_GT_LINEAR_PATTERN) | bit(KSV3_GT_CIRCULAR_PATTERN), end.own_type);
     case 128:
         return end.has_equal_dimension_value;
     default:
@@ -224,11 +224,11 @@ bool KSV3_equal_derivative_rule(std::int32_t kind, const KSV3_dimension_end& a, 
     int n_circle = 0;
     int n_directional = 0;
     for (const KSV3_dimension_end* end : {&a, &b}) {
-        if (is(end->own_type, ellipse))
+        if (is(end->own_type, KSV3_GT_ELLIPSE))
             ++n_ellipse;
         else if (end->alias_parametric)
             ++n_alias;
-        else if (is(end->own_type, circle))
+        else if (is(end->own_type, KSV3_GT_CIRCLE))
             ++n_circle;
         else if (KSV3_directional_type(end->own_type))
             ++n_directional;
@@ -253,13 +253,16 @@ bool KSV3_equal_derivative_rule(std::int32_t kind, const KSV3_dimension_end& a, 
 bool KSV3_pair_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const KSV3_dimension_end& b,
                          std::int32_t radius_kind_a, std::int32_t radius_kind_b)
 {
-    const auto own = [](type_code t) { return [t](const KSV3_dimension_end& e) { return is(e.own_type, t); }; };
-    const auto seen = [](type_code t) {
+    const auto own = [](KSV3_geometry_type t) {
+        return [t](const KSV3_dimension_end& e) { return is(e.own_type, t); };
+    };
+    const auto seen = [](KSV3_geometry_type t) {
         return [t](const KSV3_dimension_end& e) { return is(e.effective_type, t); };
     };
     switch (kind) {
     case kind_distance:
-        return !is(a.own_type, linear_pattern) && !is(b.own_type, linear_pattern) && KSV3_plane_rule(a, b);
+        return !is(a.own_type, KSV3_GT_LINEAR_PATTERN) && !is(b.own_type, KSV3_GT_LINEAR_PATTERN) &&
+               KSV3_plane_rule(a, b);
     case kind_angle:
     case kind_parallel:
     case kind_perpendicular:
@@ -270,16 +273,17 @@ bool KSV3_pair_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const K
         return KSV3_coincidence_rule(a, b);
     case kind_tangent: {
         const auto touches = [](const KSV3_dimension_end& e) {
-            return in(tangent_types, e.effective_type) && (!is(e.effective_type, plane) || is(e.own_type, plane));
+            return in(tangent_types, e.effective_type) &&
+                   (!is(e.effective_type, KSV3_GT_PLANE) || is(e.own_type, KSV3_GT_PLANE));
         };
-        return touches(a) && touches(b) && !either_order(a, b, seen(line), seen(plane));
+        return touches(a) && touches(b) && !either_order(a, b, seen(KSV3_GT_LINE), seen(KSV3_GT_PLANE));
     }
     case kind_equal_radius:
         return a.takes_equal_radius && b.takes_equal_radius && KSV3_radius_kind_accepted(a, radius_kind_a) &&
                KSV3_radius_kind_accepted(b, radius_kind_b);
     case kind_dependence:
-        return !is(a.own_type, spline_curve) && !is(b.own_type, spline_curve) && !KSV3_simple_type(a.own_type) &&
-               a.has_parameters;
+        return !is(a.own_type, KSV3_GT_SPLINE_CURVE) && !is(b.own_type, KSV3_GT_SPLINE_CURVE) &&
+               !KSV3_simple_type(a.own_type) && a.has_parameters;
     case 19:
     case 20:
     case 21:
@@ -288,14 +292,15 @@ bool KSV3_pair_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const K
     case 127:
         return KSV3_equal_derivative_rule(kind, a, b);
     case kind_around_spine:
-        return either_order(a, b, own(torus), own(circle));
+        return either_order(a, b, own(KSV3_GT_TORUS), own(KSV3_GT_CIRCLE));
     case kind_with_spine:
-        return either_order(a, b, own(torus), seen(circle));
+        return either_order(a, b, own(KSV3_GT_TORUS), seen(KSV3_GT_CIRCLE));
     case kind_half_angle:
-        return is(a.own_type, cone) && is(b.own_type, cone);
+        return is(a.own_type, KSV3_GT_CONE) && is(b.own_type, KSV3_GT_CONE);
     case kind_surface_normal:
         return either_order(
-            a, b, [](const KSV3_dimension_end& e) { return in(freeform_surfaces, e.effective_type); }, seen(line));
+            a, b, [](const KSV3_dimension_end& e) { return in(freeform_surfaces, e.effective_type); },
+            seen(KSV3_GT_LINE));
     case kind_pattern_refs:
         return in(patterns, a.own_type) && in(patterns, b.own_type);
     default:
@@ -307,23 +312,23 @@ bool KSV3_three_kind_rule(std::int32_t kind, const KSV3_dimension_end& a, const 
                           const KSV3_dimension_end& reference)
 {
     const auto point_or_plane = [](const KSV3_dimension_end& e) {
-        return is(e.own_type, point) || is(e.own_type, plane);
+        return is(e.own_type, KSV3_GT_POINT) || is(e.own_type, KSV3_GT_PLANE);
     };
     switch (kind) {
     case kind_mid_point:
-        return is(a.own_type, point) && is(b.own_type, point) && is(reference.own_type, point);
+        return is(a.own_type, KSV3_GT_POINT) && is(b.own_type, KSV3_GT_POINT) && is(reference.own_type, KSV3_GT_POINT);
     case kind_pattern_equal:
         return in(patterns, reference.own_type) && equal_pair(a, b);
     case kind_symmetric:
-        return is(reference.own_type, plane) && a.own_type == b.own_type && a.symmetric_allowed &&
+        return is(reference.own_type, KSV3_GT_PLANE) && a.own_type == b.own_type && a.symmetric_allowed &&
                b.symmetric_allowed;
     case kind_transform_equal:
-        return is(reference.own_type, relative_transform) && equal_pair(a, b);
+        return is(reference.own_type, KSV3_GT_RELATIVE_TRANSFORM) && equal_pair(a, b);
     case kind_angle_planar:
         return KSV3_directional_pair_rule(a, b) && KSV3_directional_type(reference.own_type);
     case kind_patterned:
-        return a.own_type == b.own_type && in(bit(point) | bit(line) | bit(plane), a.own_type) &&
-               reference.array_pattern;
+        return a.own_type == b.own_type &&
+               in(bit(KSV3_GT_POINT) | bit(KSV3_GT_LINE) | bit(KSV3_GT_PLANE), a.own_type) && reference.array_pattern;
     case kind_equal_distanced:
         return reference.has_equal_dimension_value && point_or_plane(a) && point_or_plane(b);
     default:

@@ -20,10 +20,10 @@ struct KSV3_dimension_end {
     bool planar_spline = false;        // its spline data is planar
     bool alias_parametric = false;     // an alias of a parametric geometry
     bool has_equal_dimension_value = false;
-    bool has_parameters = false;        // has at least one parameter
-    bool takes_equal_radius = false;    // able to take an equal-radius constraint
-    bool symmetric_allowed = false;     // may have a symmetric constraint
-    bool array_pattern = false;         // has an array pattern geometry
+    bool has_parameters = false;     // has at least one parameter
+    bool takes_equal_radius = false; // able to take an equal-radius constraint
+    bool symmetric_allowed = false;  // may have a symmetric constraint
+    bool array_pattern = false;      // has an array pattern geometry
 };
 
 // The own type seen through a component: centre point and apex give point,

@@ -8,4 +8,7 @@ KSV3_graph_scope::KSV3_graph_scope(KSV3_ksv3_graph_globals& globals) noexcept
     m_globals.set_scope_marker(true);
 }
 
-KSV3_graph_scope::~KSV3_graph_scope() { m_globals.set_scope_marker(m_remembered); }
+KSV3_graph_scope::~KSV3_graph_scope()
+{
+    m_globals.set_scope_marker(m_remembered);
+}

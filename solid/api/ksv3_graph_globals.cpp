@@ -10,8 +10,7 @@ KSV3_ksv3_graph_globals::KSV3_ksv3_graph_globals()
 
 KSV3_ksv3_graph_globals::~KSV3_ksv3_graph_globals() = default;
 
-KSV3_ksv3_graph_globals::KSV3_ksv3_graph_globals(const KSV3_ksv3_graph_globals& other)
-    : KSV3_ksv3_graph_globals()
+KSV3_ksv3_graph_globals::KSV3_ksv3_graph_globals(const KSV3_ksv3_graph_globals& other) : KSV3_ksv3_graph_globals()
 {
     *this = other;
 }

@@ -19,8 +19,7 @@ std::uint64_t KSV3_rigid_error::hash_value() const noexcept
 {
     // Node addresses are aligned, so their low bits carry nothing; shifting
     // spreads neighbouring nodes over neighbouring chains.
-    return (address_of(first_node) >> 4) + 31 * (address_of(second_node) >> 4) +
-           static_cast<std::uint64_t>(warning);
+    return (address_of(first_node) >> 4) + 31 * (address_of(second_node) >> 4) + static_cast<std::uint64_t>(warning);
 }
 
 bool KSV3_rigid_error::same_as(const KSV3_rigid_error& other) const noexcept

@@ -5,17 +5,24 @@
 
 namespace {
 
-// Internal type codes, as numbered for geometry nodes.
-KSV3_geometry_type type(int code) { return static_cast<KSV3_geometry_type>(code); }
+// Internal type codes by their numbers, so a renumbered enumerator shows.
+KSV3_geometry_type type(int code)
+{
+    return static_cast<KSV3_geometry_type>(code);
+}
 constexpr int point = 0, line = 1, circle = 2, ellipse = 3, plane = 4, cylinder = 5, sphere = 6, torus = 7, cone = 8,
-              parametric_curve = 9, spline_curve = 10, sweep_surface = 12, linear_pattern = 21, circular_pattern = 22;
+              parametric_curve = 9, spline_curve = 10, sweep_surface = 12, relative_transform = 20, linear_pattern = 21,
+              circular_pattern = 22;
 
 KSV3_dimension_end end(int own, int effective)
 {
     KSV3_dimension_end e{type(own), type(effective)};
     return e;
 }
-KSV3_dimension_end end(int own) { return end(own, own); }
+KSV3_dimension_end end(int own)
+{
+    return end(own, own);
+}
 
 KSV3_dimension_end with(KSV3_dimension_end e, bool KSV3_dimension_end::*fact)
 {
@@ -31,10 +38,14 @@ TEST(DimensionTypeRules, EffectiveTypeFollowsTheComponent)
         int expected;
     };
     const row rows[] = {
-        {torus, KSV3_DIMENSION_TO_SPINE, circle},         {cylinder, KSV3_DIMENSION_TO_AXIS, line},
-        {cone, KSV3_DIMENSION_TO_APEX, point},            {sphere, KSV3_DIMENSION_TO_CENTRE_POINT, point},
-        {circle, KSV3_DIMENSION_TO_PLANE, plane},         {circle, KSV3_DIMENSION_TO_EXTERIOR, circle},
-        {ellipse, KSV3_DIMENSION_TO_MAJOR_AXIS, ellipse}, {cone, KSV3_DIMENSION_TO_NOT_SPECIFIED, cone},
+        {torus, KSV3_DIMENSION_TO_SPINE, circle},
+        {cylinder, KSV3_DIMENSION_TO_AXIS, line},
+        {cone, KSV3_DIMENSION_TO_APEX, point},
+        {sphere, KSV3_DIMENSION_TO_CENTRE_POINT, point},
+        {circle, KSV3_DIMENSION_TO_PLANE, plane},
+        {circle, KSV3_DIMENSION_TO_EXTERIOR, circle},
+        {ellipse, KSV3_DIMENSION_TO_MAJOR_AXIS, ellipse},
+        {cone, KSV3_DIMENSION_TO_NOT_SPECIFIED, cone},
     };
     for (const row& r : rows)
         EXPECT_EQ(KSV3_effective_type(type(r.own), r.component), type(r.expected)) << r.own << " " << r.component;
@@ -47,11 +58,16 @@ TEST(DimensionTypeRules, TypeFamilies)
         bool dimensionable, directional, simple;
     };
     const row rows[] = {
-        {point, true, false, true},           {line, true, true, true},
-        {ellipse, true, true, false},         {sphere, true, false, true},
-        {parametric_curve, true, false, false}, {spline_curve, true, false, false},
-        {sweep_surface, true, true, false},   {linear_pattern, true, true, true},
-        {18, false, false, false},            {20, false, false, false},
+        {point, true, false, true},
+        {line, true, true, true},
+        {ellipse, true, true, false},
+        {sphere, true, false, true},
+        {parametric_curve, true, false, false},
+        {spline_curve, true, false, false},
+        {sweep_surface, true, true, false},
+        {linear_pattern, true, true, true},
+        {18, false, false, false},
+        {relative_transform, false, false, false},
     };
     for (const row& r : rows) {
         EXPECT_EQ(KSV3_dimensionable_type(type(r.code)), r.dimensionable) << r.code;
@@ -129,9 +145,14 @@ TEST(DimensionTypeRules, RadiusKinds)
         bool accepted;
     };
     const row rows[] = {
-        {end(circle), 3, true},    {end(ellipse), 3, false},          {end(ellipse), 10, true},
-        {end(torus), 11, true},    {end(cone), 51, true},             {end(sphere), 51, false},
-        {end(linear_pattern), 63, true}, {end(point), 128, false},
+        {end(circle), 3, true},
+        {end(ellipse), 3, false},
+        {end(ellipse), 10, true},
+        {end(torus), 11, true},
+        {end(cone), 51, true},
+        {end(sphere), 51, false},
+        {end(linear_pattern), 63, true},
+        {end(point), 128, false},
         {with(end(point), &KSV3_dimension_end::has_equal_dimension_value), 128, true},
         {end(circle), 7, false},
     };
@@ -166,7 +187,10 @@ TEST(DimensionTypeRules, EqualDerivatives)
 
 namespace {
 
-KSV3_dimension_end fact(int own, bool KSV3_dimension_end::*f) { return with(end(own), f); }
+KSV3_dimension_end fact(int own, bool KSV3_dimension_end::*f)
+{
+    return with(end(own), f);
+}
 
 TEST(DimensionTypeRules, PairKinds)
 {
@@ -233,19 +257,17 @@ TEST(DimensionTypeRules, ThreeGeometryKinds)
         {"mid point of points", 14, end(point), end(point), end(point), true},
         {"mid point with a line", 14, end(point), end(line), end(point), false},
         {"equal lines about a pattern", 16, end(line), end(line), end(circular_pattern), true},
-        {"equal spline curves about a pattern", 16, end(spline_curve), end(spline_curve), end(linear_pattern),
-         false},
+        {"equal spline curves about a pattern", 16, end(spline_curve), end(spline_curve), end(linear_pattern), false},
         {"equal lines about a plane", 16, end(line), end(line), end(plane), false},
         {"symmetric lines about a plane", 50, symmetric_line, symmetric_line, end(plane), true},
         {"symmetric lines about a line", 50, symmetric_line, symmetric_line, end(line), false},
         {"symmetric lines not allowed", 50, end(line), end(line), end(plane), false},
-        {"equal circles about a transform", 57, end(circle), end(circle), end(20), true},
-        {"equal circle and line about a transform", 57, end(circle), end(line), end(20), false},
+        {"equal circles about a transform", 57, end(circle), end(circle), end(relative_transform), true},
+        {"equal circle and line about a transform", 57, end(circle), end(line), end(relative_transform), false},
         {"planar angle of lines about a plane", 60, end(line), end(line), end(plane), true},
         {"planar angle about a point", 60, end(line), end(line), end(point), false},
         {"patterned planes", 62, end(plane), end(plane), fact(point, &KSV3_dimension_end::array_pattern), true},
-        {"patterned circles", 62, end(circle), end(circle), fact(point, &KSV3_dimension_end::array_pattern),
-         false},
+        {"patterned circles", 62, end(circle), end(circle), fact(point, &KSV3_dimension_end::array_pattern), false},
         {"patterned without an array pattern", 62, end(plane), end(plane), end(point), false},
         {"equal distanced point and plane", 64, end(point), end(plane),
          fact(line, &KSV3_dimension_end::has_equal_dimension_value), true},

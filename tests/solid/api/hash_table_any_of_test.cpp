@@ -20,8 +20,7 @@ TEST(HashTableAnyOf, SearchesEveryEntryOfTheKey)
         int wanted;
         bool found;
     };
-    const row rows[] = {{5, 10, true}, {5, 20, true}, {5, 30, false}, {28, 30, true}, {28, 10, false},
-                        {6, 10, false}};
+    const row rows[] = {{5, 10, true}, {5, 20, true}, {5, 30, false}, {28, 30, true}, {28, 10, false}, {6, 10, false}};
     for (const row& r : rows)
         EXPECT_EQ(t.any_of(r.key, [&](int v) { return v == r.wanted; }), r.found) << r.key << " " << r.wanted;
 }

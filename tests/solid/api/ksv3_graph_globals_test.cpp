@@ -20,8 +20,7 @@ struct switch_case {
 // Every switch with the value a new graph starts with.
 const switch_case switches[] = {
     {"backdoor", &KSV3_ksv3_graph_globals::backdoor_enabled, &KSV3_ksv3_graph_globals::set_backdoor_enabled, true},
-    {"allow_splitting", &KSV3_ksv3_graph_globals::allow_splitting, &KSV3_ksv3_graph_globals::set_allow_splitting,
-     true},
+    {"allow_splitting", &KSV3_ksv3_graph_globals::allow_splitting, &KSV3_ksv3_graph_globals::set_allow_splitting, true},
     {"solving_for_lnk", &KSV3_ksv3_graph_globals::solving_for_lnk, &KSV3_ksv3_graph_globals::set_solving_for_lnk,
      false},
     {"allow_effectively_fixed", &KSV3_ksv3_graph_globals::allow_effectively_fixed,
@@ -79,7 +78,10 @@ TEST(Ksv3GraphGlobals, EachSetterChangesOnlyItsSwitch)
     }
 }
 
-void count_call(void* user_data) { ++*static_cast<int*>(user_data); }
+void count_call(void* user_data)
+{
+    ++*static_cast<int*>(user_data);
+}
 
 // Tables are held by copy: the caller's table may change or go away after it is set,
 // and copies of the globals never share a table.

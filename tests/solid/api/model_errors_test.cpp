@@ -16,8 +16,9 @@ KSV3_g_node* fake_node(int i)
 // A near-parallel warning between nodes i and i + 1 with the given value.
 KSV3_rigid_error warning_between(int i, double value)
 {
-    return {fake_node(i),         nullptr, KSV3_DIMENSION_TO_EXTERIOR, fake_node(i + 1), nullptr,
-            KSV3_DIMENSION_TO_AXIS, KSV3_RAW_NEAR_PARALLEL, value};
+    return {fake_node(i),           nullptr, KSV3_DIMENSION_TO_EXTERIOR,
+            fake_node(i + 1),       nullptr, KSV3_DIMENSION_TO_AXIS,
+            KSV3_RAW_NEAR_PARALLEL, value};
 }
 
 TEST(ModelErrors, SetGrowsOnlyWhenEntriesReachTheBucketCount)

@@ -12,7 +12,10 @@ struct component {
     KSV3_v_node* last_v = nullptr;
 };
 
-component* seen(void* user_data) { return static_cast<component*>(user_data); }
+component* seen(void* user_data)
+{
+    return static_cast<component*>(user_data);
+}
 
 KSV3_vkt_callbacks full_vkt_table(component* c)
 {
@@ -32,8 +35,14 @@ KSV3_vkt_callbacks full_vkt_table(component* c)
     return t;
 }
 
-KSV3_g_node* fake_g(int i) { return reinterpret_cast<KSV3_g_node*>(static_cast<std::uintptr_t>(0x1000 + 16 * i)); }
-KSV3_v_node* fake_v(int i) { return reinterpret_cast<KSV3_v_node*>(static_cast<std::uintptr_t>(0x2000 + 16 * i)); }
+KSV3_g_node* fake_g(int i)
+{
+    return reinterpret_cast<KSV3_g_node*>(static_cast<std::uintptr_t>(0x1000 + 16 * i));
+}
+KSV3_v_node* fake_v(int i)
+{
+    return reinterpret_cast<KSV3_v_node*>(static_cast<std::uintptr_t>(0x2000 + 16 * i));
+}
 
 void exercise(const KSV3_vkt_callbacks& t)
 {
