@@ -73,6 +73,15 @@ public:
         }
         return false;
     }
+    // True when an entry with the key has a value the predicate accepts; the
+    // whole chain is searched, so keys held more than once are all seen.
+    template <class Predicate> bool any_of(Key key, Predicate accept) const
+    {
+        for (entry* e = m_buckets[bucket(key)]; e != nullptr; e = e->next)
+            if (e->key == key && accept(e->value))
+                return true;
+        return false;
+    }
     // Gives the first entry with the key a new value.
     bool replace(Key key, Value value)
     {
