@@ -18,3 +18,21 @@ QV_resolution* TPX_primitive::get_res() const
 {
     return get_world()->res;
 }
+
+void TPX_primitive::erase_lnk_data()
+{
+    m_lnk_data = nullptr;
+    set_lnk_data_set(false);
+}
+
+void TPX_primitive::set_box(const QV_box3& box)
+{
+    m_box = box;
+    set_box_set(box.is_valid());
+}
+
+void TPX_primitive::invalidate_box()
+{
+    m_box.unset_box();
+    set_box_set(false);
+}

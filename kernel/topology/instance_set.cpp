@@ -1,0 +1,24 @@
+#include "kernel/topology/instance_set.h"
+
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/transform3.h"
+
+TPX_instance_set::TPX_instance_set(TPX_AG* ag, std::int32_t tag, TPX_set* set, const QV_transform3* transform,
+                                   QV_world* world, TPX_primitive* parent)
+    : TPX_primitive(ag, tag, world), m_set(set), m_parent(parent)
+{
+    replace_transform(transform);
+}
+
+TPX_instance_set::~TPX_instance_set()
+{
+    TPX_delete(m_transform);
+}
+
+void TPX_instance_set::replace_transform(const QV_transform3* transform)
+{
+    TPX_delete(m_transform);
+    m_transform = nullptr;
+    if (!QV_transform3::is_identity(transform))
+        m_transform = TPX_new<QV_transform3>(*transform);
+}

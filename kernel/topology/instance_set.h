@@ -1,0 +1,34 @@
+#pragma once
+// TPX_instance_set: a reference set placed in the model by a rigid
+// transform. A set placed as itself (TPX_set) is its own set.
+
+#include "kernel/topology/primitive.h"
+
+class TPX_set;
+
+class TPX_instance_set : public TPX_primitive {
+public:
+    // Copies the transform; null places the set at the identity.
+    TPX_instance_set(TPX_AG* ag, std::int32_t tag, TPX_set* set, const QV_transform3* transform, QV_world* world,
+                     TPX_primitive* parent);
+    ~TPX_instance_set() override;
+
+    TPX_primitive_type identify() const override { return TPX_INSTANCE_SET; }
+    bool am_i_a(int kind) const override { return kind == TPX_PRIMITIVE || kind == TPX_INSTANCE_SET; }
+
+    TPX_set* set() const { return m_set; }
+    // The placement; null at the identity.
+    QV_transform3* my_transform() const override { return m_transform; }
+    QV_transform3* frustum_transform() const override { return m_transform; }
+    // Replaces the placement; null or the identity removes it.
+    void replace_transform(const QV_transform3* transform);
+    TPX_set* my_group() const { return m_group; }
+    void set_my_group(TPX_set* group) { m_group = group; }
+    TPX_primitive* parent() const { return m_parent; }
+
+private:
+    TPX_set* m_set;
+    QV_transform3* m_transform = nullptr; // owned
+    TPX_set* m_group = nullptr;
+    TPX_primitive* m_parent;
+};
