@@ -35,6 +35,7 @@ public:
     void add_prop(TPX_prop* prop) { m_props.push(prop); }
     QV_typed_stack<TPX_fin>& get_fins() { return m_fins; }
     QV_typed_stack<TPX_prop>& get_props() { return m_props; }
+    const QV_typed_stack<TPX_fin>& get_fins() const { return m_fins; }
 
     TPX_instance_set* owning_set() const override;
     TPX_primitive* parent() const { return m_parent; }
