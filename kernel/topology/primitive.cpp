@@ -5,7 +5,7 @@
 #include "kernel/topology/tpx_node.h"
 
 TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
-    : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this}))
+    : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this})), m_flags(world)
 {
 }
 

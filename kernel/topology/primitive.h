@@ -5,6 +5,7 @@
 // word and its TPX_NODE handle, which it allocates through TPX_core_memory.
 
 #include "kernel/foundation/box3.h"
+#include "kernel/foundation/flag.h"
 
 #include <cstdint>
 
@@ -96,6 +97,16 @@ public:
     bool is_hierarchically_analytic() const { return (m_logicals & hierarchically_analytic_bit) != 0; }
     void set_hierarchically_analytic(bool on) { set_logical(hierarchically_analytic_bit, on); }
 
+    // Traversal flags.
+    TPX_flag_set& flag() { return m_flags; }
+    bool flag(TPX_flag f) const { return m_flags.flag(f); }
+    void set_flag(TPX_flag f) { m_flags.set_flag(f); }
+    void reset_flag(TPX_flag f) { m_flags.reset_flag(f); }
+    void toggle_flag(TPX_flag f) { m_flags.toggle_flag(f); }
+    void check_all_flags() { m_flags.reset_all(); }
+    void reset_all_flags() { m_flags.reset_all(); }
+    void copy_flags(const TPX_flag_set& other) { m_flags = other; }
+
     // Problems found in the host's data, a union of TPX_CORRUPT_ values.
     void set_corrupt(int flag) { m_corrupt |= flag; }
     int corrupt_flags() const { return m_corrupt; }
@@ -135,6 +146,7 @@ private:
     TPX_primitive* m_original; // itself for an original
     TPX_NODE* m_node;          // the host's handle, owned
     QV_box3 m_box;
+    TPX_flag_set m_flags;
     std::uint32_t m_logicals = hierarchically_analytic_bit;
     int m_corrupt = 0;
     void* m_lnk_data = nullptr; // the assembly manager's data

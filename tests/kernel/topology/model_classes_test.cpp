@@ -201,3 +201,46 @@ TEST_F(model_classes, elements_take_their_placement_from_their_set)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(model_classes, traversal_flags_book_the_lowest_free_bit)
+{
+    TPX_primitive* edge = line_edge(1);
+    {
+        TPX_traversal_flag outer(world);
+        TPX_traversal_flag inner(world);
+        EXPECT_EQ(outer.bit(), 1u);
+        EXPECT_EQ(inner.bit(), 2u);
+        EXPECT_EQ(static_cast<unsigned>(world->booked_flags[0]), 3u);
+        edge->set_flag(inner);
+        EXPECT_TRUE(edge->flag(inner));
+        EXPECT_FALSE(edge->flag(outer));
+        EXPECT_TRUE(edge->flag() == inner);
+        EXPECT_TRUE(edge->flag() != outer);
+        // A copy passed by value leaves the booking in place.
+        EXPECT_EQ(static_cast<unsigned>(world->booked_flags[0]), 3u);
+        edge->toggle_flag(outer);
+        EXPECT_EQ(edge->flag().bits(), 3u);
+        edge->reset_flag(inner);
+        EXPECT_EQ(edge->flag().bits(), 1u);
+        edge->reset_all_flags();
+        EXPECT_TRUE(edge->flag().is_reset());
+        outer.release();
+        EXPECT_EQ(outer.bit(), 0u);
+        // A released bit is booked again first; a zero bit is never set.
+        TPX_traversal_flag again(world);
+        EXPECT_EQ(again.bit(), 1u);
+        EXPECT_FALSE(edge->flag() == outer);
+        EXPECT_TRUE(edge->flag() != outer);
+    }
+    EXPECT_EQ(world->booked_flags[0], 0);
+    // With every bit in use a new flag gets none.
+    world->booked_flags[0] = -1;
+    TPX_traversal_flag none(world);
+    EXPECT_EQ(none.bit(), 0u);
+    TPX_check_all_flags_released(world);
+    EXPECT_EQ(world->booked_flags[0], 0);
+}
+
+} // namespace
