@@ -275,7 +275,8 @@ TPX_OUTCOME QV_world::move_to_group(TPX_primitive* primitive, TPX_set* group)
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     auto* instance = static_cast<TPX_instance_set*>(primitive);
     if (group) {
-        if (!group->is_group() || instance->set() == nullptr)
+        const int kind = instance->what_type_of_set();
+        if (kind == 0 || kind == 3 || !group->is_group())
             return TPX_OUTCOME_UNEXPECTED_ENTITY;
         if (TPX_set* old = instance->my_group())
             old->member_sets().remove(instance);

@@ -17,6 +17,10 @@ public:
     bool am_i_a(int kind) const override { return kind == TPX_PRIMITIVE || kind == TPX_INSTANCE_SET; }
 
     TPX_set* set() const { return m_set; }
+    // How the instance set stands in the model: 0 a reference set, which is
+    // never placed itself; 1 an ordinary set placed as itself; 2 an instance
+    // of a reference set; 3 a group.
+    virtual int what_type_of_set() const { return 2; }
     // The placement; null at the identity.
     QV_transform3* my_transform() const override { return m_transform; }
     QV_transform3* frustum_transform() const override { return m_transform; }

@@ -12,6 +12,13 @@ QVL_set_type TPX_set::type() const
     return m_copy_set == this ? QVL_SET_REFERENCE : QVL_SET_REPLICA_REFERENCE;
 }
 
+int TPX_set::what_type_of_set() const
+{
+    if (m_group_flag)
+        return 3;
+    return type() == QVL_SET_ORDINARY ? 1 : 0;
+}
+
 bool TPX_set::add_set(TPX_instance_set* instance)
 {
     m_sets.push(instance);

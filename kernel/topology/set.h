@@ -25,6 +25,7 @@ public:
     TPX_primitive_type identify() const override { return TPX_SET; }
     bool am_i_a(int kind) const override { return kind == TPX_SET || TPX_instance_set::am_i_a(kind); }
 
+    int what_type_of_set() const override;
     // 0 without a copy set, 1 when the copy set is the set itself, 2 otherwise.
     QVL_set_type type() const;
     TPX_set* copy_set() const { return m_copy_set; }
