@@ -53,6 +53,10 @@ extern "C" TPX_OUTCOME TPX_MD_set_facet_tolerance(TPX_BASE* base, double toleran
 extern "C" TPX_OUTCOME TPX_MD_set_sheet_edge_stitching(TPX_BASE* base, int on, double tolerance);
 extern "C" TPX_OUTCOME TPX_MD_small_edge_removal(TPX_BASE* base, TPX_SMALL_EDGE_REMOVAL mode);
 extern "C" TPX_OUTCOME TPX_MD_use_local_tolerances(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_MD_set_demand_unload_mode(TPX_BASE* base, TPX_DEMAND_UNLOAD_MODE mode);
+extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity, TPX_NODE** instances, int* instance_count);
+extern "C" TPX_OUTCOME TPX_MD_unload_set_data(TPX_BASE* base, TPX_NODE* set);
+extern "C" TPX_OUTCOME TPX_MD_load_set_data(TPX_BASE* base, TPX_NODE* set);
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table);
 
 // Options, journal and call-back registration.

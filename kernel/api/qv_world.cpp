@@ -1,5 +1,6 @@
 #include "kernel/api/qv_world.h"
 
+#include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
@@ -85,6 +86,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 QV_world::~QV_world()
 {
     erase_all();
+    TPX_delete(unload_state);
     empty_region_stacks();
     free_view_boxes();
     store_view_box_definition(0, nullptr, nullptr, nullptr, nullptr);

@@ -27,6 +27,7 @@ class TPX_edge;
 class TPX_face;
 class TPX_set;
 class TPX_instance_set;
+class QV_unload_state;
 struct TPX_AG;
 struct TPX_NODE;
 
@@ -94,6 +95,12 @@ public:
     TPX_OUTCOME add_face_to_set(TPX_face* face, TPX_set* set);
     TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, void** out) const;
     TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, void* pointer);
+    // Demand unloading.
+    TPX_OUTCOME set_demand_unload_mode(TPX_DEMAND_UNLOAD_MODE mode);
+    TPX_OUTCOME get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
+                                      TPX_NODE** instances, int* instance_count);
+    TPX_OUTCOME unload_set_data(TPX_NODE* node);
+    TPX_OUTCOME load_set_data(TPX_NODE* node);
     // Reports a problem of a primitive's host data after its description.
     void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
 
@@ -198,6 +205,11 @@ public:
     QV_typed_stack<TPX_instance_set> instance_sets;
     QV_typed_stack<TPX_set> groups;
     QV_typed_stack<TPX_set> reference_sets;
+    // Instance sets named active for collision.
+    QV_typed_stack<TPX_instance_set> active_collision_sets;
+    // The unload candidates, made on first use.
+    QV_unload_state* unload_state = nullptr;
+    QV_unload_state* unload_candidates();
     // The primitive flag bits in use, and one int.
     int booked_flags[2] = {0, 0};
 

@@ -2,6 +2,7 @@
 // the primitives they own, placing and moving instances, and moving
 // primitives into sets. Every change marks the stored results changed.
 
+#include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_notifications.h"
@@ -37,6 +38,9 @@ TPX_OUTCOME QV_world::erase_all()
     clap_valid = false;
     if (vkt_notifications)
         notify_component_erase_all(vkt_notifications, vkt_data);
+    if (QV_unload_state* state = unload_candidates())
+        state->reset();
+    active_collision_sets.clear();
     // Faces before edges: the edges own the fins the faces list.
     destroy_all(faces);
     destroy_all(edges);
@@ -92,6 +96,8 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
     ++change_log->counts[1];
     ++change_log->counts[type != QVL_SET_ORDINARY ? 18 : 15];
     if (type == QVL_SET_REFERENCE) {
+        if (unload_state)
+            unload_state->set_candidates().remove(set);
         TPX_delete(set);
         return TPX_OUTCOME_OK;
     }
@@ -103,6 +109,12 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     mark_model_changed();
     if (!keep_lists)
         instance_sets.remove(instance);
+    active_collision_sets.remove(instance);
+    if (unload_state) {
+        unload_state->instance_candidates().remove(instance);
+        if (instance->am_i_a(TPX_SET))
+            unload_state->set_candidates().remove(static_cast<TPX_set*>(instance));
+    }
     collision_pairs_state = 2;
     if (!instance->am_i_a(TPX_SET)) {
         change_log->changed = true;
@@ -196,6 +208,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     // geometry itself changed in place.
     if (matrix)
         move_placement(set, transform);
+    else if (QV_unload_state* state = unload_candidates())
+        state->reset();
     set->set_qv_uptodate(false);
     collision_pairs_state = 2;
     change_log->changed = true;

@@ -3,6 +3,7 @@
 // builds the geometry and the primitive and lists it. A call-back that does
 // not answer OK ends the add with nothing created.
 
+#include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
@@ -250,6 +251,8 @@ TPX_OUTCOME QV_world::add_set(TPX_AG* ag, TPX_set** out)
     sets.push(set);
     instance_sets.push(set);
     collision_pairs_state = 2;
+    if (QV_unload_state* state = unload_candidates())
+        state->refresh();
     log_set_change(14);
     *out = set;
     return TPX_OUTCOME_OK;
@@ -309,6 +312,8 @@ TPX_OUTCOME QV_world::add_instance_of_set(TPX_AG* ag, TPX_set* reference_set, co
         reference_set->sequester_copy(reference_set);
     reference_set->set_qv_uptodate(false);
     collision_pairs_state = 2;
+    if (QV_unload_state* state = unload_candidates())
+        state->refresh();
     log_set_change(11);
     *out = instance;
     return TPX_OUTCOME_OK;

@@ -59,6 +59,13 @@ public:
     TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, TPX_AG** out);
     TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, TPX_AG* pointer);
 
+    // Demand unloading.
+    TPX_OUTCOME set_demand_unload_mode(TPX_DEMAND_UNLOAD_MODE mode);
+    TPX_OUTCOME get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
+                                      TPX_NODE** instances, int* instance_count);
+    TPX_OUTCOME unload_set_data(TPX_NODE* set);
+    TPX_OUTCOME load_set_data(TPX_NODE* set);
+
     // Model-wide settings.
     TPX_OUTCOME set_curve_simplification(TPX_CURVE_SIMPLIFICATION mode);
     TPX_OUTCOME set_surface_simplification(TPX_SURFACE_SIMPLIFICATION mode);

@@ -388,3 +388,69 @@ TPX_OUTCOME TPX_MD::use_local_tolerances(int on)
     entry << returning << TPX_OUTCOME_OK << jendl;
     return TPX_OUTCOME_OK;
 }
+
+TPX_OUTCOME TPX_MD::set_demand_unload_mode(TPX_DEMAND_UNLOAD_MODE mode)
+{
+    QV_world* qv = world->qvworld();
+    TPX_experiment timing(qv->current_timer, "TPX_MD::set_demand_unload_mode", 0);
+    QV_JOURNAL entry(calls_journal(), "TPX_MD__set_demand_unload_mode", this);
+    entry << mode << jendl;
+    const TPX_OUTCOME outcome = qv->set_demand_unload_mode(mode);
+    entry << returning << outcome << jendl;
+    return outcome;
+}
+
+namespace {
+
+// One candidate list as a result: the capacity, the handles in brackets
+// when the count fits the capacity, and the count.
+void candidates_result(QV_JOURNAL& entry, int capacity, TPX_NODE** array, const int* count)
+{
+    entry << capacity;
+    if (!array) {
+        entry << "NULL";
+    } else {
+        entry << "[";
+        if (count && capacity >= *count)
+            for (int i = 0; i < *count; ++i)
+                entry << static_cast<const void*>(array[i]);
+        entry << "]";
+    }
+    if (count)
+        entry << address << *count;
+    else
+        entry << "NULL";
+}
+
+} // namespace
+
+TPX_OUTCOME TPX_MD::get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
+                                          TPX_NODE** instances, int* instance_count)
+{
+    QV_world* qv = world->qvworld();
+    TPX_experiment timing(qv->current_timer, "TPX_MD::get_unload_candidates", 0);
+    QV_JOURNAL entry(calls_journal(), "TPX_MD__get_unload_candidates", this);
+    entry << set_capacity << static_cast<const void*>(sets) << static_cast<const void*>(set_count)
+          << instance_capacity << static_cast<const void*>(instances) << static_cast<const void*>(instance_count)
+          << jendl;
+    const TPX_OUTCOME outcome =
+        qv->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances, instance_count);
+    candidates_result(entry, set_capacity, sets, set_count);
+    candidates_result(entry, instance_capacity, instances, instance_count);
+    entry << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_MD::unload_set_data(TPX_NODE* set)
+{
+    QV_world* qv = world->qvworld();
+    return node_call(calls_journal(), qv, "TPX_MD::unload_set_data", "TPX_MD__unload_set_data", this, set,
+                     [&] { return qv->unload_set_data(set); });
+}
+
+TPX_OUTCOME TPX_MD::load_set_data(TPX_NODE* set)
+{
+    QV_world* qv = world->qvworld();
+    return node_call(calls_journal(), qv, "TPX_MD::load_set_data", "TPX_MD__load_set_data", this, set,
+                     [&] { return qv->load_set_data(set); });
+}

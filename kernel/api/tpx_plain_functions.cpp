@@ -175,6 +175,26 @@ extern "C" TPX_OUTCOME TPX_MD_use_local_tolerances(TPX_BASE* base, int on)
     return base->md()->use_local_tolerances(on);
 }
 
+extern "C" TPX_OUTCOME TPX_MD_set_demand_unload_mode(TPX_BASE* base, TPX_DEMAND_UNLOAD_MODE mode)
+{
+    return base->md()->set_demand_unload_mode(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity, TPX_NODE** instances, int* instance_count)
+{
+    return base->md()->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances, instance_count);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_unload_set_data(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->unload_set_data(set);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_load_set_data(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->load_set_data(set);
+}
+
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table)
 {
     *table = TPX_MDF_register{};

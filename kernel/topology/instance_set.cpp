@@ -1,5 +1,6 @@
 #include "kernel/topology/instance_set.h"
 
+#include "kernel/api/demand_unload.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/transform3.h"
 
@@ -12,6 +13,7 @@ TPX_instance_set::TPX_instance_set(TPX_AG* ag, std::int32_t tag, TPX_set* set, c
 
 TPX_instance_set::~TPX_instance_set()
 {
+    TPX_delete(m_unload_manager);
     TPX_delete(m_transform);
 }
 
@@ -21,4 +23,11 @@ void TPX_instance_set::replace_transform(const QV_transform3* transform)
     m_transform = nullptr;
     if (!QV_transform3::is_identity(transform))
         m_transform = TPX_new<QV_transform3>(*transform);
+}
+
+TPX_Demand_unload_manager* TPX_instance_set::get_unload_manager()
+{
+    if (!m_unload_manager)
+        m_unload_manager = TPX_new<TPX_Demand_unload_manager>(this);
+    return m_unload_manager;
 }

@@ -5,6 +5,7 @@
 #include "kernel/topology/primitive.h"
 
 class TPX_set;
+class TPX_Demand_unload_manager;
 
 class TPX_instance_set : public TPX_primitive {
 public:
@@ -29,6 +30,12 @@ public:
     TPX_set* my_group() const { return m_group; }
     void set_my_group(TPX_set* group) { m_group = group; }
     TPX_primitive* parent() const { return m_parent; }
+    // The need tracking of demand unloading, made on first use; null when
+    // the memory functions gave no block.
+    virtual TPX_Demand_unload_manager* get_unload_manager();
+
+protected:
+    TPX_Demand_unload_manager* m_unload_manager = nullptr; // owned
 
 private:
     TPX_set* m_set;

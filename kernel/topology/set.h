@@ -41,6 +41,13 @@ public:
     // Adds an instance set to a group.
     bool add_set(TPX_instance_set* instance);
 
+    TPX_Demand_unload_manager* get_unload_manager() override;
+    // The set holds data when it has a face or an edge loaded.
+    bool holds_data() const { return !m_faces.empty() || !m_edges.empty(); }
+    // Asks the host to supply the set's data when it holds none; false for
+    // a group or when the host's set_load answered ERROR.
+    bool load();
+
     int instance_count() const { return m_instance_count; }
     // Raises the count of instances and answers the new count.
     int add_instance() { return ++m_instance_count; }
