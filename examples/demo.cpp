@@ -78,9 +78,9 @@ void kernel_section()
         const auto* corner = static_cast<const TPX_vertex*>(handles.vertices[7]->primitive);
         QV_vec3 seen = corner->pvec();
         corner->my_transform()->apply(seen);
-        std::printf("  placed by the kernel at (%g %g %g): far corner (%g %g %g) seen at (%g %g %g)\n",
-                    placed[0][3], placed[1][3], placed[2][3], corner->pvec().x, corner->pvec().y, corner->pvec().z,
-                    seen.x, seen.y, seen.z);
+        std::printf("  placed by the kernel at (%g %g %g): far corner (%g %g %g) seen at (%g %g %g)\n", placed[0][3],
+                    placed[1][3], placed[2][3], corner->pvec().x, corner->pvec().y, corner->pvec().z, seen.x, seen.y,
+                    seen.z);
     }
     host::kernel_host::move(box, {1, 1, 1});
     kernel.QV_FQV_set_box(model.ap(), host::kernel_host::ag(box), bounds);

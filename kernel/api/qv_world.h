@@ -28,6 +28,7 @@ class TPX_face;
 class TPX_set;
 class TPX_instance_set;
 class QV_unload_state;
+class QV_xmit_write;
 struct TPX_AG;
 struct TPX_NODE;
 
@@ -205,6 +206,8 @@ public:
     QV_typed_stack<TPX_instance_set> instance_sets;
     QV_typed_stack<TPX_set> groups;
     QV_typed_stack<TPX_set> reference_sets;
+    // The interface transmit writer while a transmit runs.
+    QV_xmit_write* xmit_writer = nullptr;
     // Instance sets named active for collision.
     QV_typed_stack<TPX_instance_set> active_collision_sets;
     // The unload candidates, made on first use.

@@ -130,8 +130,7 @@ TPX_OUTCOME QV_world::add_circle_edge(TPX_AG* ag, TPX_edge** out)
     double start[3], end[3], centre[3], axis[3], radius = 0.0;
     TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
     if (outcome == TPX_OUTCOME_OK)
-        outcome = frustum_outcome(
-            callback_manager->QV_FQV_circle_data(application_pointer, ag, centre, axis, &radius));
+        outcome = frustum_outcome(callback_manager->QV_FQV_circle_data(application_pointer, ag, centre, axis, &radius));
     if (outcome != TPX_OUTCOME_OK)
         return outcome;
     // The kernel's circle turns the other way about the host's axis.
@@ -206,8 +205,7 @@ TPX_OUTCOME QV_world::add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face
         break;
     }
     case TPX_FACE_TYPE_CONE:
-        answer =
-            callback_manager->QV_FQV_cone_data(application_pointer, ag, point, axis, &radius, &sine, &cosine);
+        answer = callback_manager->QV_FQV_cone_data(application_pointer, ag, point, axis, &radius, &sine, &cosine);
         if (answer == TPX_F_OUTCOME_OK &&
             (surface = make<QV_cone>(ag, this, vec(point), radius, vec(axis), sine, cosine, !vec(axis))))
             face = make<TPX_conical_face>(ag, tag, surface, this, nullptr);

@@ -28,8 +28,7 @@ namespace {
 
 // Reports one candidate list: its length into the count and, when the
 // array is large enough, the handles in list order.
-template <class T>
-void report(QV_typed_stack<T>& list, bool allowed, int capacity, TPX_NODE** array, int* count)
+template <class T> void report(QV_typed_stack<T>& list, bool allowed, int capacity, TPX_NODE** array, int* count)
 {
     const int c = allowed ? list.size() : 0;
     if (c > 0 && array) {
@@ -50,8 +49,8 @@ void report(QV_typed_stack<T>& list, bool allowed, int capacity, TPX_NODE** arra
 
 } // namespace
 
-TPX_OUTCOME QV_world::get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count,
-                                            int instance_capacity, TPX_NODE** instances, int* instance_count)
+TPX_OUTCOME QV_world::get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
+                                            TPX_NODE** instances, int* instance_count)
 {
     if (!set_count && !instance_count)
         return TPX_OUTCOME_UNEXPECTED_ENTITY;

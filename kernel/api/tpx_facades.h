@@ -39,8 +39,7 @@ public:
     TPX_OUTCOME add_set(TPX_AG* set, TPX_NODE** out);
     TPX_OUTCOME add_reference_set(TPX_AG* set, TPX_NODE** out);
     TPX_OUTCOME add_group(TPX_AG* group, TPX_NODE** out);
-    TPX_OUTCOME add_instance_of_set(TPX_AG* instance, TPX_NODE* reference_set, double transform[4][4],
-                                    TPX_NODE** out);
+    TPX_OUTCOME add_instance_of_set(TPX_AG* instance, TPX_NODE* reference_set, double transform[4][4], TPX_NODE** out);
 
     // Erasing, moving and placing.
     TPX_OUTCOME erase_all();
@@ -80,7 +79,8 @@ private:
     // transform by content.
     template <class Work>
     TPX_OUTCOME transform_call(const char* scope, const char* tag, TPX_NODE* node, double transform[4][4], Work work);
-    template <class Work> TPX_OUTCOME add_call(const char* scope, const char* tag, TPX_AG* ag, TPX_NODE** out, Work work);
+    template <class Work>
+    TPX_OUTCOME add_call(const char* scope, const char* tag, TPX_AG* ag, TPX_NODE** out, Work work);
 };
 
 // Options, journal, call-back registration and tasks.

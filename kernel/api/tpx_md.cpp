@@ -430,9 +430,8 @@ TPX_OUTCOME TPX_MD::get_unload_candidates(int set_capacity, TPX_NODE** sets, int
     QV_world* qv = world->qvworld();
     TPX_experiment timing(qv->current_timer, "TPX_MD::get_unload_candidates", 0);
     QV_JOURNAL entry(calls_journal(), "TPX_MD__get_unload_candidates", this);
-    entry << set_capacity << static_cast<const void*>(sets) << static_cast<const void*>(set_count)
-          << instance_capacity << static_cast<const void*>(instances) << static_cast<const void*>(instance_count)
-          << jendl;
+    entry << set_capacity << static_cast<const void*>(sets) << static_cast<const void*>(set_count) << instance_capacity
+          << static_cast<const void*>(instances) << static_cast<const void*>(instance_count) << jendl;
     const TPX_OUTCOME outcome =
         qv->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances, instance_count);
     candidates_result(entry, set_capacity, sets, set_count);

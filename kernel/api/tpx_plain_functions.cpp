@@ -40,7 +40,8 @@ extern "C" TPX_OUTCOME TPX_MD_add_face(TPX_BASE* base, TPX_AG* face, TPX_NODE** 
     return base->md()->add_face(face, out, type);
 }
 
-extern "C" TPX_OUTCOME TPX_MD_add_edge_to_face(TPX_BASE* base, TPX_NODE* edge, TPX_NODE* face, TPX_EDGE_FACE_SENSE sense, int loop_number, int loop_position)
+extern "C" TPX_OUTCOME TPX_MD_add_edge_to_face(TPX_BASE* base, TPX_NODE* edge, TPX_NODE* face,
+                                               TPX_EDGE_FACE_SENSE sense, int loop_number, int loop_position)
 {
     return base->md()->add_edge_to_face(edge, face, sense, loop_number, loop_position);
 }
@@ -60,7 +61,8 @@ extern "C" TPX_OUTCOME TPX_MD_add_group(TPX_BASE* base, TPX_AG* group, TPX_NODE*
     return base->md()->add_group(group, out);
 }
 
-extern "C" TPX_OUTCOME TPX_MD_add_instance_of_set(TPX_BASE* base, TPX_AG* instance, TPX_NODE* reference_set, double transform[4][4], TPX_NODE** out)
+extern "C" TPX_OUTCOME TPX_MD_add_instance_of_set(TPX_BASE* base, TPX_AG* instance, TPX_NODE* reference_set,
+                                                  double transform[4][4], TPX_NODE** out)
 {
     return base->md()->add_instance_of_set(instance, reference_set, transform, out);
 }
@@ -180,9 +182,11 @@ extern "C" TPX_OUTCOME TPX_MD_set_demand_unload_mode(TPX_BASE* base, TPX_DEMAND_
     return base->md()->set_demand_unload_mode(mode);
 }
 
-extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity, TPX_NODE** instances, int* instance_count)
+extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count,
+                                                    int instance_capacity, TPX_NODE** instances, int* instance_count)
 {
-    return base->md()->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances, instance_count);
+    return base->md()->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances,
+                                             instance_count);
 }
 
 extern "C" TPX_OUTCOME TPX_MD_unload_set_data(TPX_BASE* base, TPX_NODE* set)

@@ -97,8 +97,8 @@ TPX_EDGE_FACE_SENSE kernel_host::sense(const kernel_solid& solid, const kernel_f
         d[i] = b[i] - a[i];
     }
     const point3& n = face.normal;
-    const double turn = (n[1] * r[2] - n[2] * r[1]) * d[0] + (n[2] * r[0] - n[0] * r[2]) * d[1] +
-                        (n[0] * r[1] - n[1] * r[0]) * d[2];
+    const double turn =
+        (n[1] * r[2] - n[2] * r[1]) * d[0] + (n[2] * r[0] - n[0] * r[2]) * d[1] + (n[0] * r[1] - n[1] * r[0]) * d[2];
     return turn > 0.0 ? TPX_EDGE_FACE_SENSE_LEFT_SIDED : TPX_EDGE_FACE_SENSE_RIGHT_SIDED;
 }
 

@@ -115,8 +115,7 @@ TEST_F(demand_unload, a_needed_instance_keeps_its_set)
     manager->update_need_a();
     collisions_ran();
     int set_count = -1, instance_count = -1;
-    ASSERT_EQ(TPX_MD_get_unload_candidates(base, 0, nullptr, &set_count, 0, nullptr, &instance_count),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_get_unload_candidates(base, 0, nullptr, &set_count, 0, nullptr, &instance_count), TPX_OUTCOME_OK);
     EXPECT_EQ(set_count, 0);
     EXPECT_EQ(instance_count, 0);
 }

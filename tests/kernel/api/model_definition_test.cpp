@@ -220,8 +220,7 @@ TEST_F(model_definition, failing_adds_create_nothing)
 
     // An edge the host does not know: its data call-back fails; the tag is used.
     host::kernel_edge stranger{0, 1};
-    EXPECT_EQ(TPX_MD_add_edge(base, kernel_host::ag(stranger), &node, TPX_EDGE_TYPE_LINE),
-              TPX_OUTCOME_FRUSTUM_ERROR);
+    EXPECT_EQ(TPX_MD_add_edge(base, kernel_host::ag(stranger), &node, TPX_EDGE_TYPE_LINE), TPX_OUTCOME_FRUSTUM_ERROR);
     EXPECT_EQ(node, nullptr);
     EXPECT_EQ(world->edges.size(), 1);
     EXPECT_EQ(world->tag_counter, 2);
@@ -267,8 +266,7 @@ TEST_F(model_definition, instances_of_a_reference_set)
     // A scaling is refused and counts no instance.
     double scaling[4][4] = {{1, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     TPX_NODE* instance = nullptr;
-    EXPECT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference, scaling, &instance),
-              TPX_OUTCOME_UNEXPECTED_ENTITY);
+    EXPECT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference, scaling, &instance), TPX_OUTCOME_UNEXPECTED_ENTITY);
     EXPECT_EQ(instance, nullptr);
     EXPECT_EQ(set->instance_count(), 0);
 
@@ -385,8 +383,7 @@ struct shapes {
         *radius = 2;
         return TPX_F_OUTCOME_OK;
     }
-    static TPX_F_OUTCOME cone_data(TPX_AP*, TPX_AG*, double* point, double* axis, double* radius, double* s,
-                                   double* c)
+    static TPX_F_OUTCOME cone_data(TPX_AP*, TPX_AG*, double* point, double* axis, double* radius, double* s, double* c)
     {
         point[0] = point[1] = point[2] = 0;
         axis[0] = axis[1] = 0, axis[2] = 1;

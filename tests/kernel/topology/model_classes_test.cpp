@@ -64,10 +64,12 @@ TEST_F(model_classes, kinds_answer_their_code_and_their_bases)
     };
     TPX_set* set = keep(TPX_new<TPX_set>(nullptr, 1, world, nullptr));
     const kind_case cases[] = {
-        {keep(TPX_new<TPX_vertex>(nullptr, 2, QV_vec3(1, 2, 3), nullptr, TPX_VERTEX_SITE_NONE, world, nullptr)), 1,
+        {keep(TPX_new<TPX_vertex>(nullptr, 2, QV_vec3(1, 2, 3), nullptr, TPX_VERTEX_SITE_NONE, world, nullptr)),
+         1,
          {0, 1}},
         {keep(TPX_new<TPX_linear_edge>(nullptr, 3, line, QV_cvec(line), QV_cvec(line), world, nullptr)), 3, {0, 2, 3}},
-        {keep(TPX_new<TPX_circular_edge>(nullptr, 4, circle, QV_cvec(circle), QV_cvec(circle), world, nullptr)), 4,
+        {keep(TPX_new<TPX_circular_edge>(nullptr, 4, circle, QV_cvec(circle), QV_cvec(circle), world, nullptr)),
+         4,
          {0, 2, 4}},
         {plane_face(5), 9, {0, 8, 9}},
         {keep(TPX_new<TPX_conical_face>(nullptr, 6, cone, world, nullptr)), 12, {0, 8, 12}},
