@@ -41,7 +41,6 @@ TPX_OUTCOME QV_world::erase_all()
     if (QV_unload_state* state = unload_candidates())
         state->reset();
     active_collision_sets.clear();
-    // Faces before edges: the edges own the fins the faces list.
     destroy_all(faces);
     destroy_all(edges);
     destroy_all(vertices);
@@ -150,7 +149,6 @@ TPX_OUTCOME QV_world::unload_set(TPX_set* set)
 {
     if (set->faces().empty() && set->edges().empty())
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
-    // Faces before edges: the edges own the fins the faces list.
     TPX_face* face = nullptr;
     while (set->faces().pop(&face)) {
         faces.remove(face);

@@ -18,14 +18,14 @@ TPX_edge::TPX_edge(TPX_AG* ag, std::int32_t tag, QV_curve* curve, const QV_cvec&
 
 TPX_edge::~TPX_edge()
 {
-    if (m_first_sarc) {
-        TPX_sarc* arc = m_first_sarc->next();
-        while (arc != m_first_sarc) {
-            TPX_sarc* next = arc->next();
-            TPX_delete(arc);
-            arc = next;
-        }
-        TPX_delete(m_first_sarc);
+    // The edge's arcs leave their faces and are freed with it.
+    while (TPX_sarc* arc = m_first_sarc) {
+        arc->unlink_from_edge();
+        if (arc->kind() == TPX_sarc::fin_kind)
+            arc->face()->get_fins().remove(static_cast<TPX_fin*>(arc));
+        else
+            arc->face()->get_props().remove(static_cast<TPX_prop*>(arc));
+        TPX_delete(arc);
     }
     TPX_delete(m_curve);
 }

@@ -2,6 +2,7 @@
 
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/surface.h"
+#include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 
 TPX_face::TPX_face(TPX_AG* ag, std::int32_t tag, QV_surface* surface, QV_world* world, TPX_primitive* parent)
@@ -11,8 +12,25 @@ TPX_face::TPX_face(TPX_AG* ag, std::int32_t tag, QV_surface* surface, QV_world* 
     set_hierarchically_analytic(surface->analytic());
 }
 
+namespace {
+
+// The arcs of a face leave their edges' chains and are freed with it, so no
+// edge keeps an arc of a face that is gone.
+template <class Arc> void release_arcs(QV_typed_stack<Arc>& arcs)
+{
+    Arc* arc = nullptr;
+    while (arcs.pop(&arc)) {
+        arc->unlink_from_edge();
+        TPX_delete(arc);
+    }
+}
+
+} // namespace
+
 TPX_face::~TPX_face()
 {
+    release_arcs(m_fins);
+    release_arcs(m_props);
     TPX_delete(m_surface);
 }
 

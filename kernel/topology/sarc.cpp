@@ -19,6 +19,17 @@ TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind
     m_next = first;
 }
 
+void TPX_sarc::unlink_from_edge()
+{
+    TPX_sarc* before = this;
+    while (before->m_next != this)
+        before = before->m_next;
+    before->m_next = m_next;
+    if (m_edge->first_sarc() == this)
+        m_edge->set_first_sarc(m_next == this ? nullptr : m_next);
+    m_next = this;
+}
+
 TPX_sarc* TPX_sarc::next_of_kind(const TPX_sarc* arc, kind_type kind)
 {
     if (!arc)

@@ -2,7 +2,9 @@
 // Surface arcs: where an edge meets a face. A fin is an edge on the boundary
 // of a face, with its sense and its place in a loop; a prop is an edge lying
 // inside a face. The arcs of one edge form a circular chain that the edge
-// enters through its first arc.
+// enters through its first arc; the face lists them too. Whichever of the
+// edge and the face is destroyed first takes its arcs out of the other and
+// frees them.
 
 class TPX_edge;
 class TPX_face;
@@ -22,6 +24,8 @@ public:
     void set_face(TPX_face* face) { m_face = face; }
     // The next arc of the edge's chain; the arc itself when it is alone.
     TPX_sarc* next() const { return m_next; }
+    // Leaves the edge's chain, so that the edge no longer reaches it.
+    void unlink_from_edge();
 
 protected:
     // Joins the edge's chain of arcs.

@@ -41,10 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        // Faces before edges: the edges own the arcs the faces list.
-        for (auto& p : owned)
-            if (p->am_i_a(TPX_FACE))
-                p.reset();
         owned.clear();
         geometry_test_world::TearDown();
     }
@@ -243,6 +239,35 @@ TEST_F(model_classes, traversal_flags_book_the_lowest_free_bit)
     EXPECT_EQ(none.bit(), 0u);
     TPX_check_all_flags_released(world);
     EXPECT_EQ(world->booked_flags[0], 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(model_classes, arcs_go_with_the_first_of_their_edge_and_face)
+{
+    TPX_edge* edge = line_edge(1);
+    auto* kept = TPX_new<TPX_planar_face>(
+        nullptr, 2, TPX_new<QV_plane>(nullptr, world, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0)), world,
+        nullptr);
+    TPX_face* other = plane_face(3);
+    auto* fin = TPX_new<TPX_fin>(kept, edge, 1, 0, 0);
+    kept->add_fin(fin);
+    auto* prop = TPX_new<TPX_prop>(other, edge);
+    other->add_prop(prop);
+    // The face goes first: the edge no longer reaches its fin.
+    TPX_delete(kept);
+    EXPECT_EQ(edge->first_fin(), nullptr);
+    EXPECT_EQ(edge->first_sarc(), prop);
+    EXPECT_EQ(prop->next(), prop);
+    // The edge goes first: the face no longer lists its prop.
+    TPX_edge* second = line_edge(4);
+    auto* second_fin = TPX_new<TPX_fin>(other, second, -1, 0, 1);
+    other->add_fin(second_fin);
+    owned.erase(owned.end() - 1); // frees the second edge now
+    EXPECT_TRUE(other->get_fins().empty());
+    EXPECT_EQ(other->get_props().size(), 1);
 }
 
 } // namespace
