@@ -87,6 +87,7 @@ QV_world::~QV_world()
 {
     erase_all();
     TPX_delete(unload_state);
+    TPX_free_counted(view_instance_sets);
     empty_region_stacks();
     free_view_boxes();
     store_view_box_definition(0, nullptr, nullptr, nullptr, nullptr);

@@ -96,6 +96,15 @@ public:
     TPX_OUTCOME add_face_to_set(TPX_face* face, TPX_set* set);
     TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, void** out) const;
     TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, void* pointer);
+    // Faces and sets that hidden-line work ignores: for one instance set,
+    // or, for sets without an instance set, world-wide.
+    TPX_OUTCOME set_ignored_faces(TPX_instance_set* instance, int count, TPX_instance_set** instances,
+                                  TPX_face** faces);
+    TPX_OUTCOME set_ignored_sets(TPX_instance_set* instance, int count, TPX_instance_set** sets);
+    bool is_ignored_set(const TPX_instance_set* instance) const;
+    // The instance sets a hidden-line run loads first, and their count.
+    TPX_instance_set** get_view_instance_sets(int* count) const;
+
     // Demand unloading.
     TPX_OUTCOME set_demand_unload_mode(TPX_DEMAND_UNLOAD_MODE mode);
     TPX_OUTCOME get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
@@ -206,6 +215,12 @@ public:
     QV_typed_stack<TPX_instance_set> instance_sets;
     QV_typed_stack<TPX_set> groups;
     QV_typed_stack<TPX_set> reference_sets;
+    // The world-wide ignored sets, made on first use.
+    QV_typed_stack<TPX_instance_set>* ignored_sets = nullptr;
+    // Count-prefixed: the instance sets a hidden-line, interpenetration or
+    // silhouette run loads first.
+    TPX_instance_set** view_instance_sets = nullptr;
+    int view_instance_set_count = 0;
     // The interface transmit writer while a transmit runs.
     QV_xmit_write* xmit_writer = nullptr;
     // Instance sets named active for collision.

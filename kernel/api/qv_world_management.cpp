@@ -41,6 +41,8 @@ TPX_OUTCOME QV_world::erase_all()
     if (QV_unload_state* state = unload_candidates())
         state->reset();
     active_collision_sets.clear();
+    TPX_delete(ignored_sets);
+    ignored_sets = nullptr;
     destroy_all(faces);
     destroy_all(edges);
     destroy_all(vertices);
@@ -109,6 +111,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (!keep_lists)
         instance_sets.remove(instance);
     active_collision_sets.remove(instance);
+    if (ignored_sets)
+        ignored_sets->remove(instance);
     if (unload_state) {
         unload_state->instance_candidates().remove(instance);
         if (instance->am_i_a(TPX_SET))
@@ -365,4 +369,51 @@ TPX_OUTCOME QV_world::set_application_object_pointer(TPX_NODE* node, void* point
 {
     cast_TPX_primitive(node)->set_ap(static_cast<TPX_AG*>(pointer));
     return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_ignored_faces(TPX_instance_set* instance, int count, TPX_instance_set** instances,
+                                        TPX_face** faces)
+{
+    instance->set_ignored_faces(count, instances, faces);
+    invalidate_hidden_line();
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_ignored_sets(TPX_instance_set* instance, int count, TPX_instance_set** sets)
+{
+    if (instance) {
+        instance->set_ignored_sets(count, sets);
+    } else if (count > 0) {
+        if (!ignored_sets)
+            ignored_sets = TPX_new<QV_typed_stack<TPX_instance_set>>();
+        if (ignored_sets) {
+            ignored_sets->clear();
+            for (int i = 0; i < count; ++i)
+                ignored_sets->push(sets[i]);
+        }
+    } else {
+        TPX_delete(ignored_sets);
+        ignored_sets = nullptr;
+    }
+    invalidate_hidden_line();
+    return TPX_OUTCOME_OK;
+}
+
+bool QV_world::is_ignored_set(const TPX_instance_set* instance) const
+{
+    if (!ignored_sets)
+        return false;
+    for (std::int32_t i = 0; i < ignored_sets->size(); ++i) {
+        TPX_instance_set* listed = nullptr;
+        ignored_sets->examine(&listed, i);
+        if (listed == instance)
+            return true;
+    }
+    return false;
+}
+
+TPX_instance_set** QV_world::get_view_instance_sets(int* count) const
+{
+    *count = view_instance_set_count;
+    return view_instance_sets;
 }

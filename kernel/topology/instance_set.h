@@ -2,10 +2,12 @@
 // TPX_instance_set: a reference set placed in the model by a rigid
 // transform. A set placed as itself (TPX_set) is its own set.
 
+#include "kernel/foundation/typed_stack.h"
 #include "kernel/topology/primitive.h"
 
 class TPX_set;
 class TPX_Demand_unload_manager;
+class TPX_face;
 
 class TPX_instance_set : public TPX_primitive {
 public:
@@ -34,6 +36,15 @@ public:
     // the memory functions gave no block.
     virtual TPX_Demand_unload_manager* get_unload_manager();
 
+    // The instance sets whose faces hidden-line work ignores for this one;
+    // a count of 0 forgets them.
+    void set_ignored_sets(int count, TPX_instance_set* const* sets);
+    bool is_ignored_set(const TPX_instance_set* other) const;
+    // The faces (each of an instance set) that hidden-line work ignores for
+    // this one; a count of 0 forgets them.
+    void set_ignored_faces(int count, TPX_instance_set* const* instances, TPX_face* const* faces);
+    bool is_ignored_face(const TPX_instance_set* instance, const TPX_face* face) const;
+
 protected:
     TPX_Demand_unload_manager* m_unload_manager = nullptr; // owned
 
@@ -42,4 +53,8 @@ private:
     QV_transform3* m_transform = nullptr; // owned
     TPX_set* m_group = nullptr;
     TPX_primitive* m_parent;
+    QV_typed_stack<TPX_instance_set> m_ignored_sets;
+    // Parallel lists: face i of instance i.
+    QV_typed_stack<TPX_instance_set> m_ignored_face_instances;
+    QV_typed_stack<TPX_face> m_ignored_faces;
 };

@@ -490,4 +490,31 @@ TEST_F(model_definition, application_pointer_is_kept_and_replaced)
     EXPECT_EQ(ag, nullptr);
 }
 
+TEST_F(model_definition, ignored_sets_per_instance_and_world_wide)
+{
+    TPX_NODE* a = nullptr;
+    TPX_NODE* b = nullptr;
+    ASSERT_EQ(TPX_MD_add_set(base, nullptr, &a), TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_add_set(base, nullptr, &b), TPX_OUTCOME_OK);
+    TPX_instance_set* sa = cast_TPX_instance_set(a);
+    TPX_instance_set* sb = cast_TPX_instance_set(b);
+    world->hidden_line_state = QV_RESULT_VALID;
+    ASSERT_EQ(world->set_ignored_sets(sa, 1, &sb), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->hidden_line_state, QV_RESULT_SETTING_CHANGED);
+    EXPECT_TRUE(sa->is_ignored_set(sb));
+    EXPECT_FALSE(sb->is_ignored_set(sa));
+    EXPECT_FALSE(world->is_ignored_set(sb));
+    ASSERT_EQ(world->set_ignored_sets(nullptr, 1, &sb), TPX_OUTCOME_OK);
+    EXPECT_TRUE(world->is_ignored_set(sb));
+    EXPECT_FALSE(world->is_ignored_set(sa));
+    // An erased set is forgotten; a count of 0 drops the record.
+    ASSERT_EQ(TPX_MD_erase_set(base, b), TPX_OUTCOME_OK);
+    ASSERT_NE(world->ignored_sets, nullptr);
+    EXPECT_TRUE(world->ignored_sets->empty());
+    ASSERT_EQ(world->set_ignored_sets(nullptr, 0, nullptr), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->ignored_sets, nullptr);
+    ASSERT_EQ(world->set_ignored_sets(sa, 0, nullptr), TPX_OUTCOME_OK);
+    EXPECT_FALSE(sa->is_ignored_set(sb));
+}
+
 } // namespace
