@@ -417,3 +417,28 @@ TPX_instance_set** QV_world::get_view_instance_sets(int* count) const
     *count = view_instance_set_count;
     return view_instance_sets;
 }
+
+namespace {
+
+template <class T> int write_tags(const QV_typed_stack<T>& list, int* tags)
+{
+    for (std::int32_t i = 0; i < list.size(); ++i) {
+        T* primitive = nullptr;
+        list.examine(&primitive, i);
+        tags[i] = primitive->get_tag();
+    }
+    return list.size();
+}
+
+} // namespace
+
+TPX_OUTCOME QV_world::DBG_show_all_current_tags(int capacity, int* tags, int* count) const
+{
+    *count = instance_sets.size() + faces.size() + edges.size();
+    if (*count > capacity || *count < 1)
+        return TPX_OUTCOME_OK;
+    int written = write_tags(instance_sets, tags);
+    written += write_tags(edges, tags + written);
+    written += write_tags(faces, tags + written);
+    return written == *count ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
+}

@@ -517,4 +517,25 @@ TEST_F(model_definition, ignored_sets_per_instance_and_world_wide)
     EXPECT_FALSE(sa->is_ignored_set(sb));
 }
 
+TEST_F(model_definition, current_tags_of_sets_edges_and_faces)
+{
+    auto& box = model.add(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    host::kernel_handles handles;
+    ASSERT_EQ(kernel_host::describe(base, box, handles), TPX_OUTCOME_OK);
+    int tags[19] = {};
+    int count = 0;
+    // Too little room: only the count.
+    ASSERT_EQ(world->DBG_show_all_current_tags(18, tags, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 1 + 12 + 6);
+    EXPECT_EQ(tags[0], 0);
+    ASSERT_EQ(world->DBG_show_all_current_tags(19, tags, &count), TPX_OUTCOME_OK);
+    // The set (tag 1), then the edges (tags 10 to 21) and the faces (22 to
+    // 27), each list from its top.
+    EXPECT_EQ(tags[0], 1);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(tags[1 + i], 21 - i);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tags[13 + i], 27 - i);
+}
+
 } // namespace
