@@ -6,13 +6,42 @@
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_world.h"
+#include "kernel/foundation/vec3.h"
+#include "kernel/geometry/transform3.h"
+#include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/sarc.h"
+#include "kernel/topology/set.h"
+#include "kernel/topology/tpx_node.h"
+#include "kernel/topology/vertex.h"
 
 #include <cstdio>
 
 namespace {
 
+// What the kernel built of the host's box.
+void report_model(const QV_world& world, const host::kernel_handles& handles)
+{
+    int planar = 0, fins = 0;
+    for (TPX_NODE* node : handles.faces) {
+        const auto* face = static_cast<const TPX_face*>(node->primitive);
+        planar += face->identify() == TPX_PLANAR_FACE ? 1 : 0;
+        fins += face->get_fins().size();
+    }
+    int bounding_two = 0;
+    for (TPX_NODE* node : handles.edges) {
+        const TPX_fin* first = static_cast<const TPX_edge*>(node->primitive)->first_fin();
+        const TPX_fin* second = TPX_fin::next_fin(first);
+        bounding_two += (first && second && TPX_fin::next_fin(second) == first) ? 1 : 0;
+    }
+    std::printf("  described to the kernel: set tag %d, %d vertices, %d edges, %d faces (%d planar), %d fins; "
+                "%d edges bound two faces\n",
+                handles.set->primitive->get_tag(), world.vertices.size(), world.edges.size(), world.faces.size(),
+                planar, fins, bounding_two);
+}
+
 // The kernel: a world on the host's call-backs, a box the host describes, and
-// what the kernel reads of it.
+// what the kernel reads of it and builds from it.
 void kernel_section()
 {
     host::kernel_host model;
@@ -35,10 +64,29 @@ void kernel_section()
     kernel.QV_FQV_set_box(model.ap(), host::kernel_host::ag(box), bounds);
     std::printf("  box of %zu vertices, %zu edges, %zu faces, bounds (%g %g %g) to (%g %g %g)\n", box.vertices.size(),
                 box.edges.size(), box.faces.size(), bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5]);
+    host::kernel_handles handles;
+    const TPX_OUTCOME described = host::kernel_host::describe(base, box, handles);
+    if (described != TPX_OUTCOME_OK) {
+        std::printf("  describing the box failed: outcome %d\n", described);
+    } else {
+        report_model(*base->api_world()->qvworld(), handles);
+        // The kernel places the set; the host's own data stay where they are.
+        double placement[4][4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}};
+        TPX_MD_set_transform(base, handles.set, placement);
+        double placed[4][4];
+        TPX_MD_get_transform(base, handles.set, placed);
+        const auto* corner = static_cast<const TPX_vertex*>(handles.vertices[7]->primitive);
+        QV_vec3 seen = corner->pvec();
+        corner->my_transform()->apply(seen);
+        std::printf("  placed by the kernel at (%g %g %g): far corner (%g %g %g) seen at (%g %g %g)\n", placed[0][3],
+                    placed[1][3], placed[2][3], corner->pvec().x, corner->pvec().y, corner->pvec().z, seen.x, seen.y,
+                    seen.z);
+    }
     host::kernel_host::move(box, {1, 1, 1});
     kernel.QV_FQV_set_box(model.ap(), host::kernel_host::ag(box), bounds);
     std::printf("  moved by (1 1 1): bounds (%g %g %g) to (%g %g %g)\n", bounds[0], bounds[1], bounds[2], bounds[3],
                 bounds[4], bounds[5]);
+    TPX_MD_erase_all(base);
     TPX_BASE_delete(base);
 }
 

@@ -23,6 +23,43 @@ extern "C" TPX_OUTCOME TPX_MD_register_frustum_functions(TPX_BASE* base, TPX_MDF
 extern "C" TPX_OUTCOME TPX_MD_enquire_frustum_functions(TPX_BASE* base, TPX_MDF_register* table);
 extern "C" TPX_OUTCOME TPX_MD_set_resolution(TPX_BASE* base, double linear, double size);
 extern "C" TPX_OUTCOME TPX_MD_get_resolution(TPX_BASE* base, double* linear, double* size);
+extern "C" TPX_OUTCOME TPX_MD_add_vertex(TPX_BASE* base, TPX_AG* vertex, TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_add_edge(TPX_BASE* base, TPX_AG* edge, TPX_NODE** out, TPX_EDGE_TYPE type);
+extern "C" TPX_OUTCOME TPX_MD_add_face(TPX_BASE* base, TPX_AG* face, TPX_NODE** out, TPX_FACE_TYPE type);
+extern "C" TPX_OUTCOME TPX_MD_add_edge_to_face(TPX_BASE* base, TPX_NODE* edge, TPX_NODE* face,
+                                               TPX_EDGE_FACE_SENSE sense, int loop_number, int loop_position);
+extern "C" TPX_OUTCOME TPX_MD_add_set(TPX_BASE* base, TPX_AG* set, TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_add_reference_set(TPX_BASE* base, TPX_AG* set, TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_add_group(TPX_BASE* base, TPX_AG* group, TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_add_instance_of_set(TPX_BASE* base, TPX_AG* instance, TPX_NODE* reference_set,
+                                                  double transform[4][4], TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_erase_all(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_MD_erase_set(TPX_BASE* base, TPX_NODE* set);
+extern "C" TPX_OUTCOME TPX_MD_erase_reference_set(TPX_BASE* base, TPX_NODE* set);
+extern "C" TPX_OUTCOME TPX_MD_erase_instance_of_set(TPX_BASE* base, TPX_NODE* instance);
+extern "C" TPX_OUTCOME TPX_MD_erase_group(TPX_BASE* base, TPX_NODE* group);
+extern "C" TPX_OUTCOME TPX_MD_move_to_set(TPX_BASE* base, TPX_NODE* node, TPX_NODE* set);
+extern "C" TPX_OUTCOME TPX_MD_move_to_group(TPX_BASE* base, TPX_NODE* instance, TPX_NODE* group);
+extern "C" TPX_OUTCOME TPX_MD_set_has_changed(TPX_BASE* base, TPX_NODE* set, double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_MD_transform_group(TPX_BASE* base, TPX_NODE* group, double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_MD_set_transform(TPX_BASE* base, TPX_NODE* instance, double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_MD_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_MD_get_transform(TPX_BASE* base, TPX_NODE* instance, double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_MD_get_reference_set_of_instance(TPX_BASE* base, TPX_NODE* instance, TPX_NODE** out);
+extern "C" TPX_OUTCOME TPX_MD_get_application_object_pointer(TPX_BASE* base, TPX_NODE* node, TPX_AG** out);
+extern "C" TPX_OUTCOME TPX_MD_set_application_object_pointer(TPX_BASE* base, TPX_NODE* node, TPX_AG* pointer);
+extern "C" TPX_OUTCOME TPX_MD_set_curve_simplification(TPX_BASE* base, TPX_CURVE_SIMPLIFICATION mode);
+extern "C" TPX_OUTCOME TPX_MD_set_surface_simplification(TPX_BASE* base, TPX_SURFACE_SIMPLIFICATION mode);
+extern "C" TPX_OUTCOME TPX_MD_bspline_discontinuity_enquiry(TPX_BASE* base, unsigned int flags);
+extern "C" TPX_OUTCOME TPX_MD_set_facet_tolerance(TPX_BASE* base, double tolerance);
+extern "C" TPX_OUTCOME TPX_MD_set_sheet_edge_stitching(TPX_BASE* base, int on, double tolerance);
+extern "C" TPX_OUTCOME TPX_MD_small_edge_removal(TPX_BASE* base, TPX_SMALL_EDGE_REMOVAL mode);
+extern "C" TPX_OUTCOME TPX_MD_use_local_tolerances(TPX_BASE* base, int on);
+extern "C" TPX_OUTCOME TPX_MD_set_demand_unload_mode(TPX_BASE* base, TPX_DEMAND_UNLOAD_MODE mode);
+extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count,
+                                                    int instance_capacity, TPX_NODE** instances, int* instance_count);
+extern "C" TPX_OUTCOME TPX_MD_unload_set_data(TPX_BASE* base, TPX_NODE* set);
+extern "C" TPX_OUTCOME TPX_MD_load_set_data(TPX_BASE* base, TPX_NODE* set);
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table);
 
 // Options, journal and call-back registration.

@@ -1,5 +1,6 @@
 #include "kernel/api/qv_world.h"
 
+#include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
@@ -84,6 +85,9 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    erase_all();
+    TPX_delete(unload_state);
+    TPX_free_counted(view_instance_sets);
     empty_region_stacks();
     free_view_boxes();
     store_view_box_definition(0, nullptr, nullptr, nullptr, nullptr);
@@ -154,9 +158,9 @@ TPX_OUTCOME QV_world::set_precision(double linear, double angular)
         return TPX_OUTCOME_OK;
     if ((curve_simplification == TPX_CURVE_SIMPLIFICATION_LINEARLY_SCALED ||
          curve_simplification == TPX_CURVE_SIMPLIFICATION_ALL) &&
-        simplified_curve_count != 0 && edge_count > 0)
+        simplified_curve_count != 0 && !edges.empty())
         resimplify_curves = true;
-    if (surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON && simplified_surface_count != 0 && face_count > 0)
+    if (surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON && simplified_surface_count != 0 && !faces.empty())
         resimplify_surfaces = true;
     collision_setup_changed = true;
     return TPX_OUTCOME_OK;

@@ -21,6 +21,16 @@ class TPX_JOU_DATA;
 class TPX_journal_file;
 class QV_FQV_manager;
 struct TPX_view_region;
+class TPX_primitive;
+class TPX_vertex;
+class TPX_edge;
+class TPX_face;
+class TPX_set;
+class TPX_instance_set;
+class QV_unload_state;
+class QV_xmit_write;
+struct TPX_AG;
+struct TPX_NODE;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -54,6 +64,59 @@ public:
 
     // A fresh tag; 0 once the tags are exhausted.
     int new_tag();
+
+    // Model definition: each reads the entity's data from the host, builds
+    // the primitive and lists it; *out is the new primitive or null.
+    TPX_OUTCOME add_vertex(TPX_AG* ag, TPX_vertex** out);
+    TPX_OUTCOME add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out);
+    TPX_OUTCOME add_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
+    TPX_OUTCOME add_set(TPX_AG* ag, TPX_set** out);
+    TPX_OUTCOME add_reference_set(TPX_AG* ag, TPX_set** out);
+    TPX_OUTCOME add_group(TPX_AG* ag, TPX_set** out);
+    // A null matrix places the instance at the identity.
+    TPX_OUTCOME add_instance_of_set(TPX_AG* ag, TPX_set* reference_set, const double* matrix, TPX_instance_set** out);
+    TPX_OUTCOME add_edge_to_face(TPX_edge* edge, TPX_face* face, TPX_EDGE_FACE_SENSE sense, int loop_number,
+                                 int loop_position);
+
+    // Model management: erasing, moving and placing.
+    TPX_OUTCOME erase_all();
+    // The set's instances are the given ones when instances is not null.
+    TPX_OUTCOME erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TPX_instance_set>* instances);
+    TPX_OUTCOME erase_instance_of_set(TPX_instance_set* instance, bool keep_lists);
+    TPX_OUTCOME erase_group(TPX_set* group);
+    TPX_OUTCOME unload_set(TPX_set* set);
+    // Transforms are 16 doubles row by row; null for none.
+    TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
+    TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
+    TPX_OUTCOME transform_instance(TPX_instance_set* instance, const double* transform);
+    TPX_OUTCOME get_transform(TPX_instance_set* instance, double* out) const;
+    TPX_OUTCOME get_reference_set_of_instance(TPX_NODE* node, TPX_NODE** out) const;
+    TPX_OUTCOME move_to_group(TPX_primitive* instance, TPX_set* group);
+    TPX_OUTCOME move_to_set(TPX_primitive* primitive, TPX_set* set);
+    TPX_OUTCOME add_face_to_set(TPX_face* face, TPX_set* set);
+    TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, void** out) const;
+    TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, void* pointer);
+    // Faces and sets that hidden-line work ignores: for one instance set,
+    // or, for sets without an instance set, world-wide.
+    TPX_OUTCOME set_ignored_faces(TPX_instance_set* instance, int count, TPX_instance_set** instances,
+                                  TPX_face** faces);
+    TPX_OUTCOME set_ignored_sets(TPX_instance_set* instance, int count, TPX_instance_set** sets);
+    bool is_ignored_set(const TPX_instance_set* instance) const;
+    // The instance sets a hidden-line run loads first, and their count.
+    TPX_instance_set** get_view_instance_sets(int* count) const;
+
+    // Demand unloading.
+    TPX_OUTCOME set_demand_unload_mode(TPX_DEMAND_UNLOAD_MODE mode);
+    TPX_OUTCOME get_unload_candidates(int set_capacity, TPX_NODE** sets, int* set_count, int instance_capacity,
+                                      TPX_NODE** instances, int* instance_count);
+    TPX_OUTCOME unload_set_data(TPX_NODE* node);
+    TPX_OUTCOME load_set_data(TPX_NODE* node);
+    // The count of instance sets, faces and edges, always; with room for
+    // them, their tags: instance sets, then edges, then faces, each in list
+    // order.
+    TPX_OUTCOME DBG_show_all_current_tags(int capacity, int* tags, int* count) const;
+    // Reports a problem of a primitive's host data after its description.
+    void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
 
     // Result states.
     void invalidate_hidden_line();
@@ -147,9 +210,30 @@ public:
     int (*lnk_hook_2)(void* context) = nullptr;
     TPX_AP* application_pointer = nullptr;
 
-    // The model's edges and faces; counted by the model definition.
-    int edge_count = 0;
-    int face_count = 0;
+    // The model's primitives, borrowed: ordinary sets are listed in sets and
+    // in instance_sets, reference sets in reference_sets, groups in groups.
+    QV_typed_stack<TPX_edge> edges;
+    QV_typed_stack<TPX_face> faces;
+    QV_typed_stack<TPX_vertex> vertices;
+    QV_typed_stack<TPX_set> sets;
+    QV_typed_stack<TPX_instance_set> instance_sets;
+    QV_typed_stack<TPX_set> groups;
+    QV_typed_stack<TPX_set> reference_sets;
+    // The world-wide ignored sets, made on first use.
+    QV_typed_stack<TPX_instance_set>* ignored_sets = nullptr;
+    // Count-prefixed: the instance sets a hidden-line, interpenetration or
+    // silhouette run loads first.
+    TPX_instance_set** view_instance_sets = nullptr;
+    int view_instance_set_count = 0;
+    // The interface transmit writer while a transmit runs.
+    QV_xmit_write* xmit_writer = nullptr;
+    // Instance sets named active for collision.
+    QV_typed_stack<TPX_instance_set> active_collision_sets;
+    // The unload candidates, made on first use.
+    QV_unload_state* unload_state = nullptr;
+    QV_unload_state* unload_candidates();
+    // The primitive flag bits in use, and one int.
+    int booked_flags[2] = {0, 0};
 
     bool tags_unique = true;
     int simplify_xmt_level = 5;
@@ -273,6 +357,12 @@ public:
     bool parallel_set_set_clap = true;
 
 private:
+    // The per-kind routines of add_edge and add_face.
+    TPX_OUTCOME add_line_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_circle_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
+    // The changes common to the set-like adds and erasures.
+    void log_set_change(int counter);
     // Frees the projected view boxes; answers whether there were any.
     bool free_view_boxes();
 };

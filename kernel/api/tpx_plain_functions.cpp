@@ -25,6 +25,180 @@ extern "C" TPX_OUTCOME TPX_MD_get_resolution(TPX_BASE* base, double* linear, dou
     return base->md()->get_resolution(linear, size);
 }
 
+extern "C" TPX_OUTCOME TPX_MD_add_vertex(TPX_BASE* base, TPX_AG* vertex, TPX_NODE** out)
+{
+    return base->md()->add_vertex(vertex, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_edge(TPX_BASE* base, TPX_AG* edge, TPX_NODE** out, TPX_EDGE_TYPE type)
+{
+    return base->md()->add_edge(edge, out, type);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_face(TPX_BASE* base, TPX_AG* face, TPX_NODE** out, TPX_FACE_TYPE type)
+{
+    return base->md()->add_face(face, out, type);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_edge_to_face(TPX_BASE* base, TPX_NODE* edge, TPX_NODE* face,
+                                               TPX_EDGE_FACE_SENSE sense, int loop_number, int loop_position)
+{
+    return base->md()->add_edge_to_face(edge, face, sense, loop_number, loop_position);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_set(TPX_BASE* base, TPX_AG* set, TPX_NODE** out)
+{
+    return base->md()->add_set(set, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_reference_set(TPX_BASE* base, TPX_AG* set, TPX_NODE** out)
+{
+    return base->md()->add_reference_set(set, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_group(TPX_BASE* base, TPX_AG* group, TPX_NODE** out)
+{
+    return base->md()->add_group(group, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_add_instance_of_set(TPX_BASE* base, TPX_AG* instance, TPX_NODE* reference_set,
+                                                  double transform[4][4], TPX_NODE** out)
+{
+    return base->md()->add_instance_of_set(instance, reference_set, transform, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_erase_all(TPX_BASE* base)
+{
+    return base->md()->erase_all();
+}
+
+extern "C" TPX_OUTCOME TPX_MD_erase_set(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->erase_set(set);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_erase_reference_set(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->erase_reference_set(set);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_erase_instance_of_set(TPX_BASE* base, TPX_NODE* instance)
+{
+    return base->md()->erase_instance_of_set(instance);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_erase_group(TPX_BASE* base, TPX_NODE* group)
+{
+    return base->md()->erase_group(group);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_move_to_set(TPX_BASE* base, TPX_NODE* node, TPX_NODE* set)
+{
+    return base->md()->move_to_set(node, set);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_move_to_group(TPX_BASE* base, TPX_NODE* instance, TPX_NODE* group)
+{
+    return base->md()->move_to_group(instance, group);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_has_changed(TPX_BASE* base, TPX_NODE* set, double transform[4][4])
+{
+    return base->md()->set_has_changed(set, transform);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_transform_group(TPX_BASE* base, TPX_NODE* group, double transform[4][4])
+{
+    return base->md()->transform_group(group, transform);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_transform(TPX_BASE* base, TPX_NODE* instance, double transform[4][4])
+{
+    return base->md()->set_transform(instance, transform);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][4])
+{
+    return base->md()->transform_instance(instance, transform);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_transform(TPX_BASE* base, TPX_NODE* instance, double transform[4][4])
+{
+    return base->md()->get_transform(instance, transform);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_reference_set_of_instance(TPX_BASE* base, TPX_NODE* instance, TPX_NODE** out)
+{
+    return base->md()->get_reference_set_of_instance(instance, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_application_object_pointer(TPX_BASE* base, TPX_NODE* node, TPX_AG** out)
+{
+    return base->md()->get_application_object_pointer(node, out);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_application_object_pointer(TPX_BASE* base, TPX_NODE* node, TPX_AG* pointer)
+{
+    return base->md()->set_application_object_pointer(node, pointer);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_curve_simplification(TPX_BASE* base, TPX_CURVE_SIMPLIFICATION mode)
+{
+    return base->md()->set_curve_simplification(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_surface_simplification(TPX_BASE* base, TPX_SURFACE_SIMPLIFICATION mode)
+{
+    return base->md()->set_surface_simplification(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_bspline_discontinuity_enquiry(TPX_BASE* base, unsigned int flags)
+{
+    return base->md()->bspline_discontinuity_enquiry(flags);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_facet_tolerance(TPX_BASE* base, double tolerance)
+{
+    return base->md()->set_facet_tolerance(tolerance);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_sheet_edge_stitching(TPX_BASE* base, int on, double tolerance)
+{
+    return base->md()->set_sheet_edge_stitching(on, tolerance);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_small_edge_removal(TPX_BASE* base, TPX_SMALL_EDGE_REMOVAL mode)
+{
+    return base->md()->small_edge_removal(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_use_local_tolerances(TPX_BASE* base, int on)
+{
+    return base->md()->use_local_tolerances(on);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_set_demand_unload_mode(TPX_BASE* base, TPX_DEMAND_UNLOAD_MODE mode)
+{
+    return base->md()->set_demand_unload_mode(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_get_unload_candidates(TPX_BASE* base, int set_capacity, TPX_NODE** sets, int* set_count,
+                                                    int instance_capacity, TPX_NODE** instances, int* instance_count)
+{
+    return base->md()->get_unload_candidates(set_capacity, sets, set_count, instance_capacity, instances,
+                                             instance_count);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_unload_set_data(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->unload_set_data(set);
+}
+
+extern "C" TPX_OUTCOME TPX_MD_load_set_data(TPX_BASE* base, TPX_NODE* set)
+{
+    return base->md()->load_set_data(set);
+}
+
 extern "C" void TPX_MDF_INITIALIZE_REGISTER(TPX_MDF_register* table)
 {
     *table = TPX_MDF_register{};

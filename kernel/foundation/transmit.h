@@ -23,6 +23,13 @@ public:
     virtual void xmit_header() {}
     virtual void xmit_dependencies() {}
     virtual void xmit_data() {}
+    // One step of the world's transmit run: the first pass visits the
+    // object's dependencies and clears its tag; the second writes every
+    // object not yet written, after what it refers to.
+    void xmit();
+    // Writes the object's dependencies, then the object under the writer's
+    // next tag.
+    void xmit_do_write();
 
     std::int32_t transmit_tag() const { return m_transmit_tag; }
     void set_transmit_tag(std::int32_t tag) { m_transmit_tag = tag; }

@@ -9,3 +9,9 @@ TPX_string& QV_xmit_write::int_text(int value, TPX_string& text)
     m_stream.clear();
     return text;
 }
+
+void QV_xmit_write::write_separator()
+{
+    m_buffer += "# \n";
+    ++m_lines;
+}

@@ -5,7 +5,7 @@
 #include "kernel/topology/tpx_node.h"
 
 TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
-    : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this}))
+    : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this})), m_flags(world)
 {
 }
 
@@ -17,4 +17,22 @@ TPX_primitive::~TPX_primitive()
 QV_resolution* TPX_primitive::get_res() const
 {
     return get_world()->res;
+}
+
+void TPX_primitive::erase_lnk_data()
+{
+    m_lnk_data = nullptr;
+    set_lnk_data_set(false);
+}
+
+void TPX_primitive::set_box(const QV_box3& box)
+{
+    m_box = box;
+    set_box_set(box.is_valid());
+}
+
+void TPX_primitive::invalidate_box()
+{
+    m_box.unset_box();
+    set_box_set(false);
 }

@@ -78,6 +78,64 @@ void kernel_host::move(kernel_solid& solid, const point3& offset)
             face.point[static_cast<std::size_t>(i)] += offset[static_cast<std::size_t>(i)];
 }
 
+TPX_EDGE_FACE_SENSE kernel_host::sense(const kernel_solid& solid, const kernel_face& face, const kernel_edge& edge)
+{
+    const point3& a = solid.vertices[static_cast<std::size_t>(edge.start)].position;
+    const point3& b = solid.vertices[static_cast<std::size_t>(edge.end)].position;
+    // The face's centre, from the mid-points of its edges.
+    point3 centre{0.0, 0.0, 0.0};
+    for (int e : face.edges)
+        for (std::size_t i = 0; i < 3; ++i) {
+            const kernel_edge& other = solid.edges[static_cast<std::size_t>(e)];
+            centre[i] += (solid.vertices[static_cast<std::size_t>(other.start)].position[i] +
+                          solid.vertices[static_cast<std::size_t>(other.end)].position[i]) /
+                         (2.0 * static_cast<double>(face.edges.size()));
+        }
+    point3 r{}, d{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        r[i] = (a[i] + b[i]) / 2.0 - centre[i];
+        d[i] = b[i] - a[i];
+    }
+    const point3& n = face.normal;
+    const double turn =
+        (n[1] * r[2] - n[2] * r[1]) * d[0] + (n[2] * r[0] - n[0] * r[2]) * d[1] + (n[0] * r[1] - n[1] * r[0]) * d[2];
+    return turn > 0.0 ? TPX_EDGE_FACE_SENSE_LEFT_SIDED : TPX_EDGE_FACE_SENSE_RIGHT_SIDED;
+}
+
+TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles)
+{
+    TPX_OUTCOME outcome = TPX_MD_add_set(base, ag(solid), &handles.set);
+    auto keep = [&outcome](TPX_OUTCOME next) {
+        if (outcome == TPX_OUTCOME_OK)
+            outcome = next;
+    };
+    for (auto& vertex : solid.vertices) {
+        TPX_NODE* node = nullptr;
+        keep(TPX_MD_add_vertex(base, ag(vertex), &node));
+        keep(TPX_MD_move_to_set(base, node, handles.set));
+        handles.vertices.push_back(node);
+    }
+    for (auto& edge : solid.edges) {
+        TPX_NODE* node = nullptr;
+        keep(TPX_MD_add_edge(base, ag(edge), &node, TPX_EDGE_TYPE_LINE));
+        keep(TPX_MD_move_to_set(base, node, handles.set));
+        handles.edges.push_back(node);
+    }
+    for (auto& face : solid.faces) {
+        TPX_NODE* node = nullptr;
+        keep(TPX_MD_add_face(base, ag(face), &node, TPX_FACE_TYPE_PLANE));
+        keep(TPX_MD_move_to_set(base, node, handles.set));
+        handles.faces.push_back(node);
+        int position = 0;
+        for (int e : face.edges) {
+            const kernel_edge& edge = solid.edges[static_cast<std::size_t>(e)];
+            keep(TPX_MD_add_edge_to_face(base, handles.edges[static_cast<std::size_t>(e)], node,
+                                         sense(solid, face, edge), 0, position++));
+        }
+    }
+    return outcome;
+}
+
 const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
 {
     const auto* e = reinterpret_cast<const kernel_edge*>(edge);

@@ -38,6 +38,14 @@ struct kernel_solid {
     std::vector<kernel_face> faces;
 };
 
+// The kernel's handles of one solid described to it, in the host's numbering.
+struct kernel_handles {
+    TPX_NODE* set = nullptr;
+    std::vector<TPX_NODE*> vertices;
+    std::vector<TPX_NODE*> edges;
+    std::vector<TPX_NODE*> faces;
+};
+
 // A debug message the kernel sent to the host.
 struct kernel_message {
     TPX_DEBUG_MESSAGE_TYPE type;
@@ -55,6 +63,15 @@ public:
     kernel_solid& add(kernel_solid solid);
     // Moves every vertex and face of the solid by the offset.
     static void move(kernel_solid& solid, const point3& offset);
+
+    // Describes the solid to the kernel as one set through the
+    // model-definition calls: its vertices, edges and faces, each moved into
+    // the set, and every edge of a face as a fin of loop 0. Answers the first
+    // outcome that was not OK.
+    static TPX_OUTCOME describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles);
+    // How the face lies beside the edge: left when the edge runs
+    // anticlockwise about the face's outward normal.
+    static TPX_EDGE_FACE_SENSE sense(const kernel_solid& solid, const kernel_face& face, const kernel_edge& edge);
 
     // The application pointers of the host's entities.
     static TPX_AG* ag(kernel_vertex& vertex) { return reinterpret_cast<TPX_AG*>(&vertex); }

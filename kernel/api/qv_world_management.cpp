@@ -1,0 +1,444 @@
+// The world's model management: erasing sets, instances and groups with
+// the primitives they own, placing and moving instances, and moving
+// primitives into sets. Every change marks the stored results changed.
+
+#include "kernel/api/demand_unload.h"
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_casts.h"
+#include "kernel/api/tpx_notifications.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
+#include "kernel/geometry/transform3.h"
+#include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/sarc.h"
+#include "kernel/topology/set.h"
+#include "kernel/topology/tpx_node.h"
+#include "kernel/topology/vertex.h"
+
+namespace {
+
+// Pops every primitive off the list and destroys it.
+template <class T> void destroy_all(QV_typed_stack<T>& list)
+{
+    T* primitive = nullptr;
+    while (list.pop(&primitive))
+        TPX_delete(primitive);
+}
+
+} // namespace
+
+TPX_OUTCOME QV_world::erase_all()
+{
+    TPX_experiment timing(current_timer, "QV_world::erase_all", 0);
+    if (lnk_notifications)
+        notify_component_erase_all(lnk_notifications, lnk_data);
+    invalidate_hidden_line();
+    invalidate_collisions();
+    clap_valid = false;
+    if (vkt_notifications)
+        notify_component_erase_all(vkt_notifications, vkt_data);
+    if (QV_unload_state* state = unload_candidates())
+        state->reset();
+    active_collision_sets.clear();
+    TPX_delete(ignored_sets);
+    ignored_sets = nullptr;
+    destroy_all(faces);
+    destroy_all(edges);
+    destroy_all(vertices);
+    // Instances of reference sets go with their sets; the ordinary sets
+    // listed among the instance sets are erased from sets.
+    const int erased = instance_sets.size();
+    TPX_instance_set* instance = nullptr;
+    while (instance_sets.pop(&instance))
+        if (!instance->am_i_a(TPX_SET))
+            TPX_delete(instance);
+    destroy_all(reference_sets);
+    destroy_all(sets);
+    destroy_all(groups);
+    change_log->changed = true;
+    change_log->collisions_current = false;
+    change_log->counts[1] += erased;
+    change_log->counts[12] += erased;
+    tag_counter = 0;
+    collision_pairs_state = 2;
+    simplified_curve_count = 0;
+    simplified_surface_count = 0;
+    model_empty = true;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TPX_instance_set>* instances)
+{
+    TPX_experiment timing(current_timer, "QV_world::erase_set", 0);
+    mark_model_changed();
+    const QVL_set_type type = set->type();
+    if (!keep_lists)
+        (type == QVL_SET_REFERENCE ? reference_sets : sets).remove(set);
+    TPX_instance_set* instance = nullptr;
+    if (instances) {
+        while (instances->pop(&instance))
+            erase_instance_of_set(instance, keep_lists);
+    } else if (type != QVL_SET_ORDINARY) {
+        // Every instance of the set goes with it; the others keep their order.
+        QV_typed_stack<TPX_instance_set> kept;
+        while (set->instance_count() > 0 && instance_sets.pop(&instance)) {
+            if (instance->set() == set)
+                erase_instance_of_set(instance, true);
+            else
+                kept.push(instance);
+        }
+        while (kept.pop(&instance))
+            instance_sets.push(instance);
+    }
+    unload_set(set);
+    change_log->changed = true;
+    change_log->collisions_current = false;
+    ++change_log->counts[1];
+    ++change_log->counts[type != QVL_SET_ORDINARY ? 18 : 15];
+    if (type == QVL_SET_REFERENCE) {
+        if (unload_state)
+            unload_state->set_candidates().remove(set);
+        TPX_delete(set);
+        return TPX_OUTCOME_OK;
+    }
+    return erase_instance_of_set(set, keep_lists);
+}
+
+TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool keep_lists)
+{
+    mark_model_changed();
+    if (!keep_lists)
+        instance_sets.remove(instance);
+    active_collision_sets.remove(instance);
+    if (ignored_sets)
+        ignored_sets->remove(instance);
+    if (unload_state) {
+        unload_state->instance_candidates().remove(instance);
+        if (instance->am_i_a(TPX_SET))
+            unload_state->set_candidates().remove(static_cast<TPX_set*>(instance));
+    }
+    collision_pairs_state = 2;
+    if (!instance->am_i_a(TPX_SET)) {
+        change_log->changed = true;
+        change_log->collisions_current = false;
+        ++change_log->counts[1];
+        ++change_log->counts[12];
+        if (instance->set()->instance_count() > 0)
+            instance->set()->remove_instance();
+    }
+    if (TPX_set* group = instance->my_group())
+        group->member_sets().remove(instance);
+    TPX_delete(instance);
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::erase_group(TPX_set* group)
+{
+    TPX_experiment timing(current_timer, "QV_world::erase_group", 0);
+    if (!group->is_group())
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    groups.remove(group);
+    if (!group->member_sets().empty()) {
+        mark_model_changed();
+        TPX_instance_set* member = nullptr;
+        while (group->member_sets().pop(&member))
+            member->set_my_group(nullptr);
+    }
+    TPX_delete(group);
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::unload_set(TPX_set* set)
+{
+    if (set->faces().empty() && set->edges().empty())
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    TPX_face* face = nullptr;
+    while (set->faces().pop(&face)) {
+        faces.remove(face);
+        TPX_delete(face);
+    }
+    TPX_edge* edge = nullptr;
+    while (set->edges().pop(&edge)) {
+        edges.remove(edge);
+        TPX_delete(edge);
+    }
+    TPX_vertex* vertex = nullptr;
+    while (set->vertices().pop(&vertex)) {
+        vertices.remove(vertex);
+        TPX_delete(vertex);
+    }
+    return TPX_OUTCOME_OK;
+}
+
+namespace {
+
+// The instance's placement moved further by the transform.
+void move_placement(TPX_instance_set* instance, const QV_transform3& transform)
+{
+    QV_transform3 placement;
+    if (const QV_transform3* old = instance->my_transform())
+        placement = *old;
+    transform.apply(placement);
+    instance->replace_transform(&placement);
+}
+
+} // namespace
+
+TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
+{
+    TPX_experiment timing(current_timer, "QV_world::set_has_changed", 0);
+    QV_transform3 transform;
+    if (matrix)
+        transform.set_transform(matrix);
+    if (set->is_group()) {
+        // The group moves its members by the transform.
+        if (!transform.is_rigid(res->resnor()))
+            return TPX_OUTCOME_ERROR;
+        mark_model_changed();
+        for (std::int32_t i = 0; i < set->member_sets().size(); ++i) {
+            TPX_instance_set* member = nullptr;
+            set->member_sets().examine(&member, i);
+            move_placement(member, transform);
+        }
+        return TPX_OUTCOME_OK;
+    }
+    mark_model_changed();
+    if (!transform.is_rigid(res->resnor()))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    // With a transform the set's geometry moved by it; without one the
+    // geometry itself changed in place.
+    if (matrix)
+        move_placement(set, transform);
+    else if (QV_unload_state* state = unload_candidates())
+        state->reset();
+    set->set_qv_uptodate(false);
+    collision_pairs_state = 2;
+    change_log->changed = true;
+    ++change_log->counts[set->type() != QVL_SET_ORDINARY ? 19 : 16];
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* matrix)
+{
+    if (!matrix)
+        return TPX_OUTCOME_OK;
+    QV_transform3 wanted;
+    wanted.set_transform(matrix);
+    QV_transform3 old;
+    if (const QV_transform3* placement = instance->my_transform()) {
+        if (placement->same_transform(wanted, *res))
+            return TPX_OUTCOME_OK;
+        old = *placement;
+    }
+    // The move from the old placement to the new one: new x inverse(old).
+    QV_transform3 step;
+    old.apply_inverse(step);
+    wanted.apply(step);
+    double values[16];
+    step.output(values);
+    if (instance->am_i_a(TPX_SET))
+        return set_has_changed(static_cast<TPX_set*>(instance), values);
+    mark_model_changed();
+    if (!step.is_rigid(res->resnor()))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    move_placement(instance, step);
+    collision_pairs_state = 2;
+    change_log->changed = true;
+    ++change_log->counts[13];
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const double* matrix)
+{
+    mark_model_changed();
+    QV_transform3 transform;
+    if (matrix)
+        transform.set_transform(matrix);
+    if (!transform.is_rigid(res->resnor()))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    instance->replace_transform(matrix ? &transform : nullptr);
+    collision_pairs_state = 2;
+    change_log->changed = true;
+    ++change_log->counts[13];
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_transform(TPX_instance_set* instance, double* out) const
+{
+    if (!out)
+        return TPX_OUTCOME_ERROR;
+    const QV_transform3 identity;
+    const QV_transform3* placement = instance->my_transform();
+    (placement ? placement : &identity)->output(out);
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_reference_set_of_instance(TPX_NODE* node, TPX_NODE** out) const
+{
+    if (!node || !out)
+        return TPX_OUTCOME_ERROR;
+    TPX_primitive* primitive = cast_TPX_primitive(node);
+    *out = nullptr;
+    if (primitive->am_i_a(TPX_INSTANCE_SET) && !primitive->am_i_a(TPX_SET))
+        *out = cast_tpx_node(static_cast<TPX_instance_set*>(primitive)->set());
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::move_to_group(TPX_primitive* primitive, TPX_set* group)
+{
+    if (!primitive->am_i_a(TPX_INSTANCE_SET))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    auto* instance = static_cast<TPX_instance_set*>(primitive);
+    if (group) {
+        const int kind = instance->what_type_of_set();
+        if (kind == 0 || kind == 3 || !group->is_group())
+            return TPX_OUTCOME_UNEXPECTED_ENTITY;
+        if (TPX_set* old = instance->my_group())
+            old->member_sets().remove(instance);
+        group->add_set(instance);
+    } else if (TPX_set* old = instance->my_group()) {
+        old->member_sets().remove(instance);
+        instance->set_my_group(nullptr);
+    }
+    mark_model_changed();
+    collision_setup_changed = true;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::move_to_set(TPX_primitive* primitive, TPX_set* set)
+{
+    mark_model_changed();
+    if (set)
+        set->set_qv_uptodate(false);
+    switch (primitive->identify()) {
+    case TPX_VERTEX:
+        if (set && !set->is_group()) {
+            set->vertices().push(static_cast<TPX_vertex*>(primitive));
+            static_cast<TPX_vertex*>(primitive)->set_set(set);
+        }
+        return TPX_OUTCOME_OK;
+    case TPX_SET:
+    case TPX_INSTANCE_SET:
+        // A group that refuses the instance leaves it where it was.
+        move_to_group(primitive, set);
+        return TPX_OUTCOME_OK;
+    default:
+        break;
+    }
+    if (primitive->am_i_a(TPX_EDGE)) {
+        auto* edge = static_cast<TPX_edge*>(primitive);
+        if (set && !set->is_group()) {
+            set->edges().push(edge);
+            edge->set_set(set);
+            if (!edge->is_hierarchically_analytic())
+                set->set_hierarchically_analytic(false);
+        }
+        return TPX_OUTCOME_OK;
+    }
+    if (primitive->am_i_a(TPX_FACE))
+        return set ? add_face_to_set(static_cast<TPX_face*>(primitive), set) : TPX_OUTCOME_OK;
+    return TPX_OUTCOME_UNEXPECTED_ENTITY;
+}
+
+TPX_OUTCOME QV_world::add_face_to_set(TPX_face* face, TPX_set* set)
+{
+    if (set->is_group())
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    set->faces().push(face);
+    face->set_set(set);
+    for (std::int32_t i = 0; i < face->get_fins().size(); ++i) {
+        TPX_fin* fin = nullptr;
+        face->get_fins().examine(&fin, i);
+        fin->edge()->set_set(set);
+    }
+    if (!face->is_hierarchically_analytic())
+        set->set_hierarchically_analytic(false);
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_application_object_pointer(TPX_NODE* node, void** out) const
+{
+    if (!out)
+        return TPX_OUTCOME_OK;
+    *out = cast_TPX_primitive(node)->get_ap();
+    return *out ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
+}
+
+TPX_OUTCOME QV_world::set_application_object_pointer(TPX_NODE* node, void* pointer)
+{
+    cast_TPX_primitive(node)->set_ap(static_cast<TPX_AG*>(pointer));
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_ignored_faces(TPX_instance_set* instance, int count, TPX_instance_set** instances,
+                                        TPX_face** faces)
+{
+    instance->set_ignored_faces(count, instances, faces);
+    invalidate_hidden_line();
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::set_ignored_sets(TPX_instance_set* instance, int count, TPX_instance_set** sets)
+{
+    if (instance) {
+        instance->set_ignored_sets(count, sets);
+    } else if (count > 0) {
+        if (!ignored_sets)
+            ignored_sets = TPX_new<QV_typed_stack<TPX_instance_set>>();
+        if (ignored_sets) {
+            ignored_sets->clear();
+            for (int i = 0; i < count; ++i)
+                ignored_sets->push(sets[i]);
+        }
+    } else {
+        TPX_delete(ignored_sets);
+        ignored_sets = nullptr;
+    }
+    invalidate_hidden_line();
+    return TPX_OUTCOME_OK;
+}
+
+bool QV_world::is_ignored_set(const TPX_instance_set* instance) const
+{
+    if (!ignored_sets)
+        return false;
+    for (std::int32_t i = 0; i < ignored_sets->size(); ++i) {
+        TPX_instance_set* listed = nullptr;
+        ignored_sets->examine(&listed, i);
+        if (listed == instance)
+            return true;
+    }
+    return false;
+}
+
+TPX_instance_set** QV_world::get_view_instance_sets(int* count) const
+{
+    *count = view_instance_set_count;
+    return view_instance_sets;
+}
+
+namespace {
+
+template <class T> int write_tags(const QV_typed_stack<T>& list, int* tags)
+{
+    for (std::int32_t i = 0; i < list.size(); ++i) {
+        T* primitive = nullptr;
+        list.examine(&primitive, i);
+        tags[i] = primitive->get_tag();
+    }
+    return list.size();
+}
+
+} // namespace
+
+TPX_OUTCOME QV_world::DBG_show_all_current_tags(int capacity, int* tags, int* count) const
+{
+    *count = instance_sets.size() + faces.size() + edges.size();
+    if (*count > capacity || *count < 1)
+        return TPX_OUTCOME_OK;
+    int written = write_tags(instance_sets, tags);
+    written += write_tags(edges, tags + written);
+    written += write_tags(faces, tags + written);
+    return written == *count ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
+}

@@ -1,0 +1,348 @@
+// The world's side of the model definition: every add reads the entity's
+// data from the host through the checked call-backs in a fixed order,
+// builds the geometry and the primitive and lists it. A call-back that does
+// not answer OK ends the add with nothing created.
+
+#include "kernel/api/demand_unload.h"
+#include "kernel/api/qv_fqv_manager.h"
+#include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
+#include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/transform3.h"
+#include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/primitive_description.h"
+#include "kernel/topology/sarc.h"
+#include "kernel/topology/set.h"
+#include "kernel/topology/vertex.h"
+
+namespace {
+
+// Below this a cone's half-angle sine or cosine cannot describe a cone.
+constexpr double singular_value = 1e-20;
+
+QV_vec3 vec(const double* values)
+{
+    return QV_vec3(values[0], values[1], values[2]);
+}
+
+TPX_OUTCOME frustum_outcome(TPX_F_OUTCOME answer)
+{
+    return answer == TPX_F_OUTCOME_OK ? TPX_OUTCOME_OK : TPX_OUTCOME_FRUSTUM_ERROR;
+}
+
+// Builds a primitive of the class; null when the memory functions fail.
+template <class T, class... Args> T* make(Args&&... args)
+{
+    return TPX_new<T>(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void QV_world::report_primitive_problem(const TPX_primitive& primitive, const char* problem)
+{
+    report_data_problem((TPX_primitive_description(primitive) + problem).c_str());
+}
+
+void QV_world::log_set_change(int counter)
+{
+    change_log->changed = true;
+    change_log->collisions_current = false;
+    ++change_log->counts[0];
+    ++change_log->counts[counter];
+}
+
+TPX_OUTCOME QV_world::add_vertex(TPX_AG* ag, TPX_vertex** out)
+{
+    *out = nullptr;
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double position[3] = {0.0, 0.0, 0.0};
+    if (callback_manager->QV_FQV_vertex_data(application_pointer, ag, position) != TPX_F_OUTCOME_OK)
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    TPX_vertex* vertex = make<TPX_vertex>(ag, tag, vec(position), nullptr, TPX_VERTEX_SITE_NONE, this, nullptr);
+    if (!vertex)
+        return TPX_OUTCOME_ERROR;
+    vertex->add_flags(TPX_vertex::from_host_flag);
+    vertices.push(vertex);
+    *out = vertex;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out)
+{
+    (void)simplify; // only B-spline and generic edges are simplified
+    *out = nullptr;
+    mark_model_changed();
+    if (type == TPX_EDGE_TYPE_UNKNOWN &&
+        callback_manager->QV_FQV_edge_type(application_pointer, ag, &type) != TPX_F_OUTCOME_OK)
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    switch (type) {
+    case TPX_EDGE_TYPE_LINE:
+        return add_line_edge(ag, out);
+    case TPX_EDGE_TYPE_CIRCLE:
+        return add_circle_edge(ag, out);
+    case TPX_EDGE_TYPE_ELLIPSE:
+    case TPX_EDGE_TYPE_BSPLINE:
+    case TPX_EDGE_TYPE_POLYLINE:
+    case TPX_EDGE_TYPE_HELIX:
+    case TPX_EDGE_TYPE_GENERIC:
+        // Their curves are not part of this build.
+        return TPX_OUTCOME_NOT_INSTALLED;
+    default:
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    }
+}
+
+TPX_OUTCOME QV_world::add_line_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], point[3], direction[3];
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_line_data(application_pointer, ag, point, direction));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    QV_line* line = make<QV_line>(this, vec(point), vec(direction));
+    if (!line)
+        return TPX_OUTCOME_ERROR;
+    TPX_edge* edge =
+        make<TPX_linear_edge>(ag, tag, line, QV_cvec(line, vec(start)), QV_cvec(line, vec(end)), this, nullptr);
+    if (!edge) {
+        TPX_delete(line);
+        return TPX_OUTCOME_ERROR;
+    }
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_circle_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], centre[3], axis[3], radius = 0.0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_circle_data(application_pointer, ag, centre, axis, &radius));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    // The kernel's circle turns the other way about the host's axis.
+    QV_circle* circle =
+        make<QV_circle>(this, vec(centre), -vec(axis), QV_unit_vector(vec(start) - vec(centre)), radius);
+    if (!circle)
+        return TPX_OUTCOME_ERROR;
+    QV_cvec start_point(circle, vec(start));
+    start_point.t(0.0);
+    TPX_edge* edge = make<TPX_circular_edge>(ag, tag, circle, start_point, QV_cvec(circle, vec(end)), this, nullptr);
+    if (!edge) {
+        TPX_delete(circle);
+        return TPX_OUTCOME_ERROR;
+    }
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out)
+{
+    *out = nullptr;
+    mark_model_changed();
+    if (type == TPX_FACE_TYPE_UNKNOWN &&
+        callback_manager->QV_FQV_face_type(application_pointer, ag, &type) != TPX_F_OUTCOME_OK)
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    switch (type) {
+    case TPX_FACE_TYPE_PLANE:
+    case TPX_FACE_TYPE_CYLINDER:
+    case TPX_FACE_TYPE_SPHERE:
+    case TPX_FACE_TYPE_CONE:
+    case TPX_FACE_TYPE_TORUS:
+        return add_analytic_face(ag, type, out);
+    case TPX_FACE_TYPE_BSPLINE:
+    case TPX_FACE_TYPE_FACET:
+    case TPX_FACE_TYPE_GENERIC:
+        // Their surfaces are not part of this build.
+        return TPX_OUTCOME_NOT_INSTALLED;
+    default:
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    }
+}
+
+TPX_OUTCOME QV_world::add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double point[3], axis[3], radius = 0.0, minor = 0.0, sine = 0.0, cosine = 0.0;
+    int flag = 0;
+    QV_surface* surface = nullptr;
+    TPX_face* face = nullptr;
+    const char* problem = nullptr;
+    TPX_F_OUTCOME answer = TPX_F_OUTCOME_ERROR;
+    switch (type) {
+    case TPX_FACE_TYPE_PLANE:
+        answer = callback_manager->QV_FQV_plane_data(application_pointer, ag, point, axis);
+        if (answer == TPX_F_OUTCOME_OK && (surface = make<QV_plane>(ag, this, vec(point), vec(axis), !vec(axis))))
+            face = make<TPX_planar_face>(ag, tag, surface, this, nullptr);
+        break;
+    case TPX_FACE_TYPE_CYLINDER:
+        answer = callback_manager->QV_FQV_cylinder_data(application_pointer, ag, point, axis, &radius);
+        if (answer == TPX_F_OUTCOME_OK &&
+            (surface = make<QV_cylinder>(ag, this, vec(point), vec(axis), radius, !vec(axis))))
+            face = make<TPX_cylindrical_face>(ag, tag, surface, this, nullptr);
+        break;
+    case TPX_FACE_TYPE_SPHERE: {
+        const QV_vec3 z(0.0, 0.0, 1.0);
+        answer = callback_manager->QV_FQV_sphere_data(application_pointer, ag, point, &radius);
+        if (answer == TPX_F_OUTCOME_OK && (surface = make<QV_sphere>(ag, this, vec(point), radius, z, !z)))
+            face = make<TPX_spherical_face>(ag, tag, surface, this, nullptr);
+        break;
+    }
+    case TPX_FACE_TYPE_CONE:
+        answer = callback_manager->QV_FQV_cone_data(application_pointer, ag, point, axis, &radius, &sine, &cosine);
+        if (answer == TPX_F_OUTCOME_OK &&
+            (surface = make<QV_cone>(ag, this, vec(point), radius, vec(axis), sine, cosine, !vec(axis))))
+            face = make<TPX_conical_face>(ag, tag, surface, this, nullptr);
+        if (sine < singular_value || cosine < singular_value)
+            problem = " bad cone half-angle";
+        break;
+    default:
+        answer = callback_manager->QV_FQV_torus_data(application_pointer, ag, point, axis, &radius, &minor, &flag);
+        if (answer == TPX_F_OUTCOME_OK &&
+            (surface = make<QV_torus>(ag, this, vec(point), vec(axis), radius, minor, !vec(axis), flag != 0)))
+            face = make<TPX_toroidal_face>(ag, tag, surface, this, nullptr);
+        if (radius > -res->resabs() && radius < res->resabs())
+            problem = " bad torus major radius";
+        break;
+    }
+    if (answer != TPX_F_OUTCOME_OK)
+        return TPX_OUTCOME_FRUSTUM_ERROR;
+    if (!face) {
+        TPX_delete(surface);
+        return TPX_OUTCOME_ERROR;
+    }
+    if (problem) {
+        face->set_corrupt(TPX_CORRUPT_FACE_DATA);
+        report_primitive_problem(*face, problem);
+    }
+    faces.push(face);
+    *out = face;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_set(TPX_AG* ag, TPX_set** out)
+{
+    *out = nullptr;
+    mark_model_changed();
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    TPX_set* set = make<TPX_set>(ag, tag, this, nullptr);
+    if (!set)
+        return TPX_OUTCOME_ERROR;
+    sets.push(set);
+    instance_sets.push(set);
+    collision_pairs_state = 2;
+    if (QV_unload_state* state = unload_candidates())
+        state->refresh();
+    log_set_change(14);
+    *out = set;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_reference_set(TPX_AG* ag, TPX_set** out)
+{
+    *out = nullptr;
+    mark_model_changed();
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    TPX_set* set = make<TPX_set>(ag, tag, this, nullptr);
+    if (!set)
+        return TPX_OUTCOME_ERROR;
+    set->set_copy_set(set);
+    reference_sets.push(set);
+    log_set_change(17);
+    *out = set;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_group(TPX_AG* ag, TPX_set** out)
+{
+    *out = nullptr;
+    mark_model_changed();
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    TPX_set* group = make<TPX_set>(ag, tag, this, nullptr);
+    if (!group)
+        return TPX_OUTCOME_ERROR;
+    group->set_group_flag(true);
+    groups.push(group);
+    *out = group;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_instance_of_set(TPX_AG* ag, TPX_set* reference_set, const double* matrix,
+                                          TPX_instance_set** out)
+{
+    *out = nullptr;
+    mark_model_changed();
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    QV_transform3 transform;
+    if (matrix)
+        transform.set_transform(matrix);
+    if (!transform.is_rigid(res->resnor()))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    TPX_instance_set* instance = make<TPX_instance_set>(ag, tag, reference_set, &transform, this, nullptr);
+    if (!instance)
+        return TPX_OUTCOME_ERROR;
+    instance_sets.push(instance);
+    if (reference_set->add_instance() == 2 && !reference_set->has_sequestered())
+        reference_set->sequester_copy(reference_set);
+    reference_set->set_qv_uptodate(false);
+    collision_pairs_state = 2;
+    if (QV_unload_state* state = unload_candidates())
+        state->refresh();
+    log_set_change(11);
+    *out = instance;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_edge_to_face(TPX_edge* edge, TPX_face* face, TPX_EDGE_FACE_SENSE sense, int loop_number,
+                                       int loop_position)
+{
+    invalidate_hidden_line();
+    application_data_reported = false;
+    TPX_set* set = face->set();
+    if (sense != TPX_EDGE_FACE_SENSE_INSIDE) {
+        TPX_fin* fin = make<TPX_fin>(face, edge, sense, loop_number, loop_position);
+        if (fin)
+            face->add_fin(fin);
+        if (edge->is_start_tolerant() || edge->is_end_tolerant())
+            face->add_flags(TPX_face::tolerant_edges_flag);
+    } else {
+        if (edge->get_prop(face))
+            return TPX_OUTCOME_OK;
+        TPX_prop* prop = make<TPX_prop>(face, edge);
+        if (prop)
+            face->add_prop(prop);
+    }
+    edge->set_set(set);
+    if (edge->is_hierarchically_analytic())
+        return TPX_OUTCOME_OK;
+    face->set_hierarchically_analytic(false);
+    if (TPX_set* edge_set = edge->set())
+        edge_set->set_hierarchically_analytic(false);
+    if (!edge->curve()->analytic() && edge->first_fin() && edge->first_fin()->face() == face && set)
+        set->count_non_analytic_edge();
+    return TPX_OUTCOME_OK;
+}

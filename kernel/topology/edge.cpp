@@ -1,0 +1,136 @@
+#include "kernel/topology/edge.h"
+
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/analytic_curves.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/sarc.h"
+#include "kernel/topology/set.h"
+
+TPX_edge::TPX_edge(TPX_AG* ag, std::int32_t tag, QV_curve* curve, const QV_cvec& start, const QV_cvec& end,
+                   QV_world* world, TPX_edge* parent)
+    : TPX_primitive(ag, tag, world), m_curve(curve), m_start(start), m_end(end), m_parent(parent)
+{
+    m_start.curve(curve);
+    m_end.curve(curve);
+    curve->set_edge(this);
+    set_hierarchically_analytic(curve->analytic());
+}
+
+TPX_edge::~TPX_edge()
+{
+    // The edge's arcs leave their faces and are freed with it.
+    while (TPX_sarc* arc = m_first_sarc) {
+        arc->unlink_from_edge();
+        if (arc->kind() == TPX_sarc::fin_kind)
+            arc->face()->get_fins().remove(static_cast<TPX_fin*>(arc));
+        else
+            arc->face()->get_props().remove(static_cast<TPX_prop*>(arc));
+        TPX_delete(arc);
+    }
+    TPX_delete(m_curve);
+}
+
+QV_geometry* TPX_edge::geometry() const
+{
+    return m_curve;
+}
+
+void TPX_edge::set_start_pvec(const QV_vec3& position)
+{
+    m_start = QV_cvec(m_curve, position);
+}
+
+void TPX_edge::set_end_pvec(const QV_vec3& position)
+{
+    m_end = QV_cvec(m_curve, position);
+}
+
+double TPX_edge::start_t()
+{
+    if (!m_start.t_is_set())
+        m_curve->parameterise_cvec(m_start);
+    return m_start.t();
+}
+
+double TPX_edge::end_t()
+{
+    if (!m_end.t_is_set())
+        m_curve->parameterise_cvec(m_end);
+    return m_end.t();
+}
+
+TPX_fin* TPX_edge::first_fin() const
+{
+    if (!m_first_sarc)
+        return nullptr;
+    if (m_first_sarc->kind() == TPX_sarc::fin_kind)
+        return static_cast<TPX_fin*>(m_first_sarc);
+    return TPX_fin::next_fin(m_first_sarc);
+}
+
+TPX_prop* TPX_edge::first_prop() const
+{
+    if (!m_first_sarc)
+        return nullptr;
+    if (m_first_sarc->kind() == TPX_sarc::prop_kind)
+        return static_cast<TPX_prop*>(m_first_sarc);
+    return TPX_prop::next_prop(m_first_sarc);
+}
+
+namespace {
+
+TPX_sarc* arc_on_face(TPX_sarc* first, const TPX_face* face, TPX_sarc::kind_type kind)
+{
+    TPX_sarc* arc = first;
+    if (!arc)
+        return nullptr;
+    do {
+        if (arc->kind() == kind && arc->face() == face)
+            return arc;
+        arc = arc->next();
+    } while (arc != first);
+    return nullptr;
+}
+
+} // namespace
+
+TPX_fin* TPX_edge::get_fin(const TPX_face* face) const
+{
+    return static_cast<TPX_fin*>(arc_on_face(m_first_sarc, face, TPX_sarc::fin_kind));
+}
+
+TPX_prop* TPX_edge::get_prop(const TPX_face* face) const
+{
+    return static_cast<TPX_prop*>(arc_on_face(m_first_sarc, face, TPX_sarc::prop_kind));
+}
+
+TPX_instance_set* TPX_edge::owning_set() const
+{
+    return m_set;
+}
+
+QV_transform3* TPX_edge::my_transform() const
+{
+    return m_set ? m_set->my_transform() : nullptr;
+}
+
+QV_transform3* TPX_edge::frustum_transform() const
+{
+    return m_set ? m_set->frustum_transform() : nullptr;
+}
+
+void TPX_edge::set_field(int shift, int width, int value)
+{
+    const std::uint32_t mask = ((1u << width) - 1) << shift;
+    m_logicals = (m_logicals & ~mask) | ((static_cast<std::uint32_t>(value) << shift) & mask);
+}
+
+QV_line* TPX_linear_edge::line() const
+{
+    return static_cast<QV_line*>(curve());
+}
+
+QV_circle* TPX_circular_edge::circle() const
+{
+    return static_cast<QV_circle*>(curve());
+}

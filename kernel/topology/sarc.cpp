@@ -1,0 +1,51 @@
+#include "kernel/topology/sarc.h"
+
+#include "kernel/topology/edge.h"
+
+TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
+{
+    TPX_sarc* first = edge->first_sarc();
+    if (!first) {
+        m_next = this;
+        edge->set_first_sarc(this);
+        return;
+    }
+    // Joins the chain just before its first arc, so the chain keeps the
+    // order in which the arcs were made.
+    TPX_sarc* last = first;
+    while (last->m_next != first)
+        last = last->m_next;
+    last->m_next = this;
+    m_next = first;
+}
+
+void TPX_sarc::unlink_from_edge()
+{
+    TPX_sarc* before = this;
+    while (before->m_next != this)
+        before = before->m_next;
+    before->m_next = m_next;
+    if (m_edge->first_sarc() == this)
+        m_edge->set_first_sarc(m_next == this ? nullptr : m_next);
+    m_next = this;
+}
+
+TPX_sarc* TPX_sarc::next_of_kind(const TPX_sarc* arc, kind_type kind)
+{
+    if (!arc)
+        return nullptr;
+    for (TPX_sarc* walk = arc->m_next; walk != arc; walk = walk->m_next)
+        if (walk->m_kind == kind)
+            return walk;
+    return nullptr;
+}
+
+TPX_fin::TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int loop_position)
+    : TPX_sarc(fin_kind, face, edge), m_sense(sense)
+{
+    if (loop_number != -1 && loop_position != -1) {
+        m_loop_number = loop_number;
+        m_loop_position = loop_position;
+        m_initial_loop_position = loop_position;
+    }
+}

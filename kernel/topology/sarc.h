@@ -1,0 +1,68 @@
+#pragma once
+// Surface arcs: where an edge meets a face. A fin is an edge on the boundary
+// of a face, with its sense and its place in a loop; a prop is an edge lying
+// inside a face. The arcs of one edge form a circular chain that the edge
+// enters through its first arc; the face lists them too. Whichever of the
+// edge and the face is destroyed first takes its arcs out of the other and
+// frees them.
+
+class TPX_edge;
+class TPX_face;
+
+class TPX_sarc {
+public:
+    enum kind_type : int { fin_kind = 0, prop_kind = 1 };
+
+    virtual ~TPX_sarc() = default;
+    TPX_sarc(const TPX_sarc&) = delete;
+    TPX_sarc& operator=(const TPX_sarc&) = delete;
+
+    kind_type kind() const { return m_kind; }
+    TPX_edge* edge() const { return m_edge; }
+    TPX_face* face() const { return m_face; }
+    void set_edge(TPX_edge* edge) { m_edge = edge; }
+    void set_face(TPX_face* face) { m_face = face; }
+    // The next arc of the edge's chain; the arc itself when it is alone.
+    TPX_sarc* next() const { return m_next; }
+    // Leaves the edge's chain, so that the edge no longer reaches it.
+    void unlink_from_edge();
+
+protected:
+    // Joins the edge's chain of arcs.
+    TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge);
+
+    // The first arc of the given kind after the arc along its chain; null
+    // for a null arc or when the walk comes back without one.
+    static TPX_sarc* next_of_kind(const TPX_sarc* arc, kind_type kind);
+
+private:
+    kind_type m_kind;
+    TPX_face* m_face;
+    TPX_edge* m_edge;
+    TPX_sarc* m_next;
+};
+
+class TPX_fin final : public TPX_sarc {
+public:
+    // Keeps the loop number and position only when neither is -1.
+    TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int loop_position);
+
+    int sense() const { return m_sense; }
+    int loop_number() const { return m_loop_number; }
+    int loop_position() const { return m_loop_position; }
+    int initial_loop_position() const { return m_initial_loop_position; }
+    static TPX_fin* next_fin(const TPX_sarc* arc) { return static_cast<TPX_fin*>(next_of_kind(arc, fin_kind)); }
+
+private:
+    int m_sense; // a TPX_EDGE_FACE_SENSE
+    int m_loop_number = -1;
+    int m_loop_position = -1;
+    int m_initial_loop_position = -1;
+};
+
+class TPX_prop final : public TPX_sarc {
+public:
+    TPX_prop(TPX_face* face, TPX_edge* edge) : TPX_sarc(prop_kind, face, edge) {}
+
+    static TPX_prop* next_prop(const TPX_sarc* arc) { return static_cast<TPX_prop*>(next_of_kind(arc, prop_kind)); }
+};

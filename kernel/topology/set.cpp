@@ -1,0 +1,67 @@
+#include "kernel/topology/set.h"
+
+#include "kernel/api/demand_unload.h"
+#include "kernel/api/qv_fqv_manager.h"
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_casts.h"
+#include "kernel/api/tpx_notifications.h"
+#include "kernel/foundation/core_blocks.h"
+
+TPX_set::TPX_set(TPX_AG* ag, std::int32_t tag, QV_world* world, TPX_primitive* parent)
+    : TPX_instance_set(ag, tag, this, nullptr, world, parent)
+{
+}
+
+QVL_set_type TPX_set::type() const
+{
+    if (!m_copy_set)
+        return QVL_SET_ORDINARY;
+    return m_copy_set == this ? QVL_SET_REFERENCE : QVL_SET_REPLICA_REFERENCE;
+}
+
+int TPX_set::what_type_of_set() const
+{
+    if (m_group_flag)
+        return 3;
+    return type() == QVL_SET_ORDINARY ? 1 : 0;
+}
+
+bool TPX_set::add_set(TPX_instance_set* instance)
+{
+    m_sets.push(instance);
+    instance->set_my_group(this);
+    return true;
+}
+
+void TPX_set::sequester_copy(TPX_set* set)
+{
+    TPX_lock_guard guard(&m_mutex);
+    if (m_instance_count <= 1)
+        return;
+    m_replicas.push(set);
+    m_sequestered = true;
+}
+
+TPX_Demand_unload_manager* TPX_set::get_unload_manager()
+{
+    if (!m_unload_manager)
+        m_unload_manager = TPX_new<TPX_Set_demand_unload_manager>(this);
+    return m_unload_manager;
+}
+
+bool TPX_set::load()
+{
+    if (m_group_flag)
+        return false;
+    TPX_lock_guard guard(&m_mutex);
+    if (holds_data())
+        return true;
+    QV_world* world = get_world();
+    if (world->callback_manager->QV_FQV_set_load(world->application_pointer, get_ap()) == TPX_F_OUTCOME_ERROR)
+        return false;
+    if (world->lnk_notifications)
+        notify_component_load(world->lnk_notifications, world->lnk_data, cast_tpx_node(this));
+    if (world->vkt_notifications)
+        notify_component_load(world->vkt_notifications, world->vkt_data, cast_tpx_node(this));
+    return true;
+}
