@@ -26,24 +26,24 @@ public:
     ~KSV3_geo_data() = default;
 
     // Fields of bond i, read through the index.
-    KSV3_geometry_type applies_to(std::int32_t i) const noexcept { return bond_at(i).applies_to(); }
-    KSV3_geometry_type applies_to_f(std::int32_t i) const noexcept { return bond_at(i).applies_to_f(); }
-    KSV3_dimension_data* d_data(std::int32_t i) const noexcept { return bond_at(i).dim_data(); }
-    const KSV3_dir_3d* daxis(std::int32_t i) const noexcept { return bond_at(i).daxis(); }
-    KSV3_droot& droot(std::int32_t i) noexcept { return m_bonds[m_bond_index[i]].droot(); }
-    dimension_type dtype(std::int32_t i) const noexcept { return bond_at(i).dtype(); }
-    bool ftype(std::int32_t i) const noexcept { return bond_at(i).ftype(); }
-    KSV3_geometry* geom_f(std::int32_t i) const noexcept { return bond_at(i).geom_f(); }
-    KSV3_geometry_type gtype_f(std::int32_t i) const noexcept { return bond_at(i).gtype_f(); }
-    std::int32_t list_position_f(std::int32_t i) const noexcept { return bond_at(i).list_position(); }
-    bool minimum(std::int32_t i) const noexcept { return bond_at(i).minimum(); }
-    KSV3_vec_3d offset(std::int32_t i) const noexcept { return bond_at(i).offset(); }
-    bool ord(std::int32_t i) const noexcept { return bond_at(i).ord(); }
-    bool pattern_value_only(std::int32_t i) const noexcept { return bond_at(i).pattern_value_only(); }
-    KSV3_geometry* third(std::int32_t i) const noexcept { return bond_at(i).third(); }
-    KSV3_alias_type to_alias_type(std::int32_t i) const noexcept { return bond_at(i).to(); }
-    KSV3_alias_type to_alias_type_f(std::int32_t i) const noexcept { return bond_at(i).to_f(); }
-    double value(std::int32_t i) const noexcept { return bond_at(i).value(); }
+    KSV3_geometry_type applies_to(std::int32_t i) const noexcept { return cbond(i).applies_to(); }
+    KSV3_geometry_type applies_to_f(std::int32_t i) const noexcept { return cbond(i).applies_to_f(); }
+    KSV3_dimension_data* d_data(std::int32_t i) const noexcept { return cbond(i).dim_data(); }
+    const KSV3_dir_3d* daxis(std::int32_t i) const noexcept { return cbond(i).daxis(); }
+    KSV3_droot& droot(std::int32_t i) noexcept { return bond(i).droot(); }
+    dimension_type dtype(std::int32_t i) const noexcept { return cbond(i).dtype(); }
+    bool ftype(std::int32_t i) const noexcept { return cbond(i).ftype(); }
+    KSV3_geometry* geom_f(std::int32_t i) const noexcept { return cbond(i).geom_f(); }
+    KSV3_geometry_type gtype_f(std::int32_t i) const noexcept { return cbond(i).gtype_f(); }
+    std::int32_t list_position_f(std::int32_t i) const noexcept { return cbond(i).list_position(); }
+    bool minimum(std::int32_t i) const noexcept { return cbond(i).minimum(); }
+    KSV3_vec_3d offset(std::int32_t i) const noexcept { return cbond(i).offset(); }
+    bool ord(std::int32_t i) const noexcept { return cbond(i).ord(); }
+    bool pattern_value_only(std::int32_t i) const noexcept { return cbond(i).pattern_value_only(); }
+    KSV3_geometry* third(std::int32_t i) const noexcept { return cbond(i).third(); }
+    KSV3_alias_type to_alias_type(std::int32_t i) const noexcept { return cbond(i).to(); }
+    KSV3_alias_type to_alias_type_f(std::int32_t i) const noexcept { return cbond(i).to_f(); }
+    double value(std::int32_t i) const noexcept { return cbond(i).value(); }
 
     // Own fields.
     KSV3_g3_globals* globals() const noexcept { return m_globals; }
@@ -64,12 +64,11 @@ public:
     void set_dynamic_undo(bool b) noexcept { m_dynamic_undo = b; }
     bool jiggled_compute() const noexcept { return m_jiggled_compute; }
     void set_jiggled_compute(bool b) noexcept { m_jiggled_compute = b; }
-    // The bond at array position p, not through the index.
-    const KSV3_bond_data& bond_record(std::int32_t p) const noexcept { return m_bonds[p]; }
-    KSV3_bond_data& bond_record(std::int32_t p) noexcept { return m_bonds[p]; }
+    // Bond i, through the index.
+    KSV3_bond_data& bond(std::int32_t i) noexcept { return m_bonds[m_bond_index[i]]; }
+    const KSV3_bond_data& cbond(std::int32_t i) const noexcept { return m_bonds[m_bond_index[i]]; }
 
 private:
-    const KSV3_bond_data& bond_at(std::int32_t i) const noexcept { return m_bonds[m_bond_index[i]]; }
     // Every field but the bonds.
     void copy_fields(const KSV3_geo_data& other) noexcept;
     // Makes every bond name this record as its owner.

@@ -14,9 +14,8 @@ std::unique_ptr<KSV3_geo_data> record_with_numbered_bonds()
 {
     auto record = std::make_unique<KSV3_geo_data>(nullptr, nullptr);
     for (std::int32_t p = 0; p < KSV3_geo_data::max_bonds; ++p) {
-        record->bond_record(p) =
-            KSV3_bond_data(KSV3_pos_3d(p, 0.0, 0.0), KSV3_pos_3d(0.0, 0.0, 0.0), DISTANCE, 10.0 * p);
-        record->bond_record(p).load_list_position(p);
+        record->bond(p) = KSV3_bond_data(KSV3_pos_3d(p, 0.0, 0.0), KSV3_pos_3d(0.0, 0.0, 0.0), DISTANCE, 10.0 * p);
+        record->bond(p).load_list_position(p);
     }
     return record;
 }
@@ -29,7 +28,7 @@ TEST(geo_data, StartsWithSixFreedomsAnIdentityIndexAndOwnedBonds)
     EXPECT_EQ(record.root().number(), 0);
     for (std::int32_t i = 0; i < KSV3_geo_data::max_bonds; ++i) {
         EXPECT_EQ(record.bond_index(i), i);
-        EXPECT_EQ(record.bond_record(i).owner(), &record);
+        EXPECT_EQ(record.cbond(i).owner(), &record);
     }
 }
 
@@ -42,7 +41,11 @@ TEST(geo_data, BondsAreReadThroughTheIndex)
     EXPECT_EQ(record->value(0), 10.0);
     EXPECT_EQ(record->list_position_f(0), 1);
     EXPECT_EQ(record->value(1), 0.0);
-    EXPECT_EQ(record->bond_record(0).value(), 0.0); // the array is unchanged
+    // Swapping back finds each record where it was: the array never moved.
+    record->set_bond_index(0, 0);
+    record->set_bond_index(1, 1);
+    EXPECT_EQ(record->value(0), 0.0);
+    EXPECT_EQ(record->value(1), 10.0);
     record->set_bond_index(2, 7);
     EXPECT_EQ(record->value(2), 70.0);
 }
@@ -63,8 +66,8 @@ TEST(geo_data, CopyHasSeparateBondValuesOwnedByTheCopy)
     for (const KSV3_geo_data* r : {&copy, static_cast<const KSV3_geo_data*>(&assigned)}) {
         EXPECT_EQ(r->bond_index(0), 3);
         EXPECT_EQ(r->value(0), 30.0);
-        EXPECT_EQ(r->bond_record(4).vec().x, 4.0); // value survives the source
-        EXPECT_EQ(r->bond_record(4).owner(), r);
+        EXPECT_EQ(r->cbond(4).vec().x, 4.0); // value survives the source
+        EXPECT_EQ(r->cbond(4).owner(), r);
         EXPECT_TRUE(r->made_redundants());
         EXPECT_FALSE(r->radius_free(0));
         EXPECT_TRUE(r->radius_free(1));
