@@ -11,6 +11,7 @@
 #include "solid/foundation/user_options.h"
 #include "solid/foundation/version.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/frustum_functions.h"
 
 // The library's name and version, as built.
 extern "C" const char* KSV3_build_version();

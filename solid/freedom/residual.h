@@ -1,6 +1,6 @@
 #pragma once
 // KSV3_residual: the worst angular and linear deviations that satisfaction
-// tests met. Each part has a state: a value is held, none yet, or the
+// tests met. Each has a state: a value is held, none yet, or the
 // geometry is misaligned (points the wrong way), which no later value
 // overrides.
 
@@ -8,9 +8,9 @@ enum KSV3_residual_state : int { KSV3_RESIDUAL_HELD = 0, KSV3_RESIDUAL_NONE = 1,
 
 class KSV3_residual {
 public:
-    // Raises the angular part to value.
+    // Raises the angular deviation to value.
     void add_angular(double value) noexcept { raise(m_angular, m_angular_state, value); }
-    // Raises the linear part to value.
+    // Raises the linear deviation to value.
     void add_linear(double value) noexcept { raise(m_linear, m_linear_state, value); }
     void set_angular_misaligned() noexcept { m_angular_state = KSV3_RESIDUAL_MISALIGNED; }
     void set_linear_misaligned() noexcept { m_linear_state = KSV3_RESIDUAL_MISALIGNED; }

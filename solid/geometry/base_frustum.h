@@ -1,7 +1,12 @@
 #pragma once
-// KSV3_base_frustum: the call-backs into the host that the solver's
-// foundation uses. The host's table is installed at registration; an
-// optional call-back the host left out answers its default.
+// KSV3_base_frustum: the call-backs into the host as the solver's geometry,
+// dimension, equation and variable objects ask them. The application frustum
+// answers them from the host's registered tables; another frustum may be
+// given per node through the graph interface. The few operations with a base
+// answer are those a frustum other than the application frustum need not
+// serve.
+
+#include "solid/foundation/abort_frustum.h"
 
 #include <cstdint>
 
@@ -17,20 +22,145 @@ enum KSV3_f_outcome : int {
 // with the batch pointer and the task's index, and returns when all have run.
 using KSV3_run_multiple_tasks_function = KSV3_f_outcome (*)(void* dimension_system, std::int32_t count, void* batch);
 
-class KSV3_base_frustum {
+class KSV3_dir_3d;
+class KSV3_g_node;
+class KSV3_vec_3d;
+enum KSV3_alignment : int;
+enum KSV3_d_node_status : int;
+enum KSV3_d_rigidity : int;
+enum KSV3_d_type : int;
+enum KSV3_dimension_to : int;
+enum KSV3_directed_type : int;
+enum KSV3_discontinuity_side : int;
+enum KSV3_dof : int;
+enum KSV3_ellipse_parameter : int;
+enum KSV3_equation_status : int;
+enum KSV3_g_node_status : int;
+enum KSV3_g_rigidity : int;
+enum KSV3_geometry_type : std::int32_t;
+enum KSV3_half_space : int;
+enum KSV3_help_points : int;
+enum KSV3_node_type : int;
+enum KSV3_parametric_type : int;
+enum KSV3_satisfied_status : int;
+enum KSV3_surface_orientation : int;
+enum KSV3_tan_alignment : int;
+enum KSV3_variable_angle_return : int;
+enum equation_type : int;
+
+class KSV3_base_frustum : public KSV3_i_abort_frustum {
 public:
-    // No call-back registered; dimension_system is passed back to the host.
-    explicit KSV3_base_frustum(void* dimension_system) noexcept : m_dimension_system(dimension_system) {}
     KSV3_base_frustum(const KSV3_base_frustum&) = delete;
     KSV3_base_frustum& operator=(const KSV3_base_frustum&) = delete;
     virtual ~KSV3_base_frustum() = default;
 
-    // A null function restores the default.
-    void set_run_multiple_tasks(KSV3_run_multiple_tasks_function function) noexcept { m_run_multiple_tasks = function; }
-    // Asks the host to run a batch; NOT_REGISTERED when it registered no function.
-    KSV3_f_outcome run_multiple_tasks(std::int32_t count, void* batch) const;
+    // Geometry. Argument meanings: see KSV3_application_frustum.
+    virtual KSV3_geometry_type g_identify(void* ag) = 0;
+    virtual void point_data(KSV3_vec_3d* point, void* ag) = 0;
+    virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
+    virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
+    virtual void pattern_new_value(double, void*) {}
+    virtual void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                            void* ag) = 0;
+    virtual int parametric_curve_n_discons(void* ag) = 0;
+    virtual void parametric_curve_discon_values(void* ag, int count, double* values) = 0;
+    virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
+                                              KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                              void* ag) = 0;
+    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                 void* ag) = 0;
+    virtual int sweep_n_discons(void* ag) = 0;
+    virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
+    virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
+                                   KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
+    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                void* ag) = 0;
+    virtual KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) = 0;
+    virtual void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                                     KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) = 0;
+    virtual void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
+                                        void* ag) = 0;
+    virtual void para_surface_n_discons(void* ag, int* u_count, int* v_count) = 0;
+    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
+                                            double* v_values) = 0;
+    virtual void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
+                                          KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
+                                          KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;
+    virtual KSV3_dof dof_of_set(void* ag) = 0;
+    virtual void parametric_regenerate(void* ag) = 0;
+    virtual void set_radius(double value, void* ag) = 0;
+    virtual void set_minor_radius(double value, void* ag) = 0;
+    virtual void set_half_angle(double value, void* ag) = 0;
+    virtual void spline_changed(void* ag) = 0;
+    virtual void spline_status(void* ag) = 0;
+    virtual void spline_update(void* ag, unsigned mask) = 0;
 
-private:
-    void* m_dimension_system;                                        // handed back to the host
-    KSV3_run_multiple_tasks_function m_run_multiple_tasks = nullptr; // the host's, or null
+    // Dimensions.
+    virtual KSV3_d_type dimension_type(void* ad) = 0;
+    virtual double dimension_value(void* ad) = 0;
+    virtual KSV3_d_rigidity dimension_rigid(void* ad) = 0;
+    virtual KSV3_directed_type directed_distance(void* ad, KSV3_dir_3d* direction, KSV3_g_node** node) = 0;
+    virtual KSV3_alignment dimension_align(void* ad) = 0;
+    virtual KSV3_alignment dimension_align_ellipse_major_axes(void* ad) = 0;
+    virtual KSV3_tan_alignment tangent_alignment(void* ad) = 0;
+    virtual KSV3_half_space dimension_half_space(void* ad, void* ag) = 0;
+    virtual KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag,
+                                                        void* third_ag) = 0;
+    virtual KSV3_surface_orientation dimension_surface_orientation(void* ad) = 0;
+    virtual KSV3_dimension_to dimension_to_component(void* ad, void* ag) = 0;
+    virtual KSV3_help_points dimension_point(KSV3_vec_3d* point, void* ad, void* ag) = 0;
+    virtual void dimension_point_update(const KSV3_vec_3d& point, void* ad, void* ag) = 0;
+    virtual KSV3_g_node* angle_axis(void* ad) = 0;
+    virtual double dimension_parameter(void* ad, void* ag) = 0;
+    virtual void dimension_parameter_update(double parameter, void* ad, void* ag) = 0;
+    virtual void dimension_parameters(double* u, double* v, void* ad, void* ag) = 0;
+    virtual void dimension_parameters_update(double u, double v, void* ad, void* ag) = 0;
+    virtual KSV3_ellipse_parameter ellipse_dimension_parameter(void* ad, void* ag, double* parameter) = 0;
+    virtual void dimension_bounds(void* ad, bool* lower_set, double* lower, bool* upper_set, double* upper,
+                                  bool flag) = 0;
+    virtual KSV3_d_type equal_radius_type(void* ad, void* ag) = 0;
+
+    // Equations and variables.
+    virtual void variable_new_value(double value, void* av) = 0;
+    virtual double variable_start_value(void* av) = 0;
+    virtual KSV3_variable_angle_return variable_angle_value(void* av, double* value) = 0;
+    virtual double equation_constant_value(void* ae) = 0;
+    virtual double equation_coefficient_value(void* ae, void* av, void* term) = 0;
+    virtual void e_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ae) = 0;
+    virtual ::equation_type equation_type(void* ae) = 0;
+    virtual KSV3_equation_status equation_derivative_value(void* ae, void* av, void* term, double* derivative) = 0;
+    virtual KSV3_equation_status equation_residual(void* ae, double* residual) = 0;
+
+    // Statuses.
+    virtual void g_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ag) = 0;
+    virtual void d_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ad) = 0;
+    virtual void v_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* av) = 0;
+    virtual void p_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ap) = 0;
+    virtual void d_satisfied_status(KSV3_satisfied_status status, void* ad) = 0;
+    virtual void e_satisfied_status(KSV3_satisfied_status status, void* ae) = 0;
+    virtual void r_satisfied_status(KSV3_satisfied_status status, void* ad) = 0;
+    virtual void new_underdefined_status(int old_status, int new_status, void* ag) = 0;
+
+    // Patterns, relative transforms and equal distances.
+    virtual int pattern_multiplier(void*, void*, void*) { return 0; }
+    virtual int relative_transform_defining(void*) { return 0; }
+    virtual void zrk_pattern_new_value(double, void*) {}
+    virtual int pattern_start_value(double*, void*) { return 0; }
+    virtual double equal_distance_start_value(void*) { return 0.0; }
+    virtual void equal_distance_new_value(double, void*) {}
+    virtual void erased_node(KSV3_node_type type, void* node, void* application) = 0;
+
+    // Tasks, messages and the backdoor.
+    virtual KSV3_f_outcome run_multiple_tasks(std::int32_t, void*) const { return KSV3_F_OUTCOME_NOT_REGISTERED; }
+    virtual void integration_debug_message(void* application, int type, const char* text,
+                                           const char* second_text) = 0;
+    virtual const char* dynamic_debug_file_name() = 0;
+    virtual int make_dormant_during_add(KSV3_node_type type, void* application) = 0;
+    virtual int make_dormant_in_set(void* application) = 0;
+    virtual void debug_message(int type, const char* text, const char* second_text) = 0;
+    // Whether this is the assembly constraint component's frustum.
+    virtual bool an_vkt_frustum() const { return false; }
+
+protected:
+    KSV3_base_frustum() = default;
 };

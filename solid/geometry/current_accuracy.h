@@ -19,6 +19,14 @@ public:
             *m_level = 2;
         return m_level;
     }
+    // Lowers a level above 4 to 4: a solution was chosen, not found exactly.
+    std::int32_t* cap_level() const noexcept { return limit_level_to_4(); }
+    // Back to 5, exact.
+    void reset_level() const noexcept
+    {
+        if (m_level)
+            *m_level = 5;
+    }
     // Lowers a level above 4 to 4.
     std::int32_t* limit_level_to_4() const noexcept
     {

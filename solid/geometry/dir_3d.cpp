@@ -1,9 +1,9 @@
 #include "solid/geometry/dir_3d.h"
 
+#include "solid/foundation/angle_helpers.h"
 #include "solid/freedom/residual.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
-#include "solid/foundation/angle_helpers.h"
 #include "solid/geometry/skew_directions.h"
 #include "solid/index/perpendicular_table.h"
 #include "solid/numerical/directions_table.h"

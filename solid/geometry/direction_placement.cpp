@@ -60,7 +60,7 @@ int KSV3_dir_symmetry_normal(KSV3_g3_globals* g, KSV3_dir_3d* d, const KSV3_dir_
     const bool flip = root.symmetry2_sign() == -1;
     if (a.parallel(g, b2, accuracy, nullptr, 0.0)) {
         if (a.aligned(g, b2, false, accuracy, nullptr)) {
-            // Every plane through a serves: keep the part of s across a.
+            // Every plane through a serves: keep the component of s across a.
             *symmetry_case = 1;
             if (s.parallel(g, a, accuracy, nullptr, 0.0))
                 *d = a.orthogonal(g);

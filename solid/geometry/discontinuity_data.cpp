@@ -1,7 +1,7 @@
 #include "solid/geometry/discontinuity_data.h"
 
-#include "solid/foundation/geo_3d.h"
 #include "solid/foundation/angle_helpers.h"
+#include "solid/foundation/geo_3d.h"
 
 #include <algorithm>
 #include <cmath>

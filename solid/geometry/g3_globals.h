@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class KSV3_g3_graph_globals;
+
 // Which transforms geometry is seen with; 3 means jiggled transforms.
 enum KSV3_at_status : std::int32_t {
     KSV3_AT_STATUS_0 = 0,
@@ -51,9 +53,14 @@ public:
     void set_apply_transforms(KSV3_at_status status) noexcept { m_g3_partition_globals->set_apply_transforms(status); }
     void set_needs_transform(bool on) noexcept { m_g3_partition_globals->set_needs_transform(on); }
 
+    // The graph's geometry switches; null when the graph keeps none.
+    KSV3_g3_graph_globals* g3_graph_globals() const noexcept { return m_g3_graph_globals; }
+    void set_g3_graph_globals(KSV3_g3_graph_globals* globals) noexcept { m_g3_graph_globals = globals; }
+
     // Whether the solve serves the assembly manager; no by default.
     virtual bool solving_for_lnk() const { return false; }
 
 private:
     KSV3_g3_partition_globals* m_g3_partition_globals = nullptr; // not owned
+    KSV3_g3_graph_globals* m_g3_graph_globals = nullptr;         // not owned
 };

@@ -1,7 +1,7 @@
 #include "solid/geometry/gtype_classes.h"
 
 // Each record resets and copies every number it stores once, the shared
-// direction part included.
+// shared direction numbers included.
 
 void KSV3_line_classes::reset_classes()
 {

@@ -1,6 +1,6 @@
 #include "solid/geometry/newton_raphson.h"
 
-#include "numeric/matrix_lu_decom.h"
+#include "solid/foundation/general_linear_solve.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/nr_small_derivs.h"
@@ -592,12 +592,8 @@ template <class Data, int N> bool solve_square(dvector& out, Data* data, const d
             return true;
         }
         // J e = -r.
-        Tarvo::ksv3::matrix::v1::matrix_lu_decom lu(jacobian);
-        if (!lu.factorise())
+        if (!KSV3_solve_general_linear(N, N, jacobian, r, e))
             return false;
-        for (int i = 0; i < N; ++i)
-            e[i] = r[i];
-        lu.solve(e);
         if (limited) {
             for (int k = 0; k < N; ++k) {
                 if (std::fabs(e[k]) > max_step[k]) {

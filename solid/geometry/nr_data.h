@@ -87,7 +87,7 @@ public:
     virtual bool converged_at(double x) const;
     virtual bool acceptable_at(double x) const;
     virtual bool acceptable(double f) const;
-    // Below 1 when the step from x by dx crosses a discontinuity: the part of
+    // Below 1 when the step from x by dx crosses a discontinuity: the fraction of
     // the step up to it.
     virtual double step_factor(double x, double dx) const;
     virtual bool discontinuity_at(double x) const;

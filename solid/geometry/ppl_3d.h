@@ -1,6 +1,6 @@
 #pragma once
 // KSV3_ppl_3d: a positioned frame: a centre, an axis direction through it
-// and the in-plane x and y directions. The placement part of circles,
+// and the in-plane x and y directions. The placement of circles,
 // ellipses, tori and spin surfaces. Writing the centre or the axis keeps the
 // plane (centre, normal = axis) in step; when the frame derives x or y
 // itself it makes a right-handed orthonormal frame with y = axis x x.

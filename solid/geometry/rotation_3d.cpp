@@ -9,7 +9,7 @@
 
 namespace {
 
-// Below this sine the skew-symmetric part no longer gives a reliable axis.
+// Below this sine the skew-symmetric half no longer gives a reliable axis.
 constexpr double reliable_sine = 0.001;
 // Opposite directions are met with a half turn below this sine; it is wider
 // than the identity's floating-point limit so that nearly opposite pairs do
@@ -184,7 +184,7 @@ bool KSV3_rotation_3d::am_i_identity_rotation(KSV3_g3_globals* g, bool strict, K
     if (a > tolerance * tolerance || b > tolerance * tolerance)
         return false;
     accuracy.limit_level(!strict && (a > KSV3_float_limit || b > KSV3_float_limit));
-    // A half turn about a coordinate axis has no off-diagonal part either.
+    // A half turn about a coordinate axis has no off-diagonal terms either.
     return m[0][0] >= 0.0 && m[1][1] >= 0.0 && m[2][2] >= 0.0;
 }
 
@@ -222,7 +222,7 @@ bool KSV3_rotation_3d::rotation_components(KSV3_g3_globals* g, KSV3_dir_3d* axis
         found = KSV3_AXIS_FROM_SMALL_SKEW;
     }
     if (s < reliable_sine && c < 0.0) {
-        // Near a half turn the skew part vanishes; the diagonal holds the axis.
+        // Near a half turn the skew terms vanish; the diagonal holds the axis.
         const double k = 1.0 - c;
         auto root = [&](double diagonal) {
             const double q = (diagonal - c) / k;

@@ -1,5 +1,6 @@
 #include "solid/foundation/task_manager_wrapper.h"
-#include "solid/geometry/base_frustum.h"
+#include "solid/foundation/test_globals.h"
+#include "solid/geometry/application_frustum.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,15 @@ struct task_fixture : ::testing::Test {
         host_calls = 0;
         recorded_task::deleted = 0;
     }
-    KSV3_base_frustum frustum{&run_order};
+    // The host registers only the task entry (null: not registered).
+    void register_host(KSV3_run_multiple_tasks_function host)
+    {
+        KSV3_frustum_functions table{};
+        table.run_multiple_tasks = host;
+        frustum.set_functions(&table);
+    }
+    test_support::test_globals globals;
+    KSV3_application_frustum frustum{&globals, nullptr, &run_order};
 };
 
 void add_three(KSV3_task_manager_wrapper& wrapper)
@@ -98,7 +107,7 @@ TEST_F(task_fixture, HostAnswersDecideWhoRunsTheBatch)
     };
     for (const host_case& c : cases) {
         SetUp();
-        frustum.set_run_multiple_tasks(c.host);
+        register_host(c.host);
         KSV3_task_manager_wrapper wrapper(nullptr, &frustum);
         add_three(wrapper);
         wrapper.use_frustum();
@@ -132,7 +141,7 @@ TEST_F(task_fixture, BadIndicesAndEmptyBatches)
     EXPECT_EQ(wrapper.batch()->task_count(), 0);
 
     KSV3_task_manager_wrapper empty(nullptr, &frustum);
-    frustum.set_run_multiple_tasks(&host_fails);
+    register_host(&host_fails);
     EXPECT_TRUE(empty.execute());
     EXPECT_TRUE(empty.all_tasks_ran_ok());
 }

@@ -246,4 +246,27 @@ TEST_F(newton_raphson_test, three_and_four_unknowns)
     EXPECT_EQ(x[0], 0.0);
 }
 
+TEST_F(newton_raphson_test, data_manager_owns_one_data_object)
+{
+    KSV3_nr_data_manager manager;
+    EXPECT_EQ(manager.data(), nullptr);
+    auto* data = new KSV3_nr1_data(g, &info);
+    manager.set_data(data); // deleted with the manager
+    EXPECT_EQ(manager.data(), data);
+    // Base answers of a data object.
+    EXPECT_TRUE(data->converged(0.5e-15));
+    EXPECT_FALSE(data->converged(2e-15));
+    EXPECT_EQ(data->step_factor(0.0, 1.0), 2.0);
+    EXPECT_TRUE(data->derivative_too_small(1.0, 1e-16));
+    EXPECT_TRUE(data->derivative_too_small(1e12, 1.0)); // step longer than the range
+    EXPECT_FALSE(data->derivative_too_small(1.0, 1.0));
+    // The one-unknown data keeps one saved side at a time.
+    data->parameter.side = KSV3_DS_LOWER;
+    data->save_side();
+    data->parameter.side = KSV3_DS_UPPER;
+    data->save_side();
+    data->restore_side();
+    EXPECT_EQ(data->parameter.side, KSV3_DS_LOWER);
+}
+
 } // namespace

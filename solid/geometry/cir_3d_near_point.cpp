@@ -1,0 +1,149 @@
+// Nearest points of the circle value and another value, and the circle's
+// nearest pair with a line. The closed forms cover points, lines that lie
+// in the circle's plane or pierce the circle, and circles whose axes
+// coincide or meet; other values answer from their own side.
+
+#include "solid/geometry/cir_3d.h"
+
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry_type.h"
+#include "solid/geometry/vec_3d_unit.h"
+
+#include <cmath>
+
+bool KSV3_cir_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                             const KSV3_geo_3d& other, bool flag) const
+{
+    if (m_radius < g->resabs())
+        return KSV3_pos_3d(centre()).near_point(g, near_this, near_other, other, flag);
+    const KSV3_geometry_type kind = other.type();
+    if (kind == KSV3_GT_POINT) {
+        *near_other = *other.vec();
+        return projected_vec(g, near_this, *near_other);
+    }
+    if (kind == KSV3_GT_LINE || kind == KSV3_GT_CIRCULAR_PATTERN)
+        return near_line(g, near_this, near_other, *other.ray());
+    if (kind == KSV3_GT_CIRCLE)
+        return near_circle(g, near_this, near_other, *other.cir());
+    return other.near_point(g, near_other, near_this, *this, flag);
+}
+
+bool KSV3_cir_3d::near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_line_point,
+                            const KSV3_ray_3d& line) const
+{
+    KSV3_vec_3d piercing;
+    if (m_plane.intersect_ray(g, &piercing, line, KSV3_current_accuracy()) == 1) {
+        const KSV3_vec_3d foot = line.projected_vec(g, centre());
+        const KSV3_vec_3d u = length(foot - centre()) < g->resabs()
+                                  ? KSV3_unit(cross(direction().vec_3d(), line.dir()->vec_3d()))
+                                  : KSV3_unit(foot - centre());
+        const KSV3_vec_3d plus = centre() + u * m_radius;
+        const KSV3_vec_3d minus = centre() - u * m_radius;
+        *near_line_point = foot;
+        *near_this = length(plus - foot) < length(minus - foot) ? plus : minus;
+        return true;
+    }
+    KSV3_vec_3d hit = piercing;
+    if (intersect_ray(g, &hit, line, KSV3_current_accuracy()) == 0) {
+        *near_this = hit;
+        *near_line_point = line.projected_vec(g, hit);
+        return true;
+    }
+    // A line that misses the circle: the nearest pair is a distance
+    // extremum of the circle and the line, which the line value finds.
+    *near_this = projected_vec(g, piercing);
+    *near_line_point = line.projected_vec(g, *near_this);
+    return false;
+}
+
+bool KSV3_cir_3d::near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                              const KSV3_cir_3d& other) const
+{
+    KSV3_vec_3d meet;
+    const int axes = m_axis.intersect_ray(g, &meet, other.m_axis, KSV3_current_accuracy());
+    if (axes == 1) {
+        // Coaxial: no isolated pair; any common angle will do.
+        *near_this = centre() + m_x.vec_3d() * m_radius;
+        *near_other = other.centre() + m_x.vec_3d() * other.m_radius;
+        return false;
+    }
+    if (axes == 0) {
+        const double size = g->resabs() / g->resnor();
+        if (!(length(centre() - meet) < size && length(other.centre() - meet) < size))
+            return nearest_extremum(g, near_this, near_other, other);
+        // Both circles are symmetric about the plane of the two axes: the
+        // nearest pair lies where they cross it.
+        const KSV3_dir_3d across = common_normal(g, direction(), other.direction());
+        const KSV3_pla_3d symmetry(meet, across);
+        KSV3_ray_3d this_line;
+        KSV3_ray_3d other_line;
+        m_plane.intersect_pla(g, &this_line, symmetry, KSV3_current_accuracy());
+        other.m_plane.intersect_pla(g, &other_line, symmetry, KSV3_current_accuracy());
+        KSV3_vec_3d t1;
+        KSV3_vec_3d t2;
+        KSV3_vec_3d u1;
+        KSV3_vec_3d u2;
+        const int b = intersect_coplanar_ray(g, &t1, &t2, this_line, KSV3_current_accuracy());
+        const int c = other.intersect_coplanar_ray(g, &u1, &u2, other_line, KSV3_current_accuracy());
+        if (!(b == 0 || (b == 1 && c == 1)))
+            return false;
+        const double d11 = length(t1 - u1);
+        const double d12 = length(t1 - u2);
+        const double d21 = length(t2 - u1);
+        const double d22 = length(t2 - u2);
+        if (d11 < d12 && d11 < d21 && d11 < d22) {
+            *near_this = t1;
+            *near_other = u1;
+        } else if (d12 < d11 && d12 < d21 && d22 > d12) {
+            *near_this = t1;
+            *near_other = u2;
+        } else if (d12 > d21 && d21 < d11 && d22 > d21) {
+            *near_this = t2;
+            *near_other = u1;
+        } else {
+            *near_this = t2;
+            *near_other = u2;
+        }
+        return true;
+    }
+    return nearest_extremum(g, near_this, near_other, other);
+}
+
+bool KSV3_cir_3d::nearest_extremum(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                                   const KSV3_cir_3d& other) const
+{
+    KSV3_vec_3d a[8];
+    KSV3_vec_3d b[8];
+    int fa[8] = {};
+    int fb[8] = {};
+    if (extrema_cir(g, a, b, fa, fb, other) == 0)
+        return false;
+    // The pairs come ordered by distance: the first is the minimum.
+    *near_this = a[0];
+    *near_other = b[0];
+    return true;
+}
+
+bool KSV3_cir_3d::nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_circle, KSV3_vec_3d* on_line,
+                                     const KSV3_ray_3d& line, KSV3_current_accuracy accuracy) const
+{
+    if (direction().parallel(g, *line.dir(), accuracy, nullptr, 0.0)) {
+        KSV3_vec_3d piercing;
+        m_plane.intersect_ray(g, &piercing, line, accuracy);
+        const bool isolated = projected_vec(g, on_circle, piercing);
+        *on_line = line.projected_vec(g, *on_circle);
+        return isolated;
+    }
+    const bool found = near_line(g, on_circle, on_line, line);
+    if (direction().perpendicular(g, *line.dir(), accuracy, -1.0, nullptr))
+        return false;
+    return found;
+}
+
+double KSV3_cir_3d::distance_to_ray(KSV3_g3_globals* g, const KSV3_ray_3d& line) const
+{
+    KSV3_vec_3d on_circle;
+    KSV3_vec_3d on_line;
+    nearest_vec_to_ray(g, &on_circle, &on_line, line, KSV3_current_accuracy());
+    return length(on_circle - on_line);
+}
