@@ -13,6 +13,11 @@ enum KSV3_s_index_case : int {
 
 class KSV3_s_index_data {
 public:
+    KSV3_s_index_data() noexcept = default;
+    // Case and value derived from the one value.
+    explicit KSV3_s_index_data(double x) noexcept { define_from_single_double(x); }
+    KSV3_s_index_data(KSV3_s_index_case c, double value) noexcept : m_value(value), m_case(c) {}
+
     // The value x and the case it implies: 0 below -2.5, 3 within
     // (-1.75, -1.25), 2 within [-2.5, -0.5), 5 above 1.5, 4 otherwise.
     void define_from_single_double(double x) noexcept;
@@ -20,8 +25,10 @@ public:
     void set_value(double value) noexcept { m_value = value; }
     KSV3_s_index_case index_case() const noexcept { return m_case; }
     double value() const noexcept { return m_value; }
+    bool not_resolvable() const noexcept { return m_case == KSV3_S_INDEX_CASE_0; }
+    bool not_analytic_solvable() const noexcept { return m_case == KSV3_S_INDEX_CASE_3; }
 
 private:
+    double m_value = 0.0; // conditioning value
     KSV3_s_index_case m_case = KSV3_S_INDEX_CASE_0;
-    double m_value = 0.0;
 };

@@ -1,6 +1,6 @@
 #include "solid/graph/jiggle_iterator.h"
 
-#include "solid/graph/s_index_data.h"
+#include "solid/index/s_index_data.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,32 @@ TEST(JiggleIterator, FactorCyclesOneToTenAndValueFollows)
 
 TEST(SIndexData, CasesAndValue)
 {
-    KSV3_s_index_data unresolvable(0, 0.5);
-    KSV3_s_index_data numeric_only(3, 2.0);
-    KSV3_s_index_data plain(1, 1.0);
+    KSV3_s_index_data unresolvable(KSV3_S_INDEX_CASE_0, 0.5);
+    KSV3_s_index_data numeric_only(KSV3_S_INDEX_CASE_3, 2.0);
+    KSV3_s_index_data plain(KSV3_S_INDEX_CASE_1, 1.0);
     EXPECT_TRUE(unresolvable.not_resolvable());
     EXPECT_FALSE(unresolvable.not_analytic_solvable());
     EXPECT_TRUE(numeric_only.not_analytic_solvable());
     EXPECT_FALSE(plain.not_resolvable() || plain.not_analytic_solvable());
     plain.set_value(7.5);
     EXPECT_EQ(plain.value(), 7.5);
+}
+
+TEST(SIndexData, SingleValueGivesCaseByItsRange)
+{
+    // Below -2.5: 0; inside (-1.75, -1.25): 3; otherwise below -0.5: 2;
+    // above 1.5: 5; the rest: 4. The value is kept as given.
+    const struct {
+        double x;
+        KSV3_s_index_case expected;
+    } cases[] = {{-3.0, KSV3_S_INDEX_CASE_0}, {-1.5, KSV3_S_INDEX_CASE_3}, {-1.75, KSV3_S_INDEX_CASE_2},
+                 {-2.5, KSV3_S_INDEX_CASE_2}, {-0.5, KSV3_S_INDEX_CASE_4}, {1.5, KSV3_S_INDEX_CASE_4},
+                 {10.0, KSV3_S_INDEX_CASE_5}};
+    for (const auto& c : cases) {
+        const KSV3_s_index_data index(c.x);
+        EXPECT_EQ(index.index_case(), c.expected) << c.x;
+        EXPECT_EQ(index.value(), c.x);
+    }
 }
 
 } // namespace
