@@ -37,6 +37,9 @@ public:
     KSV3_geometry& operator=(const KSV3_geometry&) = delete;
     ~KSV3_geometry() override;
 
+    // Whether this is the geometry of a super set.
+    virtual bool a_superset() const { return false; }
+
     // Frees the type classes, the coplanar classes and the cache.
     void clean_up() noexcept;
 

@@ -4,6 +4,7 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/gtype_classes.h"
+#include "solid/geometry/superset_geom.h"
 #include "solid/graph/g_node.h"
 #include "geometry_test_globals.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -198,6 +200,36 @@ TEST_F(geometry_fixture, NewGlobalsReachTheGeometry)
     test_support::geometry_globals other;
     g.set_globals_from_partition(&other);
     EXPECT_EQ(g.globals(), &other);
+}
+
+} // namespace
+
+namespace {
+
+TEST(superset_geom, MembersAreKeptOnceNewestFirstAndTheStackGrows)
+{
+    test_support::geometry_globals globals;
+    KSV3_superset_geom super(&globals);
+    EXPECT_TRUE(super.a_superset());
+    EXPECT_EQ(super.type(), KSV3_GT_SET);
+    EXPECT_EQ(super.type_bp(), 0x100000);
+
+    std::vector<std::unique_ptr<KSV3_geometry>> members;
+    for (int i = 0; i < 9; ++i)
+        members.push_back(std::make_unique<KSV3_geometry>(&globals));
+    for (int i = 0; i < 4; ++i)
+        super.add_member(members[static_cast<std::size_t>(i)].get());
+    super.add_member(members[1].get()); // already held
+    EXPECT_EQ(super.member_count(), 4u);
+    EXPECT_TRUE(super.members_inline());
+
+    for (std::size_t i = 4; i < 9; ++i)
+        super.add_member(members[i].get());
+    super.add_member(members[0].get());
+    EXPECT_FALSE(super.members_inline());
+    ASSERT_EQ(super.member_count(), 9u);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(super.member(i), members[8 - i].get()) << i;
 }
 
 } // namespace
