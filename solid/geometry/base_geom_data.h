@@ -95,23 +95,33 @@ public:
     void set_spin_centre(const KSV3_vec_3d& centre) override;
     KSV3_transform_3d relative_transform() const override;
     bool set_full_dof() override;
-    bool external_parametric_curve_evaluator(double t, int order, double* values, KSV3_discontinuity_side side) override;
-    void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
+    bool external_parametric_curve_evaluator(double t, int order, double* values,
+                                             KSV3_discontinuity_side side) override;
+    void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                    KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
-    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag1, bool flag2) override;
+    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         KSV3_discontinuity_side side, bool flag1, bool flag2) override;
     KSV3_parametric_type sweep_limits(double* lower, double* upper) override;
     KSV3_vec_3d spin_special_point(bool flag) override;
     void set_spin_special_point(const KSV3_vec_3d& point) override;
-    void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag) override;
+    void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                        KSV3_discontinuity_side side, bool flag) override;
     KSV3_parametric_type spin_limits(double* lower, double* upper) override;
-    void parametric_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t, KSV3_discontinuity_side side) override;
+    void parametric_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t,
+                                KSV3_discontinuity_side side) override;
     void get_parametric_discontinuities() override;
     KSV3_discontinuity_data* discons() const override;
     KSV3_discontinuity_data* my_u_discons() const override;
     KSV3_discontinuity_data* my_v_discons() const override;
-    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
-    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type, double* v_lower, double* v_upper) override;
-    void parasurface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, int u_index, int v_index, double u, double v, KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) override;
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
+    void parasurface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                                 KSV3_vec_3d* duv, KSV3_vec_3d* dvv, int u_index, int v_index, double u, double v,
+                                 KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) override;
     bool periodic() const override;
     bool rational() const override;
     int my_order() const override;
@@ -126,7 +136,9 @@ public:
     void update_plane(const KSV3_pla_3d& plane) override;
     void update_knot_vector(const std::vector<double>& knots) override;
     std::vector<double> knot_vector() const override;
-    void update_spline_geometry(bool periodic, bool rational, bool flag, int order, int count, const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights, const std::vector<double>& knots) override;
+    void update_spline_geometry(bool periodic, bool rational, bool flag, int order, int count,
+                                const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights,
+                                const std::vector<double>& knots) override;
     void update_weight(int index, double weight) override;
     void transform_curve(const KSV3_matrix_3x4& matrix) override;
     void transform_curve() override;
@@ -162,10 +174,15 @@ public:
     double u_parameter_map_into_range(double u) const override;
     double v_parameter_map_into_range(double v) const override;
     KSV3_bs3_surface* my_surface() const override;
-    void update_spline_surface_geometry(bool u_periodic, bool v_periodic, bool rational, int u_order, int v_order, int u_count, int v_count, const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights, const std::vector<double>& u_knots, const std::vector<double>& v_knots) override;
-    void spline_surface_discontinuities(int u_continuity, int v_continuity, int* u_count, int* v_count, std::vector<double>* u_parameters, std::vector<double>* v_parameters) override;
+    void update_spline_surface_geometry(bool u_periodic, bool v_periodic, bool rational, int u_order, int v_order,
+                                        int u_count, int v_count, const std::vector<KSV3_vec_3d>& points,
+                                        const std::vector<double>& weights, const std::vector<double>& u_knots,
+                                        const std::vector<double>& v_knots) override;
+    void spline_surface_discontinuities(int u_continuity, int v_continuity, int* u_count, int* v_count,
+                                        std::vector<double>* u_parameters, std::vector<double>* v_parameters) override;
     void update_spline_surface_cache() override;
     void transform_surface(const KSV3_matrix_3x4& matrix) override;
+
 protected:
     KSV3_geometry* geometry() const noexcept { return m_geometry; }
 

@@ -27,8 +27,9 @@ KSV3_g3_partition_globals::KSV3_g3_partition_globals(const KSV3_g3_partition_glo
     : m_tt_type(other.m_tt_type), m_watermark(other.m_watermark), m_apply_transforms(other.m_apply_transforms),
       m_cache_check_allowed(other.m_cache_check_allowed), m_in_instance_position(other.m_in_instance_position),
       m_needs_transform(other.m_needs_transform), m_unambiguous_alignments(other.m_unambiguous_alignments),
-      m_independent_set_members(other.m_independent_set_members),
-      m_scales{other.m_scales[0], other.m_scales[1], other.m_scales[2], other.m_scales[3], other.m_scales[4]},
+      m_independent_set_members(other.m_independent_set_members), m_scales{other.m_scales[0], other.m_scales[1],
+                                                                           other.m_scales[2], other.m_scales[3],
+                                                                           other.m_scales[4]},
       m_linear_accuracy(other.m_linear_accuracy), m_further_flag(other.m_further_flag),
       m_jiggled_evaluation(other.m_jiggled_evaluation)
 {
@@ -38,8 +39,7 @@ bool KSV3_g3_partition_globals::equivalent_solving(const KSV3_g3_partition_globa
 {
     return m_tt_type == other.m_tt_type && m_apply_transforms == other.m_apply_transforms &&
            m_cache_check_allowed == other.m_cache_check_allowed &&
-           m_independent_set_members == other.m_independent_set_members &&
-           m_further_flag == other.m_further_flag && m_jiggled_evaluation == other.m_jiggled_evaluation &&
-           m_unambiguous_alignments == other.m_unambiguous_alignments &&
-           m_needs_transform == other.m_needs_transform;
+           m_independent_set_members == other.m_independent_set_members && m_further_flag == other.m_further_flag &&
+           m_jiggled_evaluation == other.m_jiggled_evaluation &&
+           m_unambiguous_alignments == other.m_unambiguous_alignments && m_needs_transform == other.m_needs_transform;
 }

@@ -21,7 +21,10 @@ KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry
 
 KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals) noexcept : KSV3_undoable_transform(globals) {}
 
-KSV3_geometry::~KSV3_geometry() { clean_up(); }
+KSV3_geometry::~KSV3_geometry()
+{
+    clean_up();
+}
 
 void KSV3_geometry::clean_up() noexcept
 {
@@ -66,7 +69,10 @@ KSV3_set_g_node* KSV3_geometry::my_set() const
     return m_gnode->original_set();
 }
 
-KSV3_set_g_node* KSV3_geometry::set() const { return m_gnode == nullptr ? nullptr : m_gnode->original_set(); }
+KSV3_set_g_node* KSV3_geometry::set() const
+{
+    return m_gnode == nullptr ? nullptr : m_gnode->original_set();
+}
 
 void KSV3_geometry::set_current_transformp_and_rigidity(bool no_set)
 {

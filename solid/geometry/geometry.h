@@ -106,8 +106,8 @@ private:
     int m_coplanar_class_count = 0;
     std::unique_ptr<std::int32_t[]> m_coplanar_classes; // count numbers then 0, or null
     int m_plane_coplanar_class = 0;
-    KSV3_g_node* m_gnode = nullptr;                           // the owning node; not owned
-    KSV3_undoable_transform* m_current_transformp = this;     // not owned
+    KSV3_g_node* m_gnode = nullptr;                       // the owning node; not owned
+    KSV3_undoable_transform* m_current_transformp = this; // not owned
     bool m_rigidity = false;
     bool m_solved_for_snaps = false;
     std::unique_ptr<KSV3_i_geom_data> m_cache;

@@ -2,11 +2,11 @@
 
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/vec_3d_operations.h"
-#include "solid/geometry/discontinuity_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +15,12 @@
 namespace {
 
 // Six-point Gauss-Legendre rule on [-1, 1]: exact for polynomials of degree
-// eleven, so a smooth piece of curve needs few subdivisions.
+// eleven, so a smooth stretch of curve needs few subdivisions.
 constexpr double gauss_nodes[6] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
                                    0.2386191860831969,  0.6612093864662645,  0.9324695142031521};
 constexpr double gauss_weights[6] = {0.1713244923791704, 0.3607615730481386, 0.4679139345726910,
                                      0.4679139345726910, 0.3607615730481386, 0.1713244923791704};
-// Halvings before a piece is given up; 2^-40 of a piece is far below any
+// Halvings before a span is given up; 2^-40 of a span is far below any
 // parametric accuracy the solver works to.
 constexpr int max_bisection_depth = 40;
 
@@ -69,8 +69,7 @@ private:
 
 } // namespace
 
-bool KSV3_i_geom_data::curve_length_calc(double accuracy, double t0, double t1, double* length,
-                                         KSV3_curve_length_info*)
+bool KSV3_i_geom_data::curve_length_calc(double accuracy, double t0, double t1, double* length, KSV3_curve_length_info*)
 {
     const KSV3_g3_globals* globals = owner_geometry()->globals();
     std::vector<double> ends{t0};
@@ -90,10 +89,10 @@ bool KSV3_i_geom_data::curve_length_calc(double accuracy, double t0, double t1, 
             continue;
         const double whole = integral.gauss(a, b);
         const double tolerance = std::max(globals->linear_accuracy(), whole * KSV3_float_limit);
-        double piece = 0.0;
-        if (!integral.adaptive(a, b, whole, tolerance, max_bisection_depth, &piece))
+        double span = 0.0;
+        if (!integral.adaptive(a, b, whole, tolerance, max_bisection_depth, &span))
             return false;
-        total += piece;
+        total += span;
     }
     if (total < -globals->resabs())
         return false;

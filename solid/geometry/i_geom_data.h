@@ -45,10 +45,9 @@ public:
     virtual ~KSV3_i_geom_data() = default;
     virtual bool a_copy() const = 0;
     // Length of the curve between t0 <= t1 by Gauss-Legendre integration of
-    // its speed, piece by piece between discontinuities; false when a piece
+    // its speed, span by span between discontinuities; false when a span
     // fails or the length comes out negative.
-    virtual bool curve_length_calc(double accuracy, double t0, double t1, double* length,
-                                   KSV3_curve_length_info* info);
+    virtual bool curve_length_calc(double accuracy, double t0, double t1, double* length, KSV3_curve_length_info* info);
     virtual KSV3_application_geometry* external() const = 0;
     virtual void set_external_pointer(KSV3_application_geometry* host) = 0;
     virtual KSV3_internal_handle internal() const = 0;
@@ -148,12 +147,11 @@ public:
     virtual void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
                               KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
                               KSV3_discontinuity_side v_side, bool flag1, bool flag2) = 0;
-    virtual void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
-                           KSV3_parametric_type* v_type, double* v_lower, double* v_upper) = 0;
+    virtual void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                           double* v_lower, double* v_upper) = 0;
     virtual void parasurface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
                                          KSV3_vec_3d* duv, KSV3_vec_3d* dvv, int u_index, int v_index, double u,
-                                         double v, KSV3_discontinuity_side u_side,
-                                         KSV3_discontinuity_side v_side) = 0;
+                                         double v, KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) = 0;
     virtual bool periodic() const = 0;
     virtual bool rational() const = 0;
     virtual int my_order() const = 0;
@@ -209,8 +207,7 @@ public:
     virtual void update_spline_surface_geometry(bool u_periodic, bool v_periodic, bool rational, int u_order,
                                                 int v_order, int u_count, int v_count,
                                                 const std::vector<KSV3_vec_3d>& points,
-                                                const std::vector<double>& weights,
-                                                const std::vector<double>& u_knots,
+                                                const std::vector<double>& weights, const std::vector<double>& u_knots,
                                                 const std::vector<double>& v_knots) = 0;
     virtual void spline_surface_discontinuities(int u_continuity, int v_continuity, int* u_count, int* v_count,
                                                 std::vector<double>* u_parameters,

@@ -1,12 +1,12 @@
 #include "solid/geometry/i_geom_data.h"
 
+#include "geometry_test_globals.h"
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
-#include "geometry_test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,7 @@ TEST(curve_length, CurveLengthIntegratesTheSpeed)
     // Unit speed along x below t = 1, speed 3 along y above it.
     speed_cache kinked(&g, [](double t) { return t < 1 ? KSV3_vec_3d(1, 0, 0) : KSV3_vec_3d(0, 3, 0); });
     const double kink[] = {1.0};
-    kinked.m_discons = std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, 1, kink, 2.0, 0.0,
-                                                                 1e-12);
+    kinked.m_discons = std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, 1, kink, 2.0, 0.0, 1e-12);
     struct row {
         speed_cache* curve;
         double accuracy, t0, t1, expected;

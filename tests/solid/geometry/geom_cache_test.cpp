@@ -1,5 +1,6 @@
 #include "solid/geometry/geom_cache.h"
 
+#include "geometry_test_globals.h"
 #include "host/solid_host.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/application_frustum.h"
@@ -8,7 +9,6 @@
 #include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
-#include "geometry_test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ TEST_F(cache_fixture, AKindWithoutItsOwnCacheAnswersNeutrally)
     for (const KSV3_dir_3d& d : {c.line_direction(), c.plane_normal(), c.x_axis(), c.major_axis_dir(),
                                  c.sweep_direction(), c.pcurve_direction()})
         expect_z(d);
-    for (double v : {c.circle_radius(), c.cone_half_angle(), c.torus_minor_radius(), c.pattern_value(),
-                     c.my_knot(2), c.my_weight(1), c.my_weight(1, 2), c.parameter_scaling_factor()})
+    for (double v : {c.circle_radius(), c.cone_half_angle(), c.torus_minor_radius(), c.pattern_value(), c.my_knot(2),
+                     c.my_weight(1), c.my_weight(1, 2), c.parameter_scaling_factor()})
         EXPECT_EQ(v, 0.0);
     EXPECT_EQ(c.pattern_period(), -1);
     EXPECT_EQ(c.n_knots(), 0);

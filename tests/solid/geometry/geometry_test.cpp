@@ -1,12 +1,12 @@
 #include "solid/geometry/geometry.h"
 
+#include "geometry_test_globals.h"
 #include "host/solid_host.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/superset_geom.h"
 #include "solid/graph/g_node.h"
-#include "geometry_test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +144,8 @@ TEST_F(geometry_fixture, RigidityFollowsTheSet)
         bool in_set, still_in_set, rigid_body, apart, no_set;
         bool rigidity;
     } rows[] = {
-        {true, true, true, false, false, true},  {true, true, false, false, false, false},
-        {true, true, true, true, false, false},  {true, true, true, false, true, false},
+        {true, true, true, false, false, true},   {true, true, false, false, false, false},
+        {true, true, true, true, false, false},   {true, true, true, false, true, false},
         {true, false, true, false, false, false}, {false, false, false, false, false, false},
     };
     for (const row& r : rows) {
