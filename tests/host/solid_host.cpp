@@ -24,6 +24,10 @@ KSV3_g_type g_identify(void* ag)
 {
     return seen("g_identify", ag).type;
 }
+void g_status(KSV3_g_node_status, KSV3_g_node_status new_status, void* ag)
+{
+    seen("g_status", ag).status = new_status;
+}
 void point_out(double out[3], void* ag)
 {
     put(seen("point", ag).point, out);
@@ -148,6 +152,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_radius = &set_radius;
     f.set_minor_radius = &set_minor_radius;
     f.set_half_angle = &set_half_angle;
+    f.g_status = &g_status;
     return f;
 }
 

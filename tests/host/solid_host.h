@@ -25,6 +25,7 @@ struct solid_geometry {
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
+    KSV3_g_node_status status = KSV3_G_UNKNOWN; // last status the solver reported
 };
 
 // One call-back as the host received it.
@@ -46,8 +47,8 @@ public:
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 
-    // Every geometry entry (identity, data, transforms and size changes),
-    // the others null.
+    // Every geometry entry (identity, data, transforms, size changes and
+    // status reports), the others null.
     static KSV3_frustum_functions geometry_functions();
 
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }

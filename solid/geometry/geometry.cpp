@@ -1,0 +1,143 @@
+#include "solid/geometry/geometry.h"
+
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/gtype_classes.h"
+#include "solid/graph/g_node.h"
+
+#include <algorithm>
+
+KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, std::int32_t type,
+                             KSV3_base_frustum* frustum)
+    : KSV3_undoable_transform(globals), m_type(type), m_frustum(frustum)
+{
+    // The cache is chosen from the type as given, before the host is asked.
+    initialise_cache(host);
+    cache_type(type == KSV3_GT_TO_IDENTIFY);
+    for (auto& classes : m_type_classes)
+        classes.reset(KSV3_new_gtype_classes(static_cast<KSV3_geometry_type>(m_type)));
+    reset_class_numbers();
+}
+
+KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals) noexcept : KSV3_undoable_transform(globals) {}
+
+KSV3_geometry::~KSV3_geometry()
+{
+    clean_up();
+}
+
+void KSV3_geometry::clean_up() noexcept
+{
+    for (auto& classes : m_type_classes)
+        classes.reset();
+    clear_coplanar_data();
+    m_cache.reset();
+}
+
+void KSV3_geometry::clear_coplanar_data() noexcept
+{
+    m_coplanar_classes.reset();
+    m_coplanar_class_count = 0;
+    m_plane_coplanar_class = 0;
+}
+
+// Each kind's own cache replaces the neutral one as that kind is built; a
+// type with no cache of its own, or no host geometry, answers neutrally.
+void KSV3_geometry::initialise_cache(KSV3_application_geometry* host)
+{
+    m_cache = std::make_unique<KSV3_base_geom_data>(this, host);
+}
+
+void KSV3_geometry::cache_type(bool identify)
+{
+    KSV3_application_geometry* host = m_cache ? m_cache->external() : nullptr;
+    if (host != nullptr && identify && m_frustum != nullptr)
+        m_type = m_frustum->g_identify(host);
+    m_type_bp = type_bp_of_type(m_type);
+}
+
+void KSV3_geometry::set_type_planar(bool planar) noexcept
+{
+    if (m_type == KSV3_GT_SPLINE_CURVE)
+        m_type_bp = planar ? KSV3_BP_PLANAR_SPLINE_CURVE : type_bp_of_type(KSV3_GT_SPLINE_CURVE);
+}
+
+KSV3_set_g_node* KSV3_geometry::my_set() const
+{
+    if (m_gnode == nullptr || !m_gnode->still_in_set())
+        return nullptr;
+    return m_gnode->original_set();
+}
+
+KSV3_set_g_node* KSV3_geometry::set() const
+{
+    return m_gnode == nullptr ? nullptr : m_gnode->original_set();
+}
+
+void KSV3_geometry::set_current_transformp_and_rigidity(bool no_set)
+{
+    KSV3_set_g_node* rigid_set = no_set ? nullptr : my_set();
+    if (rigid_set != nullptr && !m_globals->g3_partition_globals()->independent_set_members() &&
+        rigid_set->solved_as_rigid_body() && rigid_set->geometry() != nullptr) {
+        m_current_transformp = rigid_set->geometry();
+        m_rigidity = true;
+    } else {
+        m_current_transformp = this;
+        m_rigidity = false;
+    }
+}
+
+bool KSV3_geometry::independent_transform() const
+{
+    const KSV3_set_g_node* rigid_set = my_set();
+    return m_globals->g3_partition_globals()->independent_set_members() || !m_rigidity || rigid_set == nullptr ||
+           !rigid_set->solved_as_rigid_body();
+}
+
+bool KSV3_geometry::solved_for_snaps() const
+{
+    for (const KSV3_geometry* g = this; g != nullptr;) {
+        if (g->m_solved_for_snaps)
+            return true;
+        const KSV3_set_g_node* outer = g->set();
+        g = outer == nullptr ? nullptr : outer->geometry();
+    }
+    return false;
+}
+
+void KSV3_geometry::set_globals_from_partition(KSV3_g3_globals* globals)
+{
+    m_globals = globals;
+    if (m_cache)
+        m_cache->set_globals_from_partition(globals);
+}
+
+KSV3_gtype_classes* KSV3_geometry::gtype_classes() const
+{
+    return m_type_classes[static_cast<std::size_t>(m_globals->tt_type())].get();
+}
+
+void KSV3_geometry::set_coplanar_data(int count, const std::int32_t* classes, int plane_class)
+{
+    clear_coplanar_data();
+    if (count > 0) {
+        m_coplanar_classes = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(count) + 1);
+        std::copy(classes, classes + count, m_coplanar_classes.get());
+        m_coplanar_classes[static_cast<std::size_t>(count)] = 0;
+        m_coplanar_class_count = count;
+    }
+    m_plane_coplanar_class = plane_class;
+}
+
+void KSV3_geometry::reset_class_numbers()
+{
+    m_identity_class = 0;
+    m_centre_class = 0;
+    m_parallel_class = 0;
+    m_internal_freedom_1_class = 0;
+    m_internal_freedom_2_class = 0;
+    clear_coplanar_data();
+    for (auto& classes : m_type_classes)
+        if (classes)
+            classes->reset_classes();
+}

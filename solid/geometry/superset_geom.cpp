@@ -1,0 +1,29 @@
+#include "solid/geometry/superset_geom.h"
+
+#include <algorithm>
+
+KSV3_superset_geom::KSV3_superset_geom(KSV3_g3_globals* globals) : KSV3_geometry(globals, nullptr, KSV3_GT_SET, nullptr)
+{
+}
+
+void KSV3_superset_geom::add_member(KSV3_geometry* member)
+{
+    KSV3_geometry** top = m_storage + (m_capacity - m_count);
+    if (std::find(top, m_storage + m_capacity, member) != m_storage + m_capacity)
+        return;
+    if (m_count == m_capacity)
+        grow();
+    m_storage[m_capacity - m_count - 1] = member;
+    ++m_count;
+}
+
+// Twice the room; the members keep their order at the upper end.
+void KSV3_superset_geom::grow()
+{
+    const std::size_t capacity = 2 * m_capacity;
+    auto storage = std::make_unique<KSV3_geometry*[]>(capacity);
+    std::copy(m_storage, m_storage + m_capacity, storage.get() + (capacity - m_count));
+    m_heap = std::move(storage);
+    m_storage = m_heap.get();
+    m_capacity = capacity;
+}

@@ -1,0 +1,84 @@
+#include "solid/geometry/i_geom_data.h"
+
+#include "geometry_test_globals.h"
+#include "solid/foundation/geo_3d.h"
+#include "solid/foundation/vec_3d.h"
+#include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A curve given by its first derivative, with optional discontinuities.
+class speed_cache : public KSV3_base_geom_data {
+public:
+    speed_cache(KSV3_geometry* g, std::function<KSV3_vec_3d(double)> derivative)
+        : KSV3_base_geom_data(g, nullptr), m_derivative(std::move(derivative))
+    {
+    }
+    void parametric_curve_evaluator(double t, KSV3_vec_3d*, KSV3_vec_3d* first, KSV3_vec_3d*, KSV3_vec_3d*,
+                                    KSV3_discontinuity_side, bool) override
+    {
+        if (first != nullptr)
+            *first = m_derivative(t);
+    }
+    KSV3_discontinuity_data* discons() const override { return m_discons.get(); }
+
+    std::unique_ptr<KSV3_discontinuity_data> m_discons;
+
+private:
+    std::function<KSV3_vec_3d(double)> m_derivative;
+};
+
+double parabola_length(double t) // integral of sqrt(1 + 4 t^2)
+{
+    return 0.5 * t * std::sqrt(1 + 4 * t * t) + 0.25 * std::asinh(2 * t);
+}
+
+TEST(curve_length, CurveLengthIntegratesTheSpeed)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry g(&globals);
+    speed_cache helix(&g, [](double t) { return KSV3_vec_3d(-2 * std::sin(t), 2 * std::cos(t), 0.5); });
+    speed_cache parabola(&g, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
+    // Unit speed along x below t = 1, speed 3 along y above it.
+    speed_cache kinked(&g, [](double t) { return t < 1 ? KSV3_vec_3d(1, 0, 0) : KSV3_vec_3d(0, 3, 0); });
+    const double kink[] = {1.0};
+    kinked.m_discons = std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, 1, kink, 2.0, 0.0, 1e-12);
+    struct row {
+        speed_cache* curve;
+        double accuracy, t0, t1, expected;
+    } rows[] = {
+        {&helix, 1e-9, 0.0, 2 * M_PI, 2 * M_PI * std::sqrt(4.25)},
+        {&parabola, 1e-9, -1.0, 2.0, parabola_length(2.0) - parabola_length(-1.0)},
+        {&kinked, 1e-9, 0.0, 2.0, 1.0 + 3.0},
+        {&kinked, 1e-9, 0.5, 1.5, 0.5 + 1.5},
+        {&parabola, 1e-6, 1.0, 1.0 + 1e-9, 0.0}, // shorter than the accuracy
+    };
+    for (const row& r : rows) {
+        double length = -1.0;
+        ASSERT_TRUE(r.curve->curve_length_calc(r.accuracy, r.t0, r.t1, &length, nullptr));
+        EXPECT_NEAR(length, r.expected, 1e-10 * std::max(1.0, r.expected)) << r.t0 << " " << r.t1;
+    }
+}
+
+// Beyond t = 0.5 the curve cannot be evaluated (its speed is not a number).
+TEST(curve_length, CurveLengthFailsWhereAPieceFails)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry g(&globals);
+    speed_cache cusp(&g, [](double t) { return KSV3_vec_3d(std::sqrt(0.5 - t), 0, 0); });
+    double length = -1.0;
+    EXPECT_FALSE(cusp.curve_length_calc(1e-9, 0.0, 1.0, &length, nullptr));
+    EXPECT_EQ(length, -1.0);
+}
+
+} // namespace
