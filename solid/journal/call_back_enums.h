@@ -2,6 +2,8 @@
 // The enumerated types that the host's call-backs pass, as the journal writes
 // them by name.
 
+#include "solid/geometry/discontinuity_side.h"
+
 #include <cstdint>
 
 enum KSV3_alignment : int { KSV3_ALIGNMENT_NOT_SPECIFIED = 0, KSV3_ALIGNMENT_ALIGN = 1, KSV3_ALIGNMENT_ANTI_ALIGN = 2 };
@@ -63,7 +65,6 @@ enum KSV3_dimension_to : int {
     KSV3_DIMENSION_TO_MAJOR_AXIS = 7
 };
 enum KSV3_directed_type : int { KSV3_NOT_DIRECTED = 0, KSV3_FIXED_DIRECTION = 1, KSV3_PARALLEL_TO_GEOM = 2 };
-enum KSV3_discontinuity_side : int { KSV3_DS_LOWER = 0, KSV3_DS_UPPER = 1, KSV3_DS_NO_DISCONTINUITY = 2 };
 enum KSV3_dof : int { KSV3_DOF_GEOMETRIES_ONLY = 0, KSV3_DOF_ALL = 6 };
 enum equation_type : int { KSV3_LINEAR_EQUATION = 0, KSV3_NON_LINEAR_EQUATION = 1, KSV3_LINEAR_INEQUALITY = 2 };
 enum KSV3_ellipse_parameter : int { KSV3_ELLIPSE_PARAMETER_PARAMETER = 0, KSV3_ELLIPSE_PARAMETER_VECTOR = 1 };
