@@ -14,7 +14,7 @@
 #include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/solve/ksv3_globals.h"
+#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,8 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
-#include "solid/solve/ksv3_globals.h"
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/solve/partition.h"
 
 KSV3_v_node::KSV3_v_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)

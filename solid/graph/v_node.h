@@ -16,7 +16,7 @@
 #include "solid/graph/implication_list.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/solve/ksv3_globals.h"
+#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>

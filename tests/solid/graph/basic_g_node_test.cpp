@@ -21,7 +21,7 @@ struct g_node_fixture : ::testing::Test {
         n->set_geometry_type(type);
         return n;
     }
-    void at(KSV3_at_status status) { globals.ksv3_partition.set_apply_transforms(status); }
+    void at(KSV3_at_status status) { globals.g3_partition.set_apply_transforms(status); }
 };
 
 TEST_F(g_node_fixture, FamiliesFollowTheTypeBits)

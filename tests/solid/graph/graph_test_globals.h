@@ -6,7 +6,8 @@
 #include "solid/foundation/ksv_graph_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
-#include "solid/solve/ksv3_globals.h"
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 
 #include <cstdint>
 
@@ -19,12 +20,14 @@ public:
         partition.set_creation_counter(counter);
         set_ksv_partition_globals(&partition);
         set_user_settings(KSV3_user_settings());
+        set_g3_partition_globals(&g3_partition);
         set_ksv3_partition_globals(&ksv3_partition);
     }
     void* idim_sys() const override { return nullptr; }
 
     KSV3_ksv_graph_globals graph;
     KSV3_ksv_partition_globals partition;
+    KSV3_g3_partition_globals g3_partition;
     KSV3_ksv3_partition_globals ksv3_partition;
 };
 

@@ -84,12 +84,12 @@ TEST_F(graph_fixture, StatusCopyFollowsApplyTransformsStatus)
 {
     KSV3_v_node* n = node();
     n->set_status(KSV3_NS_RESOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_3);
+    globals_a.g3_partition.set_apply_transforms(KSV3_AT_STATUS_3);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
     n->set_status(KSV3_NS_NOT_SOLVED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
+    globals_a.g3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNSET);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_5);
+    globals_a.g3_partition.set_apply_transforms(KSV3_AT_STATUS_5);
     EXPECT_EQ(n->status(), KSV3_NS_RESOLVED) << "other values use the normal copy";
 
     // The jiggled status is worse, so the normal one takes it.
@@ -97,9 +97,9 @@ TEST_F(graph_fixture, StatusCopyFollowsApplyTransformsStatus)
     EXPECT_EQ(n->status(), KSV3_NS_NOT_SOLVED);
     n->set_status(KSV3_NS_UNDER_DEFINED);
     n->copy_normal_status_to_jiggled();
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
+    globals_a.g3_partition.set_apply_transforms(KSV3_AT_STATUS_4);
     EXPECT_EQ(n->status(), KSV3_NS_UNDER_DEFINED);
-    globals_a.ksv3_partition.set_apply_transforms(KSV3_AT_STATUS_0);
+    globals_a.g3_partition.set_apply_transforms(KSV3_AT_STATUS_0);
     // A better held status leaves the normal one alone.
     n->set_status(KSV3_NS_OVER_DEFINED);
     n->use_this_status(KSV3_AT_STATUS_3);

@@ -9,30 +9,17 @@
 
 #include <cstdint>
 
-// Partition-level state that graph nodes read.
-class KSV3_ksv3_partition_globals : public KSV3_g3_partition_globals {
-public:
-    bool unambiguous_decision_watermark() const noexcept { return m_unambiguous_decision_watermark; }
-    void set_unambiguous_decision_watermark(bool on) noexcept { m_unambiguous_decision_watermark = on; }
-
-private:
-    bool m_unambiguous_decision_watermark = false; // copied into every new vertex node
-};
+class KSV3_ksv3_partition_globals;
 
 class KSV3_ksv3_globals : public KSV3_g3_globals {
 public:
     explicit KSV3_ksv3_globals(KSV3_ksv_graph_globals* graph_globals) noexcept : KSV3_g3_globals(graph_globals) {}
 
     KSV3_ksv3_partition_globals* ksv3_partition_globals() const noexcept { return m_ksv3_partition_globals; }
-    // Also makes the object the geometry-level partition globals.
     void set_ksv3_partition_globals(KSV3_ksv3_partition_globals* globals) noexcept
     {
         m_ksv3_partition_globals = globals;
-        set_g3_partition_globals(globals);
     }
-
-    // The transforms that statuses are read and written under now.
-    KSV3_at_status apply_transforms() const noexcept { return m_ksv3_partition_globals->apply_transforms(); }
 
     // True while the undo of the current evaluation is being recorded.
     bool undo_recording() const noexcept { return m_undo_recording; }
