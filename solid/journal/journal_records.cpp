@@ -191,7 +191,7 @@ struct curve_sizes {
 
 curve_sizes sizes_of(const KSV3_bs_data& data, const KSV3_spline_node_sizes* node)
 {
-    const std::uint32_t mask = data.mask;
+    const std::uint32_t mask = data.data_mask;
     curve_sizes s{-1, false, -1, -1};
     if (has(mask, KSV3_BS_DEGREE))
         s.degree = data.degree;
@@ -222,7 +222,7 @@ curve_sizes sizes_of(const KSV3_bs_data& data, const KSV3_spline_node_sizes* nod
 
 void put_curve_pointers(KSV3_journalling& j, const KSV3_bs_data& d)
 {
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     const struct {
         std::uint32_t bit;
         const void* pointer;
@@ -248,7 +248,7 @@ void put_curve_pointers(KSV3_journalling& j, const KSV3_bs_data& d)
 
 void put_curve_contents(KSV3_journalling& j, const KSV3_bs_data& d, const KSV3_spline_node_sizes* node)
 {
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     if (has(m, KSV3_BS_RIGIDITY))
         j << d.rigidity;
     if (has(m, KSV3_BS_PERIODICITY))
@@ -300,7 +300,7 @@ void put_curve_contents(KSV3_journalling& j, const KSV3_bs_data& d, const KSV3_s
     if (has(m, KSV3_BS_INTERP_STATUSES))
         put_values(j, d.interp_statuses, l);
     if (has(m, KSV3_BS_INTERP_CON_BAL))
-        j << d.con_bal;
+        j << d.interp_con_bal;
     if (has(m, KSV3_BS_INTERP_D_STATUSES))
         put_values(j, d.interp_d_statuses, l);
     if (has(m, KSV3_BS_INTERP_MAGNITUDE))
@@ -453,13 +453,13 @@ KSV3_journalling& write_bs_data(KSV3_journalling& j, const KSV3_bs_data* data, b
     const KSV3_bs_data empty{};
     const KSV3_bs_data& d = data != nullptr ? *data : empty; // a null record counts as an empty mask
     j.put("&(");
-    jnl_mask(j, d.mask);
+    jnl_mask(j, d.data_mask);
     if (!contents) {
         put_curve_pointers(j, d);
         return j.put(")");
     }
     if (second_mask)
-        spline_mask(j, d.second_mask);
+        spline_mask(j, d.bad_data_mask);
     put_curve_contents(j, d, node);
     return j.put(")");
 }
@@ -469,7 +469,7 @@ KSV3_journalling& write_bs_surface_data(KSV3_journalling& j, const KSV3_bs_surfa
 {
     const KSV3_bs_surface_data empty{};
     const KSV3_bs_surface_data& d = data != nullptr ? *data : empty;
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     j.put("&(");
     put_bit_names(j, m, 0, bs_surface_mask_bits, KSV3_bs_surface_mask_bit_name);
     if (!contents) {
