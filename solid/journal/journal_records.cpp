@@ -4,6 +4,7 @@
 #include "solid/foundation/version.h"
 #include "solid/journal/enum_names.h"
 #include "solid/journal/journal_enum_writers.h"
+#include "solid/splines/interpolation_conditions.h"
 
 #include <cmath>
 
@@ -15,9 +16,6 @@ constexpr std::int32_t bs_surface_mask_bits = 12;
 constexpr std::int32_t gs_mask_bits = 5;
 constexpr std::int32_t gs_status_bits = 4;
 constexpr std::int32_t all_bits = 32;
-
-// Interpolation parameters closer than this, relative to their size, share one run.
-constexpr double parameter_epsilon = 2.220446049250313e-15;
 
 // The call-back table's entries in the order the journal writes them, with their slots.
 struct frustum_entry {
@@ -163,22 +161,10 @@ KSV3_journalling& put_nodes(KSV3_journalling& j, KSV3_g_node* const* nodes, std:
     return j << KSV3_jarray_void_cptr{reinterpret_cast<const void* const*>(nodes), count};
 }
 
-// Control points that interpolation conditions determine: conditions whose
-// parameters share a run of equal values add (dof - 1) / 3 + 1 points.
+// Control points that interpolation conditions determine.
 std::int32_t control_points_from_parameters(const KSV3_bs_data& data, std::int32_t conditions)
 {
-    std::int32_t points = 0;
-    std::int32_t i = 0;
-    while (i < conditions) {
-        const double t = data.interp_parameters[i];
-        const double tolerance = (std::fabs(t) + 1) * parameter_epsilon;
-        std::int32_t dof = 0;
-        for (; i < conditions && data.interp_parameters[i] - t <= tolerance; ++i)
-            dof += KSV3_n_dof(data.interp_types != nullptr ? data.interp_types[i] : KSV3_BS_ITYPE_COI);
-        if (dof > 0)
-            points += (dof - 1) / 3 + 1;
-    }
-    return points;
+    return KSV3_n_control_points_of_conditions(conditions, data.interp_parameters, data.interp_types);
 }
 
 // The sizes the arrays of a curve record are written with.
