@@ -7,6 +7,7 @@
 // globals' apply-transforms status. The geometry type comes with a one-bit
 // family word so that family predicates are a single mask test.
 
+#include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
@@ -14,11 +15,11 @@
 #include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>
 
+class KSV3_gg_data_dependence_node_list;
 class KSV3_partition;
 class KSV3_subdiagram;
 
@@ -43,6 +44,8 @@ public:
     KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
     KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
+    // Erases the geometries that depend on this one (see the dependence list).
+    ~KSV3_basic_g_node() override;
 
     std::int32_t creation_number() const override { return m_creation_number; }
     void set_creation_number(std::int32_t number) override { m_creation_number = number; }
@@ -216,6 +219,10 @@ public:
     // list is made on first use.
     KSV3_node_list* verify_h3_list();
     KSV3_node_list* h3_list() const noexcept { return m_h3_list.get(); }
+    // The records of data dependences on and of this geometry; the list is
+    // made on first use.
+    KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
+    KSV3_gg_data_dependence_node_list* gg_data_dependence_list() const noexcept { return m_gg_dependences.get(); }
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
@@ -251,6 +258,7 @@ private:
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
     std::unique_ptr<KSV3_node_list> m_h3_list;
+    std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;
