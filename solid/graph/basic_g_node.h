@@ -19,12 +19,13 @@
 #include <cstdint>
 #include <memory>
 
-class KSV3_gg_data_dependence_node_list;
 class KSV3_partition;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
 using KSV3_compute_accuracy = std::int32_t;
+
+class KSV3_gg_data_dependence_node_list;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:

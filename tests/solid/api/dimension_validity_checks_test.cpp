@@ -1,5 +1,6 @@
 #include "solid/api/dimension_validity_checks.h"
 
+#include "solid/foundation/node_list.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/frustum_functions.h"
 #include "solid/geometry/geometry.h"
@@ -7,10 +8,12 @@
 #include "solid/graph/g_node.h"
 #include "solid/journal/call_back_enums.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
+#include "tests/solid/graph/graph_test_globals.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -56,7 +59,8 @@ struct checks_fixture : ::testing::Test {
     KSV3_check_end end(int own, int node_index)
     {
         KSV3_check_end e;
-        e.node = &nodes[node_index];
+        // Only the node's identity is read: stand-ins will do.
+        e.node = reinterpret_cast<const KSV3_g_node*>(&hosts[node_index]);
         e.application_geometry = &hosts[node_index];
         e.frustum = &frustum;
         e.facts.own_type = static_cast<KSV3_geometry_type>(own);
@@ -74,7 +78,6 @@ struct checks_fixture : ::testing::Test {
     KSV3_application_frustum frustum{&globals, nullptr, nullptr};
     int dimension = 0;
     KSV3_check_call call{&dimension, &frustum, &frustum, false};
-    KSV3_g_node nodes[3];
     int hosts[3] = {};
     KSV3_dimension_to component_a{}, component_b{};
     std::int32_t radius_a = -1, radius_b = -1;
@@ -204,13 +207,25 @@ TEST_F(checks_fixture, PairCheckRefusesBadEnds)
     EXPECT_FALSE(pair(end(KSV3_GT_POINT, 0), end(KSV3_GT_POINT, 1), KSV3_DISTANCE)) << "null dimension";
 }
 
+// A geometry node without a host geometry, however the node class is built.
+template <class Node = KSV3_g_node> std::unique_ptr<Node> bare_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
+{
+    if constexpr (std::is_constructible_v<Node, KSV3_ksv3_globals*, KSV3_node_list*>)
+        return std::make_unique<Node>(globals, list);
+    else
+        return std::make_unique<Node>();
+}
+
 TEST_F(checks_fixture, AngleAxisMustBeDirectional)
 {
-    KSV3_g_node axis;
-    host.angle_axis = &axis;
-    axis.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
+    std::int32_t counter = 0;
+    graph_test::globals node_globals{&counter};
+    KSV3_node_list list;
+    const std::unique_ptr<KSV3_g_node> axis = bare_node(&node_globals, &list);
+    host.angle_axis = axis.get();
+    axis->set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
     EXPECT_FALSE(pair(end(KSV3_GT_LINE, 0), end(KSV3_GT_PLANE, 1), KSV3_ANGLE));
-    axis.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_LINE, nullptr));
+    axis->set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_LINE, nullptr));
     EXPECT_TRUE(pair(end(KSV3_GT_LINE, 0), end(KSV3_GT_PLANE, 1), KSV3_ANGLE));
     host.angle_axis = nullptr;
     EXPECT_TRUE(pair(end(KSV3_GT_LINE, 0), end(KSV3_GT_PLANE, 1), KSV3_ANGLE));
