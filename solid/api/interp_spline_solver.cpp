@@ -129,7 +129,7 @@ std::unique_ptr<KSV3_interp_conditions_strategy> KSV3_interp_spline_solver::crea
 
 KSV3_bs_status KSV3_interp_spline_solver::solve_interp_con(bool periodic, std::int32_t order, std::int32_t n_cp,
                                                            std::int32_t n_conditions, const KSV3_bs_values& knots,
-                                                           const KSV3_bs_values& /*weights*/, KSV3_bs_points& points,
+                                                           const KSV3_bs_values& weights, KSV3_bs_points& points,
                                                            bool flag)
 {
     if (n_conditions == 0)
@@ -164,8 +164,8 @@ KSV3_bs_status KSV3_interp_spline_solver::solve_interp_con(bool periodic, std::i
         KSV3_remove_interpolation_conditions(free_points, classes, types, condition_weights, statuses);
     KSV3_bs_status result = KSV3_BS_STATUS_OVER_DEFINED;
     if (balance >= 0)
-        result = KSV3_solve_interpolation_conditions(data.linear_resolution(), order, knots, n_cp, free_points, classes,
-                                                     rows, statuses, points);
+        result = KSV3_solve_interpolation_conditions(data.linear_resolution(), order, knots, n_cp, weights, free_points,
+                                                     classes, rows, statuses, points);
     for (std::int32_t i = 0; i < n_conditions; ++i)
         conditions[static_cast<std::size_t>(i)].status = statuses[static_cast<std::size_t>(i)];
     return result;

@@ -64,9 +64,11 @@ struct curve_point {
     KSV3_vec_3d d[3];
 };
 
+// Evaluates the curve of given control points: polynomial, or rational
+// when a weight is given for every control point.
 class curve_evaluator {
 public:
-    curve_evaluator(const KSV3_bs_values& knots, std::int32_t order)
+    curve_evaluator(const KSV3_bs_values& knots, std::int32_t order, const KSV3_bs_values& weights) : m_weights(weights)
     {
         m_basis.set(order - 1, knots.size(), knots.begin());
         m_values.resize(static_cast<std::size_t>(3 * order));
@@ -76,18 +78,33 @@ public:
     curve_point at(double t, const std::vector<KSV3_vec_3d>& points) const
     {
         const int p = m_basis.degree();
-        const KSV3_bs3_Arr2Ddouble out(const_cast<double*>(m_values.data()), 3, p + 1);
+        const KSV3_bs3_Arr2Ddouble out(m_values.data(), 3, p + 1);
         const int span = m_basis.evaluate(KSV3_bs3_parameter(t), 2, out);
-        curve_point c{{KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 0)}};
+        const bool rational = m_weights.size() == static_cast<int>(points.size());
+        // The weighted sum A and the weight sum W with their derivatives.
+        curve_point a{{KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 0)}};
+        double w[3] = {0.0, 0.0, 0.0};
         for (int k = 0; k <= 2; ++k)
-            for (int j = 0; j <= p; ++j)
-                c.d[k] += out(k, j) * points[static_cast<std::size_t>(span - p + j)];
+            for (int j = 0; j <= p; ++j) {
+                const int i = span - p + j;
+                const double weight = rational ? m_weights[i] : 1.0;
+                a.d[k] += (weight * out(k, j)) * points[static_cast<std::size_t>(i)];
+                w[k] += weight * out(k, j);
+            }
+        if (!rational)
+            return a;
+        // C = A / W, C' = (A' - W' C) / W, C'' = (A'' - 2 W' C' - W'' C) / W.
+        curve_point c;
+        c.d[0] = a.d[0] / w[0];
+        c.d[1] = (a.d[1] - w[1] * c.d[0]) / w[0];
+        c.d[2] = (a.d[2] - 2.0 * w[1] * c.d[1] - w[2] * c.d[0]) / w[0];
         return c;
     }
 
 private:
     KSV3_bs3_basis_funcs m_basis;
-    std::vector<double> m_values;
+    const KSV3_bs_values& m_weights;
+    mutable std::vector<double> m_values; // basis values, refreshed on each evaluation
 };
 
 // The residuals of one condition, appended to r. A length given with a
@@ -364,12 +381,12 @@ std::int32_t KSV3_remove_interpolation_conditions(const std::vector<bool>& free_
 
 KSV3_bs_status KSV3_solve_interpolation_conditions(double linear_resolution, std::int32_t order,
                                                    const KSV3_bs_values& knots, std::int32_t n_cp,
-                                                   const std::vector<bool>& free_points,
+                                                   const KSV3_bs_values& weights, const std::vector<bool>& free_points,
                                                    const std::vector<std::int32_t>& classes,
                                                    const std::vector<KSV3_interp_row>& conditions,
                                                    std::vector<KSV3_bs_istatus>& statuses, KSV3_bs_points& points)
 {
-    const curve_evaluator curve(knots, order);
+    const curve_evaluator curve(knots, order, weights);
     if (!curve.valid() || knots.size() != n_cp + order || points.size() < n_cp) {
         mark_all(statuses, KSV3_BS_ISTATUS_NOT_SOLVED);
         return KSV3_BS_STATUS_NOT_SOLVED;

@@ -61,11 +61,14 @@ struct KSV3_interp_row {
 };
 
 // Moves the free classes' points so the curve meets every solved condition,
-// starting from points. A periodic curve is told by its knots and classes. OK; over-defined (every condition so marked)
-// when the conditions are dependent; not solved (every condition so marked) when the iteration does not converge.
+// starting from points. A periodic curve is told by its knots and classes;
+// weights, one per control point, make the curve rational, none leaves it
+// polynomial. OK; over-defined (every condition so marked) when the
+// conditions are dependent; not solved (every condition so marked) when
+// the iteration does not converge.
 KSV3_bs_status KSV3_solve_interpolation_conditions(double linear_resolution, std::int32_t order,
                                                    const KSV3_bs_values& knots, std::int32_t n_cp,
-                                                   const std::vector<bool>& free_points,
+                                                   const KSV3_bs_values& weights, const std::vector<bool>& free_points,
                                                    const std::vector<std::int32_t>& classes,
                                                    const std::vector<KSV3_interp_row>& conditions,
                                                    std::vector<KSV3_bs_istatus>& statuses, KSV3_bs_points& points);

@@ -177,6 +177,26 @@ TEST_F(curve_fixture, PeriodicQuadraticClosesThroughThreePoints)
         expect_near(points[i], expected[i % 3], "periodic control point");
 }
 
+TEST_F(curve_fixture, RationalQuadraticThroughAQuarterCircle)
+{
+    // The unit quarter circle is the quadratic with control points (1, 0),
+    // (1, 1), (0, 1) and weights 1, sqrt(2)/2, 1; through its ends and its
+    // middle (sqrt(2)/2, sqrt(2)/2) the middle control point must be (1, 1).
+    const double h = std::sqrt(0.5);
+    condition(KSV3_BS_ITYPE_COI, 0.0, KSV3_vec_3d(1, 0, 0));
+    condition(KSV3_BS_ITYPE_COI, 0.5, KSV3_vec_3d(h, h, 0));
+    condition(KSV3_BS_ITYPE_COI, 1.0, KSV3_vec_3d(0, 1, 0));
+    const std::vector<double> k = {0, 0, 0, 1, 1, 1};
+    const std::vector<double> w = {1, h, 1};
+    const KSV3_bs_values knots(k.data(), 6);
+    const KSV3_bs_values weights(w.data(), 3);
+    KSV3_bs_points points;
+    solver().find_initial_control_points(nullptr, 3, 3, false, knots, points);
+    ASSERT_EQ(solver().construct_interpolated_nurbs(false, 3, 3, 3, knots, weights, points, false, nullptr),
+              KSV3_BS_STATUS_OK);
+    expect_near(points[1], KSV3_vec_3d(1, 1, 0), "middle control point");
+}
+
 TEST_F(curve_fixture, TooManyConditionsOverDefineTheCurve)
 {
     // Two free points (6 freedoms) against three positions of weight 1.
