@@ -71,11 +71,11 @@ void KSV3_interp_spline_solver::find_initial_control_points(const KSV3_geometry_
     const auto& conditions = data.conditions();
     const auto position = [&](std::size_t k) { return conditions[static_cast<std::size_t>(positions[k])].vector; };
     const auto parameter = [&](std::size_t k) { return conditions[static_cast<std::size_t>(positions[k])].parameter; };
-    if (positions.size() < 2) {
+    const std::int32_t p = order - 1;
+    if (positions.size() < 2 || p < 1 || knots.size() < n_cp + p) {
         row_of_points(positions.empty() ? KSV3_vec_3d(0, 0, 0) : position(0), box, n_cp, points);
         return;
     }
-    const std::int32_t p = order - 1;
     const std::size_t last = positions.size() - 1;
     const double h = parameter(0);
     const double l = periodic ? data.closing_parameter() : parameter(last);
@@ -136,6 +136,12 @@ KSV3_bs_status KSV3_interp_spline_solver::solve_interp_con(bool periodic, std::i
         return KSV3_BS_STATUS_OK;
     KSV3_spline_g_node_data& data = *owner();
     auto& conditions = data.conditions();
+    if (n_conditions > static_cast<std::int32_t>(conditions.size()) || points.size() < n_cp) {
+        // More conditions or control points asked for than there are.
+        for (KSV3_interp_condition& c : conditions)
+            c.status = KSV3_BS_ISTATUS_NOT_SOLVED;
+        return KSV3_BS_STATUS_NOT_SOLVED;
+    }
 
     std::vector<KSV3_interp_row> rows;
     std::vector<KSV3_bs_itype> types;

@@ -246,6 +246,22 @@ TEST_F(curve_fixture, ContradictingConditionsAtOneParameter)
         EXPECT_EQ(c.status, KSV3_BS_ISTATUS_OVER_DEFINED);
 }
 
+TEST_F(curve_fixture, CountsBeyondTheDataAreNotSolved)
+{
+    condition(KSV3_BS_ITYPE_COI, 0.0, KSV3_vec_3d(0, 0, 0));
+    const std::vector<double> k = {0, 0, 1, 1};
+    const KSV3_bs_values knots(k.data(), 4);
+    KSV3_bs_points one_point(1);
+    EXPECT_EQ(solver().construct_interpolated_nurbs(false, 2, 2, 1, knots, KSV3_bs_values(), one_point, false, nullptr),
+              KSV3_BS_STATUS_NOT_SOLVED)
+        << "two control points asked, one given";
+    KSV3_bs_points points(2);
+    EXPECT_EQ(solver().construct_interpolated_nurbs(false, 2, 2, 3, knots, KSV3_bs_values(), points, false, nullptr),
+              KSV3_BS_STATUS_NOT_SOLVED)
+        << "three conditions asked, one held";
+    EXPECT_EQ(data.conditions()[0].status, KSV3_BS_ISTATUS_NOT_SOLVED);
+}
+
 TEST(InterpolationConditions, RemovalLightestFirstEqualWeightsTogether)
 {
     // Two free classes: 6 freedoms.
