@@ -103,10 +103,12 @@ bool KSV3_information_check(const KSV3_check_call& call, const KSV3_check_end& e
     KSV3_if_dimension_point status = KSV3_dimension_point_status(effective_type, kind, other_effective_type);
     if (status == 0)
         return true;
+    // A geometry without a frustum of its own (the solver's) is answered by the given one.
+    KSV3_base_frustum* own = end.frustum != nullptr ? end.frustum : call.frustum;
     if (status == 4) {
         double parameter = 0.0;
         const KSV3_ellipse_parameter answer = chosen_frustum_ellipse_dimension_parameter(
-            call.system_frustum, call.dimension, end.application_geometry, &parameter, end.frustum, call.frustum);
+            call.system_frustum, call.dimension, end.application_geometry, &parameter, own, call.frustum);
         if (answer == KSV3_ELLIPSE_PARAMETER_PARAMETER)
             return true;
         if (answer == KSV3_ELLIPSE_PARAMETER_VECTOR)
@@ -115,7 +117,7 @@ bool KSV3_information_check(const KSV3_check_call& call, const KSV3_check_end& e
     const double nan = std::numeric_limits<double>::quiet_NaN();
     KSV3_vec_3d point(nan, nan, nan);
     const std::int32_t e = chosen_frustum_dimension_point(call.system_frustum, &point, call.dimension,
-                                                          end.application_geometry, end.frustum, call.frustum);
+                                                          end.application_geometry, own, call.frustum);
     if (e < 0 || e > 3)
         return false;
     switch (status) {

@@ -19,7 +19,7 @@ class KSV3_g_node;
 struct KSV3_check_end {
     const KSV3_g_node* node = nullptr;    // null refuses the dimension
     void* application_geometry = nullptr; // the host's pointer of the geometry
-    KSV3_base_frustum* frustum = nullptr; // the geometry's own frustum
+    KSV3_base_frustum* frustum = nullptr; // the geometry's own frustum; null for the solver's own geometry
     KSV3_dimension_end facts;             // the effective type is set by the checks
 };
 

@@ -167,6 +167,15 @@ TEST_F(checks_fixture, InformationCheckReadsTheHostsDimensionPoint)
     }
 }
 
+TEST_F(checks_fixture, AGeometryWithoutItsOwnFrustumIsAnsweredByTheGivenOne)
+{
+    KSV3_check_end internal = end(KSV3_GT_CIRCLE, 0);
+    internal.frustum = nullptr;
+    host.point = KSV3_DIM_TO_BOUNDARY;
+    EXPECT_TRUE(KSV3_information_check(call, internal, KSV3_GT_CIRCLE, KSV3_GT_POINT, KSV3_DISTANCE));
+    EXPECT_EQ(host.point_asked, 1);
+}
+
 TEST_F(checks_fixture, PairCheckResolvesThenAppliesTheRulesThenAsksTheHost)
 {
     // A point at a distance from the plane of a circle; a line may not be.
