@@ -148,7 +148,6 @@ bool KSV3_journaller::open_journal_file(const KSV3_safe_file& sink)
 void KSV3_journaller::make_journal_file(const char* name)
 {
     m_jfile = new KSV3_journal_file(m_sfile, this, name);
-    m_line_state = KSV3_journal_line_state();
     assert(consistent() && "journaller state after opening");
 }
 
@@ -161,7 +160,6 @@ bool KSV3_journaller::close_journal_file()
     m_sfile = KSV3_safe_file();
     m_mode = 0;
     m_name.clear();
-    m_line_state = KSV3_journal_line_state();
     return true;
 }
 
