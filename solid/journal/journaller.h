@@ -65,8 +65,8 @@ private:
     bool consistent() const;
     bool open_journal_file(const char* name);
     bool open_journal_file(const KSV3_safe_file& sink);
-    // A journal file on the open output, knowing the name it was opened by (null for a supplied file).
-    void make_journal_file(const char* name);
+    // A journal file on the open output.
+    void make_journal_file();
     bool close_journal_file();
     void record_caller(const void* caller);
     void remove_caller(const void* caller);
