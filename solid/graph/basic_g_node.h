@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_graph_h_node_list;
 class KSV3_partition;
 class KSV3_subdiagram;
 
@@ -42,6 +43,8 @@ public:
 
     KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
+    // Frees the graph-link list with its link nodes.
+    ~KSV3_basic_g_node() override;
     KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
 
     std::int32_t creation_number() const override { return m_creation_number; }
@@ -211,6 +214,10 @@ public:
     // End links of the dimensions bonded to this node.
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
+    // The links of the node in the graph of dimensions; null until verified.
+    KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
+    // Creates the graph-link list when the node has none.
+    void verify_graph_h_list();
     std::int32_t n_active() const;
     // Links of the dimensions that use this node as their third node; the
     // list is made on first use.
@@ -250,6 +257,7 @@ private:
     KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
+    std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
     std::unique_ptr<KSV3_node_list> m_h3_list;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
