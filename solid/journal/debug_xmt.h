@@ -15,6 +15,7 @@
 #include "solid/journal/interface_enums.h"
 
 class KSV3_dir_3d;
+class KSV3_transform_3d;
 class KSV3_transmit_graph;
 class KSV3_idimension_system;
 class KSV3_ksv_globals;
@@ -77,6 +78,8 @@ public:
     void write_entry(const char* keyword, const void* value);
     void write_entry(const char* keyword, const KSV3_vec_3d& value);
     void write_entry(const char* keyword, const KSV3_dir_3d& value);
+    // The 4 x 4 transform on four lines, four values to a line.
+    void write_entry(const char* keyword, const KSV3_transform_3d& value);
     // Every element row by row on one line, with no blank before the newline.
     void write_entry(const char* keyword, const Tarvo::ksv3::matrix::v1::matrix& value);
     void write_entry(const char* keyword, bool value);

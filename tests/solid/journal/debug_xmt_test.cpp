@@ -4,6 +4,7 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/journaller.h"
 #include "solid/journal/transmit_graph.h"
@@ -76,6 +77,22 @@ TEST_F(transmit, EntriesAreOneLineEach)
         EXPECT_EQ(out.str(), c.expected) << c.what;
         EXPECT_EQ(writer.line_number(), ++lines) << c.what;
     }
+}
+
+TEST_F(transmit, TransformsTakeFourLines)
+{
+    KSV3_transform_3d shift;
+    shift.set_translation_only(KSV3_vec_3d(1.5, -2, 0.25));
+    writer.write_entry("FTRANSFORM", shift);
+    EXPECT_EQ(out.str(), "FTRANSFORM  1 0 0 1.5 \n"
+                         " 0 1 0 -2 \n"
+                         " 0 0 1 0.25 \n"
+                         " 0 0 0 1 \n");
+    EXPECT_EQ(writer.line_number(), 4);
+    // A vector list item after it counts nothing, the next entry one.
+    writer.write_list_entry(KSV3_vec_3d(1, 2, 3));
+    writer.write_entry("K", 1);
+    EXPECT_EQ(writer.line_number(), 5);
 }
 
 TEST_F(transmit, ListsWrapBeforeEightyCharacters)
