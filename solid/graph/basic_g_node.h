@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_delayed_resolve;
 class KSV3_graph_h_node_list;
 class KSV3_partition;
 class KSV3_subdiagram;
@@ -218,6 +219,9 @@ public:
     KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
     // Creates the graph-link list when the node has none.
     void verify_graph_h_list();
+    // The entry marking the node's resolution as delayed, null when none.
+    KSV3_delayed_resolve* delayed_resolve() const noexcept { return m_delayed_resolve; }
+    void set_delayed_resolve(KSV3_delayed_resolve* entry) noexcept { m_delayed_resolve = entry; }
     std::int32_t n_active() const;
     // Links of the dimensions that use this node as their third node; the
     // list is made on first use.
@@ -258,6 +262,7 @@ private:
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
     std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
+    KSV3_delayed_resolve* m_delayed_resolve = nullptr;        // not owned
     std::unique_ptr<KSV3_node_list> m_h3_list;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
