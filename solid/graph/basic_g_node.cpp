@@ -1,6 +1,7 @@
 #include "solid/graph/basic_g_node.h"
 
 #include "solid/api/gg_data_dependence.h"
+#include "solid/api/graph_link_nodes.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/h_node.h"
@@ -17,6 +18,12 @@ KSV3_basic_g_node::KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list*
 }
 
 KSV3_basic_g_node::~KSV3_basic_g_node() = default;
+
+void KSV3_basic_g_node::verify_graph_h_list()
+{
+    if (m_graph_h_list == nullptr)
+        m_graph_h_list = std::make_unique<KSV3_graph_h_node_list>(this);
+}
 
 KSV3_partition* KSV3_basic_g_node::partition() const
 {

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_delayed_resolve;
+class KSV3_graph_h_node_list;
 class KSV3_partition;
 class KSV3_subdiagram;
 
@@ -44,9 +46,10 @@ public:
 
     KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
-    KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
-    // Erases the geometries that depend on this one (see the dependence list).
+    // Erases the geometries that depend on this one (see the dependence
+    // list), then frees the graph-link list with its link nodes.
     ~KSV3_basic_g_node() override;
+    KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
 
     std::int32_t creation_number() const override { return m_creation_number; }
     void set_creation_number(std::int32_t number) override { m_creation_number = number; }
@@ -215,6 +218,13 @@ public:
     // End links of the dimensions bonded to this node.
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
+    // The links of the node in the graph of dimensions; null until verified.
+    KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
+    // Creates the graph-link list when the node has none.
+    void verify_graph_h_list();
+    // The entry marking the node's resolution as delayed, null when none.
+    KSV3_delayed_resolve* delayed_resolve() const noexcept { return m_delayed_resolve; }
+    void set_delayed_resolve(KSV3_delayed_resolve* entry) noexcept { m_delayed_resolve = entry; }
     std::int32_t n_active() const;
     // Links of the dimensions that use this node as their third node; the
     // list is made on first use.
@@ -258,6 +268,8 @@ private:
     KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
+    std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
+    KSV3_delayed_resolve* m_delayed_resolve = nullptr;        // not owned
     std::unique_ptr<KSV3_node_list> m_h3_list;
     std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::int32_t m_jiggle_index = 0;
