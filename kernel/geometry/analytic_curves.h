@@ -34,6 +34,8 @@ public:
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool parameterise_cvec(QV_cvec& point) const override;
     bool periodic(double* period) const override;
+    double start_t() const override { return 0.0; }
+    double end_t() const override;
     bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const override;
     // Steps of at most pi / 8; the tolerance is the chordal error of a step.
     bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,

@@ -5,6 +5,7 @@
 #include "kernel/foundation/geometry_base.h"
 
 class QV_cvec;
+class QV_view;
 class TPX_edge;
 struct QV_vec3;
 
@@ -30,6 +31,14 @@ public:
     // the curve reparameterised itself meanwhile. False when it cannot march.
     virtual bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,
                                bool& reparameterised) const;
+    // The parameter range; unbounded (the world's infinity) by default.
+    virtual double start_t() const;
+    virtual double end_t() const;
+    // The curve has a cusp at the point, as seen in the view.
+    virtual bool is_cusp(const QV_cvec&, const QV_view&) const { return false; }
+    // The curve's own positional tolerance at a point: the world's resabs
+    // for an exact curve.
+    virtual double tolerance(const QV_cvec& point) const;
 
 private:
     TPX_edge* m_edge = nullptr; // the edge the curve represents
