@@ -39,6 +39,17 @@ double QV_curve::end_t() const
     return get_res()->infinity();
 }
 
+double QV_curve::Rparameter(const QV_cvec* first, const QV_cvec* second) const
+{
+    const double from = first ? first->t() : start_t();
+    const double to = second ? second->t() : end_t();
+    double distance = to - from;
+    double period = 0.0;
+    if (distance < 0.0 && periodic(&period))
+        distance += period;
+    return distance;
+}
+
 double QV_curve::tolerance(const QV_cvec&) const
 {
     return get_res()->resabs();

@@ -4,7 +4,10 @@
 
 #include "kernel/foundation/geometry_base.h"
 
+class QV_svec;
+class QV_transform3;
 class TPX_face;
+struct QV_ray3;
 struct QV_vec3;
 struct TPX_AG;
 
@@ -53,12 +56,20 @@ public:
     virtual bool is_pipelike() const { return false; }
     virtual bool is_spun() const { return false; }
     virtual bool is_helical_sweep() const { return false; }
+    virtual bool identical_surface(const QV_surface*) const { return false; }
+    virtual bool invariant_under_transform(const QV_transform3*) const { return false; }
+    // Whether the ray lies on the surface.
+    virtual bool ray_on_surface(const QV_ray3&) const { return false; }
+    // The first surface point the ray meets.
+    virtual bool rayfire(const QV_ray3&, QV_svec*) const { return false; }
     // A swept surface: its sweep direction and whether it is planar.
     virtual bool is_swept(QV_vec3* direction, bool* planar) const;
     // A pipe: its radius.
     virtual bool is_pipe(double* radius) const;
     // Apices (cone apex, torus singular points) written into points; their number.
     virtual int apices(QV_vec3* points) const;
+    // The apices as surface points; their number.
+    virtual int apices(QV_svec*) const { return 0; }
     virtual void lock_surface_for_bispan() {}
     virtual void release_surface_for_bispan() {}
     // The geometry's transform reverses orientation.

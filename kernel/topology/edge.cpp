@@ -48,14 +48,14 @@ void TPX_edge::set_end_pvec(const QV_vec3& position)
 double TPX_edge::start_t()
 {
     if (!m_start.t_is_set())
-        m_curve->parameterise_cvec(m_start);
+        m_curve->parameterise_positioned_cvec(m_start);
     return m_start.t();
 }
 
 double TPX_edge::end_t()
 {
     if (!m_end.t_is_set())
-        m_curve->parameterise_cvec(m_end);
+        m_curve->parameterise_positioned_cvec(m_end);
     return m_end.t();
 }
 
