@@ -1,6 +1,7 @@
 #include "kernel/topology/face.h"
 
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/sarc.h"
@@ -188,4 +189,29 @@ void TPX_face::set_field(int shift, int width, int value)
 {
     const std::uint32_t mask = ((1u << width) - 1) << shift;
     m_attribs = (m_attribs & ~mask) | ((static_cast<std::uint32_t>(value) << shift) & mask);
+}
+
+QV_plane* TPX_planar_face::plane() const
+{
+    return static_cast<QV_plane*>(surface());
+}
+
+QV_cylinder* TPX_cylindrical_face::cylinder() const
+{
+    return static_cast<QV_cylinder*>(surface());
+}
+
+QV_sphere* TPX_spherical_face::sphere() const
+{
+    return static_cast<QV_sphere*>(surface());
+}
+
+QV_cone* TPX_conical_face::cone() const
+{
+    return static_cast<QV_cone*>(surface());
+}
+
+QV_torus* TPX_toroidal_face::torus() const
+{
+    return static_cast<QV_torus*>(surface());
 }

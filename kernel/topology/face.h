@@ -176,7 +176,7 @@ private:
 
 // The analytic face kinds: each answers its code; its surface is the
 // surface of that kind.
-template <TPX_primitive_type Kind, class Surface> class TPX_analytic_face final : public TPX_face {
+template <TPX_primitive_type Kind, class Surface> class TPX_analytic_face : public TPX_face {
 public:
     using TPX_face::TPX_face;
 
@@ -184,8 +184,46 @@ public:
     bool am_i_a(int kind) const override { return kind == Kind || TPX_face::am_i_a(kind); }
 };
 
-using TPX_planar_face = TPX_analytic_face<TPX_PLANAR_FACE, QV_plane>;
-using TPX_cylindrical_face = TPX_analytic_face<TPX_CYLINDRICAL_FACE, QV_cylinder>;
-using TPX_spherical_face = TPX_analytic_face<TPX_SPHERICAL_FACE, QV_sphere>;
-using TPX_conical_face = TPX_analytic_face<TPX_CONICAL_FACE, QV_cone>;
-using TPX_toroidal_face = TPX_analytic_face<TPX_TOROIDAL_FACE, QV_torus>;
+// The kinds whose surface can have apices keep how many were found: -1
+// until they are looked for.
+template <TPX_primitive_type Kind, class Surface>
+class TPX_apex_face : public TPX_analytic_face<Kind, Surface> {
+public:
+    using TPX_analytic_face<Kind, Surface>::TPX_analytic_face;
+
+    bool apices_set() const { return m_apex_count != -1; }
+    void set_apex_count(int count) { m_apex_count = count; }
+
+private:
+    int m_apex_count = -1;
+};
+
+class TPX_planar_face final : public TPX_analytic_face<TPX_PLANAR_FACE, QV_plane> {
+public:
+    using TPX_analytic_face::TPX_analytic_face;
+    QV_plane* plane() const;
+};
+
+class TPX_cylindrical_face final : public TPX_analytic_face<TPX_CYLINDRICAL_FACE, QV_cylinder> {
+public:
+    using TPX_analytic_face::TPX_analytic_face;
+    QV_cylinder* cylinder() const;
+};
+
+class TPX_spherical_face final : public TPX_analytic_face<TPX_SPHERICAL_FACE, QV_sphere> {
+public:
+    using TPX_analytic_face::TPX_analytic_face;
+    QV_sphere* sphere() const;
+};
+
+class TPX_conical_face final : public TPX_apex_face<TPX_CONICAL_FACE, QV_cone> {
+public:
+    using TPX_apex_face::TPX_apex_face;
+    QV_cone* cone() const;
+};
+
+class TPX_toroidal_face final : public TPX_apex_face<TPX_TOROIDAL_FACE, QV_torus> {
+public:
+    using TPX_apex_face::TPX_apex_face;
+    QV_torus* torus() const;
+};

@@ -49,3 +49,28 @@ TPX_fin::TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int
         m_initial_loop_position = loop_position;
     }
 }
+
+void TPX_sarc::set_bounds(const QV_cvec& start, const QV_cvec& end)
+{
+    m_bounds[0] = start;
+    m_bounds[1] = end;
+    m_bounds_set = true;
+}
+
+TPX_fin* TPX_fin::next() const
+{
+    TPX_sarc* following = TPX_sarc::next();
+    return following->kind() == fin_kind ? static_cast<TPX_fin*>(following) : next_fin(following);
+}
+
+bool TPX_fin::is_seam() const
+{
+    const TPX_fin* other = next();
+    return other && other != this && other->face() == face();
+}
+
+TPX_prop* TPX_prop::next() const
+{
+    TPX_sarc* following = TPX_sarc::next();
+    return following->kind() == prop_kind ? static_cast<TPX_prop*>(following) : next_prop(following);
+}

@@ -239,7 +239,12 @@ TEST_F(hidden_line_members, reflections_change_chirality_or_sense)
     TPX_face* plane = plane_face();
     auto* torus_surface =
         TPX_new<QV_torus>(nullptr, world, QV_vec3(), QV_vec3(0, 0, 1), 5.0, 1.0, QV_vec3(1, 0, 0), false);
-    TPX_face* torus = keep(TPX_new<TPX_toroidal_face>(nullptr, 4, torus_surface, world, nullptr));
+    auto* toroidal = keep(TPX_new<TPX_toroidal_face>(nullptr, 4, torus_surface, world, nullptr));
+    TPX_face* torus = toroidal;
+    EXPECT_EQ(toroidal->torus(), torus_surface);
+    EXPECT_FALSE(toroidal->apices_set()); // not looked for yet
+    toroidal->set_apex_count(0);
+    EXPECT_TRUE(toroidal->apices_set());
     TPX_set* set = keep(TPX_new<TPX_set>(nullptr, 5, world, nullptr));
     const double mirror[16] = {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     const double shift[16] = {1, 0, 0, 3, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
