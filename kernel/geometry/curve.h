@@ -6,6 +6,7 @@
 
 class QV_cvec;
 class QV_surface;
+class QV_svec;
 class QV_transform3;
 class QV_view;
 class TPX_edge;
@@ -53,6 +54,10 @@ public:
     virtual bool set_discontinuity_interpolation(bool) { return false; }
     virtual bool tangent_cone_in_view(const QV_cvec&, const QV_cvec&, const QV_view&) const { return false; }
     virtual bool view_plane(const QV_view&) const { return false; }
+    // For a curve lying on the surface, the surface point of a curve point;
+    // the point's valid flag tells success. A curve that does not know its
+    // surface leaves the point unset.
+    virtual bool svec_from_cvec(const QV_cvec&, QV_surface*, QV_svec*) const { return false; }
     // The parameter distance from the first point to the second; a missing
     // first point is the curve's start, a missing second its end. On a
     // periodic curve a negative distance wraps by one period.

@@ -3,6 +3,7 @@
 // surface interface: a surface that cannot answer a question answers false.
 
 #include "kernel/foundation/geometry_base.h"
+#include "kernel/foundation/typed_stack.h"
 
 class QV_svec;
 class QV_transform3;
@@ -39,6 +40,12 @@ public:
     virtual bool evaluate(double u, double v, int order, QV_vec3* out) const;
     // The parameters of the surface point nearest the position.
     virtual bool parameters_of_point(const QV_vec3& position, double& u, double& v) const;
+    // Sets the surface point to the position's projection on the surface,
+    // its parameters prepared; projected tells that a projection was made.
+    // The seed, the record stack and the force flag serve surfaces that
+    // search; false when the position has no projection.
+    virtual bool projected_vec(const QV_vec3& position, QV_svec* out, const QV_svec* seed,
+                               QV_typed_stack<TPX_transmit>* records, bool force, bool* projected) const;
     virtual bool parameter_property(QV_parameter_property& u, QV_parameter_property& v, int& collapsed) const;
 
     // Shape questions; a surface that cannot tell answers false.

@@ -1,6 +1,8 @@
 #include "kernel/topology/sarc.h"
 
+#include "kernel/geometry/svec.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
 
 TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
 {
@@ -73,4 +75,10 @@ TPX_prop* TPX_prop::next() const
 {
     TPX_sarc* following = TPX_sarc::next();
     return following->kind() == prop_kind ? static_cast<TPX_prop*>(following) : next_prop(following);
+}
+
+bool TPX_sarc::svec_from_cvec(const QV_cvec& point, QV_svec* out) const
+{
+    out->set(m_face->surface(), point.pvec());
+    return out->prepare_derivs(0);
 }

@@ -7,7 +7,9 @@
 // frees them.
 
 #include "kernel/geometry/cvec.h"
+#include "kernel/geometry/isopar.h"
 
+class QV_svec;
 class TPX_edge;
 class TPX_face;
 class TPX_fin;
@@ -42,6 +44,12 @@ public:
     void set_bounds(const QV_cvec& start, const QV_cvec& end);
     double tolerance() const { return m_tolerance; }
     void set_tolerance(double tolerance) { m_tolerance = tolerance; }
+    // The arc's own mapping from a curve point to the surface point of its
+    // face: the point's position placed on the face's surface; the surface
+    // point's valid flag tells success.
+    bool svec_from_cvec(const QV_cvec& point, QV_svec* out) const;
+    // How the arc lies along its face's parameter lines.
+    virtual void isopar_data(QV_isopar* out) const { *out = QV_isopar(); }
     // Writes the tolerance; whether it is above 0.
     bool is_tolerant(double* tolerance) const
     {
