@@ -123,3 +123,12 @@ private:
     QV_bispan_tree* m_bispan_tree = nullptr;
     TPX_mutex m_nearpoint_mutex;
 };
+
+// The surface of a generic face: the host evaluates it through its
+// application geometry.
+class QV_gensurface : public QV_freeform_surface {
+public:
+    using QV_freeform_surface::QV_freeform_surface;
+
+    QV_geometry_type identify() const override { return QV_GENSURFACE; }
+};

@@ -77,3 +77,10 @@ bool QV_ellipse::periodic(double* period) const
     *period = 2.0 * std::numbers::pi / m_ellipse.param_scale;
     return true;
 }
+
+QV_helix::QV_helix(QV_world* world, const QV_vec3& axis_point, const QV_vec3& axis_direction,
+                   const QV_vec3& reference_point, int hand, double pitch, double taper)
+    : QV_track(world), m_axis(axis_point, QV_unit_vector(axis_direction)), m_reference(reference_point), m_hand(hand),
+      m_pitch(pitch), m_taper(taper)
+{
+}

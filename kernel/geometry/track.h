@@ -75,3 +75,36 @@ public:
 private:
     QV_ell3 m_ellipse;
 };
+
+// A helix about an axis through a reference point. It keeps the linear map
+// from its own parameter to the host's edge parameter (host = scale t +
+// offset), which the model definition sets once it has found the edge's
+// interval.
+class QV_helix final : public QV_track {
+public:
+    QV_helix(QV_world* world, const QV_vec3& axis_point, const QV_vec3& axis_direction, const QV_vec3& reference_point,
+             int hand, double pitch, double taper);
+
+    QV_geometry_type identify() const override { return QV_HELIX; }
+    void set_parameter_map(double scale, double offset)
+    {
+        m_scale = scale;
+        m_offset = offset;
+    }
+    double param_scale() const override { return m_scale; }
+    double parameter_offset() const { return m_offset; }
+    const QV_ray3& axis() const { return m_axis; }
+    const QV_vec3& reference_point() const { return m_reference; }
+    int hand() const { return m_hand; }
+    double pitch() const { return m_pitch; }
+    double taper() const { return m_taper; }
+
+private:
+    QV_ray3 m_axis; // a point and the unit direction
+    QV_vec3 m_reference;
+    int m_hand;
+    double m_pitch;
+    double m_taper;
+    double m_scale = 1.0;
+    double m_offset = 0.0;
+};

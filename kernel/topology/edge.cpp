@@ -238,3 +238,8 @@ bool TPX_edge::add_face_outline_split(const QV_cvec& point)
     QV_edge_data* data = provide_qv_data();
     return data && data->add_face_outline_split(point);
 }
+
+QV_helix* TPX_helical_edge::helix() const
+{
+    return static_cast<QV_helix*>(curve());
+}

@@ -13,6 +13,7 @@ class QV_curve;
 class QV_line;
 class QV_circle;
 class QV_ellipse;
+class QV_helix;
 class QV_sil;
 class QV_track;
 class TPX_sarc;
@@ -229,4 +230,17 @@ public:
     // Destroys the track held and keeps the new one with both end points.
     void set(QV_track* track, const QV_cvec& start, const QV_cvec& end);
     void DBG_replace_track(QV_track* track, const QV_cvec& start, const QV_cvec& end) { set(track, start, end); }
+};
+
+// An edge along a helix.
+class TPX_helical_edge final : public TPX_edge {
+public:
+    using TPX_edge::TPX_edge;
+
+    TPX_primitive_type identify() const override { return TPX_HELICAL_EDGE; }
+    bool am_i_a(int kind) const override { return kind == TPX_HELICAL_EDGE || TPX_edge::am_i_a(kind); }
+    QV_helix* helix() const;
+    bool concave() const override { return true; }
+    void redefine_geometry() {}
+    void set_tangent_range_in_view() override { set_tangent_range_full(); }
 };

@@ -2,6 +2,7 @@
 
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/freeform_surface.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/sarc.h"
@@ -214,4 +215,19 @@ QV_cone* TPX_conical_face::cone() const
 QV_torus* TPX_toroidal_face::torus() const
 {
     return static_cast<QV_torus*>(surface());
+}
+
+QV_gensurface* TPX_generic_face::gensurface() const
+{
+    return static_cast<QV_gensurface*>(surface());
+}
+
+void TPX_generic_face::lock_uv_box()
+{
+    surface()->lock_surface_for_bispan();
+}
+
+void TPX_generic_face::unlock_uv_box()
+{
+    surface()->release_surface_for_bispan();
 }

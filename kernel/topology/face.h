@@ -16,6 +16,7 @@ class QV_cylinder;
 class QV_sphere;
 class QV_cone;
 class QV_torus;
+class QV_gensurface;
 class QV_sil;
 class TPX_fin;
 class TPX_outline_loop;
@@ -226,4 +227,23 @@ class TPX_toroidal_face final : public TPX_apex_face<TPX_TOROIDAL_FACE, QV_torus
 public:
     using TPX_apex_face::TPX_apex_face;
     QV_torus* torus() const;
+};
+
+// A face on a surface that the host evaluates. Its uv box is guarded by the
+// surface's own bispan lock; it is never hierarchically analytic.
+class TPX_generic_face final : public TPX_face {
+public:
+    using TPX_face::TPX_face;
+
+    TPX_primitive_type identify() const override { return TPX_GENERIC_FACE; }
+    bool am_i_a(int kind) const override { return kind == TPX_GENERIC_FACE || TPX_face::am_i_a(kind); }
+    QV_gensurface* gensurface() const;
+    void lock_uv_box() override;
+    void unlock_uv_box() override;
+    void determine_hierarchical_analytic_status() override { set_hierarchically_analytic(false); }
+    bool apices_set() const { return m_apex_count != -1; }
+    void set_apex_count(int count) { m_apex_count = count; }
+
+private:
+    int m_apex_count = -1;
 };

@@ -7,6 +7,7 @@
 #include "kernel/foundation/view.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/freeform_surface.h"
 #include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
@@ -297,6 +298,52 @@ TEST_F(hidden_line_members, edge_kinds_and_free_edges)
     EXPECT_FALSE(generic->is_wire_edge());
     EXPECT_FALSE(generic->is_interpenetration_edge());
     generic->set_first_sil(nullptr);
+}
+
+// A host surface that counts the bispan locks taken on it.
+class counted_gensurface final : public QV_gensurface {
+public:
+    using QV_gensurface::QV_gensurface;
+    void lock_surface_for_bispan() override { ++locks; }
+    void release_surface_for_bispan() override { ++releases; }
+    int locks = 0, releases = 0;
+};
+
+TEST_F(hidden_line_members, helical_edges_and_generic_faces)
+{
+    auto* helix = TPX_new<QV_helix>(world, QV_vec3(), QV_vec3(0, 0, 2), QV_vec3(1, 0, 0), 1, 0.5, 0.0);
+    EXPECT_EQ(helix->axis().direction, QV_vec3(0, 0, 1));
+    EXPECT_TRUE(helix->am_i_a(QV_TRACK));
+    helix->set_parameter_map(2.0, 1.0);
+    EXPECT_EQ(helix->param_scale(), 2.0);
+    auto* helical =
+        keep(TPX_new<TPX_helical_edge>(nullptr, 8, helix, QV_cvec(helix), QV_cvec(helix), world, nullptr));
+    EXPECT_EQ(helical->identify(), TPX_HELICAL_EDGE);
+    EXPECT_TRUE(helical->am_i_a(TPX_EDGE));
+    EXPECT_FALSE(helical->am_i_a(TPX_GENERIC_EDGE));
+    EXPECT_TRUE(helical->concave());
+    EXPECT_EQ(helical->helix(), helix);
+    helical->set_tangent_range_in_view();
+    EXPECT_EQ(helical->tangent_range().count(), 32);
+
+    auto* surface = TPX_new<counted_gensurface>(nullptr, world);
+    auto* generic = keep(TPX_new<TPX_generic_face>(nullptr, 9, surface, world, nullptr));
+    EXPECT_EQ(generic->identify(), TPX_GENERIC_FACE);
+    EXPECT_TRUE(generic->am_i_a(TPX_FACE));
+    EXPECT_EQ(generic->gensurface(), surface);
+    EXPECT_EQ(surface->identify(), QV_GENSURFACE);
+    EXPECT_FALSE(generic->is_hierarchically_analytic()); // a freeform surface
+    generic->set_hierarchically_analytic(true);
+    generic->determine_hierarchical_analytic_status();
+    EXPECT_FALSE(generic->is_hierarchically_analytic());
+    TPX_face* as_face = generic;
+    as_face->lock_uv_box();
+    as_face->unlock_uv_box();
+    EXPECT_EQ(surface->locks, 1);
+    EXPECT_EQ(surface->releases, 1);
+    EXPECT_FALSE(generic->apices_set());
+    // Faces on non-analytic surfaces flip their sense under a reflection.
+    EXPECT_FALSE(generic->flip_face_sense()); // no placement
 }
 
 } // namespace
