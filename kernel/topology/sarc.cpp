@@ -3,6 +3,7 @@
 #include "kernel/geometry/svec.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/sarc_splits.h"
 
 TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
 {
@@ -81,4 +82,24 @@ bool TPX_sarc::svec_from_cvec(const QV_cvec& point, QV_svec* out) const
 {
     out->set(m_face->surface(), point.pvec());
     return out->prepare_derivs(0);
+}
+
+const std::int32_t* TPX_sarc::get_segment_types() const
+{
+    return m_splits ? m_splits->segment_types() : nullptr;
+}
+
+std::int32_t TPX_sarc::num_splits() const
+{
+    return m_splits ? m_splits->num_splits() : 0;
+}
+
+bool TPX_sarc::get_sil_cvec(QV_cvec* out, std::int32_t index) const
+{
+    return m_splits && m_splits->split(out, index);
+}
+
+bool TPX_sarc::silsegs_set() const
+{
+    return m_splits && m_splits->segment_types_set();
 }

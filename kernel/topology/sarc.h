@@ -9,6 +9,9 @@
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/isopar.h"
 
+#include <cstdint>
+
+class QV_sarc_splits;
 class QV_svec;
 class TPX_edge;
 class TPX_face;
@@ -48,6 +51,15 @@ public:
     // face: the point's position placed on the face's surface; the surface
     // point's valid flag tells success.
     bool svec_from_cvec(const QV_cvec& point, QV_svec* out) const;
+    // The silhouette splits of the arc: null, 0, false and false without a
+    // splits record.
+    const std::int32_t* get_segment_types() const;
+    std::int32_t num_splits() const;
+    bool get_sil_cvec(QV_cvec* out, std::int32_t index) const;
+    bool silsegs_set() const;
+    // The record of the splits; the arc does not own it.
+    QV_sarc_splits* splits() const { return m_splits; }
+    void set_splits(QV_sarc_splits* splits) { m_splits = splits; }
     // How the arc lies along its face's parameter lines.
     virtual void isopar_data(QV_isopar* out) const { *out = QV_isopar(); }
     // Writes the tolerance; whether it is above 0.
@@ -75,6 +87,7 @@ private:
     QV_cvec m_bounds[2];
     bool m_bounds_set = false;
     double m_tolerance = 0.0;
+    QV_sarc_splits* m_splits = nullptr;
 };
 
 class TPX_fin final : public TPX_sarc {

@@ -11,6 +11,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
+#include "kernel/topology/sarc_splits.h"
 #include "kernel/topology/set.h"
 #include "kernel/topology/vertex.h"
 #include "tests/kernel/geometry/geometry_test_world.h"
@@ -215,6 +216,29 @@ TEST_F(set_members, fins_props_and_segment_types)
     prop->set_tolerance(1e-3);
     EXPECT_TRUE(prop->is_tolerant(&tolerance));
     EXPECT_EQ(tolerance, 1e-3);
+
+    // Silhouette splits: nothing without a record.
+    EXPECT_EQ(prop->get_segment_types(), nullptr);
+    EXPECT_EQ(prop->num_splits(), 0);
+    EXPECT_FALSE(prop->silsegs_set());
+    QV_cvec split;
+    EXPECT_FALSE(prop->get_sil_cvec(&split, 0));
+    QV_sarc_splits splits;
+    ASSERT_TRUE(splits.add_split(QV_cvec(line, 0.25, 0)));
+    ASSERT_TRUE(splits.add_split(QV_cvec(line, 0.75, 0)));
+    prop->set_splits(&splits);
+    EXPECT_EQ(prop->num_splits(), 2);
+    ASSERT_TRUE(prop->get_sil_cvec(&split, 0));
+    EXPECT_EQ(split.t(), 0.25); // in the order added
+    ASSERT_TRUE(prop->get_sil_cvec(&split, 1));
+    EXPECT_EQ(split.t(), 0.75);
+    EXPECT_FALSE(prop->get_sil_cvec(&split, 2));
+    EXPECT_FALSE(prop->silsegs_set());
+    const std::int32_t types[] = {0, 2, 1};
+    ASSERT_TRUE(splits.set_segment_types(types));
+    EXPECT_TRUE(prop->silsegs_set());
+    EXPECT_EQ(prop->get_segment_types()[2], 1);
+    prop->set_splits(nullptr);
 
     struct segment_case {
         int type;
