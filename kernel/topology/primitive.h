@@ -1,12 +1,14 @@
 #pragma once
 // TPX_primitive: the common base of every model entity (vertices, edges,
-// faces, sets and instance sets). It keeps its tag, the host's application
-// geometry, its world, the primitive it replicates, its 3D box, its logical
-// word and its TPX_NODE handle, which it allocates through TPX_core_memory.
+// faces, sets and instance sets), each one a transmittable object. It keeps
+// its tag, the host's application geometry, its world, the primitive it
+// replicates, its 3D box, its logical word and its TPX_NODE handle, which it
+// allocates through TPX_core_memory.
 
 #include "kernel/foundation/box3.h"
 #include "kernel/foundation/flag.h"
 #include "kernel/foundation/interval.h"
+#include "kernel/foundation/transmit.h"
 #include "kernel/geometry/box2.h"
 
 #include <cstdint>
@@ -52,7 +54,7 @@ enum : int {
     TPX_CORRUPT_FACE_DATA = 1024,   // the face's data cannot be used as given
 };
 
-class TPX_primitive {
+class TPX_primitive : public TPX_transmit {
 public:
     // Bits of the logical word.
     static constexpr std::uint32_t forward_facing_bit = 0x4;
@@ -82,7 +84,7 @@ public:
     bool replica_primitive() const { return m_original != this; }
     // The handle of the original primitive.
     TPX_NODE* my_tpx_node() const { return m_original->m_node; }
-    virtual QV_world* get_world() const { return m_world; }
+    QV_world* get_world() const override { return m_world; }
     // The world's resolution.
     QV_resolution* get_res() const;
     const TPX_primitive* stored() const { return this; }

@@ -254,3 +254,18 @@ TEST_F(set_members, fins_props_and_segment_types)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(set_members, primitives_take_part_in_the_transmit_run)
+{
+    TPX_set* set = new_set(1);
+    TPX_transmit* root = set;
+    EXPECT_EQ(root->get_world(), world);
+    EXPECT_EQ(root->transmit_tag(), 0);
+    root->set_transmit_tag(5);
+    root->xmit(); // the world is not transmitting: nothing changes
+    EXPECT_EQ(set->transmit_tag(), 5);
+}
+
+} // namespace
