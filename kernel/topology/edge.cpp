@@ -31,6 +31,7 @@ TPX_edge::~TPX_edge()
     TPX_delete(m_curve);
     TPX_delete(m_simplification);
     TPX_delete(m_data);
+    QV_edge_table::release(m_table);
 }
 
 QV_geometry* TPX_edge::geometry() const
@@ -242,4 +243,26 @@ bool TPX_edge::add_face_outline_split(const QV_cvec& point)
 QV_helix* TPX_helical_edge::helix() const
 {
     return static_cast<QV_helix*>(curve());
+}
+
+TPX_edge::QV_edge_table* TPX_edge::establish_qv_table()
+{
+    if (!m_table)
+        m_table = TPX_new<QV_edge_table>();
+    return m_table;
+}
+
+QV_edge_data* TPX_edge::provide_qv_data_for_instance(const TPX_instance_set* instance)
+{
+    QV_edge_table* table = establish_qv_table();
+    if (!table)
+        return nullptr;
+    if (QV_edge_data* data = table->look(instance))
+        return data;
+    auto* data = TPX_new<QV_edge_data>(get_res());
+    if (data && !table->insert(instance, data)) {
+        TPX_delete(data);
+        data = nullptr;
+    }
+    return data;
 }

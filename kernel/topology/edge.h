@@ -6,6 +6,7 @@
 #include "kernel/foundation/tangent_range.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/edge_data.h"
+#include "kernel/topology/instance_table.h"
 #include "kernel/topology/primitive.h"
 #include "kernel/topology/simplification_data.h"
 
@@ -111,8 +112,20 @@ public:
     // Hidden-line data. The retrieve members and the tests read the data
     // only when it exists; the get and set members provide it first.
     QV_edge_data* provide_qv_data();
-    // The data kept for an instance set: the edge keeps one for all.
-    QV_edge_data* retrieve_stored_qv_data(const TPX_instance_set*) const { return m_data; }
+    // The data kept per instance set, in a table that replicas share.
+    using QV_edge_table = TPX_instance_table<QV_edge_data>;
+    QV_edge_table* retrieve_table() const { return m_table; }
+    // The table, made when missing; null when no memory was given.
+    QV_edge_table* establish_qv_table();
+    // Takes the table of the other edge (made there when missing).
+    void synchronise_qv_tables(TPX_edge* other) { TPX_synchronise_tables(m_table, other->establish_qv_table()); }
+    // The data kept for the instance set, or null.
+    QV_edge_data* retrieve_stored_qv_data(const TPX_instance_set* instance) const
+    {
+        return m_table ? m_table->look(instance) : nullptr;
+    }
+    // The data kept for the instance set, made when missing.
+    QV_edge_data* provide_qv_data_for_instance(const TPX_instance_set* instance);
     QV_enter_leave* retrieve_occluded_data() const { return retrieve(QV_edge_data::occluded); }
     QV_enter_leave* retrieve_outline_data() const { return retrieve(QV_edge_data::outline); }
     QV_enter_leave* retrieve_self_hidden_data() const { return retrieve(QV_edge_data::self_hidden); }
@@ -171,6 +184,7 @@ private:
     TPX_simplification_data* m_simplification = nullptr; // owned
     QV_tangent_range m_tangent_range;
     QV_edge_data* m_data = nullptr; // hidden-line data, owned
+    QV_edge_table* m_table = nullptr; // shared with replicas
     TPX_set* m_set = nullptr;
     TPX_edge* m_parent;
     std::uint32_t m_logicals = 0;

@@ -40,6 +40,14 @@ TPX_face::~TPX_face()
         TPX_delete(const_cast<QV_box2*>(m_uvbox));
     TPX_delete(m_data);
     TPX_delete(m_prop_stack_mutex);
+    QV_face_table::release(m_table);
+}
+
+TPX_face::QV_face_table* TPX_face::establish_qv_table()
+{
+    if (!m_table)
+        m_table = TPX_new<QV_face_table>();
+    return m_table;
 }
 
 const QV_box2 TPX_face::sbox_unset(999.0, -999.0, 999.0, -999.0, true);

@@ -7,6 +7,7 @@
 #include "kernel/foundation/tangent_range.h"
 #include "kernel/foundation/typed_stack.h"
 #include "kernel/geometry/face_data.h"
+#include "kernel/topology/instance_table.h"
 #include "kernel/topology/primitive.h"
 #include "kernel/topology/simplification_data.h"
 
@@ -106,7 +107,15 @@ public:
     // Hidden-line data, made on first request under the lazy-data lock;
     // null when no memory was given.
     QV_face_data* provide_qv_data();
-    QV_face_data* retrieve_stored_qv_data(const TPX_instance_set*) const { return m_data; }
+    // The data kept per instance set, in a table that replicas share.
+    using QV_face_table = TPX_instance_table<QV_face_data>;
+    QV_face_table* retrieve_table() const { return m_table; }
+    QV_face_table* establish_qv_table();
+    void synchronise_qv_tables(TPX_face* other) { TPX_synchronise_tables(m_table, other->establish_qv_table()); }
+    QV_face_data* retrieve_stored_qv_data(const TPX_instance_set* instance) const
+    {
+        return m_table ? m_table->look(instance) : nullptr;
+    }
     void acquire_loops(QV_typed_stack<TPX_outline_loop>& loops);
     void populate_sils(QV_typed_stack<QV_sil>& sils);
     const QV_typed_stack<QV_sil>* get_sils() const { return m_data ? &m_data->sils() : nullptr; }
@@ -168,6 +177,7 @@ private:
     QV_tangent_range m_tangent_range;
     const QV_box2* m_uvbox = &sbox_unset; // owned unless the shared box
     QV_face_data* m_data = nullptr;       // hidden-line data, owned
+    QV_face_table* m_table = nullptr;     // shared with replicas
     TPX_mutex m_lazy_mutex;
     TPX_mutex m_verts_mutex;
     TPX_mutex m_tolerant_mutex;

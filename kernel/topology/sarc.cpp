@@ -103,3 +103,20 @@ bool TPX_sarc::silsegs_set() const
 {
     return m_splits && m_splits->segment_types_set();
 }
+
+TPX_sarc::~TPX_sarc()
+{
+    QV_splits_table::release(m_splits_table);
+}
+
+TPX_sarc::QV_splits_table* TPX_sarc::establish_splits_table()
+{
+    if (!m_splits_table)
+        m_splits_table = TPX_new<QV_splits_table>();
+    return m_splits_table;
+}
+
+void TPX_sarc::synchronise_splits_table(TPX_sarc* other)
+{
+    TPX_synchronise_tables(m_splits_table, other->establish_splits_table());
+}

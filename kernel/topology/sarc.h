@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/isopar.h"
+#include "kernel/topology/instance_table.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ public:
     static bool is_back(int segment_type) { return segment_type == 1 || segment_type == 3; }
     static bool is_silhouette(int segment_type) { return segment_type >= 2 && segment_type <= 4; }
 
-    virtual ~TPX_sarc() = default;
+    virtual ~TPX_sarc();
     TPX_sarc(const TPX_sarc&) = delete;
     TPX_sarc& operator=(const TPX_sarc&) = delete;
 
@@ -57,6 +58,11 @@ public:
     std::int32_t num_splits() const;
     bool get_sil_cvec(QV_cvec* out, std::int32_t index) const;
     bool silsegs_set() const;
+    // The splits kept per instance set, in a table that replicas share.
+    using QV_splits_table = TPX_instance_table<QV_sarc_splits>;
+    QV_splits_table* establish_splits_table();
+    // Takes the table of the other arc (made there when missing).
+    void synchronise_splits_table(TPX_sarc* other);
     // The record of the splits; the arc does not own it.
     QV_sarc_splits* splits() const { return m_splits; }
     void set_splits(QV_sarc_splits* splits) { m_splits = splits; }
@@ -88,6 +94,7 @@ private:
     bool m_bounds_set = false;
     double m_tolerance = 0.0;
     QV_sarc_splits* m_splits = nullptr;
+    QV_splits_table* m_splits_table = nullptr; // shared with replicas
 };
 
 class TPX_fin final : public TPX_sarc {

@@ -82,8 +82,8 @@ TEST_F(hidden_line_members, edge_data_is_made_only_by_the_members_that_ask_for_i
     }
     EXPECT_TRUE(edge->is_self_hidden());
     EXPECT_TRUE(edge->is_own_occluded());
-    QV_enter_leave* local = edge->get_local_outline_data();
-    EXPECT_EQ(edge->retrieve_local_outline_data(nullptr), local);
+    ASSERT_NE(edge->get_local_outline_data(), nullptr);
+    EXPECT_EQ(edge->retrieve_local_outline_data(nullptr), nullptr); // kept per instance set
 
     // Fully self occluded: the list is false all along.
     QV_enter_leave* self_occluded = edge->get_self_occluded_data();
@@ -110,6 +110,39 @@ TEST_F(hidden_line_members, edge_data_is_made_only_by_the_members_that_ask_for_i
     edge->erase_face_outline_splits();
     EXPECT_EQ(edge->get_face_outline_splits()->size(), 0);
     EXPECT_NE(edge->get_hidden_data(), nullptr);
+}
+
+TEST_F(hidden_line_members, replicas_share_the_data_kept_per_instance_set)
+{
+    TPX_edge* original = line_edge();
+    TPX_edge* replica = line_edge();
+    auto* instance = reinterpret_cast<const TPX_instance_set*>(0x70);
+    EXPECT_EQ(original->retrieve_table(), nullptr);
+    EXPECT_EQ(original->retrieve_stored_qv_data(instance), nullptr);
+    QV_edge_data* data = original->provide_qv_data_for_instance(instance);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(original->provide_qv_data_for_instance(instance), data);
+    QV_enter_leave* local = data->provide(QV_edge_data::local_outline);
+    EXPECT_EQ(original->retrieve_local_outline_data(instance), local);
+    replica->synchronise_qv_tables(original);
+    EXPECT_EQ(replica->retrieve_table(), original->retrieve_table());
+    EXPECT_EQ(replica->retrieve_table()->users(), 2);
+    EXPECT_EQ(replica->retrieve_stored_qv_data(instance), data);
+    // The table outlives the edge that made it.
+    owned.erase(owned.begin());
+    EXPECT_EQ(replica->retrieve_table()->users(), 1);
+    EXPECT_EQ(replica->retrieve_local_outline_data(instance), local);
+
+    // Faces share theirs the same way; a face synchronised to itself keeps its table.
+    TPX_face* face = plane_face();
+    TPX_face* other = plane_face();
+    face->synchronise_qv_tables(other);
+    ASSERT_NE(face->retrieve_table(), nullptr);
+    face->synchronise_qv_tables(other);
+    EXPECT_EQ(face->retrieve_table()->users(), 2);
+    auto* face_data = TPX_new<QV_face_data>();
+    ASSERT_TRUE(other->retrieve_table()->insert(instance, face_data));
+    EXPECT_EQ(face->retrieve_stored_qv_data(instance), face_data);
 }
 
 TEST_F(hidden_line_members, face_data_answers_defaults_until_made)

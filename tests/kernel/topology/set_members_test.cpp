@@ -239,6 +239,13 @@ TEST_F(set_members, fins_props_and_segment_types)
     EXPECT_TRUE(prop->silsegs_set());
     EXPECT_EQ(prop->get_segment_types()[2], 1);
     prop->set_splits(nullptr);
+    // Arcs of replicas share the splits kept per instance set.
+    second->synchronise_splits_table(first);
+    ASSERT_NE(first->establish_splits_table(), nullptr);
+    EXPECT_EQ(second->establish_splits_table(), first->establish_splits_table());
+    auto* kept = TPX_new<QV_sarc_splits>();
+    ASSERT_TRUE(first->establish_splits_table()->insert(nullptr, kept));
+    EXPECT_EQ(second->establish_splits_table()->look(nullptr), kept);
 
     struct segment_case {
         int type;
