@@ -87,7 +87,8 @@ public:
     QV_world* get_world() const override { return m_world; }
     // The world's resolution.
     QV_resolution* get_res() const;
-    const TPX_primitive* stored() const { return this; }
+    // The primitive that stores this one: itself, or a vertex's attachment.
+    virtual const TPX_primitive* stored() const { return this; }
 
     std::uint32_t get_logicals() const { return m_logicals; }
     bool has_lnk_data() const { return (m_logicals & lnk_data_bit) != 0; }

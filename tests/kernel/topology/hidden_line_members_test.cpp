@@ -13,6 +13,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/set.h"
+#include "kernel/topology/vertex.h"
 #include "tests/kernel/geometry/geometry_test_world.h"
 
 #include <memory>
@@ -323,6 +324,12 @@ TEST_F(hidden_line_members, edge_kinds_and_free_edges)
     EXPECT_EQ(generic->track(), second);
     EXPECT_EQ(second->edge(), generic);
     EXPECT_EQ(generic->local_end_cvec().pvec(), QV_vec3(2, 0, 0));
+
+    // A vertex is stored by the primitive it is attached to; others by themselves.
+    auto* vertex = keep(
+        TPX_new<TPX_vertex>(nullptr, 10, QV_vec3(1, 0, 0), generic, TPX_VERTEX_SITE_END, world, nullptr));
+    EXPECT_EQ(vertex->stored(), generic);
+    EXPECT_EQ(generic->stored(), generic);
 
     // Without arcs, silhouettes or set an edge is free and an interpenetration edge.
     EXPECT_TRUE(generic->a_free_edge());
