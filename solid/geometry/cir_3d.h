@@ -154,6 +154,10 @@ public:
     // ordered by distance.
     int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b[8], int fa[8], int fb[8],
                     const KSV3_cir_3d& other) const;
+    // The same with a line (the line's own pairs, at most 4): a[i] on this
+    // circle, b[i] on the line.
+    int extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* a, KSV3_vec_3d* b, int* fa, int* fb,
+                    const KSV3_ray_3d& line) const;
 
 private:
     // Rebuilds X and Y from N: X = orthogonal(N), Y = unit(N x X).

@@ -318,3 +318,9 @@ int KSV3_cir_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b
     order_by_distance(a, b, fa, fb, n);
     return n;
 }
+
+int KSV3_cir_3d::extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* a, KSV3_vec_3d* b, int* fa, int* fb,
+                             const KSV3_ray_3d& line) const
+{
+    return line.extrema_cir(g, b, a, fb, fa, *this);
+}

@@ -49,8 +49,17 @@ bool KSV3_cir_3d::near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec
         *near_line_point = line.projected_vec(g, hit);
         return true;
     }
-    // A line that misses the circle: the nearest pair is a distance
-    // extremum of the circle and the line, which the line value finds.
+    // A line that misses the circle: the nearest of the line's stationary
+    // pairs with the circle.
+    KSV3_vec_3d on_line[4];
+    KSV3_vec_3d on_circle[4];
+    int fl[4] = {};
+    int fc[4] = {};
+    if (line.extrema_cir(g, on_line, on_circle, fl, fc, *this) > 0) {
+        *near_this = on_circle[0];
+        *near_line_point = on_line[0];
+        return true;
+    }
     *near_this = projected_vec(g, piercing);
     *near_line_point = line.projected_vec(g, *near_this);
     return false;

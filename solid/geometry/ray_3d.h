@@ -76,6 +76,12 @@ public:
     // q lies on the segment from a to b, within resabs; the line is not read.
     bool vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3_vec_3d& q) const;
 
+    // Stationary-distance pairs with a circle, at most 4: on_line[i] on this
+    // line, on_circle[i] on the circle, a flag of 1 where a point only
+    // represents a whole circle of equal partners (the line is its axis).
+    int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_3d* on_circle, int* line_flags,
+                    int* circle_flags, const KSV3_cir_3d& circle) const;
+
     // Placements: the line is moved (its direction kept) to satisfy distance
     // constraints; -1 when no position does within resabs. Each _root member
     // gives the root choice that keeps the current branch of solutions.
