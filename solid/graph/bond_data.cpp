@@ -57,6 +57,8 @@ KSV3_bond_data::KSV3_bond_data(const KSV3_geo_3d& own, const KSV3_geo_3d& suppor
     initialise();
     m_pgeo = KSV3_new_geo_3d(own);
     m_pgeo_f = KSV3_new_geo_3d(support);
+    m_s.applies_to = own.type();
+    m_s.applies_to_f = m_s.gtype_f = support.type();
     start_as(type);
     take_value(value);
 }
