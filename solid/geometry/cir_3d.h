@@ -70,6 +70,10 @@ public:
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
+    // Moves h_this (on this circle) and h_other to the chosen pair of distance
+    // extrema with another circle; other values answer with the roles swapped.
+    bool minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, KSV3_help_point* h_other,
+                          const KSV3_geo_3d& other, bool best, bool parallel) const override;
     // Any output may be null; the discontinuity side is not read.
     void curve_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* p, KSV3_vec_3d* f1, KSV3_vec_3d* f2,
                          KSV3_vec_3d* f3, KSV3_discontinuity_side side) const override;

@@ -97,5 +97,10 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         out2->set_value(nearer(s, circle.centre() * 2.0 - s, h2->vector()));
         return true;
     }
-    return false;
+    // Circles in general position: the best pair of distance extrema from
+    // where the help points are; when there is none they stay where they are.
+    out1->set_value(*h1);
+    out2->set_value(*h2);
+    minimum_approach(g, out1, out2, other, true, false);
+    return true;
 }
