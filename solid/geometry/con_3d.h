@@ -125,6 +125,11 @@ public:
     // The point lies on the cone's generator lines (either side of the apex).
     bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // Rigid symmetry with another cone: its mirror image has a parallel axis
+    // and its reference circle where this cone has that radius (two
+    // cylinders: equal radii on one axis); the half angles are not compared.
+    bool rigidly_symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
+                           KSV3_residual* residual) const;
     // other coincides with this cone's mirror image.
     bool symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
