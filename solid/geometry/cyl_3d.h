@@ -94,8 +94,8 @@ public:
     // of 1 where a point only represents a whole curve of equal partners.
     int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_circle, int* this_flags,
                     int* circle_flags, const KSV3_cir_3d& circle) const;
-    int extrema_tor(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_torus, int* this_flags,
-                    int* torus_flags, const KSV3_tor_3d& torus) const;
+    int extrema_tor(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_torus, int* this_flags, int* torus_flags,
+                    const KSV3_tor_3d& torus) const;
 
 private:
     // The near pairs against a line, a plane and another cylinder.

@@ -12,7 +12,6 @@
 
 #include <initializer_list>
 
-
 int KSV3_cyl_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_circle, int* this_flags,
                              int* circle_flags, const KSV3_cir_3d& circle) const
 {

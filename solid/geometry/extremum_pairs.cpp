@@ -2,11 +2,11 @@
 
 #include "solid/foundation/angle_helpers.h"
 #include "solid/foundation/geo_3d.h"
-#include "solid/geometry/g3_globals.h"
-#include "solid/geometry/sur_3d.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geo_3d_dispatch.h"
+#include "solid/geometry/sur_3d.h"
 #include "solid/graph/help_point.h"
 
 #include <algorithm>
@@ -203,8 +203,7 @@ bool best_extrema(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV3_geo_3
         const double score = parameter_distance(value, *h1, *w1) + parameter_distance(other, *h2, *w2);
         // A tie goes to the later pair only when it is no wider than the
         // help points are now.
-        const bool take =
-            std::fabs(score - best) < g->resabs() ? length(first[i] - last[i]) <= current : score <= best;
+        const bool take = std::fabs(score - best) < g->resabs() ? length(first[i] - last[i]) <= current : score <= best;
         if (take) {
             chosen = i;
             best = score;

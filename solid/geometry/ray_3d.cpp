@@ -1,6 +1,5 @@
 #include "solid/geometry/ray_3d.h"
 
-
 #include "solid/freedom/residual.h"
 #include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"

@@ -177,8 +177,7 @@ TEST_F(con_3d_coincidence_test, rigid_symmetry_about_a_plane)
     EXPECT_TRUE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.0, 0.0).rigidly_symmetric(g, tube, floor, nullptr));
     EXPECT_FALSE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.5, 0.0).rigidly_symmetric(g, tube, floor, nullptr));
     KSV3_residual residual;
-    EXPECT_FALSE(
-        cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.5, 0.0).rigidly_symmetric(g, tube, floor, &residual));
+    EXPECT_FALSE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.5, 0.0).rigidly_symmetric(g, tube, floor, &residual));
     EXPECT_NEAR(residual.linear(), 0.5, tight);
 }
 

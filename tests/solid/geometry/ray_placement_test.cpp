@@ -230,9 +230,9 @@ TEST_F(ray_placement_test, parallel_line_and_point_meet_where_two_circles_cross)
     };
     for (const row& r : rows) {
         KSV3_ray_3d line = vertical(1, 5, 2);
-        EXPECT_EQ(line.from_ray_and_point(g, axis, q, r.x, r.a, KSV3_root1(r.choice), false, false,
-                                          KSV3_current_accuracy()),
-                  2);
+        EXPECT_EQ(
+            line.from_ray_and_point(g, axis, q, r.x, r.a, KSV3_root1(r.choice), false, false, KSV3_current_accuracy()),
+            2);
         expect_vec(line.point(), r.point, 1e-12);
         EXPECT_NEAR(line.distance_to_vec(g, q), 5.0, 1e-12);
     }
@@ -362,14 +362,14 @@ TEST_F(ray_placement_test, offsets_from_two_circle_centres)
         EXPECT_NEAR(dot(line.point() - c2.centre(), m), 3.0, tight);
     }
     KSV3_ray_3d too_far({2, 2, 2}, dir(0, 1, 0));
-    EXPECT_EQ(too_far.from_two_circles_ulr(g, c1, 20.0, nullptr, c2, 0.0, nullptr, KSV3_root1(),
-                                           KSV3_current_accuracy()),
-              -1);
+    EXPECT_EQ(
+        too_far.from_two_circles_ulr(g, c1, 20.0, nullptr, c2, 0.0, nullptr, KSV3_root1(), KSV3_current_accuracy()),
+        -1);
     // Concentric circles with equal offsets: the one-circle placement.
     KSV3_ray_3d concentric({2, 2, 2}, dir(1, 0, 0));
-    EXPECT_EQ(concentric.from_two_circles_ulr(g, c1, 2.0, nullptr, c1, 2.0, nullptr, KSV3_root1(),
-                                              KSV3_current_accuracy()),
-              3);
+    EXPECT_EQ(
+        concentric.from_two_circles_ulr(g, c1, 2.0, nullptr, c1, 2.0, nullptr, KSV3_root1(), KSV3_current_accuracy()),
+        3);
     expect_vec(concentric.point(), {2, 2, 0});
 }
 

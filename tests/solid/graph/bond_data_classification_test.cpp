@@ -34,13 +34,20 @@ TEST_F(bond_classification, effective_types_gather_their_variants)
         std::int32_t type;
         dimension_type effective;
     } rows[] = {
-        {DISTANCE, DISTANCE},     {CONCENTRIC, DISTANCE},
-        {TANGENT, DISTANCE},      {MINIMUM_DISTANCE, DISTANCE},
-        {64, DISTANCE},           {PARALLEL, ANGLE},
-        {130, ANGLE},             {MIDSTAR_END, MIDPOINT},
-        {ARRAY_PATTERN_END, PATTERNED}, {CLSTAR_CURVE, CURVE_LENGTH},
-        {AXIS_SYMMETRY, SYMMETRY}, {EQUAL_RELATIVE_TRANSFORM_CEN, EQUAL_RELATIVE_TRANSFORM},
-        {RADIUS, RADIUS},         {EQUAL_RADIUS, EQUAL_RADIUS},
+        {DISTANCE, DISTANCE},
+        {CONCENTRIC, DISTANCE},
+        {TANGENT, DISTANCE},
+        {MINIMUM_DISTANCE, DISTANCE},
+        {64, DISTANCE},
+        {PARALLEL, ANGLE},
+        {130, ANGLE},
+        {MIDSTAR_END, MIDPOINT},
+        {ARRAY_PATTERN_END, PATTERNED},
+        {CLSTAR_CURVE, CURVE_LENGTH},
+        {AXIS_SYMMETRY, SYMMETRY},
+        {EQUAL_RELATIVE_TRANSFORM_CEN, EQUAL_RELATIVE_TRANSFORM},
+        {RADIUS, RADIUS},
+        {EQUAL_RADIUS, EQUAL_RADIUS},
     };
     KSV3_bond_data bond;
     for (const auto& r : rows) {
@@ -83,13 +90,13 @@ TEST_F(bond_classification, concentric_by_the_kinds_of_the_two_values)
         bool concentric;
     };
     const row rows[] = {
-        {&point, &point, CONCENTRIC, true},   {&point, &point, COINCIDENT, true},
-        {&point, &circle, CONCENTRIC, true},  {&point, &circle, COINCIDENT, false},
-        {&point, &circle, DISTANCE, false},   {&cylinder, &plane, COINCIDENT, true},
+        {&point, &point, CONCENTRIC, true},     {&point, &point, COINCIDENT, true},
+        {&point, &circle, CONCENTRIC, true},    {&point, &circle, COINCIDENT, false},
+        {&point, &circle, DISTANCE, false},     {&cylinder, &plane, COINCIDENT, true},
         {&plane, &cylinder, COINCIDENT, false}, {&plane, &cylinder, DIRECTED_DISTANCE, true},
-        {&sphere, &point, COINCIDENT, false}, {&sphere, &point, CONCENTRIC, true},
-        {&circle, &line, COINCIDENT, false},  {&circle, &line, CONCENTRIC, true},
-        {&line, &line, COINCIDENT, true},     {&line, &sphere, COINCIDENT, false},
+        {&sphere, &point, COINCIDENT, false},   {&sphere, &point, CONCENTRIC, true},
+        {&circle, &line, COINCIDENT, false},    {&circle, &line, CONCENTRIC, true},
+        {&line, &line, COINCIDENT, true},       {&line, &sphere, COINCIDENT, false},
     };
     for (const row& r : rows) {
         const KSV3_bond_data bond(*r.own, *r.far, r.type, 0.0);
