@@ -162,6 +162,14 @@ public:
     KSV3_ray_3d ray_f() const;
     KSV3_pla_3d pla_f() const;
     KSV3_sph_3d sph_f() const;
+    KSV3_cir_3d cir() const;
+    KSV3_cyl_3d cyl() const;
+    KSV3_con_3d con() const;
+    KSV3_cir_3d cir_f() const;
+    KSV3_cyl_3d cyl_f() const;
+    KSV3_con_3d con_f() const;
+    KSV3_cir_3d cir2() const;
+    KSV3_cir_3d cir2_f() const;
     KSV3_pos_3d vec2() const;
     KSV3_ray_3d ray2() const;
     KSV3_dir_3d dir2() const;
@@ -172,6 +180,12 @@ public:
     KSV3_dir_3d dir() const;
     KSV3_dir_3d dir_f() const;
     KSV3_vec_3d offset() const noexcept { return m_s.offset; }
+
+    // Replace the own, third or far value by a copy of the value (the far
+    // one also takes its type as the compute type).
+    void load_geo(const KSV3_geo_3d& value);
+    void load_geo3(const KSV3_geo_3d& value);
+    void load_geo_f(const KSV3_geo_3d& value);
 
     // Plain writes.
     void load_accurate(bool b) noexcept { m_s.accurate = b; }

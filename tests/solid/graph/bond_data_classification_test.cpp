@@ -1,5 +1,6 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/sph_3d.h"
@@ -171,6 +172,28 @@ TEST_F(bond_classification, support_relationships_newest_first_with_matching_kin
     KSV3_bond_data copy(point, circle, DISTANCE, 0.0);
     copy.copy_support_relationships(own);
     EXPECT_EQ(copy.n_support_relationships(), 3);
+}
+
+TEST_F(bond_classification, values_loaded_and_read_as_their_kinds)
+{
+    KSV3_bond_data bond(point, plane, DISTANCE, 1.0);
+    bond.load_geo_f(cylinder);
+    EXPECT_EQ(bond.gtype_f(), KSV3_GT_CYLINDER);
+    EXPECT_EQ(bond.cyl_f().radius(), 2.0);
+    EXPECT_EQ(bond.pcir_f(), nullptr);
+    bond.load_geo(circle);
+    EXPECT_EQ(bond.cir().radius(), 2.0);
+    EXPECT_EQ(bond.cir().centre().z, 0.0);
+    // Loading a bond's own value again keeps it whole.
+    bond.load_geo(*bond.pgeo());
+    EXPECT_EQ(bond.cir().radius(), 2.0);
+    bond.load_geo3(plane);
+    ASSERT_NE(bond.ppla3(), nullptr);
+    EXPECT_EQ(bond.ppla3()->dir()->z(), 1.0);
+    const KSV3_con_3d cone(circle, 0.6, 0.8);
+    bond.load_geo_f(cone);
+    EXPECT_EQ(bond.gtype_f(), KSV3_GT_CONE);
+    EXPECT_NEAR(bond.con_f().sin_a(), 0.6, 1e-15);
 }
 
 } // namespace
