@@ -62,6 +62,11 @@ public:
                     KSV3_residual* residual) const;
     bool coincident(KSV3_g3_globals* g, const KSV3_cir_3d& circle, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // The line is one of the rulings; the point lies on the surface.
+    bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_cyl_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     KSV3_cyl_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;

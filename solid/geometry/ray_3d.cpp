@@ -1,6 +1,7 @@
 #include "solid/geometry/ray_3d.h"
 
 #include "solid/freedom/residual.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
@@ -261,6 +262,14 @@ bool KSV3_ray_3d::coincident(KSV3_g3_globals* g, const KSV3_ray_3d& other, KSV3_
     // Both are measured so that the residual sees both errors.
     const bool parallel = m_dir.parallel(g, other.m_dir, accuracy, residual, 0.0);
     const bool on = ::coincident(m_point, g, other, accuracy, residual);
+    return parallel && on;
+}
+
+bool KSV3_ray_3d::coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    const bool parallel = m_dir.parallel(g, *cylinder.axis().dir(), accuracy, residual, 0.0);
+    const bool on = ::coincident(m_point, g, cylinder, accuracy, residual);
     return parallel && on;
 }
 

@@ -69,6 +69,10 @@ public:
                     KSV3_residual* residual) const;
     bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& other, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // One of the cylinder's rulings: parallel to its axis, its point on the
+    // surface (both measured).
+    bool coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
     // other is this line's mirror image in the plane.
     bool symmetric(KSV3_g3_globals* g, const KSV3_ray_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
