@@ -158,26 +158,6 @@ concentric_answer concentric_for(std::int32_t t, std::int32_t u) noexcept
 
 } // namespace
 
-dimension_type KSV3_effective_type(dimension_type type) noexcept
-{
-    const std::int32_t t = type;
-    if (one_of(t, {0, 2, 6, 7, 53, 64, 100, 101, 102, 112, 116}))
-        return DISTANCE;
-    if (one_of(t, {1, 4, 5, 129, 130}))
-        return ANGLE;
-    if (one_of(t, {14, 113, 114}))
-        return MIDPOINT;
-    if (one_of(t, {16, 62, 122, 123, 131, 132}))
-        return PATTERNED;
-    if (one_of(t, {25, 118, 119}))
-        return CURVE_LENGTH;
-    if (one_of(t, {50, 103, 104}))
-        return SYMMETRY;
-    if (one_of(t, {57, 120, 121}))
-        return EQUAL_RELATIVE_TRANSFORM;
-    return type;
-}
-
 bool KSV3_support_relationship::supports_match(const KSV3_bond_data& other) const noexcept
 {
     if (&other == bond)
