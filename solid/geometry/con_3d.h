@@ -63,6 +63,12 @@ public:
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
+    // The cone as a spin surface: its profile is the generator through
+    // O + r0 p, p = orthogonal(A), running towards the apex with parameter
+    // t (distance from the axis r0 - t sin_a). Any output may be null; the
+    // side is not read.
+    void spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* p, KSV3_vec_3d* f1, KSV3_vec_3d* f2,
+                                KSV3_discontinuity_side side) const;
     // S and its derivatives at (u, v), u clamped first; any output may be null.
     void uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* s, KSV3_vec_3d* su, KSV3_vec_3d* sv,
                       KSV3_vec_3d* suu, KSV3_vec_3d* suv, KSV3_vec_3d* svv, KSV3_discontinuity_side side_u,
