@@ -11,6 +11,8 @@
 #include "kernel/foundation/typed_stack.h"
 #include "kernel/foundation/view.h"
 
+#include <iosfwd>
+
 class TPX_WORLD;
 class QV_resolution;
 class QV_box2;
@@ -31,6 +33,9 @@ class QV_unload_state;
 class QV_xmit_write;
 struct TPX_AG;
 struct TPX_NODE;
+struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_pointer_bucket;
+template <class K, class V, class Bucket> class QV_hash_table;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -48,6 +53,21 @@ struct QV_change_log {
     int counts[20] = {};
 
     void clear();
+};
+
+// A face and an edge of an interpenetration curve.
+struct TPX_interpenetration_record {
+    TPX_face* face = nullptr;
+    TPX_edge* edge = nullptr;
+};
+
+// What the verification of hidden-line results counts: [0] segments smaller
+// than resabs, [1] segment bounds not contiguous, [2] not on curve, [3]
+// outside the edge, [4] to [9] visible, occluded and invisible segments
+// failed and inconsistent, [10] closed silhouettes off their face, [11] and
+// [12] silhouette starts and ends off face boundaries.
+struct QV_verification_counts {
+    int counts[13] = {};
 };
 
 class QV_world {
@@ -117,6 +137,33 @@ public:
     TPX_OUTCOME DBG_show_all_current_tags(int capacity, int* tags, int* count) const;
     // Reports a problem of a primitive's host data after its description.
     void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
+
+    // Measurements of the model. Each answers UNEXPECTED_ENTITY for a null
+    // output after measuring; bit value 0x200 of the flags sends the
+    // statistics' text to the host's debug messages.
+    TPX_OUTCOME find_gaps(double* largest, int flags, const TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_size(double* size, int flags, const TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_misalignment(double* largest, bool edges);
+    TPX_OUTCOME measure_tolerance(TPX_NODE* node, double* tolerance);
+    // A linear resolution from the smallest edge and the largest gap;
+    // NO_SOLUTION when twice the gap exceeds a tenth of the smallest edge.
+    TPX_OUTCOME suggest_resolution(double* linear, double* size, int size_flags, int gap_flags);
+    // Kinds 0 to 3 of the consistency check; problems may be null.
+    TPX_OUTCOME check_model(int* problems, int kind);
+    // Interpenetration results; index 0 is the edge added last.
+    TPX_OUTCOME get_interpenetration_edge_count(int* count) const;
+    TPX_OUTCOME get_interpenetration_edge(int index, TPX_edge** edge) const;
+    TPX_OUTCOME get_self_interpenetration_edge_count(TPX_set* set, int* count) const;
+    TPX_OUTCOME get_self_interpenetration_edge(TPX_set* set, int index, TPX_edge** edge) const;
+    TPX_OUTCOME get_interpenetration_edge_faces(TPX_edge* edge, TPX_face** face1, TPX_instance_set** instance1,
+                                                TPX_face** face2, TPX_instance_set** instance2) const;
+    bool interpenetration_records_of_face(QV_typed_stack<TPX_interpenetration_record>* out,
+                                          const TPX_face* face) const;
+    bool edge_has_interpenetration_record(const TPX_edge* edge) const;
+    bool has_interpenetration_record(const TPX_interpenetration_record* record) const;
+    // The text of the verification of hidden-line results.
+    static void verification_report(const QV_verification_counts& counts, std::string& out, bool detailed);
+    static void clear_verification_counts(QV_verification_counts& counts);
 
     // Result states.
     void invalidate_hidden_line();
@@ -243,6 +290,12 @@ public:
     int collision_state = QV_RESULT_NEVER_COMPUTED;
     int tag_counter = 0;
 
+    // Edges made by interpenetration or whose imprint changed; the records
+    // (owned) of interpenetration curves; the pair of instance sets (an owned
+    // array of two) that made each interpenetration edge.
+    QV_typed_stack<TPX_edge> interpenetration_edges;
+    QV_typed_stack<TPX_interpenetration_record> interpenetration_records;
+    QV_hash_table<TPX_edge*, TPX_instance_set**, TPX_pointer_bucket>* interpenetration_table = nullptr;
     int required_interpenetration = 1;
     QV_change_log* change_log = nullptr;
     int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
@@ -363,6 +416,8 @@ private:
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);
+    // Empties the interpenetration table, freeing its pairs.
+    void clear_interpenetration_table();
     // Frees the projected view boxes; answers whether there were any.
     bool free_view_boxes();
 };

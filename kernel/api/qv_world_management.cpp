@@ -60,6 +60,11 @@ TPX_OUTCOME QV_world::erase_all()
     change_log->collisions_current = false;
     change_log->counts[1] += erased;
     change_log->counts[12] += erased;
+    interpenetration_edges.clear();
+    clear_interpenetration_table();
+    TPX_interpenetration_record* record = nullptr;
+    while (interpenetration_records.pop(&record))
+        TPX_delete(record);
     tag_counter = 0;
     collision_pairs_state = 2;
     simplified_curve_count = 0;
