@@ -7,6 +7,8 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/hidden_line/segment_pair_table.h"
 
 #include <climits>
 #include <cmath>
@@ -90,6 +92,8 @@ QV_world::~QV_world()
     erase_all();
     clear_interpenetration_table();
     TPX_delete(interpenetration_table);
+    TPX_delete(segment_table);
+    TPX_delete(seg_x_seg_view);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

@@ -10,6 +10,7 @@
 #include "kernel/foundation/timer.h"
 #include "kernel/foundation/typed_stack.h"
 #include "kernel/foundation/view.h"
+#include "kernel/topology/segmentation_cache.h"
 
 #include <iosfwd>
 
@@ -31,6 +32,10 @@ class TPX_set;
 class TPX_instance_set;
 class QV_unload_state;
 class QV_xmit_write;
+class QV_cvec;
+class QV_enter_leave;
+class QV_seg_x_seg_view;
+class TPX_segment_pair_table;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
@@ -164,6 +169,22 @@ public:
     // The text of the verification of hidden-line results.
     static void verification_report(const QV_verification_counts& counts, std::string& out, bool detailed);
     static void clear_verification_counts(QV_verification_counts& counts);
+
+    // Edge segmentation. Cuts the edge for the instance from its lists into
+    // the segment cache: where the edge's set draws it plainly and its
+    // suppression record says it is drawn, the visibility lists hold only
+    // inside the local outline and the regional faces.
+    TPX_segmentation_cache* segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
+                                               const TPX_segment_lists& lists, bool restrict_to_outline);
+    // ANDs into the target the component's list, mapped from the component's
+    // curve onto the composite's; outside the component's range (on the
+    // composite) the target keeps its values. False for a null list.
+    bool map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
+                            const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
+    // A new segment pair table and intersector, an empty segment cache.
+    void renew_segment_structures();
+    // Replaces the table by a new empty one; false when none could be made.
+    static bool new_segment_table(TPX_segment_pair_table** table);
 
     // Result states.
     void invalidate_hidden_line();
@@ -324,6 +345,11 @@ public:
     QV_typed_stack<TPX_view_region> region_boxes_b;
     QV_typed_stack<TPX_view_region> regional_boxes;
     int interpenetration_computed = 0;
+    // The segment pairs and the segment intersector of the hidden-line run,
+    // and the last edge segmented.
+    TPX_segment_pair_table* segment_table = nullptr;
+    QV_seg_x_seg_view* seg_x_seg_view = nullptr;
+    TPX_segmentation_cache segment_cache;
 
     int collision_pairs_state = 2;
     int maximum_collisions_limit = 0;
@@ -416,6 +442,11 @@ private:
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);
+    // Sends instance erased, with the erased set's or instance's pointer, to
+    // the assembly manager and the assembly constraint component.
+    void notify_instance_erased(TPX_AG* erased);
+    // Empties the segment pair table and the intersector, resets the cache.
+    void reset_segment_structures();
     // Empties the interpenetration table, freeing its pairs.
     void clear_interpenetration_table();
     // Frees the projected view boxes; answers whether there were any.

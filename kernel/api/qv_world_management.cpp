@@ -40,6 +40,7 @@ TPX_OUTCOME QV_world::erase_all()
         notify_component_erase_all(vkt_notifications, vkt_data);
     if (QV_unload_state* state = unload_candidates())
         state->reset();
+    reset_segment_structures();
     active_collision_sets.clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
@@ -101,18 +102,25 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
     change_log->collisions_current = false;
     ++change_log->counts[1];
     ++change_log->counts[type != QVL_SET_ORDINARY ? 18 : 15];
+    TPX_OUTCOME outcome = TPX_OUTCOME_OK;
     if (type == QVL_SET_REFERENCE) {
         if (unload_state)
             unload_state->set_candidates().remove(set);
+        notify_instance_erased(set->get_ap());
         TPX_delete(set);
-        return TPX_OUTCOME_OK;
+    } else {
+        outcome = erase_instance_of_set(set, keep_lists);
     }
-    return erase_instance_of_set(set, keep_lists);
+    // Nothing is left to segment or to collide.
+    if (instance_sets.empty())
+        reset_segment_structures();
+    return outcome;
 }
 
 TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool keep_lists)
 {
     mark_model_changed();
+    segment_cache.reset();
     if (!keep_lists)
         instance_sets.remove(instance);
     active_collision_sets.remove(instance);
@@ -134,8 +142,17 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     }
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
+    notify_instance_erased(instance->get_ap());
     TPX_delete(instance);
     return TPX_OUTCOME_OK;
+}
+
+void QV_world::notify_instance_erased(TPX_AG* erased)
+{
+    if (lnk_notifications)
+        notify_component_erase(lnk_notifications, lnk_data, erased);
+    if (vkt_notifications)
+        notify_component_erase(vkt_notifications, vkt_data, erased);
 }
 
 TPX_OUTCOME QV_world::erase_group(TPX_set* group)
@@ -173,6 +190,7 @@ TPX_OUTCOME QV_world::unload_set(TPX_set* set)
         vertices.remove(vertex);
         TPX_delete(vertex);
     }
+    segment_cache.reset();
     return TPX_OUTCOME_OK;
 }
 
