@@ -110,6 +110,9 @@ public:
     TPX_OUTCOME erase_instance_of_set(TPX_instance_set* instance, bool keep_lists);
     TPX_OUTCOME erase_group(TPX_set* group);
     TPX_OUTCOME unload_set(TPX_set* set);
+    // Loads, from the last to the first, the set data of every instance set
+    // given: an instance's reference set, an ordinary set itself.
+    bool load_instances(int count, TPX_instance_set** instances);
     // Transforms are 16 doubles row by row; null for none.
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
@@ -166,6 +169,9 @@ public:
                                           const TPX_face* face) const;
     bool edge_has_interpenetration_record(const TPX_edge* edge) const;
     bool has_interpenetration_record(const TPX_interpenetration_record* record) const;
+    // Destroys the records of a face that is going away; the others keep
+    // their order.
+    void remove_interpenetration_records_of_face(const TPX_face* face);
     // The text of the verification of hidden-line results.
     static void verification_report(const QV_verification_counts& counts, std::string& out, bool detailed);
     static void clear_verification_counts(QV_verification_counts& counts);
@@ -236,9 +242,18 @@ public:
     void plan_pair_progress(int kind, int count);
     void plan_collision_progress(int slots, int kind, int count);
     bool advance_progress(int kind);
+    // Silhouettes: one slot over the faces of the view instance sets.
+    void plan_silhouette_progress(int kind);
+    // Hidden line, two slots: phase 0 the faces of the view instance sets,
+    // phase 1 the given number of steps the run counted, phase 2 the pairs
+    // of the ordinary sets among the view instance sets.
+    void plan_hidden_line_progress(int phase, int steps);
     // Asks the host until it once answers yes; then stays set.
     bool is_user_aborted();
 
+    // The consistency check of the host's data as application data checking
+    // asks it, its problems also sent to the debug messages when asked.
+    void report_application_data(bool to_debug);
     // Problems found in the host's data: into the journal (while checking is
     // on) and, when asked, to the host's debug-message call-back.
     void report_data_problem(const char* text);
@@ -447,6 +462,8 @@ private:
     void notify_instance_erased(TPX_AG* erased);
     // Empties the segment pair table and the intersector, resets the cache.
     void reset_segment_structures();
+    // The consistency check of the given kind (0 to 3).
+    TPX_OUTCOME run_model_check(int* problems, int kind, bool to_debug);
     // Empties the interpenetration table, freeing its pairs.
     void clear_interpenetration_table();
     // Frees the projected view boxes; answers whether there were any.

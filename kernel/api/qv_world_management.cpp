@@ -171,6 +171,21 @@ TPX_OUTCOME QV_world::erase_group(TPX_set* group)
     return TPX_OUTCOME_OK;
 }
 
+bool QV_world::load_instances(int count, TPX_instance_set** instances)
+{
+    TPX_experiment timing(current_timer, "QV_world::load_instances", 0);
+    for (int i = count - 1; i >= 0; --i) {
+        TPX_instance_set* instance = instances[i];
+        if (!instance)
+            continue;
+        if (instance->am_i_a(TPX_SET))
+            static_cast<TPX_set*>(instance)->load();
+        else if (instance->set() && instance->set()->type() == QVL_SET_REFERENCE)
+            instance->set()->load();
+    }
+    return true;
+}
+
 TPX_OUTCOME QV_world::unload_set(TPX_set* set)
 {
     if (set->faces().empty() && set->edges().empty())

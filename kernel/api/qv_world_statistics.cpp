@@ -114,6 +114,11 @@ TPX_OUTCOME QV_world::check_model(int* problems, int kind)
 {
     if (problems)
         *problems = 0;
+    return run_model_check(problems, kind, false);
+}
+
+TPX_OUTCOME QV_world::run_model_check(int* problems, int kind, bool to_debug)
+{
     const bool journal_on = jfile(TPX_JOURNAL_KIND_CALLS, false) != nullptr;
     TPX_consistency_checker checker(this, (application_data_checking & 2) && journal_on, false, journal_on, false);
     switch (kind) {
@@ -133,6 +138,7 @@ TPX_OUTCOME QV_world::check_model(int* problems, int kind)
     default:
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     }
+    checker.to_debug = to_debug;
     checker.run(problems);
     return TPX_OUTCOME_OK;
 }
@@ -210,6 +216,20 @@ bool QV_world::has_interpenetration_record(const TPX_interpenetration_record* re
             return true;
     }
     return false;
+}
+
+void QV_world::remove_interpenetration_records_of_face(const TPX_face* face)
+{
+    QV_typed_stack<TPX_interpenetration_record> kept;
+    TPX_interpenetration_record* record = nullptr;
+    while (interpenetration_records.pop(&record)) {
+        if (record->face == face)
+            TPX_delete(record);
+        else
+            kept.push(record);
+    }
+    while (kept.pop(&record))
+        interpenetration_records.push(record);
 }
 
 void QV_world::clear_interpenetration_table()

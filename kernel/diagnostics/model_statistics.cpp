@@ -214,8 +214,10 @@ void TPX_consistency_checker::run(int* problems)
 void TPX_consistency_checker::report(const TPX_primitive& primitive, const char* problem, int& problems)
 {
     ++problems;
-    if (journal_output && journal_on)
-        m_world->application_data_message((TPX_primitive_description(primitive) + problem).c_str(), true, false);
+    const bool to_journal = journal_output && journal_on;
+    if (to_journal || to_debug)
+        m_world->application_data_message((TPX_primitive_description(primitive) + problem).c_str(), to_journal,
+                                          to_debug);
 }
 
 void TPX_consistency_checker::check(TPX_set& set, int& problems)

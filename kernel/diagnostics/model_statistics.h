@@ -89,6 +89,8 @@ public:
     bool open_edges;
     bool journal_on;
     bool summary;
+    // Each problem also goes to the host's debug messages.
+    bool to_debug = false;
 
 private:
     void check(TPX_set& set, int& problems);

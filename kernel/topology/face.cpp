@@ -1,5 +1,6 @@
 #include "kernel/topology/face.h"
 
+#include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/topology/sarc.h"
@@ -32,6 +33,8 @@ TPX_face::~TPX_face()
     release_arcs(m_fins);
     release_arcs(m_props);
     TPX_delete(m_surface);
+    if (QV_world* world = get_world())
+        world->remove_interpenetration_records_of_face(this);
 }
 
 QV_geometry* TPX_face::geometry() const

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -304,6 +305,108 @@ TEST_F(world_statistics, interpenetration_records_by_face_and_edge)
     EXPECT_FALSE(world->has_interpenetration_record(nullptr));
     TPX_interpenetration_record unlisted{face, edge};
     EXPECT_FALSE(world->has_interpenetration_record(&unlisted));
+}
+
+TEST_F(world_statistics, records_of_a_face_go_with_it)
+{
+    host::kernel_handles kept = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    host::kernel_handles erased = describe(kernel_host::box({5, 0, 0}, {6, 1, 1}));
+    auto* kept_face = static_cast<TPX_face*>(cast_TPX_primitive(kept.faces[0]));
+    auto* gone_face = static_cast<TPX_face*>(cast_TPX_primitive(erased.faces[0]));
+    auto* edge = static_cast<TPX_edge*>(cast_TPX_primitive(kept.edges[0]));
+    auto* first = TPX_new<TPX_interpenetration_record>(TPX_interpenetration_record{kept_face, edge});
+    auto* gone = TPX_new<TPX_interpenetration_record>(TPX_interpenetration_record{gone_face, edge});
+    auto* last = TPX_new<TPX_interpenetration_record>(TPX_interpenetration_record{kept_face, nullptr});
+    world->interpenetration_records.push(first);
+    world->interpenetration_records.push(gone);
+    world->interpenetration_records.push(last);
+    ASSERT_EQ(TPX_MD_erase_set(base, erased.set), TPX_OUTCOME_OK);
+    ASSERT_EQ(world->interpenetration_records.size(), 2);
+    TPX_interpenetration_record* record = nullptr;
+    world->interpenetration_records.examine(&record, 0);
+    EXPECT_EQ(record, last);
+    world->interpenetration_records.examine(&record, 1);
+    EXPECT_EQ(record, first);
+}
+
+TEST_F(world_statistics, application_data_report_goes_to_the_debug_messages)
+{
+    describe(box_with_gap(3, 0.1));
+    EXPECT_FALSE(world->application_data_reported);
+    world->report_application_data(true);
+    EXPECT_TRUE(world->application_data_reported);
+    EXPECT_EQ(messages_titled("Application data checking"), 4);
+    world->report_application_data(false);
+    EXPECT_EQ(messages_titled("Application data checking"), 4);
+}
+
+TEST_F(world_statistics, progress_plans_weigh_the_view_instance_sets)
+{
+    host::kernel_handles box = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    auto** view = static_cast<TPX_instance_set**>(TPX_allocate_counted(1, sizeof(TPX_instance_set*)));
+    view[0] = static_cast<TPX_instance_set*>(cast_TPX_primitive(box.set));
+    world->view_instance_sets = view;
+    world->view_instance_set_count = 1;
+    // Six faces share all of a silhouette run.
+    world->plan_silhouette_progress(0);
+    for (int i = 0; i < 3; ++i)
+        world->advance_progress(0);
+    EXPECT_NEAR(world->progress_meter.progress, 50.0, 1e-12);
+
+    struct step_t {
+        int phase;
+        int steps; // counted by the run for phase 1
+        int advances;
+        double progress;
+    };
+    // Phase 0: 30 over six faces; phase 1: 70 over its 7 steps; phase 2: 70
+    // over the one pair of the one ordinary set.
+    const step_t plan[] = {{0, 0, 6, 30.0}, {1, 7, 7, 100.0}, {2, 0, 1, 170.0}};
+    for (const auto& p : plan) {
+        world->plan_hidden_line_progress(p.phase, p.steps);
+        for (int i = 0; i < p.advances; ++i)
+            world->advance_progress(p.phase);
+        EXPECT_NEAR(world->progress_meter.progress, p.progress, 1e-12) << p.phase;
+    }
+    // Without a first phase, the second takes all of the progress.
+    world->progress_meter.reset();
+    world->plan_hidden_line_progress(1, 4);
+    for (int i = 0; i < 4; ++i)
+        world->advance_progress(1);
+    EXPECT_NEAR(world->progress_meter.progress, 100.0, 1e-12);
+}
+
+std::vector<const void*> loaded;
+
+TPX_F_OUTCOME record_load(TPX_AP*, TPX_AG* set)
+{
+    loaded.push_back(set);
+    return TPX_F_OUTCOME_OK;
+}
+
+TEST_F(world_statistics, instances_load_their_sets_last_first)
+{
+    loaded.clear();
+    TPX_MDF_register md = kernel_host::model_data_functions();
+    md.set_load = record_load;
+    TPX_MD_register_frustum_functions(base, &md);
+    int reference_ag = 0;
+    int ordinary_ag = 0;
+    TPX_NODE* reference = nullptr;
+    TPX_NODE* instance = nullptr;
+    TPX_NODE* ordinary = nullptr;
+    ASSERT_EQ(TPX_MD_add_reference_set(base, reinterpret_cast<TPX_AG*>(&reference_ag), &reference), TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference, nullptr, &instance), TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_add_set(base, reinterpret_cast<TPX_AG*>(&ordinary_ag), &ordinary), TPX_OUTCOME_OK);
+    // A set that holds its data already asks nothing.
+    host::kernel_handles box = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    TPX_instance_set* given[] = {static_cast<TPX_instance_set*>(cast_TPX_primitive(ordinary)),
+                                 static_cast<TPX_instance_set*>(cast_TPX_primitive(box.set)),
+                                 static_cast<TPX_instance_set*>(cast_TPX_primitive(instance))};
+    EXPECT_TRUE(world->load_instances(3, given));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], &reference_ag);
+    EXPECT_EQ(loaded[1], &ordinary_ag);
 }
 
 TEST(verification_report, lines_and_padding)
