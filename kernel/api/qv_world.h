@@ -235,6 +235,28 @@ public:
     // The union of the regional boxes and their depth range; false when
     // there are none.
     bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
+    // True without compute volumes, or when the primitive's box, placed,
+    // meets one of them in the model.
+    bool in_compute_volumes(TPX_primitive* primitive) const;
+    // True when a box of region_boxes_b overlaps the box in view.
+    bool meets_region_boxes(const QV_box2* box) const;
+    // Whether the primitive (placed by the transform, or its own when null)
+    // lies in the computed region: without volume boxes, always.
+    bool primitive_in_region(TPX_primitive* primitive, const QV_transform3* transform) const;
+    bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform,
+                                    bool with_regional) const;
+    // Whether a model box (placed by the transform) can reach a compute
+    // volume in the view.
+    bool reaches_compute_volume(const QV_box3& box, const QV_transform3* transform) const;
+    // Whether two placed model boxes can overlap in the view; counts in
+    // behind_count the view axes along which the first lies beyond the
+    // second.
+    bool boxes_meet_in_view(const QV_box3& a, const QV_transform3* a_transform, const QV_box3& b,
+                            const QV_transform3* b_transform, int* behind_count) const;
+    // Whether a straight edge can lie in front of a planar face in the view.
+    bool edge_in_front_of_plane_face(TPX_edge* edge, TPX_face* face) const;
+    // The view-direction data of the region tests, from the current view.
+    void fill_view_direction_data();
 
     // Progress plans of the computations, and the step of one unit of work:
     // reports progress to the host at the set frequency and answers, when an
@@ -360,6 +382,12 @@ public:
     QV_typed_stack<TPX_view_region> region_boxes_b;
     QV_typed_stack<TPX_view_region> regional_boxes;
     int interpenetration_computed = 0;
+    // The line of sight as the region tests use it: per axis, 1 or -1 when
+    // the sight runs along it, 0 when it is perpendicular to it, 2
+    // otherwise; per coordinate plane (yz, zx, xy) the unit projection of the
+    // sight into it, (0, 0) when that is a point.
+    int view_axis_sign[3] = {2, 2, 2};
+    double view_plane_direction[3][2] = {};
     // The segment pairs and the segment intersector of the hidden-line run,
     // and the last edge segmented.
     TPX_segment_pair_table* segment_table = nullptr;
