@@ -92,6 +92,7 @@ QV_world::~QV_world()
     erase_all();
     clear_interpenetration_table();
     TPX_delete(interpenetration_table);
+    TPX_delete(instance_region_marks);
     TPX_delete(segment_table);
     TPX_delete(seg_x_seg_view);
     TPX_delete(unload_state);

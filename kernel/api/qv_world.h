@@ -227,6 +227,13 @@ public:
     bool meets_view_boxes(const QV_box2* box) const;
     // Projects the compute volumes into the view before a run.
     bool build_volume_boxes();
+    // Before a hidden-line run: the view regions of the faces that reach the
+    // volume boxes (or the regional boxes) into region_boxes_b, each instance
+    // set marked in or out of the region. Past the face limit the region is
+    // one record, the union of the faces' regions.
+    bool build_region_boxes();
+    // Whether the last region build found faces of the instance set.
+    bool instance_in_region(const TPX_instance_set* instance) const;
     void empty_region_stacks();
     // True without volume boxes, or when one (a regional box) meets the
     // region in view and in depth.
@@ -381,6 +388,8 @@ public:
     QV_typed_stack<TPX_view_region> volume_boxes;
     QV_typed_stack<TPX_view_region> region_boxes_b;
     QV_typed_stack<TPX_view_region> regional_boxes;
+    // The instance sets the last region build found in the region.
+    QV_hash_table<TPX_instance_set*, bool, TPX_pointer_bucket>* instance_region_marks = nullptr;
     int interpenetration_computed = 0;
     // The line of sight as the region tests use it: per axis, 1 or -1 when
     // the sight runs along it, 0 when it is perpendicular to it, 2

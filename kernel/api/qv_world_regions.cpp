@@ -2,8 +2,12 @@
 // volume, lie in the computed region, can two boxes overlap in the view, can
 // an edge lie in front of a planar face.
 
+#include "kernel/api/qv_tag_pair_table.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_view_region.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/bucket_rules.h"
+#include "kernel/foundation/hash_table.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/xbox3.h"
 #include "kernel/geometry/analytic_curves.h"
@@ -13,10 +17,18 @@
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/set.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Past this many faces in the region, over more than this share of the
+// instance sets, the region is kept as one box: the filters would otherwise
+// spend longer than the hidden-line work they save.
+constexpr int region_face_limit = 10000;
+constexpr double region_limit_share = 0.6;
 
 // The axis-aligned model box around a placed box.
 QV_box3 aligned(const QV_box3& box, const QV_transform3* transform, const QV_resolution& resolution)
@@ -258,4 +270,107 @@ bool QV_world::edge_in_front_of_plane_face(TPX_edge* edge, TPX_face* face) const
     if (m * g == -1)
         return true;
     return !(t * g != -1 && (m != 0 || t != 0));
+}
+
+bool QV_world::instance_in_region(const TPX_instance_set* instance) const
+{
+    bool in = false;
+    return instance_region_marks && instance_region_marks->look(const_cast<TPX_instance_set*>(instance), &in) && in;
+}
+
+bool QV_world::build_region_boxes()
+{
+    if (volume_boxes.empty())
+        return true;
+    if (!instance_region_marks)
+        instance_region_marks = TPX_new<QV_hash_table<TPX_instance_set*, bool, TPX_pointer_bucket>>();
+    if (instance_region_marks)
+        instance_region_marks->clear();
+    const double resabs = res->resabs();
+    QV_tag_pair_table pairs;
+    QV_box2 union_box(true);
+    double union_near = res->infinity();
+    double union_far = -res->infinity();
+    bool limit_hit = false;
+    int faces_in_region = 0;
+    int sets_over_limit = 0;
+    const int instance_count = instance_sets.size();
+
+    for (std::int32_t i = 0; i < instance_count; ++i) {
+        TPX_instance_set* instance = nullptr;
+        if (!instance_sets.examine(&instance, i) || !instance)
+            continue;
+        TPX_set* set = instance->set();
+        const QV_transform3* transform = instance->my_transform();
+        QV_box3 box = instance->box_valid() ? *instance->my_box() : QV_box3();
+        if (!box.is_valid() && set) {
+            set->load();
+            if (set->box_valid())
+                box = *set->my_box();
+        }
+        bool pushed = false;
+        int met = 0;
+        // The faces of the instance whose regions meet the target: once one
+        // meets and only the volumes are computed, the rest follow untested.
+        const auto take_faces = [&](const TPX_view_region& target, bool regional) {
+            if (!set)
+                return;
+            set->load();
+            bool decided = false;
+            for (std::int32_t f = 0; f < set->faces().size(); ++f) {
+                TPX_face* face = nullptr;
+                if (!set->faces().examine(&face, f) || !face || pairs.contains(face->get_tag(), instance->get_tag()))
+                    continue;
+                const TPX_view_region face_region(*face->my_box(), transform, view, *res);
+                if (!decided) {
+                    const bool meets =
+                        regional ? face_region.meets_in_view(target) && target.near_depth - face_region.far_depth <= resabs
+                                 : face_region.meets(target, resabs) && reaches_compute_volume(*face->my_box(), transform);
+                    if (!meets)
+                        continue;
+                    decided = compute_volume_restricts;
+                }
+                pairs.insert(face->get_tag(), instance->get_tag());
+                ++met;
+                union_box.extend_box(face_region.box, res->resnor());
+                union_near = std::min(union_near, face_region.near_depth);
+                union_far = std::max(union_far, face_region.far_depth);
+                if (!limit_hit)
+                    if (auto* copy = TPX_new<TPX_view_region>(face_region)) {
+                        region_boxes_b.push(copy);
+                        pushed = true;
+                    }
+            }
+        };
+        if (reaches_compute_volume(box, transform)) {
+            const TPX_view_region instance_region(box, transform, view, *res);
+            for (std::int32_t v = 0; v < volume_boxes.size(); ++v) {
+                TPX_view_region* volume = nullptr;
+                if (volume_boxes.examine(&volume, v) && volume && instance_region.meets(*volume, resabs))
+                    take_faces(*volume, false);
+            }
+            for (std::int32_t r = 0; r < regional_boxes.size(); ++r) {
+                TPX_view_region* regional = nullptr;
+                if (regional_boxes.examine(&regional, r) && regional && instance_region.meets_in_view(*regional) &&
+                    regional->near_depth - instance_region.far_depth <= resabs)
+                    take_faces(*regional, true);
+            }
+        }
+        faces_in_region += met;
+        if (faces_in_region > region_face_limit) {
+            if (sets_over_limit > region_limit_share * instance_count)
+                limit_hit = true;
+            ++sets_over_limit;
+        }
+        if (instance_region_marks)
+            instance_region_marks->insert(instance, pushed);
+    }
+    if (limit_hit && union_box.is_valid()) {
+        TPX_view_region* record = nullptr;
+        while (region_boxes_b.pop(&record))
+            TPX_delete(record);
+        if (auto* whole = TPX_new<TPX_view_region>(union_box, union_near, union_far))
+            region_boxes_b.push(whole);
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // straight edges that can lie in front of a planar face.
 
 #include "host/kernel_host.h"
+#include "kernel/api/qv_tag_pair_table.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
@@ -12,16 +13,19 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/box2.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/set.h"
 #include "kernel/tpxcore.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,22 @@ protected:
         EXPECT_EQ(TPX_MD_add_set(base, nullptr, &node), TPX_OUTCOME_OK);
         TPX_primitive* set = cast_TPX_primitive(node);
         set->set_box(b);
+        return set;
+    }
+
+    // An ordinary set of faces, each with the given box; the set's box holds
+    // them all.
+    TPX_set* set_of_faces(int count, const QV_box3& face_box)
+    {
+        auto* set = static_cast<TPX_set*>(boxed_set(face_box));
+        for (int i = 0; i < count; ++i) {
+            auto* plane = TPX_new<QV_plane>(nullptr, w, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
+            auto* face = TPX_new<TPX_planar_face>(nullptr, w->new_tag(), plane, w, nullptr);
+            face->set_box(face_box);
+            face->set_set(set);
+            set->faces().push(face);
+            w->faces.push(face);
+        }
         return set;
     }
 
@@ -185,6 +205,99 @@ TEST_F(world_regions, primitives_in_the_compute_volumes_and_the_region)
     w->regional_boxes.push(region_of(box({2.5, -1, 0}, {5, 2, 1})));
     EXPECT_TRUE(w->primitive_in_volume_region(beside, nullptr, true));
     EXPECT_FALSE(w->primitive_in_volume_region(beside, nullptr, false));
+}
+
+TEST_F(world_regions, region_holds_the_faces_that_reach_the_volumes)
+{
+    const QV_box3 inside = box({0.4, 0.4, 0.4}, {0.6, 0.6, 0.6});
+    const QV_box3 beside = box({3, 0, 0}, {4, 1, 1});
+    TPX_set* away = set_of_faces(2, beside);
+    TPX_set* in = set_of_faces(3, inside);
+    // A set with a face beside the volumes, and one inside walked before it.
+    TPX_set* mixed = set_of_faces(1, beside);
+    auto* plane = TPX_new<QV_plane>(nullptr, w, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
+    auto* inside_face = TPX_new<TPX_planar_face>(nullptr, w->new_tag(), plane, w, nullptr);
+    inside_face->set_box(inside);
+    mixed->faces().push(inside_face);
+    w->faces.push(inside_face);
+    mixed->set_box(box({0.4, 0.4, 0.4}, {4, 1, 1}));
+    // Without volume boxes nothing is built.
+    ASSERT_TRUE(w->build_region_boxes());
+    EXPECT_TRUE(w->region_boxes_b.empty());
+
+    // Two volumes over the same faces: each face is taken once.
+    const QV_box3 volumes[2] = {box({0, 0, 0}, {1, 1, 1}), box({0.3, 0.3, 0.3}, {0.7, 0.7, 0.7})};
+    const QV_transform3 identity[2];
+    ASSERT_EQ(w->set_compute_volume(2, volumes, identity, false), TPX_OUTCOME_OK);
+    ASSERT_TRUE(w->build_volume_boxes());
+    ASSERT_TRUE(w->build_region_boxes());
+    EXPECT_EQ(w->region_boxes_b.size(), 3 + 1);
+    EXPECT_TRUE(w->instance_in_region(in));
+    EXPECT_TRUE(w->instance_in_region(mixed));
+    EXPECT_FALSE(w->instance_in_region(away));
+
+    // Computing only the volumes: once a face of a set is in, the faces
+    // walked after it are too.
+    ASSERT_EQ(w->set_compute_volume(2, volumes, identity, true), TPX_OUTCOME_OK);
+    ASSERT_TRUE(w->build_volume_boxes());
+    ASSERT_TRUE(w->build_region_boxes());
+    EXPECT_EQ(w->region_boxes_b.size(), 3 + 2);
+    EXPECT_FALSE(w->instance_in_region(away));
+}
+
+TEST_F(world_regions, many_faces_over_most_sets_become_one_box)
+{
+    unit_volume();
+    const QV_box3 inside = box({0.4, 0.4, 0.4}, {0.6, 0.6, 0.6});
+    // The walk meets the set added last first: nine sets of one face, then
+    // the set of 10,001 faces walked first.
+    std::vector<TPX_set*> sets;
+    for (int i = 0; i < 9; ++i)
+        sets.push_back(set_of_faces(1, inside));
+    sets.push_back(set_of_faces(10001, inside));
+    ASSERT_TRUE(w->build_region_boxes());
+    // The limit is hit at the end of the eighth set walked: the ninth and
+    // tenth push no face boxes, and the region becomes the union.
+    ASSERT_EQ(w->region_boxes_b.size(), 1);
+    TPX_view_region* whole = nullptr;
+    ASSERT_TRUE(w->region_boxes_b.examine(&whole, 0));
+    TPX_view_region face(inside, nullptr, w->view, *w->res);
+    EXPECT_NEAR(whole->box.u_min(), face.box.u_min(), 1e-12);
+    EXPECT_NEAR(whole->near_depth, face.near_depth, 1e-12);
+    for (int walked = 1; walked <= 10; ++walked)
+        EXPECT_EQ(w->instance_in_region(sets[static_cast<std::size_t>(10 - walked)]), walked <= 8) << walked;
+}
+
+TEST_F(world_regions, many_faces_of_one_set_stay_face_boxes)
+{
+    unit_volume();
+    TPX_set* set = set_of_faces(20000, box({0.4, 0.4, 0.4}, {0.6, 0.6, 0.6}));
+    ASSERT_TRUE(w->build_region_boxes());
+    EXPECT_EQ(w->region_boxes_b.size(), 20000);
+    EXPECT_TRUE(w->instance_in_region(set));
+}
+
+TEST(tag_pair_table, grows_to_the_prime_past_twice_its_pairs)
+{
+    QV_tag_pair_table table;
+    EXPECT_EQ(table.bucket_count(), 7);
+    struct step_t {
+        int pairs;
+        int buckets;
+    };
+    // 7 pairs fill 7 buckets: next prime from 14 is 17; 17 pairs: from 34, 37.
+    int inserted = 0;
+    for (const step_t s : {step_t{6, 7}, step_t{7, 17}, step_t{16, 17}, step_t{17, 37}}) {
+        for (; inserted < s.pairs; ++inserted)
+            ASSERT_TRUE(table.insert(inserted * 5 - 20, inserted % 3));
+        EXPECT_EQ(table.bucket_count(), s.buckets) << s.pairs;
+    }
+    // Every pair is found after the rehashes; a pair is held once.
+    for (int i = 0; i < inserted; ++i)
+        EXPECT_TRUE(table.contains(i * 5 - 20, i % 3)) << i;
+    EXPECT_FALSE(table.contains(-20, 1));
+    EXPECT_FALSE(table.insert(-20, 0));
+    EXPECT_EQ(table.size(), 17);
 }
 
 TEST_F(world_regions, straight_edges_in_front_of_a_planar_face)
