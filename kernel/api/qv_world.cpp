@@ -8,6 +8,7 @@
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 
 #include <climits>
@@ -89,6 +90,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    TPX_delete(vkt_interface);
     erase_all();
     clear_interpenetration_table();
     TPX_delete(interpenetration_table);

@@ -36,6 +36,7 @@ class QV_cvec;
 class QV_enter_leave;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
+struct TPX_VKT_interface;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
@@ -113,6 +114,15 @@ public:
     // Loads, from the last to the first, the set data of every instance set
     // given: an instance's reference set, an ordinary set itself.
     bool load_instances(int count, TPX_instance_set** instances);
+    // Every reference set, then every set, with a face or an edge creates
+    // its vertices; with measure, the resolution's measured size becomes
+    // twice the diagonal of their boxes as placed.
+    void create_vertices(bool measure);
+    // Every reference set, then every set, drops its assembly data.
+    void erase_lnk_data_of_sets();
+    // The assembly constraint component's view of this world, made on first
+    // use; null when no room could be had.
+    TPX_VKT_interface* get_vkt();
     // Transforms are 16 doubles row by row; null for none.
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
@@ -297,6 +307,7 @@ public:
     TPX_WORLD* owner;
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
+    TPX_VKT_interface* vkt_interface = nullptr;
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;

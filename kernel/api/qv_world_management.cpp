@@ -8,7 +8,10 @@
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/foundation/xbox3.h"
+#include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -184,6 +187,49 @@ bool QV_world::load_instances(int count, TPX_instance_set** instances)
             instance->set()->load();
     }
     return true;
+}
+
+namespace {
+
+// Every reference set, then every set.
+template <class F> void for_each_set(QV_world& world, F&& f)
+{
+    for (auto* list : {&world.reference_sets, &world.sets})
+        for (std::int32_t i = 0; i < list->size(); ++i) {
+            TPX_set* set = nullptr;
+            if (list->examine(&set, i) && set)
+                f(*set);
+        }
+}
+
+} // namespace
+
+void QV_world::create_vertices(bool measure)
+{
+    QV_box3 model;
+    const QV_res_calculation calculation(res);
+    for_each_set(*this, [&](TPX_set& set) {
+        if (!set.holds_data())
+            return;
+        set.create_vertices();
+        if (measure && set.box_valid())
+            model.extend_box(calculation.aligned_box(QV_xbox3(*set.my_box(), set.my_transform())));
+    });
+    if (measure && model.is_valid())
+        res->set_measured_size(2.0 * model.diagonal_length());
+    measured_size_stale = false;
+}
+
+void QV_world::erase_lnk_data_of_sets()
+{
+    for_each_set(*this, [](TPX_set& set) { set.erase_lnk_data(); });
+}
+
+TPX_VKT_interface* QV_world::get_vkt()
+{
+    if (!vkt_interface)
+        vkt_interface = TPX_new<TPX_VKT_interface>(TPX_VKT_interface{this});
+    return vkt_interface;
 }
 
 TPX_OUTCOME QV_world::unload_set(TPX_set* set)

@@ -10,6 +10,8 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/bucket_rules.h"
 #include "kernel/foundation/hash_table.h"
+#include "kernel/foundation/resolution.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -407,6 +409,33 @@ TEST_F(world_statistics, instances_load_their_sets_last_first)
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0], &reference_ag);
     EXPECT_EQ(loaded[1], &ordinary_ag);
+}
+
+TEST_F(world_statistics, measured_size_is_twice_the_placed_sets_diagonal)
+{
+    host::kernel_handles first = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    host::kernel_handles moved = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    double to[4][4] = {{1, 0, 0, 10}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    ASSERT_EQ(TPX_MD_set_transform(base, moved.set, to), TPX_OUTCOME_OK);
+    const QV_box3 unit(QV_vec3(0, 0, 0), QV_vec3(1, 1, 1));
+    cast_TPX_primitive(first.set)->set_box(unit);
+    cast_TPX_primitive(moved.set)->set_box(unit);
+    // A set without data takes no part, whatever its box.
+    TPX_NODE* empty = nullptr;
+    ASSERT_EQ(TPX_MD_add_set(base, nullptr, &empty), TPX_OUTCOME_OK);
+    cast_TPX_primitive(empty)->set_box(QV_box3(QV_vec3(-100, -100, -100), QV_vec3(100, 100, 100)));
+    world->measured_size_stale = true;
+
+    TPX_VKT_interface* vkt = world->get_vkt();
+    ASSERT_NE(vkt, nullptr);
+    EXPECT_EQ(world->get_vkt(), vkt);
+    EXPECT_EQ(vkt->world, world);
+    EXPECT_EQ(vkt->create_vertices(), TPX_OUTCOME_OK);
+    // The sets span (0, 0, 0) to (11, 1, 1).
+    const double size = 2.0 * std::sqrt(11.0 * 11.0 + 1.0 + 1.0);
+    ASSERT_GT(world->res->smallest_delta(), 0.0);
+    EXPECT_NEAR(world->res->linear_accuracy(), size * world->res->smallest_delta(), 1e-15);
+    EXPECT_FALSE(world->measured_size_stale);
 }
 
 TEST(verification_report, lines_and_padding)
