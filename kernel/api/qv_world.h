@@ -118,6 +118,12 @@ public:
     // its vertices; with measure, the resolution's measured size becomes
     // twice the diagonal of their boxes as placed.
     void create_vertices(bool measure);
+    // Destroys the edges that interpenetration made (model edges listed for
+    // a changed imprint stay with their sets).
+    void remove_interpenetration_edges();
+    // Tells the host about every self-interpenetration edge of every set,
+    // emptying the sets' lists.
+    void erase_self_interpenetration_edges();
     // Every reference set, then every set, drops its assembly data.
     void erase_lnk_data_of_sets();
     // The assembly constraint component's view of this world, made on first

@@ -3,6 +3,7 @@
 // primitives into sets. Every change marks the stored results changed.
 
 #include "kernel/api/demand_unload.h"
+#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_notifications.h"
@@ -44,6 +45,9 @@ TPX_OUTCOME QV_world::erase_all()
     if (QV_unload_state* state = unload_candidates())
         state->reset();
     reset_segment_structures();
+    if (interpenetration_computed != 0)
+        remove_interpenetration_edges();
+    erase_self_interpenetration_edges();
     active_collision_sets.clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
@@ -218,6 +222,23 @@ void QV_world::create_vertices(bool measure)
     if (measure && model.is_valid())
         res->set_measured_size(2.0 * model.diagonal_length());
     measured_size_stale = false;
+}
+
+void QV_world::remove_interpenetration_edges()
+{
+    TPX_edge* edge = nullptr;
+    while (interpenetration_edges.pop(&edge))
+        if (edge->is_interpenetration_edge())
+            TPX_delete(edge); // leaves its props and faces
+}
+
+void QV_world::erase_self_interpenetration_edges()
+{
+    for_each_set(*this, [this](TPX_set& set) {
+        TPX_edge* edge = nullptr;
+        while (set.self_interpenetration_edges().pop(&edge))
+            callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
+    });
 }
 
 void QV_world::erase_lnk_data_of_sets()

@@ -12,6 +12,8 @@
 #include "kernel/foundation/hash_table.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/proximity/vkt_interface.h"
+#include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/cvec.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -436,6 +438,46 @@ TEST_F(world_statistics, measured_size_is_twice_the_placed_sets_diagonal)
     ASSERT_GT(world->res->smallest_delta(), 0.0);
     EXPECT_NEAR(world->res->linear_accuracy(), size * world->res->smallest_delta(), 1e-15);
     EXPECT_FALSE(world->measured_size_stale);
+}
+
+std::vector<const void*> erased_edges;
+
+TPX_F_OUTCOME record_edge_erase(TPX_AP*, TPX_AG* edge)
+{
+    erased_edges.push_back(edge);
+    return TPX_F_OUTCOME_OK;
+}
+
+TEST_F(world_statistics, erasing_everything_ends_the_interpenetration_edges)
+{
+    erased_edges.clear();
+    TPX_QVF_register qv{};
+    qv.edge_erase = record_edge_erase;
+    world->qvf_registry->register_me(qv, nullptr);
+    host::kernel_handles box = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    auto* set = static_cast<TPX_set*>(cast_TPX_primitive(box.set));
+    auto* model_edge = static_cast<TPX_edge*>(cast_TPX_primitive(box.edges[3]));
+    set->self_interpenetration_edges().push(model_edge);
+    const TPX_AG* model_edge_ag = model_edge->get_ap();
+    ASSERT_NE(model_edge_ag, nullptr);
+
+    // An edge that interpenetration made lies inside a face and in no set;
+    // a model edge whose imprint changed is listed beside it.
+    auto* line = TPX_new<QV_line>(world, QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
+    auto* made = TPX_new<TPX_linear_edge>(nullptr, world->new_tag(), line, QV_cvec(line, QV_vec3(0, 0, 1)),
+                                          QV_cvec(line, QV_vec3(1, 0, 1)), world, nullptr);
+    auto* top = static_cast<TPX_face*>(cast_TPX_primitive(box.faces[5]));
+    top->add_prop(TPX_new<TPX_prop>(top, made));
+    world->interpenetration_edges.push(made);
+    world->interpenetration_edges.push(model_edge);
+    world->interpenetration_computed = 1;
+
+    // The sanitizer holds the made edge to one release and the model edge to
+    // its set's.
+    ASSERT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
+    EXPECT_TRUE(world->interpenetration_edges.empty());
+    ASSERT_EQ(erased_edges.size(), 1u);
+    EXPECT_EQ(erased_edges[0], model_edge_ag);
 }
 
 TEST(verification_report, lines_and_padding)
