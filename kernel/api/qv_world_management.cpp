@@ -311,6 +311,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     mark_model_changed();
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    if (vkt_data && vkt_notifications)
+        notify_component_transform(vkt_notifications, vkt_data, cast_tpx_node(set), matrix);
     // With a transform the set's geometry moved by it; without one the
     // geometry itself changed in place.
     if (matrix)
