@@ -8,8 +8,8 @@
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
-#include "kernel/proximity/vkt_interface.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/proximity/vkt_interface.h"
 
 #include <climits>
 #include <cmath>

@@ -181,8 +181,7 @@ public:
     TPX_OUTCOME get_self_interpenetration_edge(TPX_set* set, int index, TPX_edge** edge) const;
     TPX_OUTCOME get_interpenetration_edge_faces(TPX_edge* edge, TPX_face** face1, TPX_instance_set** instance1,
                                                 TPX_face** face2, TPX_instance_set** instance2) const;
-    bool interpenetration_records_of_face(QV_typed_stack<TPX_interpenetration_record>* out,
-                                          const TPX_face* face) const;
+    bool interpenetration_records_of_face(QV_typed_stack<TPX_interpenetration_record>* out, const TPX_face* face) const;
     bool edge_has_interpenetration_record(const TPX_edge* edge) const;
     bool has_interpenetration_record(const TPX_interpenetration_record* record) const;
     // Destroys the records of a face that is going away; the others keep
@@ -266,8 +265,7 @@ public:
     // Whether the primitive (placed by the transform, or its own when null)
     // lies in the computed region: without volume boxes, always.
     bool primitive_in_region(TPX_primitive* primitive, const QV_transform3* transform) const;
-    bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform,
-                                    bool with_regional) const;
+    bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform, bool with_regional) const;
     // Whether a model box (placed by the transform) can reach a compute
     // volume in the view.
     bool reaches_compute_volume(const QV_box3& box, const QV_transform3* transform) const;

@@ -5,8 +5,8 @@
 #include "kernel/api/qv_tag_pair_table.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_view_region.h"
-#include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/bucket_rules.h"
+#include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/hash_table.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/xbox3.h"
@@ -110,8 +110,7 @@ bool QV_world::in_compute_volumes(TPX_primitive* primitive) const
         return true;
     const QV_box3 placed = aligned(*primitive->my_box(), primitive->my_transform(), *res);
     for (int i = 0; i < compute_volumes->count; ++i)
-        if (intersect(placed, aligned(compute_volumes->boxes[i], &compute_volumes->transforms[i], *res),
-                      res->resabs()))
+        if (intersect(placed, aligned(compute_volumes->boxes[i], &compute_volumes->transforms[i], *res), res->resabs()))
             return true;
     return false;
 }
@@ -324,8 +323,9 @@ bool QV_world::build_region_boxes()
                 const TPX_view_region face_region(*face->my_box(), transform, view, *res);
                 if (!decided) {
                     const bool meets =
-                        regional ? face_region.meets_in_view(target) && target.near_depth - face_region.far_depth <= resabs
-                                 : face_region.meets(target, resabs) && reaches_compute_volume(*face->my_box(), transform);
+                        regional
+                            ? face_region.meets_in_view(target) && target.near_depth - face_region.far_depth <= resabs
+                            : face_region.meets(target, resabs) && reaches_compute_volume(*face->my_box(), transform);
                     if (!meets)
                         continue;
                     decided = compute_volume_restricts;

@@ -73,8 +73,8 @@ TPX_OUTCOME QV_world::find_size(double* size, int flags, const TPX_DEB_STATISTIC
                                                "Statistics", sizes.accumulator().text().c_str());
         if (sizes.unmeasured() > 0) {
             const std::string text = "Unable to measure " + std::to_string(sizes.unmeasured()) + " primitives.";
-            callback_manager->QV_FQV_debug_message(
-                application_pointer, TPX_DEBUG_MESSAGE_UNREGISTERED_FRUSTUM_FUNCTION, "Debug message", text.c_str());
+            callback_manager->QV_FQV_debug_message(application_pointer, TPX_DEBUG_MESSAGE_UNREGISTERED_FRUSTUM_FUNCTION,
+                                                   "Debug message", text.c_str());
         }
     }
     return *size < 0.0 ? TPX_OUTCOME_ERROR : TPX_OUTCOME_OK;

@@ -205,8 +205,7 @@ void TPX_consistency_checker::run(int* problems)
     int found = 0;
     for_each_set(*m_world, [&](TPX_set& set) { check(set, found); });
     if (summary && journal_on)
-        m_world->application_data_message(("Model check: " + std::to_string(found) + " problems").c_str(), true,
-                                          false);
+        m_world->application_data_message(("Model check: " + std::to_string(found) + " problems").c_str(), true, false);
     if (problems)
         *problems = found;
 }

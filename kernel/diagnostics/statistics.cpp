@@ -75,8 +75,8 @@ int TPX_statistics::bin_of(double value) const
 {
     if (!(value >= m_lower && value <= m_upper))
         return -1;
-    const double fraction = m_ratio ? std::log(value / m_lower) / std::log(m_upper / m_lower)
-                                    : (value - m_lower) / (m_upper - m_lower);
+    const double fraction =
+        m_ratio ? std::log(value / m_lower) / std::log(m_upper / m_lower) : (value - m_lower) / (m_upper - m_lower);
     return std::min(bin_count() - 1, static_cast<int>(fraction * bin_count()));
 }
 

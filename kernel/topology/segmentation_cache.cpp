@@ -99,8 +99,8 @@ bool TPX_segmentation_cache::push(const TPX_edge_segment& segment)
     return true;
 }
 
-bool TPX_segmentation_cache::segment(TPX_edge* edge, const TPX_instance_set* instance,
-                                     const TPX_segment_lists& lists, bool periodic)
+bool TPX_segmentation_cache::segment(TPX_edge* edge, const TPX_instance_set* instance, const TPX_segment_lists& lists,
+                                     bool periodic)
 {
     if (edge == m_edge && instance == m_instance)
         return true;

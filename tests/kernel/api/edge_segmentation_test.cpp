@@ -150,9 +150,9 @@ TEST_F(edge_segmentation, periodic_segments_join_across_the_seam)
     TPX_segment_lists lists;
     lists.visible = &visible;
     world->segment_edge_lists(ring, first, lists, false);
-    expect_segments(world->segment_cache, {{0, 1, TPX_SEGMENT_VISIBLE, 0},
-                                           {1, 2, TPX_SEGMENT_INVISIBLE, 0},
-                                           {2, 2 * pi, TPX_SEGMENT_VISIBLE, 0}});
+    expect_segments(
+        world->segment_cache,
+        {{0, 1, TPX_SEGMENT_VISIBLE, 0}, {1, 2, TPX_SEGMENT_INVISIBLE, 0}, {2, 2 * pi, TPX_SEGMENT_VISIBLE, 0}});
     world->periodic_segments = true;
     world->segment_cache.reset();
     world->segment_edge_lists(ring, first, lists, false);

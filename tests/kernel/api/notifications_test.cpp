@@ -90,8 +90,9 @@ TEST_F(notifications, the_world_tells_the_components_of_its_changes)
     TPX_NODE* reference = nullptr;
     TPX_NODE* instance = nullptr;
     ASSERT_EQ(TPX_MD_add_reference_set(base, reinterpret_cast<TPX_AG*>(&host_reference), &reference), TPX_OUTCOME_OK);
-    ASSERT_EQ(TPX_MD_add_instance_of_set(base, reinterpret_cast<TPX_AG*>(&host_instance), reference, nullptr, &instance),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(
+        TPX_MD_add_instance_of_set(base, reinterpret_cast<TPX_AG*>(&host_instance), reference, nullptr, &instance),
+        TPX_OUTCOME_OK);
     // A set moved: only the assembly constraint component hears of it.
     double shift[4][4] = {{1, 0, 0, 2}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     ASSERT_EQ(TPX_MD_set_has_changed(base, reference, shift), TPX_OUTCOME_OK);

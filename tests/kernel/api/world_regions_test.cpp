@@ -303,8 +303,7 @@ TEST(tag_pair_table, grows_to_the_prime_past_twice_its_pairs)
 TEST_F(world_regions, straight_edges_in_front_of_a_planar_face)
 {
     host::kernel_handles handles;
-    ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), handles),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), handles), TPX_OUTCOME_OK);
     // The top face, the plane z = 1 facing the viewer above.
     auto* top = static_cast<TPX_face*>(cast_TPX_primitive(handles.faces[5]));
     struct case_t {

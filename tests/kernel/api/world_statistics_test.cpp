@@ -7,13 +7,13 @@
 #include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_world.h"
-#include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/bucket_rules.h"
+#include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/hash_table.h"
 #include "kernel/foundation/resolution.h"
-#include "kernel/proximity/vkt_interface.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -301,8 +301,8 @@ TEST_F(world_statistics, interpenetration_records_by_face_and_edge)
     EXPECT_TRUE(world->interpenetration_records_of_face(&found, face));
     EXPECT_EQ(found.size(), 2);
     QV_typed_stack<TPX_interpenetration_record> none;
-    EXPECT_FALSE(world->interpenetration_records_of_face(
-        &none, static_cast<TPX_face*>(cast_TPX_primitive(box.faces[2]))));
+    EXPECT_FALSE(
+        world->interpenetration_records_of_face(&none, static_cast<TPX_face*>(cast_TPX_primitive(box.faces[2]))));
     EXPECT_TRUE(world->edge_has_interpenetration_record(other_edge));
     EXPECT_FALSE(world->edge_has_interpenetration_record(static_cast<TPX_edge*>(cast_TPX_primitive(box.edges[2]))));
     EXPECT_TRUE(world->has_interpenetration_record(b));
