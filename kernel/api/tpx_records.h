@@ -131,6 +131,15 @@ struct TPX_DRAW_OUTPUT_OPTIONS {
     double view_direction[3];
 };
 
+// The host's request for a histogram of measured values.
+struct TPX_DEB_STATISTICS_REQUEST {
+    int histogram; // 0: no histogram
+    int layout;    // 0: bins of equal width, 1: bins of equal ratio (lower > 0)
+    double lower;
+    double upper;
+    double bin_count;
+};
+
 struct TPX_NODE;
 
 struct TPX_DEB_CLAP_DATA {

@@ -55,6 +55,8 @@ public:
     QV_typed_stack<TPX_edge>& edges() { return m_edges; }
     QV_typed_stack<TPX_vertex>& vertices() { return m_vertices; }
     QV_typed_stack<TPX_instance_set>& member_sets() { return m_sets; }
+    // Edges where the set's faces cut each other, borrowed.
+    QV_typed_stack<TPX_edge>& self_interpenetration_edges() { return m_self_interpenetration_edges; }
     // Adds an instance set to a group.
     bool add_set(TPX_instance_set* instance);
 
@@ -154,6 +156,7 @@ private:
     QV_typed_stack<TPX_vertex> m_vertices;
     QV_typed_stack<TPX_instance_set> m_sets;
     QV_typed_stack<TPX_set> m_replicas;
+    QV_typed_stack<TPX_edge> m_self_interpenetration_edges;
     int m_instance_count = 0;
     int m_non_analytic_edges = 0;
     bool m_qv_uptodate = false;
