@@ -94,3 +94,11 @@ extern "C" TPX_OUTCOME TPX_DEB_mark(TPX_BASE* base, TPX_NODE* node, int* out);
 extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);
 extern "C" TPX_OUTCOME TPX_GU_enquire_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);
 extern "C" void TPX_GUF_INITIALIZE_REGISTER(TPX_GUF_register* table);
+extern "C" TPX_OUTCOME TPX_GU_get_box(TPX_BASE* base, TPX_NODE* primitive, TPX_NODE* instance, double box[6]);
+extern "C" TPX_OUTCOME TPX_GU_get_box_with_transform(TPX_BASE* base, TPX_NODE* primitive, TPX_NODE* instance,
+                                                     double box[6], double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_GU_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                            int* inside);
+extern "C" TPX_OUTCOME TPX_GU_ray_through_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double origin[3],
+                                               double direction[3], int* hit, double point[3], double* first,
+                                               double* second);

@@ -10,9 +10,12 @@
 
 #include <cstdint>
 
+class TPX_edge;
+class TPX_face;
 class TPX_instance_set;
 class TPX_primitive;
 class QV_stack_iter;
+class QV_world;
 struct TPX_NODE;
 
 // Where a point sits on an edge.
@@ -40,6 +43,9 @@ public:
     QV_vec_and_parameters pos() const { return m_position; }
     QV_vec3 p() const { return m_position.p(); }
     TPX_primitive* prim() const { return m_support; }
+    // The support seen as a face or as an edge.
+    TPX_face* face() const;
+    TPX_edge* edge() const;
     TPX_primitive* face_or_edge() const { return m_face_or_edge; }
     TPX_vertex_site site() const { return m_site; }
     TPX_vertex_site implied_site() const { return m_implied_site; }
@@ -81,11 +87,18 @@ public:
         m_data = record;
         return *this;
     }
-    TPX_LNK_clap_data build() const { return m_data; }
+    // The record with its derived fields settled, once it has a support:
+    // the implied site and the free-point flag follow the site; the
+    // primitive at the site and the face or edge are the support (a vertex
+    // support decides no face or edge); no point lies on a tolerant edge
+    // while none is tolerant.
+    TPX_LNK_clap_data build() const;
 
     // The fields, as the assembly interface fills them.
     TPX_LNK_clap_builder& support(TPX_primitive* primitive, TPX_instance_set* instance_set);
     TPX_LNK_clap_builder& contact_point(const QV_vec_and_parameters& position);
+    TPX_LNK_clap_builder& contact_site(TPX_vertex_site site);
+    TPX_LNK_clap_builder& dimension(std::int32_t code);
 
 private:
     TPX_LNK_clap_data m_data;
@@ -97,6 +110,7 @@ public:
     enum sets_to_check : std::int32_t { check_none = 0 };
 
     TPX_LNK_clap_pair() = default;
+    // Copies both records; the points are not marked set.
     TPX_LNK_clap_pair(const TPX_LNK_clap_data& first, const TPX_LNK_clap_data& second);
 
     // Copies both records and marks the points set; the check type stays.
@@ -110,7 +124,8 @@ public:
     bool valid() const;
     double distance() const;
     bool has_primitive(const TPX_primitive* primitive) const;
-    // The same primitive in the same instance set.
+    // The same instance set, and neither has a primitive at its site or
+    // both have primitives with the same handle.
     static bool same_primitive(const TPX_LNK_clap_data& a, const TPX_LNK_clap_data& b);
     bool same(const TPX_LNK_clap_pair& other) const;
     bool swapped(const TPX_LNK_clap_pair& other) const;
@@ -154,6 +169,9 @@ public:
     std::int32_t n_colliding() const { return m_count; }
     // The caller keeps i below the count.
     TPX_LNK_collision_item* item(std::int32_t i) const { return &m_items[i]; }
+    // The number of distinct instance sets among the items; the flag sets
+    // of the instance sets are left as they were.
+    std::int32_t n_colliding_sets(QV_world* world) const;
 
 private:
     void allocate(std::int32_t count);

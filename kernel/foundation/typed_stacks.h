@@ -79,7 +79,12 @@ class TPX_net_boundary;
 class TPX_net_region;
 class TPX_outline_loop;
 class TPX_penetration_pair;
-class TPX_planar_face;
+// The planar face is a kind of the analytic face template (its kind code is
+// 9); declared here as the topology declares it, so both can be included.
+enum TPX_primitive_type : int;
+class QV_plane;
+template <TPX_primitive_type Kind, class Surface> class TPX_analytic_face;
+using TPX_planar_face = TPX_analytic_face<static_cast<TPX_primitive_type>(9), QV_plane>;
 class TPX_pp;
 class TPX_ppe;
 class TPX_ppf;
