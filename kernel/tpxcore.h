@@ -89,6 +89,14 @@ extern "C" TPX_OUTCOME TPX_DEB_set_debug_vector(TPX_BASE* base, double* vector, 
 extern "C" TPX_OUTCOME TPX_DEB_control_switch(TPX_BASE* base, const char* keyword);
 extern "C" TPX_OUTCOME TPX_DEB_performance(TPX_BASE* base, void* timing_functions);
 extern "C" TPX_OUTCOME TPX_DEB_mark(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_core_tag(TPX_BASE* base, TPX_NODE* node, int* tag);
+extern "C" TPX_OUTCOME TPX_DEB_simplified(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_suppressed(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_show_all_current_tags(TPX_BASE* base, int capacity, int** tags, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                             TPX_DEB_CONTAINMENT_STATUS* status);
+extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
+                                            TPX_DEB_CONTAINMENT_STATUS* status);
 
 // Geometry utilities.
 extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);

@@ -176,6 +176,11 @@ public:
     void report_data_problem(const char* text);
     void application_data_message(const char* text, bool to_journal, bool to_debug);
 
+    // Classifies a point against a face, or against the set of a node's
+    // primitive; status UNKNOWN and ERROR when the test cannot be made.
+    TPX_OUTCOME deb_point_in_face(TPX_NODE* face, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+    TPX_OUTCOME deb_point_in_set(TPX_NODE* set, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and

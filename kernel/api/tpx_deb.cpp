@@ -4,8 +4,12 @@
 
 #include "kernel/api/qv_journal_values.h"
 #include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_base.h"
+#include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/timer.h"
+#include "kernel/topology/edge.h"
+#include "kernel/tpxcore.h"
 
 TPX_OUTCOME TPX_DEB::switch_setting(const char* tag, bool& field, int on)
 {
@@ -161,4 +165,118 @@ TPX_OUTCOME TPX_DEB::enquire_frustum_functions()
 TPX_OUTCOME TPX_DEB::register_frustum_functions()
 {
     return TPX_OUTCOME_ERROR;
+}
+
+namespace {
+
+const void* ptr(const void* p)
+{
+    return p;
+}
+
+} // namespace
+
+TPX_OUTCOME TPX_DEB::core_tag(TPX_NODE* node, int* tag)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__core_tag", this);
+    entry << ptr(node) << ptr(tag) << jendl;
+    *tag = 0;
+    *tag = TPX_cast_TPX_primitive(node)->get_tag();
+    entry << ptr(node) << address << *tag << returning << TPX_OUTCOME_OK << jendl;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME TPX_DEB::simplified(TPX_NODE* node, int* out)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__simplified", this);
+    entry << ptr(node) << ptr(out) << jendl;
+    *out = 0;
+    const TPX_primitive* primitive = TPX_cast_TPX_primitive(node);
+    TPX_OUTCOME outcome = TPX_OUTCOME_OK;
+    if (primitive->am_i_a(TPX_EDGE))
+        *out = primitive->is_simplified() || primitive->am_i_a(TPX_COMPOUND_EDGE) ? 1 : 0;
+    else if (primitive->am_i_a(TPX_FACE))
+        *out = primitive->is_simplified() ? 1 : 0;
+    else
+        outcome = TPX_OUTCOME_UNEXPECTED_ENTITY;
+    TPX_boolean(entry << ptr(node) << address, *out) << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::suppressed(TPX_NODE* node, int* out)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__suppressed", this);
+    entry << ptr(node) << ptr(out) << jendl;
+    *out = 0;
+    TPX_OUTCOME outcome = TPX_OUTCOME_OK;
+    if (const TPX_primitive* primitive = TPX_cast_TPX_primitive(node); primitive->am_i_a(TPX_EDGE))
+        *out = static_cast<const TPX_edge*>(primitive)->is_app_suppressed() == 0 ? 1 : 0;
+    else
+        outcome = TPX_OUTCOME_UNEXPECTED_ENTITY;
+    TPX_boolean(entry << ptr(node) << address, *out) << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::show_all_current_tags(int capacity, int** tags, int* count)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__show_all_current_tags", this);
+    entry << capacity << ptr(tags) << ptr(count) << jendl;
+    int* array_out = tags ? *tags : nullptr;
+    // Without an array there is room for no tag: only the count is asked.
+    const TPX_OUTCOME outcome = world->qvworld()->DBG_show_all_current_tags(array_out ? capacity : 0, array_out, count);
+    // The tags were written only when the array had room for all of them.
+    const int written = array_out && *count >= 1 && *count <= capacity ? *count : 0;
+    array(entry << capacity << address, array_out, written) << address << *count << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                   TPX_DEB_CONTAINMENT_STATUS* status)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__point_in_face", this);
+    vector3(entry << ptr(face) << ptr(instance), point) << ptr(status) << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->deb_point_in_face(face, point, status);
+    entry << address << *status << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__point_in_set", this);
+    vector3(entry << ptr(set), point) << ptr(status) << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->deb_point_in_set(set, point, status);
+    entry << address << *status << returning << outcome << jendl;
+    return outcome;
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_core_tag(TPX_BASE* base, TPX_NODE* node, int* tag)
+{
+    return base->deb()->core_tag(node, tag);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_simplified(TPX_BASE* base, TPX_NODE* node, int* out)
+{
+    return base->deb()->simplified(node, out);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_suppressed(TPX_BASE* base, TPX_NODE* node, int* out)
+{
+    return base->deb()->suppressed(node, out);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_show_all_current_tags(TPX_BASE* base, int capacity, int** tags, int* count)
+{
+    return base->deb()->show_all_current_tags(capacity, tags, count);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                             TPX_DEB_CONTAINMENT_STATUS* status)
+{
+    return base->deb()->point_in_face(face, instance, point, status);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
+                                            TPX_DEB_CONTAINMENT_STATUS* status)
+{
+    return base->deb()->point_in_set(set, point, status);
 }

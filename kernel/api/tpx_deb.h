@@ -30,6 +30,22 @@ public:
     // timer before with null.
     TPX_OUTCOME performance(void* timing_functions);
     TPX_OUTCOME mark(TPX_NODE* node, int* out);
+
+    // Model enquiries. Each requires its out-argument.
+    TPX_OUTCOME core_tag(TPX_NODE* node, int* tag);
+    // 1 for a simplified (or compound) edge or a simplified face;
+    // UNEXPECTED_ENTITY with 0 for any other primitive.
+    TPX_OUTCOME simplified(TPX_NODE* node, int* out);
+    // 1 for an edge whose application suppression field is 0;
+    // UNEXPECTED_ENTITY with 0 for any other primitive.
+    TPX_OUTCOME suppressed(TPX_NODE* node, int* out);
+    // The count of instance sets, edges and faces, and with room for them
+    // their tags in *tags.
+    TPX_OUTCOME show_all_current_tags(int capacity, int** tags, int* count);
+    // Where a point lies against a face (the instance is passed on, unused)
+    // or against a set.
+    TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    TPX_OUTCOME point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
     // The debug facade takes no call-back table.
     TPX_OUTCOME enquire_frustum_functions();
     TPX_OUTCOME register_frustum_functions();
