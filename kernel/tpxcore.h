@@ -97,6 +97,22 @@ extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX
                                              TPX_DEB_CONTAINMENT_STATUS* status);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
                                             TPX_DEB_CONTAINMENT_STATUS* status);
+// The assembly interface's operations with the API's contact records.
+extern "C" TPX_OUTCOME TPX_DEB_compute_initial_collisions(TPX_BASE* base, int* colliding,
+                                                          TPX_DEB_initial_collision_mode mode);
+extern "C" int TPX_DEB_update_initial_collisions(TPX_BASE* base, int* colliding, TPX_DEB_initial_collision_mode mode);
+extern "C" int TPX_DEB_restore_initial_collisions(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_save_transforms(TPX_BASE* base, TPX_NODE* instance);
+extern "C" TPX_OUTCOME TPX_DEB_restore_transforms(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" TPX_OUTCOME TPX_DEB_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" int TPX_DEB_find_all_contacts(TPX_BASE* base, int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
+extern "C" int TPX_DEB_compute_minimum_approach(TPX_BASE* base, TPX_DEB_CLAP_DATA* result_first,
+                                                TPX_DEB_CLAP_DATA* result_second, double* distance, int flag,
+                                                TPX_DEB_CLAP_DATA* start_first, TPX_DEB_CLAP_DATA* start_second);
+extern "C" int TPX_DEB_overlapping(TPX_BASE* base, TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second, int* overlap,
+                                   int flags, int* out, TPX_NODE** point_primitive, int option);
+extern "C" int TPX_DEB_penetrating_collision(TPX_BASE* base, int* first_out, double* depth, int* penetrating,
+                                             TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second);
 
 // Geometry utilities.
 extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);

@@ -29,6 +29,7 @@ class TPX_set;
 class TPX_instance_set;
 class QV_unload_state;
 class QV_xmit_write;
+class TPX_LNK_interface;
 struct TPX_AG;
 struct TPX_NODE;
 
@@ -187,7 +188,12 @@ public:
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
+    // The assembly manager's service object, made on first use; null only
+    // when it cannot be allocated.
+    TPX_LNK_interface* get_lnk();
+
     TPX_WORLD* owner;
+    TPX_LNK_interface* lnk_interface = nullptr; // owned
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
     bool unload_blocked = false;

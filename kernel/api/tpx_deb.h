@@ -6,6 +6,8 @@
 #include "kernel/api/tpx_enums.h"
 #include "kernel/api/tpx_facade.h"
 
+struct TPX_DEB_CLAP_DATA;
+struct TPX_DEB_SOLUTION_DATA;
 struct TPX_NODE;
 
 class TPX_DEB : public TPX_facade {
@@ -46,6 +48,28 @@ public:
     // or against a set.
     TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
     TPX_OUTCOME point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    // The assembly interface's operations with the API's contact records,
+    // so that an assembly problem can be replayed from a journal. The first
+    // six only forward and write no journal entry.
+    TPX_OUTCOME compute_initial_collisions(int* colliding, TPX_DEB_initial_collision_mode mode);
+    int update_initial_collisions(int* colliding, TPX_DEB_initial_collision_mode mode);
+    int restore_initial_collisions();
+    TPX_OUTCOME save_transforms(TPX_NODE* instance);
+    TPX_OUTCOME restore_transforms(TPX_NODE* instance, double transform[4][3]);
+    TPX_OUTCOME transform_instance(TPX_NODE* instance, double transform[4][3]);
+    // 1 when the search answered OK: count, and with an array the contacts;
+    // every contact record found is freed.
+    int find_all_contacts(int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
+    // The distance starts at -1; the result records are rewritten from the
+    // interface's result pair.
+    int compute_minimum_approach(TPX_DEB_CLAP_DATA* result_first, TPX_DEB_CLAP_DATA* result_second, double* distance,
+                                 int flag, TPX_DEB_CLAP_DATA* start_first, TPX_DEB_CLAP_DATA* start_second);
+    // 1 when the pair lies within the linear resolution; out must be given.
+    int overlapping(TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second, int* overlap, int flags, int* out,
+                    TPX_NODE** point_primitive, int option);
+    int penetrating_collision(int* first_out, double* depth, int* penetrating, TPX_DEB_CLAP_DATA* first,
+                              TPX_DEB_CLAP_DATA* second);
+
     // The debug facade takes no call-back table.
     TPX_OUTCOME enquire_frustum_functions();
     TPX_OUTCOME register_frustum_functions();

@@ -146,6 +146,13 @@ struct TPX_DEB_CLAP_DATA {
     double v;
 };
 
+// One contact found by the debug facade's contact search.
+struct TPX_DEB_SOLUTION_DATA {
+    TPX_DEB_CLAP_DATA first;
+    TPX_DEB_CLAP_DATA second;
+    int kind;
+};
+
 struct TPX_MULTIPOINT_CLAP_DATA {
     TPX_MULTIPOINT_CLAP_VERSION version;
     int count;
