@@ -6,6 +6,7 @@
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
 
 #include <climits>
@@ -88,6 +89,7 @@ QV_world::~QV_world()
 {
     erase_all();
     TPX_delete(lnk_interface);
+    TPX_delete(collision_info);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

@@ -30,6 +30,8 @@ class TPX_instance_set;
 class QV_unload_state;
 class QV_xmit_write;
 class TPX_LNK_interface;
+class TPX_collision_info;
+struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 
@@ -181,6 +183,16 @@ public:
     // primitive; status UNKNOWN and ERROR when the test cannot be made.
     TPX_OUTCOME deb_point_in_face(TPX_NODE* face, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
     TPX_OUTCOME deb_point_in_set(TPX_NODE* set, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+
+    // The findings of the last collision run, made on first use under
+    // collision_mutex; null only when they cannot be allocated.
+    TPX_collision_info* get_collision_info();
+    // The findings in two calls: the count, then with arrays of room for
+    // all of them the entries. Contacts answer NOT_COMPUTED unless the
+    // world is asked to find them; no findings answer NOT_COMPUTED.
+    TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
+    TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
+    TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -357,6 +369,8 @@ public:
     bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
     int debug_xmit_options[2] = {0, 0};
+    TPX_mutex collision_mutex;
+    TPX_collision_info* collision_info = nullptr; // owned
     TPX_mutex tag_mutex;
     TPX_mutex sort_mutex;
     bool parallel_silhouettes = true;

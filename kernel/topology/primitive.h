@@ -120,6 +120,10 @@ public:
     void set_box(const QV_box3& box);
     void invalidate_box();
 
+    // Adds the components of the primitive's placement (its own transform,
+    // then its defining set's when that is another object) to the sums.
+    void add_placement_components(QV_vec3& translation, QV_vec3& axis, double& sine, double& cosine) const;
+
     // Virtual defaults of the model classes.
     virtual QV_geometry* geometry() const { return nullptr; }
     // The placement transform; null for none.
