@@ -97,6 +97,10 @@ extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX
                                              TPX_DEB_CONTAINMENT_STATUS* status);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
                                             TPX_DEB_CONTAINMENT_STATUS* status);
+extern "C" TPX_OUTCOME TPX_DEB_set_verification_mode(TPX_BASE* base, int mode);
+extern "C" TPX_OUTCOME TPX_DEB_cl_ap_verification_result(TPX_BASE* base, int* result);
+extern "C" TPX_OUTCOME TPX_DEB_collision_verification_results(TPX_BASE* base, int capacity, TPX_NODE** first,
+                                                              TPX_NODE** second, int* third, int* count);
 // The assembly interface's operations with the API's contact records.
 extern "C" TPX_OUTCOME TPX_DEB_compute_initial_collisions(TPX_BASE* base, int* colliding,
                                                           TPX_DEB_initial_collision_mode mode);

@@ -8,6 +8,7 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/verification_results.h"
 
 #include <climits>
 #include <cmath>
@@ -90,6 +91,7 @@ QV_world::~QV_world()
     erase_all();
     TPX_delete(lnk_interface);
     TPX_delete(collision_info);
+    TPX_delete(verification_results);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

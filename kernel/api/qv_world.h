@@ -31,6 +31,7 @@ class QV_unload_state;
 class QV_xmit_write;
 class TPX_LNK_interface;
 class TPX_collision_info;
+class TPX_verification_results;
 struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
@@ -193,6 +194,17 @@ public:
     TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
     TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
     TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
+
+    // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
+    // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
+    TPX_OUTCOME set_verification_mode(int mode);
+    // The recorded pairs and verdicts, most recent first, when the three
+    // arrays have room for the count; NOT_COMPUTED outside verification.
+    TPX_OUTCOME get_collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* outcomes,
+                                                   int* count) const;
+    // The last closest-approach verdict; -1 and NOT_COMPUTED when that
+    // verification is off.
+    TPX_OUTCOME get_cl_ap_verification_result(int* outcome) const;
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -369,6 +381,9 @@ public:
     bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
     int debug_xmit_options[2] = {0, 0};
+    TPX_verification_results* verification_results = nullptr; // owned
+    bool cl_ap_verification = false;
+    int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
     TPX_collision_info* collision_info = nullptr; // owned
     TPX_mutex tag_mutex;

@@ -249,6 +249,49 @@ TPX_OUTCOME TPX_DEB::point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAI
     return outcome;
 }
 
+TPX_OUTCOME TPX_DEB::set_verification_mode(int mode)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__set_verification_mode", this);
+    entry << mode << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->set_verification_mode(mode);
+    entry << mode << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::cl_ap_verification_result(int* result)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__cl_ap_verification_results", this);
+    entry << ptr(result) << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->get_cl_ap_verification_result(result);
+    (result ? entry << address << *result : entry << ptr(result)) << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_DEB::collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* third,
+                                                    int* count)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__collision_verification_results", this);
+    entry << capacity << ptr(first) << ptr(second) << ptr(third) << ptr(count) << jendl;
+    const TPX_OUTCOME outcome =
+        world->qvworld()->get_collision_verification_results(capacity, first, second, third, count);
+    // The arrays hold count entries only when they had room for them.
+    const int written = count && first && second && third && capacity >= *count ? *count : 0;
+    entry << capacity << "[";
+    for (int i = 0; i < written; ++i)
+        entry << ptr(first[i]);
+    entry << "]"
+          << "[";
+    for (int i = 0; i < written; ++i)
+        entry << ptr(second[i]);
+    entry << "]"
+          << "[";
+    for (int i = 0; i < written; ++i)
+        entry << third[i];
+    entry << "]";
+    (count ? entry << address << *count : entry << ptr(count)) << returning << outcome << jendl;
+    return outcome;
+}
+
 extern "C" TPX_OUTCOME TPX_DEB_core_tag(TPX_BASE* base, TPX_NODE* node, int* tag)
 {
     return base->deb()->core_tag(node, tag);
@@ -279,4 +322,20 @@ extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, doubl
                                             TPX_DEB_CONTAINMENT_STATUS* status)
 {
     return base->deb()->point_in_set(set, point, status);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_set_verification_mode(TPX_BASE* base, int mode)
+{
+    return base->deb()->set_verification_mode(mode);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_cl_ap_verification_result(TPX_BASE* base, int* result)
+{
+    return base->deb()->cl_ap_verification_result(result);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_collision_verification_results(TPX_BASE* base, int capacity, TPX_NODE** first,
+                                                              TPX_NODE** second, int* third, int* count)
+{
+    return base->deb()->collision_verification_results(capacity, first, second, third, count);
 }

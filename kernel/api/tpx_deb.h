@@ -48,6 +48,12 @@ public:
     // or against a set.
     TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
     TPX_OUTCOME point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    // Verification mode and its results (the world's answers).
+    TPX_OUTCOME set_verification_mode(int mode);
+    TPX_OUTCOME cl_ap_verification_result(int* result);
+    TPX_OUTCOME collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* third,
+                                               int* count);
+
     // The assembly interface's operations with the API's contact records,
     // so that an assembly problem can be replayed from a journal. The first
     // six only forward and write no journal entry.

@@ -192,6 +192,8 @@ public:
     bool is_empty() const { return m_first.empty(); }
     TPX_instance_set_stack& first_sets() { return m_first; }
     TPX_instance_set_stack& second_sets() { return m_second; }
+    const TPX_instance_set_stack& first_sets() const { return m_first; }
+    const TPX_instance_set_stack& second_sets() const { return m_second; }
 
 private:
     TPX_instance_set_stack m_first;
