@@ -2,6 +2,7 @@
 
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/flag.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/foundation/stack.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -24,6 +25,30 @@ TPX_face* TPX_LNK_clap_data::face() const
 TPX_edge* TPX_LNK_clap_data::edge() const
 {
     return static_cast<TPX_edge*>(m_support);
+}
+
+bool TPX_LNK_clap_data::am_i_a(int type) const
+{
+    if (m_site != TPX_VERTEX_SITE_INSIDE)
+        return type == TPX_VERTEX;
+    return m_support && m_support->am_i_a(type);
+}
+
+TPX_LNK_clap_builder& TPX_LNK_clap_builder::edge_support(TPX_edge* edge, TPX_instance_set* instance_set,
+                                                         const QV_cvec& point)
+{
+    support(edge, instance_set);
+    m_data.m_position.set_from(point);
+    const double resabs = edge->get_res()->resabs();
+    TPX_vertex_site site = TPX_VERTEX_SITE_INSIDE;
+    // A closed edge has its ends in one place: a point there is inside.
+    if (!edge->closed()) {
+        if ((point.pvec() - edge->local_start_cvec().pvec()).length() < resabs)
+            site = TPX_VERTEX_SITE_START;
+        else if ((point.pvec() - edge->local_end_cvec().pvec()).length() < resabs)
+            site = TPX_VERTEX_SITE_END;
+    }
+    return contact_site(site);
 }
 
 TPX_LNK_clap_builder& TPX_LNK_clap_builder::support(TPX_primitive* primitive, TPX_instance_set* instance_set)

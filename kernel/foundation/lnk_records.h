@@ -14,6 +14,7 @@ class TPX_edge;
 class TPX_face;
 class TPX_instance_set;
 class TPX_primitive;
+class QV_cvec;
 class QV_stack_iter;
 class QV_world;
 struct TPX_NODE;
@@ -57,6 +58,8 @@ public:
     bool is_tolerant() const { return m_tolerance.tolerant; }
     Tolerance tolerance() const { return m_tolerance; }
     TPX_instance_set* inst() const { return m_instance_set; }
+    // A point at an edge's end is a vertex; any other asks its support.
+    bool am_i_a(int type) const;
 
 private:
     friend class TPX_LNK_clap_builder;
@@ -97,6 +100,9 @@ public:
     // The fields, as the assembly interface fills them.
     TPX_LNK_clap_builder& support(TPX_primitive* primitive, TPX_instance_set* instance_set);
     TPX_LNK_clap_builder& contact_point(const QV_vec_and_parameters& position);
+    // The edge as support at the curve point: the site is the end the
+    // point lies within resabs of (the start first), else inside.
+    TPX_LNK_clap_builder& edge_support(TPX_edge* edge, TPX_instance_set* instance_set, const QV_cvec& point);
     TPX_LNK_clap_builder& contact_site(TPX_vertex_site site);
     TPX_LNK_clap_builder& dimension(std::int32_t code);
 

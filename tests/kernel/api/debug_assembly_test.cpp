@@ -5,6 +5,10 @@
 #include "host/kernel_host.h"
 #include "journal_capture.h"
 
+#include "kernel/api/tpx_casts.h"
+#include "kernel/foundation/lnk_records.h"
+#include "kernel/geometry/cvec.h"
+#include "kernel/topology/edge.h"
 #include "kernel/tpxcore.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +173,31 @@ TEST_F(debug_assembly, journal_holds_the_replayable_members_only)
     EXPECT_NE(text.find("TPX_DEB__find_all_contacts"), std::string::npos) << text;
     // The records by content, with the face's handle.
     EXPECT_NE(text.find("&{ " + pointer_text(reference.faces[5])), std::string::npos) << text;
+}
+
+TEST_F(debug_assembly, edge_supports_find_the_end_they_sit_at)
+{
+    // Edge 0 of the box placed as itself runs from (3, 0, 0) to (4, 0, 0).
+    TPX_edge* edge = cast_TPX_edge(own.edges[0]);
+    struct site_case {
+        QV_vec3 point;
+        TPX_vertex_site site;
+        bool vertex;
+    } cases[] = {
+        {{3, 0, 0}, TPX_VERTEX_SITE_START, true},
+        {{4 - 1e-8, 0, 0}, TPX_VERTEX_SITE_END, true},
+        {{3.5, 0, 0}, TPX_VERTEX_SITE_INSIDE, false},
+        {{3 + 1e-5, 0, 0}, TPX_VERTEX_SITE_INSIDE, false},
+    };
+    for (const auto& c : cases) {
+        const TPX_LNK_clap_data clap =
+            TPX_LNK_clap_builder().edge_support(edge, nullptr, QV_cvec(edge->curve(), c.point)).build();
+        EXPECT_EQ(clap.site(), c.site) << c.point.x;
+        EXPECT_EQ(clap.p(), c.point);
+        EXPECT_EQ(clap.prim(), edge);
+        EXPECT_EQ(clap.am_i_a(1), c.vertex) << c.point.x;  // a vertex
+        EXPECT_EQ(clap.am_i_a(2), !c.vertex) << c.point.x; // an edge
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/flag.h"
 #include "kernel/foundation/lnk_records.h"
+#include "kernel/topology/ic_pair_instantiation.h"
 #include "kernel/topology/instance_set.h"
 #include "kernel/topology/primitive.h"
 #include "kernel/topology/tpx_node.h"
@@ -172,6 +173,18 @@ TEST(LnkCollisionResults, CountsDistinctSetsAndLeavesTheirFlags)
         EXPECT_EQ(next.bit(), held.bit() << 1);
     }
     TPX_BASE_delete(base);
+}
+
+TEST(IcPairInstantiation, AnswersACopyOfTheFirstPlacement)
+{
+    const double moved[16] = {1, 0, 0, 4, 0, 1, 0, 5, 0, 0, 1, 6, 0, 0, 0, 1};
+    QV_transform3 placement;
+    placement.set_transform(moved);
+    const TPX_IC_pair_instantiation pair(placement);
+    placement.set_identity();
+    QV_vec3 origin(0, 0, 0);
+    pair.set1tf().apply(origin);
+    EXPECT_EQ(origin, QV_vec3(4, 5, 6));
 }
 
 } // namespace
