@@ -212,6 +212,15 @@ public:
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
+    // The model's lists: every edge, face and vertex, the reference sets and
+    // the instance sets.
+    QV_typed_stack<TPX_edge>& get_all_edges() { return edges; }
+    QV_typed_stack<TPX_face>& get_all_faces() { return faces; }
+    QV_typed_stack<TPX_vertex>& get_all_vertices() { return vertices; }
+    QV_typed_stack<TPX_set>& get_sets() { return reference_sets; }
+    QV_typed_stack<TPX_instance_set>& get_instance_sets() { return instance_sets; }
+    bool get_use_only_facets() const { return use_only_facets; }
+
     // The assembly manager's service object, made on first use; null only
     // when it cannot be allocated.
     TPX_LNK_interface* get_lnk();

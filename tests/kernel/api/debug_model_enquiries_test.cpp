@@ -3,7 +3,10 @@
 
 #include "host/kernel_host.h"
 
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
+#include "kernel/api/tpx_world.h"
 #include "kernel/topology/edge.h"
 #include "kernel/tpxcore.h"
 
@@ -137,6 +140,26 @@ TEST_F(debug_model_enquiries, points_are_classified_against_a_face_and_the_set)
     TPX_DEB_CONTAINMENT_STATUS status = TPX_DEB_CONTAINMENT_STATUS_INSIDE;
     EXPECT_EQ(TPX_DEB_point_in_set(base, handles.vertices[0], point, &status), TPX_OUTCOME_ERROR);
     EXPECT_EQ(status, TPX_DEB_CONTAINMENT_STATUS_UNKNOWN);
+}
+
+TEST_F(debug_model_enquiries, world_lists_hold_the_described_model)
+{
+    host::kernel_handles reference;
+    ASSERT_EQ(kernel_host::describe(base, h.add(kernel_host::box({5, 0, 0}, {6, 1, 1})), reference, true),
+              TPX_OUTCOME_OK);
+    QV_world* w = base->api_world()->qvworld();
+    EXPECT_EQ(w->get_all_edges().size(), 24);
+    EXPECT_EQ(w->get_all_faces().size(), 12);
+    EXPECT_EQ(w->get_all_vertices().size(), 16);
+    ASSERT_EQ(w->get_sets().size(), 1);
+    TPX_set* listed = nullptr;
+    w->get_sets().examine(&listed, 0);
+    EXPECT_EQ(cast_tpx_node(listed), reference.set);
+    ASSERT_EQ(w->get_instance_sets().size(), 1);
+    TPX_instance_set* placed = nullptr;
+    w->get_instance_sets().examine(&placed, 0);
+    EXPECT_EQ(cast_tpx_node(placed), handles.set);
+    EXPECT_FALSE(w->get_use_only_facets());
 }
 
 } // namespace
