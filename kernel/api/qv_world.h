@@ -220,6 +220,13 @@ public:
     QV_typed_stack<TPX_set>& get_sets() { return reference_sets; }
     QV_typed_stack<TPX_instance_set>& get_instance_sets() { return instance_sets; }
     bool get_use_only_facets() const { return use_only_facets; }
+    // Stores the debug transmit options; answers OK.
+    TPX_OUTCOME debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
+    {
+        debug_xmit_option_values[0] = static_cast<int>(options.flags);
+        debug_xmit_option_values[1] = options.size_threshold;
+        return TPX_OUTCOME_OK;
+    }
 
     // The assembly manager's service object, made on first use; null only
     // when it cannot be allocated.
@@ -389,7 +396,8 @@ public:
     // identity as movement, consider wire-wire, contact is collision on a path.
     bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
-    int debug_xmit_options[2] = {0, 0};
+    // The debug transmit options: flags and size threshold.
+    int debug_xmit_option_values[2] = {0, 0};
     TPX_verification_results* verification_results = nullptr; // owned
     bool cl_ap_verification = false;
     int cl_ap_verification_result = -1;

@@ -117,10 +117,9 @@ TPX_OUTCOME TPX_MISC::debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_MISC__debug_xmit_options", this);
     contents(entry, &options) << jendl;
-    world->qvworld()->debug_xmit_options[0] = static_cast<int>(options.flags);
-    world->qvworld()->debug_xmit_options[1] = options.size_threshold;
-    contents(entry, &options) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
+    const TPX_OUTCOME outcome = world->qvworld()->debug_xmit_options(options);
+    contents(entry, &options) << returning << outcome << jendl;
+    return outcome;
 }
 
 TPX_TASK_OUTCOME TPX_MISC::run_single_task(TPX_TASK* task)

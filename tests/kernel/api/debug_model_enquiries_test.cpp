@@ -142,7 +142,7 @@ TEST_F(debug_model_enquiries, points_are_classified_against_a_face_and_the_set)
     EXPECT_EQ(status, TPX_DEB_CONTAINMENT_STATUS_UNKNOWN);
 }
 
-TEST_F(debug_model_enquiries, world_lists_hold_the_described_model)
+TEST_F(debug_model_enquiries, world_lists_and_transmit_options)
 {
     host::kernel_handles reference;
     ASSERT_EQ(kernel_host::describe(base, h.add(kernel_host::box({5, 0, 0}, {6, 1, 1})), reference, true),
@@ -160,6 +160,10 @@ TEST_F(debug_model_enquiries, world_lists_hold_the_described_model)
     w->get_instance_sets().examine(&placed, 0);
     EXPECT_EQ(cast_tpx_node(placed), handles.set);
     EXPECT_FALSE(w->get_use_only_facets());
+
+    EXPECT_EQ(TPX_MISC_debug_xmit_options(base, TPX_DEBUG_XMIT_OPTIONS{3, 50}), TPX_OUTCOME_OK);
+    EXPECT_EQ(w->debug_xmit_option_values[0], 3);
+    EXPECT_EQ(w->debug_xmit_option_values[1], 50);
 }
 
 } // namespace
