@@ -7,6 +7,7 @@
 #include "kernel/foundation/mutex.h"
 #include "kernel/foundation/typed_stacks.h"
 #include "kernel/foundation/vec_and_parameters.h"
+#include "kernel/foundation/vertex_site.h"
 
 #include <cstdint>
 
@@ -18,13 +19,6 @@ class QV_cvec;
 class QV_stack_iter;
 class QV_world;
 struct TPX_NODE;
-
-// Where a point sits on an edge.
-enum TPX_vertex_site : std::int32_t {
-    TPX_VERTEX_SITE_START = -1,
-    TPX_VERTEX_SITE_INSIDE = 0,
-    TPX_VERTEX_SITE_END = 1,
-};
 
 class TPX_LNK_clap_builder;
 

@@ -6,6 +6,7 @@
 #include "kernel/topology/instance_set.h"
 #include "kernel/topology/primitive.h"
 #include "kernel/topology/tpx_node.h"
+#include "kernel/topology/vertex.h"
 #include "kernel/tpxcore.h"
 
 #include "counting_memory.h"
@@ -147,7 +148,7 @@ TEST(LnkCollisionResults, CountsDistinctSetsAndLeavesTheirFlags)
     QV_world* world = base->api_world()->qvworld();
     TPX_instance_set first(nullptr, 1, nullptr, nullptr, world, nullptr);
     TPX_instance_set second(nullptr, 2, nullptr, nullptr, world, nullptr);
-    TPX_primitive v(nullptr, 3, world);
+    TPX_vertex v(nullptr, 3, QV_vec3(), nullptr, TPX_VERTEX_SITE_NONE, world, nullptr);
     {
         // A flag some other traversal holds on the first set stays set.
         TPX_traversal_flag held(world);
