@@ -10,6 +10,9 @@
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/proximity/vkt_interface.h"
+#include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/verification_results.h"
 
 #include <climits>
 #include <cmath>
@@ -97,6 +100,9 @@ QV_world::~QV_world()
     TPX_delete(instance_region_marks);
     TPX_delete(segment_table);
     TPX_delete(seg_x_seg_view);
+    TPX_delete(lnk_interface);
+    TPX_delete(collision_info);
+    TPX_delete(verification_results);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

@@ -37,6 +37,10 @@ class QV_enter_leave;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
+class TPX_LNK_interface;
+class TPX_collision_info;
+class TPX_verification_results;
+struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
@@ -302,13 +306,60 @@ public:
     void report_data_problem(const char* text);
     void application_data_message(const char* text, bool to_journal, bool to_debug);
 
+    // Classifies a point against a face, or against the set of a node's
+    // primitive; status UNKNOWN and ERROR when the test cannot be made.
+    TPX_OUTCOME deb_point_in_face(TPX_NODE* face, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+    TPX_OUTCOME deb_point_in_set(TPX_NODE* set, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+
+    // The findings of the last collision run, made on first use under
+    // collision_mutex; null only when they cannot be allocated.
+    TPX_collision_info* get_collision_info();
+    // The findings in two calls: the count, then with arrays of room for
+    // all of them the entries. Contacts answer NOT_COMPUTED unless the
+    // world is asked to find them; no findings answer NOT_COMPUTED.
+    TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
+    TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
+    TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
+
+    // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
+    // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
+    TPX_OUTCOME set_verification_mode(int mode);
+    // The recorded pairs and verdicts, most recent first, when the three
+    // arrays have room for the count; NOT_COMPUTED outside verification.
+    TPX_OUTCOME get_collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* outcomes,
+                                                   int* count) const;
+    // The last closest-approach verdict; -1 and NOT_COMPUTED when that
+    // verification is off.
+    TPX_OUTCOME get_cl_ap_verification_result(int* outcome) const;
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
+    // The model's lists: every edge, face and vertex, the reference sets and
+    // the instance sets.
+    QV_typed_stack<TPX_edge>& get_all_edges() { return edges; }
+    QV_typed_stack<TPX_face>& get_all_faces() { return faces; }
+    QV_typed_stack<TPX_vertex>& get_all_vertices() { return vertices; }
+    QV_typed_stack<TPX_set>& get_sets() { return reference_sets; }
+    QV_typed_stack<TPX_instance_set>& get_instance_sets() { return instance_sets; }
+    bool get_use_only_facets() const { return use_only_facets; }
+    // Stores the debug transmit options; answers OK.
+    TPX_OUTCOME debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
+    {
+        debug_xmit_option_values[0] = static_cast<int>(options.flags);
+        debug_xmit_option_values[1] = options.size_threshold;
+        return TPX_OUTCOME_OK;
+    }
+
+    // The assembly manager's service object, made on first use; null only
+    // when it cannot be allocated.
+    TPX_LNK_interface* get_lnk();
+
     TPX_WORLD* owner;
+    TPX_LNK_interface* lnk_interface = nullptr; // owned
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
     TPX_VKT_interface* vkt_interface = nullptr;
@@ -491,7 +542,13 @@ public:
     // identity as movement, consider wire-wire, contact is collision on a path.
     bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
-    int debug_xmit_options[2] = {0, 0};
+    // The debug transmit options: flags and size threshold.
+    int debug_xmit_option_values[2] = {0, 0};
+    TPX_verification_results* verification_results = nullptr; // owned
+    bool cl_ap_verification = false;
+    int cl_ap_verification_result = -1;
+    TPX_mutex collision_mutex;
+    TPX_collision_info* collision_info = nullptr; // owned
     TPX_mutex tag_mutex;
     TPX_mutex sort_mutex;
     bool parallel_silhouettes = true;

@@ -155,6 +155,29 @@ struct TPX_DEB_CLAP_DATA {
     double v;
 };
 
+// One collision, as the world hands it to the collision service: the two
+// entities with their instance sets and application pointers, the pair type
+// (a TPX_COLLISION_PAIR_TYPE, 0 for a single primitive) and the point.
+struct TPX_IFR_collision_info {
+    TPX_NODE* first;
+    TPX_NODE* first_instance;
+    TPX_AP* first_ap;
+    TPX_AP* first_instance_ap;
+    TPX_NODE* second;
+    TPX_NODE* second_instance;
+    TPX_AP* second_ap;
+    TPX_AP* second_instance_ap;
+    unsigned int type;
+    double point[3];
+};
+
+// One contact found by the debug facade's contact search.
+struct TPX_DEB_SOLUTION_DATA {
+    TPX_DEB_CLAP_DATA first;
+    TPX_DEB_CLAP_DATA second;
+    int kind;
+};
+
 struct TPX_MULTIPOINT_CLAP_DATA {
     TPX_MULTIPOINT_CLAP_VERSION version;
     int count;

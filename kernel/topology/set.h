@@ -11,6 +11,7 @@ class TPX_edge;
 class TPX_face;
 class TPX_facetted_face;
 class TPX_vertex;
+struct QV_vec3;
 
 // How a set is used.
 enum QVL_set_type : int {
@@ -119,6 +120,11 @@ public:
     void remove_instance() { --m_instance_count; }
     int non_analytic_edge_count() const { return m_non_analytic_edges; }
     void count_non_analytic_edge() { ++m_non_analytic_edges; }
+
+    // Where a point lies against the set's faces: 0 outside, 1 inside, 2 on
+    // the boundary; 3 when no test ray could be fired cleanly, 4 when a face
+    // could not be tested.
+    int point_in_set(const QV_vec3& point);
 
     bool is_qv_uptodate() const { return m_qv_uptodate; }
     void set_qv_uptodate(bool on) { m_qv_uptodate = on; }
