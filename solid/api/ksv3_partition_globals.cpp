@@ -5,7 +5,7 @@
 KSV3_ksv3_partition_globals::KSV3_ksv3_partition_globals() = default;
 
 KSV3_ksv3_partition_globals::KSV3_ksv3_partition_globals(const KSV3_ksv3_partition_globals& other)
-    : m_solver_globals(other.m_solver_globals), m_available_stack(other.m_available_stack),
+    : m_solver_globals(other.m_solver_globals), m_timer(other.m_timer), m_available_stack(other.m_available_stack),
       m_stack_overflow(other.m_stack_overflow), m_vkt_abort_numerics(other.m_vkt_abort_numerics),
       m_unambiguous_decision_watermark(other.m_unambiguous_decision_watermark),
       m_solving_mode(other.m_solving_mode), m_apply_biases(other.m_apply_biases),

@@ -1,10 +1,20 @@
 #include "solid/solve/partition.h"
 
+#include "solid/api/ksv3_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/graph/basic_g_node.h"
 
 KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals) noexcept
     : m_globals(globals), m_dimension_list("dimension_list", this), m_unknown_list("unknown_list", this),
       m_dormant_list("dormant_list", this)
+{
+}
+
+KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share,
+                               std::int32_t number)
+    : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, number)), m_globals(m_own_globals.get()),
+      m_graph(graph), m_graph_number(number), m_dimension_list("dimension_list", this),
+      m_unknown_list("unknown_list", this), m_dormant_list("dormant_list", this)
 {
 }
 
@@ -20,4 +30,37 @@ void KSV3_partition::found_overdefined()
     m_overdefined_found = true;
     if (m_abort_controller != nullptr)
         m_abort_controller->overdefined_any_user_query();
+}
+
+void KSV3_partition::initialise(bool force)
+{
+    if (initialised() && !force)
+        return;
+    for (KSV3_node_list* list : {static_cast<KSV3_node_list*>(&m_unknown_list), static_cast<KSV3_node_list*>(&m_dormant_list)})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
+            static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
+    m_status = KSV3_PARTITION_INITIALISED;
+}
+
+std::int32_t KSV3_partition::n_vertices() const noexcept
+{
+    return m_unknown_list.count() + m_dormant_list.count() + m_dimension_list.count();
+}
+
+void KSV3_partition::consume(KSV3_partition& other)
+{
+    other.m_dimension_list.move_to_list(&m_dimension_list);
+    other.m_unknown_list.move_to_list(&m_unknown_list);
+    other.m_dormant_list.move_to_list(&m_dormant_list);
+    m_active_bonds += other.m_active_bonds;
+    other.m_active_bonds = 0;
+}
+
+void KSV3_partition::erase_all()
+{
+    m_dimension_list.erase_list_members();
+    m_unknown_list.erase_list_members();
+    m_dormant_list.erase_list_members();
+    m_active_bonds = 0;
+    m_status = KSV3_PARTITION_RAW;
 }

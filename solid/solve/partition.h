@@ -1,16 +1,36 @@
 #pragma once
 // KSV3_partition: one independently solved part of a 3D constraint graph.
-// This holds what graph nodes ask of their partition: its globals, the
-// evaluation phase bits, the over-defined marker with the abort controller
-// told about it, and the count of active bonds.
+// This holds what graph nodes and the graph ask of their partition: its
+// globals, its evaluation state, the evaluation phase bits, the over-defined
+// marker with the abort controller told about it, the count of active bonds
+// and its node lists. The solve stages that move a partition beyond the
+// initialised state belong to the evaluation driver and join it as they land.
 
 #include "solid/graph/v_node_list.h"
 
 #include <cstdint>
+#include <memory>
 
+class KSV3_graph;
 class KSV3_i_current_solver_stage;
 class KSV3_i_idimsys_abort_controller;
 class KSV3_ksv3_globals;
+class KSV3_ksv3_master_globals;
+
+// How far a partition's evaluation has gone.
+enum KSV3_partition_status : std::int32_t {
+    KSV3_PARTITION_RAW = 0,
+    KSV3_PARTITION_HALF_COCKED = 1,
+    KSV3_PARTITION_INITIALISED = 2,
+    KSV3_PARTITION_PREPARED = 3,
+    KSV3_PARTITION_PRE_PROCESSED = 4,
+    KSV3_PARTITION_RESOLVED = 5,
+    KSV3_PARTITION_COMPUTED = 6,
+    KSV3_PARTITION_DRAG_COMPUTED = 7,
+    KSV3_PARTITION_UNDONE = 8,
+    KSV3_PARTITION_DRAG_UNDONE = 9,
+    KSV3_PARTITION_AT_PREVIOUS = 10
+};
 
 class KSV3_partition {
 public:
@@ -19,13 +39,64 @@ public:
     static constexpr std::uint32_t graphs_numbered_bit = 1u << 1;
     static constexpr std::uint32_t in_resolving_bit = 1u << 12;
 
+    // On globals someone else owns.
     explicit KSV3_partition(KSV3_ksv3_globals* globals) noexcept;
+    // A partition of graph with globals of its own: sharing the master's
+    // partition-level globals (share) or a copy of them numbered number.
+    KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t number);
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
     // Erases the nodes of its lists, dimensions before geometry.
     ~KSV3_partition();
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
+    KSV3_graph* graph() const noexcept { return m_graph; }
+    std::int32_t graph_number() const noexcept { return m_graph_number; }
+    void set_graph_number(std::int32_t number) noexcept { m_graph_number = number; }
+
+    // --- evaluation state ----------------------------------------------------------
+    KSV3_partition_status status() const noexcept { return m_status; }
+    void mark_raw() noexcept { m_status = KSV3_PARTITION_RAW; }
+    void mark_half_cocked() noexcept { m_status = KSV3_PARTITION_HALF_COCKED; }
+    void mark_prepared() noexcept { m_status = KSV3_PARTITION_PREPARED; }
+    void mark_pre_processed() noexcept { m_status = KSV3_PARTITION_PRE_PROCESSED; }
+    void mark_resolved() noexcept { m_status = KSV3_PARTITION_RESOLVED; }
+    void mark_computed() noexcept { m_status = KSV3_PARTITION_COMPUTED; }
+    void mark_drag_computed() noexcept { m_status = KSV3_PARTITION_DRAG_COMPUTED; }
+    void mark_undone() noexcept { m_status = KSV3_PARTITION_UNDONE; }
+    void mark_drag_undone() noexcept { m_status = KSV3_PARTITION_DRAG_UNDONE; }
+    void mark_at_previous() noexcept { m_status = KSV3_PARTITION_AT_PREVIOUS; }
+    bool raw() const noexcept { return m_status == KSV3_PARTITION_RAW; }
+    bool half_cocked() const noexcept { return m_status == KSV3_PARTITION_HALF_COCKED; }
+    bool initialised() const noexcept { return m_status == KSV3_PARTITION_INITIALISED; }
+    bool prepared() const noexcept { return m_status == KSV3_PARTITION_PREPARED; }
+    bool pre_processed() const noexcept { return m_status == KSV3_PARTITION_PRE_PROCESSED; }
+    bool resolved() const noexcept { return m_status == KSV3_PARTITION_RESOLVED; }
+    bool computed() const noexcept { return m_status == KSV3_PARTITION_COMPUTED; }
+    bool drag_computed() const noexcept { return m_status == KSV3_PARTITION_DRAG_COMPUTED; }
+    bool undone() const noexcept { return m_status == KSV3_PARTITION_UNDONE; }
+    bool drag_undone() const noexcept { return m_status == KSV3_PARTITION_DRAG_UNDONE; }
+    bool at_previous() const noexcept { return m_status == KSV3_PARTITION_AT_PREVIOUS; }
+    bool resolved_or_better() const noexcept { return m_status >= KSV3_PARTITION_RESOLVED; }
+    bool ever_evaluated() const noexcept { return m_ever_evaluated; }
+    void mark_as_ever_evaluated() noexcept { m_ever_evaluated = true; }
+    // Back to the unevaluated state: every geometry node returns to its
+    // start-of-solve state and the partition is initialised. force does so
+    // also when the partition is initialised already.
+    void initialise(bool force);
+
+    // --- splitting and merging ---------------------------------------------------------
+    // Geometry and dimension nodes the partition holds.
+    std::int32_t n_vertices() const noexcept;
+    bool empty() const noexcept { return n_vertices() == 0; }
+    // Whether the partition may be split into components. The splitter of
+    // connected components is the evaluation driver's and is not in yet, so
+    // no partition offers itself.
+    bool partitionable() const noexcept { return false; }
+    // Takes over every node of other, which is left empty.
+    void consume(KSV3_partition& other);
+    // Erases every node; the partition is raw again.
+    void erase_all();
 
     bool in_preprocessing() const noexcept { return (m_flags & in_preprocessing_bit) != 0; }
     bool in_resolving() const noexcept { return (m_flags & in_resolving_bit) != 0; }
@@ -59,7 +130,12 @@ public:
 private:
     void set_bit(std::uint32_t bit, bool on) noexcept { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
 
+    std::unique_ptr<KSV3_ksv3_globals> m_own_globals;              // null when on someone else's
     KSV3_ksv3_globals* m_globals;                                  // not owned
+    KSV3_graph* m_graph = nullptr;                                 // not owned; null outside a graph
+    std::int32_t m_graph_number = 0;
+    KSV3_partition_status m_status = KSV3_PARTITION_RAW;
+    bool m_ever_evaluated = false;
     KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // not owned; may be null
     const KSV3_i_current_solver_stage* m_solver_stage = nullptr;   // not owned; may be null
     std::uint32_t m_flags = 0;

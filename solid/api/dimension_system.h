@@ -1,0 +1,50 @@
+#pragma once
+// KSV3_dimension_system: the object a host creates to obtain one 3D
+// constraint-solving system. It holds nothing but its implementation; every
+// public member takes the same road: a timing scope named after the member,
+// a journal record with the next call number, the journal's nesting count
+// raised under its lock, the call line, the forward, the result line.
+
+#include "solid/api/outcome.h"
+#include "solid/foundation/user_options.h"
+
+#include <cstdint>
+
+class KSV3_implementation;
+struct KSV3_file;
+struct KSV3_frustum_functions;
+struct KSV3_version_info;
+
+class KSV3_dimension_system {
+public:
+    // linear_resolution and size give resabs and resnor = linear / size; a
+    // pair that is not valid gives the defaults 1e-8 and 1000. A null
+    // application pointer stands for this system's own address.
+    KSV3_dimension_system(void* application, double linear_resolution, double size);
+    KSV3_dimension_system(const KSV3_dimension_system&) = delete;
+    KSV3_dimension_system& operator=(const KSV3_dimension_system&) = delete;
+    // Journals the deletion, frees the graph and everything else, and closes
+    // this system's journal.
+    virtual ~KSV3_dimension_system();
+
+    KSV3_implementation& implementation() const noexcept { return *m_implementation; }
+
+    // --- configuration -----------------------------------------------------------
+    KSV3_set_option_return set_option(std::int32_t key, std::int32_t value);
+    KSV3_set_option_return option_state(std::int32_t key, std::int32_t* value);
+    KSV3_set_option_return option_default(std::int32_t key, std::int32_t* value);
+    void set_resolution(double linear_resolution, double size);
+    void get_resolution(double* linear_resolution, double* size);
+    // Opens (options with KSV3_JOU_OPT_ON) or ends this system's journal; 1 when a journal is open.
+    int journal_by_name(const char* name, std::uint32_t options, std::int32_t level);
+    int get_version(KSV3_version_info* version);
+    int register_frustum_functions(const KSV3_frustum_functions* functions);
+    void enquire_frustum_functions(KSV3_frustum_functions* functions);
+
+    // --- model ------------------------------------------------------------------------
+    // Erases every node; the system stays.
+    void erase_all();
+
+private:
+    KSV3_implementation* m_implementation; // owned
+};

@@ -1,0 +1,190 @@
+#include "solid/api/graph.h"
+
+#include "solid/api/idimension_system.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/foundation/experiment.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/graph/basic_g_node.h"
+#include "solid/solve/partition.h"
+
+#include <algorithm>
+
+std::vector<std::int32_t> KSV3_group_components(const std::vector<std::int32_t>& sizes, std::int32_t minimum)
+{
+    std::vector<std::int32_t> partition_of(sizes.size(), 0);
+    std::vector<std::size_t> small;
+    std::int32_t partitions = 0; // partitions given out so far; the first is partition 0
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] < minimum)
+            small.push_back(i);
+        else
+            partition_of[i] = partitions++;
+    }
+    while (!small.empty()) {
+        const std::int32_t group = partitions++;
+        std::int32_t total = 0;
+        do {
+            const std::size_t i = small.back();
+            small.pop_back();
+            partition_of[i] = group;
+            total += sizes[i];
+        } while (!small.empty() && total <= minimum);
+    }
+    return partition_of;
+}
+
+KSV3_graph::KSV3_graph(KSV3_ksv3_master_globals& master, const char* name) : m_master(master), m_name(name)
+{
+    KSV3_partition_share first = idim_sys()->create_partiton(master, this, true, 0);
+    first->set_graph_number(0);
+    m_partitions.push_back(first);
+}
+
+KSV3_graph::~KSV3_graph()
+{
+    erase_all(true);
+}
+
+KSV3_idimension_system* KSV3_graph::idim_sys() const
+{
+    return m_master.idim_sys();
+}
+
+bool KSV3_graph::partitioning_blocked() const
+{
+    return m_partitioning_disabled || !m_master.system_globals().user_settings()->partitioning_active();
+}
+
+void KSV3_graph::create_partitions()
+{
+    KSV3_experiment scope(true, m_master.timer(), "KSV3_graph::create_partitions", 0);
+    if (partitioning_blocked() || m_partitioned)
+        return;
+    m_partitioned = true;
+    idim_sys()->initialise();
+    const KSV3_partition& first = *unique_partition();
+    const auto minimum = static_cast<std::int32_t>(m_master.system_globals().user_settings()->minimum_partition_chunk_size());
+    if (first.n_vertices() < minimum || !first.partitionable())
+        return;
+    // Splitting into components joins here with the evaluation driver's
+    // graph splitter; KSV3_group_components then assigns the components.
+}
+
+void KSV3_graph::merge_partitions()
+{
+    m_partitioned = false;
+    if (m_partitions.size() >= 2) {
+        idim_sys()->initialise();
+        KSV3_partition& first = *unique_partition();
+        for (std::size_t i = 1; i < m_partitions.size(); ++i)
+            first.consume(*m_partitions[i].get());
+        m_partitions.resize(1);
+    }
+    m_moved.clear();
+}
+
+void KSV3_graph::collapse_partitions()
+{
+    if (partitioning_blocked() && idim_sys()->keep_partitions())
+        return;
+    merge_partitions();
+}
+
+void KSV3_graph::disable_partitioning_until_next_full_evaluate() noexcept
+{
+    m_partitioned = false;
+    m_partitioning_disabled = true;
+}
+
+void KSV3_graph::initialise(bool force)
+{
+    m_pinned.clear();
+    for (const KSV3_partition_share& partition : m_partitions)
+        partition->initialise(force);
+}
+
+template <class Test> bool KSV3_graph::all(Test test) const
+{
+    return std::all_of(m_partitions.begin(), m_partitions.end(),
+                       [&](const KSV3_partition_share& p) { return test(*p.get()); });
+}
+
+template <class Test> bool KSV3_graph::any(Test test) const
+{
+    return std::any_of(m_partitions.begin(), m_partitions.end(),
+                       [&](const KSV3_partition_share& p) { return test(*p.get()); });
+}
+
+bool KSV3_graph::raw() const
+{
+    return any([](const KSV3_partition& p) { return p.raw(); });
+}
+bool KSV3_graph::half_cocked() const
+{
+    return any([](const KSV3_partition& p) { return p.half_cocked(); });
+}
+bool KSV3_graph::initialised() const
+{
+    return all([](const KSV3_partition& p) { return p.initialised(); });
+}
+bool KSV3_graph::prepared() const
+{
+    return all([](const KSV3_partition& p) { return p.prepared(); });
+}
+bool KSV3_graph::pre_processed() const
+{
+    return all([](const KSV3_partition& p) { return p.pre_processed(); });
+}
+bool KSV3_graph::resolved() const
+{
+    return all([](const KSV3_partition& p) { return p.resolved(); });
+}
+bool KSV3_graph::computed() const
+{
+    return all([](const KSV3_partition& p) { return p.computed(); });
+}
+bool KSV3_graph::drag_computed() const
+{
+    return all([](const KSV3_partition& p) { return p.drag_computed(); });
+}
+bool KSV3_graph::undone() const
+{
+    return all([](const KSV3_partition& p) { return p.undone(); });
+}
+bool KSV3_graph::drag_undone() const
+{
+    return all([](const KSV3_partition& p) { return p.drag_undone(); });
+}
+bool KSV3_graph::at_previous() const
+{
+    return all([](const KSV3_partition& p) { return p.at_previous(); });
+}
+bool KSV3_graph::resolved_or_better() const
+{
+    return all([](const KSV3_partition& p) { return p.resolved_or_better(); });
+}
+bool KSV3_graph::ever_evaluated() const
+{
+    return any([](const KSV3_partition& p) { return p.ever_evaluated(); });
+}
+
+bool KSV3_graph::contains(const KSV3_basic_g_node* node) const
+{
+    if (node == nullptr)
+        return false;
+    const KSV3_partition* owner = node->partition();
+    return any([owner](const KSV3_partition& p) { return &p == owner; });
+}
+
+void KSV3_graph::erase_all(bool destroying)
+{
+    merge_partitions();
+    if (destroying) {
+        m_partitions.clear();
+        m_pinned.clear();
+        return;
+    }
+    unique_partition()->erase_all();
+    m_pinned.clear();
+    m_moved.clear();
+}

@@ -1,0 +1,68 @@
+#include "solid/api/plain_functions.h"
+
+#include "solid/api/dimension_system.h"
+
+KSV3_dimension_system* KSV3_new_dimension_system(void* application)
+{
+    return new KSV3_dimension_system(application, 1e-8, 1000.0);
+}
+
+KSV3_dimension_system* KSV3_new_dimension_system2(void* application, double linear_resolution, double size)
+{
+    return new KSV3_dimension_system(application, linear_resolution, size);
+}
+
+void KSV3_delete_dimension_system(KSV3_dimension_system* system)
+{
+    delete system;
+}
+
+KSV3_set_option_return KSV3_set_option2(KSV3_dimension_system* system, int key, int value)
+{
+    return system->set_option(key, value);
+}
+
+KSV3_set_option_return KSV3_option_state(KSV3_dimension_system* system, int key, int* value)
+{
+    return system->option_state(key, value);
+}
+
+KSV3_set_option_return KSV3_option_default(KSV3_dimension_system* system, int key, int* value)
+{
+    return system->option_default(key, value);
+}
+
+void KSV3_set_resolution(KSV3_dimension_system* system, double linear_resolution, double size)
+{
+    system->set_resolution(linear_resolution, size);
+}
+
+void KSV3_get_resolution(KSV3_dimension_system* system, double* linear_resolution, double* size)
+{
+    system->get_resolution(linear_resolution, size);
+}
+
+int KSV3_journal_by_name(KSV3_dimension_system* system, const char* name, unsigned options, int level)
+{
+    return system->journal_by_name(name, options, level);
+}
+
+int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version)
+{
+    return system->get_version(version);
+}
+
+int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions)
+{
+    return system->register_frustum_functions(functions);
+}
+
+void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions)
+{
+    system->enquire_frustum_functions(functions);
+}
+
+void KSV3_erase_all(KSV3_dimension_system* system)
+{
+    system->erase_all();
+}
