@@ -2,6 +2,8 @@
 
 #include "solid/api/api_call.h"
 #include "solid/api/graph.h"
+#include "solid/api/graph_api.h"
+#include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/foundation/behaviour_versioning.h"
@@ -203,7 +205,82 @@ void KSV3_dimension_system::erase_all()
     KSV3_api_call call(*this, "KSV3_dimension_system::erase_all", "KSV3_erase_all");
     KSV3_journalling& j = call.record();
     j << jendl;
-    idim(*this).initialise();
     m_implementation->expunge_graph_contents();
     j << jendl;
+}
+
+namespace {
+
+KSV3_graph_api& api(const KSV3_dimension_system& system)
+{
+    return *system.implementation().graph_api();
+}
+
+// A run of handles as the journal shows them.
+KSV3_jarray_void_cptr handles(g_node* const* nodes, int count)
+{
+    return {reinterpret_cast<const void* const*>(nodes), count};
+}
+
+} // namespace
+
+g_node* KSV3_dimension_system::add_g(void* application)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::add_g", "KSV3_add_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(application) << jendl;
+    g_node* result = KSV3_handle_of(api(*this).add_g(application, nullptr));
+    j << static_cast<const void*>(application) << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
+void KSV3_dimension_system::erase(g_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::erase", "KSV3_erase_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    api(*this).erase(KSV3_basic_of(node));
+    j << static_cast<const void*>(node) << jendl;
+}
+
+int KSV3_dimension_system::list_g_nodes(int count, g_node** nodes, void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::list_g_nodes", "KSV3_list_g_nodes");
+    KSV3_journalling& j = call.record();
+    j << count << static_cast<const void*>(nodes) << static_cast<const void*>(pointers) << jendl;
+    static_assert(sizeof(g_node*) == sizeof(KSV3_basic_g_node*));
+    const int result =
+        api(*this).list_g_nodes(count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
+    const int written = result < count ? result : (count > 0 ? count : 0);
+    j << count;
+    if (nodes != nullptr)
+        j << handles(nodes, written);
+    else
+        j << static_cast<const void*>(nullptr);
+    if (pointers != nullptr)
+        j << KSV3_jarray_void_cptr{pointers, written};
+    else
+        j << static_cast<const void*>(nullptr);
+    j << returning << result << jendl;
+    return result;
+}
+
+KSV3_g_node_status KSV3_dimension_system::status(g_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::status", "KSV3_status_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    const KSV3_g_node_status result = api(*this).status(KSV3_basic_of(node));
+    j << static_cast<const void*>(node) << returning << result << jendl;
+    return result;
+}
+
+void* KSV3_dimension_system::application_pointer(g_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::application_pointer", "KSV3_application_pointer_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    void* result = api(*this).application_pointer(KSV3_basic_of(node));
+    j << static_cast<const void*>(node) << returning << static_cast<const void*>(result) << jendl;
+    return result;
 }

@@ -5,12 +5,14 @@
 // a journal record with the next call number, the journal's nesting count
 // raised under its lock, the call line, the forward, the result line.
 
+#include "solid/api/node_handles.h"
 #include "solid/api/outcome.h"
 #include "solid/foundation/user_options.h"
 
 #include <cstdint>
 
 class KSV3_implementation;
+enum KSV3_g_node_status : int;
 struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
@@ -42,8 +44,20 @@ public:
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
 
     // --- model ------------------------------------------------------------------------
+    // A node for the host's geometry; null for a kind not added this way.
+    g_node* add_g(void* application);
+    // Removes the node; null is ignored.
+    void erase(g_node* node);
     // Erases every node; the system stays.
     void erase_all();
+
+    // --- enquiries ----------------------------------------------------------------------
+    // The host's geometries: at most count written into each array that is
+    // not null; the answer is how many there are.
+    int list_g_nodes(int count, g_node** nodes, void** pointers);
+    // The status the host sees; KSV3_G_UNKNOWN for null.
+    KSV3_g_node_status status(g_node* node);
+    void* application_pointer(g_node* node);
 
 private:
     KSV3_implementation* m_implementation; // owned

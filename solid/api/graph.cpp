@@ -1,10 +1,15 @@
 #include "solid/api/graph.h"
 
+#include "solid/api/graph_api.h"
 #include "solid/api/idimension_system.h"
+#include "solid/api/implementation.h"
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/foundation/experiment.h"
 #include "solid/foundation/user_settings.h"
-#include "solid/graph/basic_g_node.h"
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/geometry_type.h"
+#include "solid/graph/g_node.h"
+#include "solid/journal/call_back_enums.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -48,6 +53,11 @@ KSV3_graph::~KSV3_graph()
 KSV3_idimension_system* KSV3_graph::idim_sys() const
 {
     return m_master.idim_sys();
+}
+
+KSV3_graph_api* KSV3_graph::graph_api() const
+{
+    return m_master.implementation().graph_api();
 }
 
 bool KSV3_graph::partitioning_blocked() const
@@ -187,4 +197,52 @@ void KSV3_graph::erase_all(bool destroying)
     unique_partition()->erase_all();
     m_pinned.clear();
     m_moved.clear();
+}
+
+KSV3_basic_g_node* KSV3_graph::add_application_g_node(std::int32_t type, void* application,
+                                                      KSV3_base_frustum* frustum)
+{
+    KSV3_partition& working = *unique_partition();
+    KSV3_ksv3_globals* globals = working.globals();
+    KSV3_graph_api& api = *graph_api();
+    KSV3_g_node* node = nullptr;
+    switch (type) {
+    case KSV3_GT_SET: {
+        auto* set = new KSV3_set_g_node(globals, application, working.unknown_list(), type, frustum);
+        api.freedom_added(set);
+        api.constraint_added(set);
+        node = set;
+        break;
+    }
+    case 23:
+        // Equal-distance values are nodes of the dimension-data kinds, which
+        // the graph cannot make yet.
+        return nullptr;
+    default:
+        node = new KSV3_g_node(globals, application, working.unknown_list(), type, frustum);
+        api.freedom_added(node);
+        break;
+    }
+    if (frustum != nullptr && frustum->make_dormant_during_add(KSV3_G_NODE, application) != 0)
+        node->make_dormant();
+    return node;
+}
+
+std::int32_t KSV3_graph::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    std::int32_t total = 0;
+    for (const KSV3_partition_share& partition : m_partitions) {
+        const std::int32_t found = partition->list_g_nodes(count, nodes, pointers);
+        total += found;
+        count -= found;
+        if (count < 0) {
+            count = 0;
+            nodes = nullptr;
+            pointers = nullptr;
+        } else {
+            nodes = nodes != nullptr ? nodes + found : nullptr;
+            pointers = pointers != nullptr ? pointers + found : nullptr;
+        }
+    }
+    return total;
 }

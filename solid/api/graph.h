@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+class KSV3_base_frustum;
 class KSV3_basic_g_node;
+class KSV3_graph_api;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
@@ -35,6 +37,7 @@ public:
     const char* name() const noexcept { return m_name; }
     KSV3_ksv3_master_globals& master_globals() const noexcept { return m_master; }
     KSV3_idimension_system* idim_sys() const;
+    KSV3_graph_api* graph_api() const;
 
     // The first partition: before partitioning the only one.
     KSV3_partition* unique_partition() const { return m_partitions.front().get(); }
@@ -77,6 +80,16 @@ public:
     // Every node goes; destroying also releases the partitions, otherwise one
     // empty partition remains.
     void erase_all(bool destroying);
+
+    // A new node in the working partition for the host's geometry of the
+    // internal type, made dormant when the host asks; null for a kind the
+    // graph cannot hold.
+    KSV3_basic_g_node* add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum);
+
+    // Counted enquiry over the partitions in order: each fills what is left
+    // of the capacity; the answer is the total, so a capacity of 0 with null
+    // arrays asks for the size.
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
     // Geometry nodes a pinned drag keeps fixed and nodes moved by
     // move-and-evaluate.

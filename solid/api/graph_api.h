@@ -4,12 +4,20 @@
 // graph and tells the interested parties. Its notification hooks do nothing
 // here: a product that derives its own graph api follows the model through them.
 
+#include "solid/journal/call_back_enums.h"
+
+#include <cstdint>
+
+class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_g_node;
 class KSV3_graph;
+class KSV3_idimension_system;
+class KSV3_lnk_callbacks;
 class KSV3_set_g_node;
 class KSV3_v_node;
+class KSV3_vkt_callbacks;
 
 class KSV3_graph_api {
 public:
@@ -20,8 +28,27 @@ public:
 
     KSV3_graph* graph() const noexcept { return m_graph; }
     void set_graph(KSV3_graph* graph) noexcept { m_graph = graph; }
+    KSV3_lnk_callbacks* lnk_callbacks() const;
+    KSV3_vkt_callbacks* vkt_callbacks() const;
 
-    // Notification hooks.
+    // --- adding and erasing ----------------------------------------------------------
+    // A node for the host's geometry, read through frustum (the system's own
+    // when null); null for the kinds added otherwise (splines) or unknown.
+    KSV3_basic_g_node* add_g(void* application, KSV3_base_frustum* frustum);
+    KSV3_basic_g_node* add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum);
+    // Settles a node just added: its first reported status, and either the
+    // model's initialisation or the node's placement in the evaluated model.
+    void g_just_added(KSV3_basic_g_node* node);
+    // Removes a geometry node; quick when nothing hangs on it.
+    void erase(KSV3_basic_g_node* node);
+
+    // --- enquiries ---------------------------------------------------------------------
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The node's reported status as the status version lets the host see it.
+    KSV3_g_node_status status(const KSV3_basic_g_node* node) const;
+    void* application_pointer(const KSV3_basic_g_node* node) const;
+
+    // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}
     virtual void constraint_added(KSV3_set_g_node*) {}
     virtual void constraint_added(KSV3_v_node*, bool /*dormant*/) {}
@@ -32,5 +59,12 @@ public:
     virtual bool allowed_to_undo() { return true; }
 
 private:
+    KSV3_idimension_system& idim_sys() const;
+    KSV3_base_frustum* system_frustum() const;
+
     KSV3_graph* m_graph = nullptr; // not owned
 };
+
+// The status the host sees under the status version: version 0 (240) folds
+// the four not-consistent statuses into one.
+KSV3_g_node_status KSV3_host_g_status(KSV3_g_node_status status, std::int32_t status_version);

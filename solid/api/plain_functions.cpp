@@ -66,3 +66,28 @@ void KSV3_erase_all(KSV3_dimension_system* system)
 {
     system->erase_all();
 }
+
+g_node* KSV3_add_g(KSV3_dimension_system* system, void* application)
+{
+    return system->add_g(application);
+}
+
+void KSV3_erase_g(KSV3_dimension_system* system, g_node* node)
+{
+    system->erase(node);
+}
+
+int KSV3_list_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers)
+{
+    return system->list_g_nodes(count, nodes, pointers);
+}
+
+KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node)
+{
+    return system->status(node);
+}
+
+void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node)
+{
+    return system->application_pointer(node);
+}

@@ -3,12 +3,14 @@
 // system as its first argument and forwards the rest unchanged to the
 // member of the same name, adding nothing of its own.
 
+#include "solid/api/node_handles.h"
 #include "solid/api/outcome.h"
 #include "solid/foundation/user_options.h"
 
 #include <cstdint>
 
 class KSV3_dimension_system;
+enum KSV3_g_node_status : int;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
 
@@ -29,4 +31,10 @@ int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version);
 int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions);
 void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
 void KSV3_erase_all(KSV3_dimension_system* system);
+
+g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
+void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);
+int KSV3_list_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers);
+KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node);
+void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node);
 }

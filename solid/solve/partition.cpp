@@ -36,7 +36,8 @@ void KSV3_partition::initialise(bool force)
 {
     if (initialised() && !force)
         return;
-    for (KSV3_node_list* list : {static_cast<KSV3_node_list*>(&m_unknown_list), static_cast<KSV3_node_list*>(&m_dormant_list)})
+    for (KSV3_node_list* list :
+         {static_cast<KSV3_node_list*>(&m_unknown_list), static_cast<KSV3_node_list*>(&m_dormant_list)})
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
             static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
     m_status = KSV3_PARTITION_INITIALISED;
@@ -63,4 +64,25 @@ void KSV3_partition::erase_all()
     m_dormant_list.erase_list_members();
     m_active_bonds = 0;
     m_status = KSV3_PARTITION_RAW;
+}
+
+std::int32_t KSV3_partition::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    std::int32_t found = 0;
+    for (const KSV3_node_list* list : {static_cast<const KSV3_node_list*>(&m_unknown_list),
+                                       static_cast<const KSV3_node_list*>(&m_dormant_list)})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+            auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+            void* application = node->application_pointer();
+            if (application == nullptr)
+                continue;
+            if (found < count) {
+                if (nodes != nullptr)
+                    nodes[found] = node;
+                if (pointers != nullptr)
+                    pointers[found] = application;
+            }
+            ++found;
+        }
+    return found;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_basic_g_node;
 class KSV3_graph;
 class KSV3_i_current_solver_stage;
 class KSV3_i_idimsys_abort_controller;
@@ -97,6 +98,11 @@ public:
     void consume(KSV3_partition& other);
     // Erases every node; the partition is raw again.
     void erase_all();
+
+    // Counted enquiry of the host's geometry nodes: writes at most count of
+    // them and their application pointers into the arrays that are not null,
+    // answers how many there are.
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
     bool in_preprocessing() const noexcept { return (m_flags & in_preprocessing_bit) != 0; }
     bool in_resolving() const noexcept { return (m_flags & in_resolving_bit) != 0; }

@@ -78,7 +78,19 @@ void set_half_angle(double value, void* ag)
     seen("set_half_angle", ag).half_angle = value;
 }
 
+void debug_message(void*, int type, const char* text, const char* second_text)
+{
+    solid_host::messages().push_back(std::to_string(type) + " " + (text != nullptr ? text : "") + " " +
+                                     (second_text != nullptr ? second_text : ""));
+}
+
 } // namespace
+
+std::vector<std::string>& solid_host::messages()
+{
+    static std::vector<std::string> all;
+    return all;
+}
 
 solid_geometry* solid_host::add(solid_geometry geometry)
 {
@@ -154,6 +166,25 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_half_angle = &set_half_angle;
     f.g_status = &g_status;
     return f;
+}
+
+KSV3_frustum_functions solid_host::functions()
+{
+    KSV3_frustum_functions f = geometry_functions();
+    f.integration_debug_message = &debug_message;
+    return f;
+}
+
+solid_system::solid_system(solid_host& host, double linear_resolution, double size)
+    : m_system(KSV3_new_dimension_system2(&host, linear_resolution, size))
+{
+    const KSV3_frustum_functions table = solid_host::functions();
+    KSV3_register_frustum_functions(m_system, &table);
+}
+
+solid_system::~solid_system()
+{
+    KSV3_delete_dimension_system(m_system);
 }
 
 } // namespace host

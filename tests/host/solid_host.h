@@ -51,7 +51,14 @@ public:
     // status reports), the others null.
     static KSV3_frustum_functions geometry_functions();
 
+    // The whole table the host registers with a dimension system: the
+    // geometry entries and its debug messages.
+    static KSV3_frustum_functions functions();
+
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }
+    // Messages the solver sent through the integration debug-message entry
+    // (among them every call of an entry the host left empty).
+    static std::vector<std::string>& messages();
     void clear_calls() { m_calls.clear(); }
     void log(const char* entry, const void* object) { m_calls.push_back({entry, KSV3_application_pointer, object}); }
 
@@ -60,6 +67,23 @@ private:
 
     std::deque<solid_geometry> m_geometry; // stable addresses: they are the application pointers
     std::vector<solid_call> m_calls;
+};
+
+// A 3D dimension system made for a host, its call-back table registered,
+// deleted with this object.
+class solid_system {
+public:
+    explicit solid_system(solid_host& host, double linear_resolution = 1e-8, double size = 1000.0);
+    ~solid_system();
+    solid_system(const solid_system&) = delete;
+    solid_system& operator=(const solid_system&) = delete;
+
+    KSV3_dimension_system* get() const noexcept { return m_system; }
+    // Adds the host's geometry to the system.
+    g_node* add(solid_geometry* geometry) { return KSV3_add_g(m_system, geometry); }
+
+private:
+    KSV3_dimension_system* m_system;
 };
 
 } // namespace host

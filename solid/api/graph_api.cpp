@@ -1,0 +1,139 @@
+#include "solid/api/graph_api.h"
+
+#include "solid/api/graph.h"
+#include "solid/api/idimension_system.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_type.h"
+#include "solid/geometry/i_geom_data.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/lnk_callbacks.h"
+#include "solid/graph/vkt_callbacks.h"
+#include "solid/solve/partition.h"
+
+KSV3_idimension_system& KSV3_graph_api::idim_sys() const
+{
+    return *m_graph->idim_sys();
+}
+
+KSV3_base_frustum* KSV3_graph_api::system_frustum() const
+{
+    return m_graph->unique_partition()->globals()->g3_graph_globals()->application_frustum();
+}
+
+KSV3_lnk_callbacks* KSV3_graph_api::lnk_callbacks() const
+{
+    return m_graph->unique_partition()->globals()->lnk_callbacks();
+}
+
+KSV3_vkt_callbacks* KSV3_graph_api::vkt_callbacks() const
+{
+    return m_graph->unique_partition()->globals()->vkt_callbacks();
+}
+
+namespace {
+
+// Internal types a host geometry may not be added as here: spline curves and
+// surfaces (added with their data), the nameless host type and types the
+// mapping does not know.
+bool refused_type(std::int32_t type)
+{
+    switch (type) {
+    case KSV3_GT_SPLINE_CURVE:
+    case KSV3_GT_SPLINE_SURFACE:
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+    case 28:
+    case 31:
+    case KSV3_GT_NONE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+KSV3_basic_g_node* KSV3_graph_api::add_g(void* application, KSV3_base_frustum* frustum)
+{
+    if (frustum == nullptr)
+        frustum = system_frustum();
+    const std::int32_t type = frustum->g_identify(application);
+    if (refused_type(type))
+        return nullptr;
+    KSV3_basic_g_node* node = add_application_g_node(type, application, frustum);
+    if (node != nullptr)
+        g_just_added(node);
+    return node;
+}
+
+KSV3_basic_g_node* KSV3_graph_api::add_application_g_node(std::int32_t type, void* application,
+                                                          KSV3_base_frustum* frustum)
+{
+    return m_graph->add_application_g_node(type, application, frustum);
+}
+
+void KSV3_graph_api::g_just_added(KSV3_basic_g_node* node)
+{
+    node->set_worse_output_status(node->ksv_status());
+    // A geometry added to an evaluated model is placed at once by a single
+    // resolve once analytic resolution lands; until then the model goes back
+    // to its unevaluated state, as it does for a raw or initialised one.
+    idim_sys().initialise();
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->add_g();
+}
+
+void KSV3_graph_api::erase(KSV3_basic_g_node* node)
+{
+    if (node == nullptr)
+        return;
+    KSV3_g_node* view = node->gnode() != nullptr ? node->gnode() : node->set_gnode();
+    if (view == nullptr) {
+        m_graph->collapse_partitions();
+        idim_sys().initialise();
+        node->erase();
+        return;
+    }
+    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
+        callbacks->erase_g(view);
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->erase_g(view);
+    const bool internal = view->application_pointer() == nullptr;
+    // Nothing hangs on a geometry without links and outside any set: the
+    // evaluated state of the rest of the model stays.
+    const bool quick = internal || (view->h_list()->empty() && view->set() == nullptr);
+    if (!quick) {
+        m_graph->collapse_partitions();
+        idim_sys().initialise();
+    }
+    view->erase();
+}
+
+std::int32_t KSV3_graph_api::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    return m_graph->list_g_nodes(count, nodes, pointers);
+}
+
+KSV3_g_node_status KSV3_host_g_status(KSV3_g_node_status status, std::int32_t status_version)
+{
+    if (status_version == KSV3_STATUS_VERSION_240 && status >= KSV3_G_NOT_CONSISTENT &&
+        status <= KSV3_G_NOT_CONSISTENT_UNKNOWN)
+        return KSV3_G_NOT_CONSISTENT;
+    return status;
+}
+
+KSV3_g_node_status KSV3_graph_api::status(const KSV3_basic_g_node* node) const
+{
+    if (node == nullptr)
+        return KSV3_G_UNKNOWN;
+    return KSV3_host_g_status(node->output_status(), node->globals()->user_settings()->version_number());
+}
+
+void* KSV3_graph_api::application_pointer(const KSV3_basic_g_node* node) const
+{
+    return node != nullptr ? node->application_pointer() : nullptr;
+}

@@ -1,0 +1,135 @@
+// Geometry nodes added, listed, enquired and erased through the reference host.
+#include "host/solid_host.h"
+#include "solid/api/dimension_system.h"
+#include "solid/api/idimension_system.h"
+#include "solid/api/plain_functions.h"
+#include "solid/journal/call_back_enums.h"
+#include "solid/journal/interface_enums.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct model {
+    host::solid_host host;
+    host::solid_system system{host};
+    std::vector<host::solid_geometry*> geometry = {
+        host.add_point({0, 0, 0}), host.add_line({0, 0, 0}, {1, 0, 0}), host.add_plane({0, 0, 1}, {0, 0, 1}),
+        host.add_circle({1, 2, 3}, {0, 0, 1}, 2.0)};
+};
+
+} // namespace
+
+// Every analytic kind the host holds becomes a node that reports its
+// application pointer and, before any evaluation, the unknown status.
+TEST(adding_nodes, GeometryIsAddedListedAndEnquired)
+{
+    model m;
+    std::vector<g_node*> added;
+    for (host::solid_geometry* g : m.geometry) {
+        g_node* node = m.system.add(g);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(KSV3_application_g_pointer(m.system.get(), node), g);
+        EXPECT_EQ(KSV3_status_g(m.system.get(), node), KSV3_G_UNKNOWN);
+        added.push_back(node);
+    }
+    // The host was asked each geometry's type, with the system's application pointer set.
+    const auto identified = std::count_if(m.host.calls().begin(), m.host.calls().end(), [&](const host::solid_call& c) {
+        return c.entry == "g_identify" && c.application == &m.host;
+    });
+    EXPECT_EQ(identified, 4);
+
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 4);
+    std::vector<g_node*> nodes(5, nullptr);
+    std::vector<void*> pointers(5, nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 4, nodes.data(), pointers.data()), 4);
+    EXPECT_EQ(std::set<g_node*>(nodes.begin(), nodes.begin() + 4), std::set<g_node*>(added.begin(), added.end()));
+    EXPECT_EQ(nodes[4], nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pointers[static_cast<std::size_t>(i)], KSV3_application_g_pointer(m.system.get(), nodes[static_cast<std::size_t>(i)]));
+
+    // A capacity below the count fills what fits and still answers the count.
+    std::vector<g_node*> two(3, nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 2, two.data(), nullptr), 4);
+    EXPECT_NE(two[1], nullptr);
+    EXPECT_EQ(two[2], nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), -1, two.data(), nullptr), 4);
+
+    EXPECT_EQ(KSV3_status_g(m.system.get(), nullptr), KSV3_G_UNKNOWN);
+    EXPECT_EQ(KSV3_application_g_pointer(m.system.get(), nullptr), nullptr);
+}
+
+// Kinds added with their own data or unknown to the mapping are refused.
+TEST(adding_nodes, KindsAddedOtherwiseAreRefused)
+{
+    model m;
+    for (KSV3_g_type type : {KSV3_SPLINE_CURVE, KSV3_SPLINE_SURFACE, KSV3_SWEEP_SPLINE_SURFACE,
+                             KSV3_SPIN_SPLINE_SURFACE, static_cast<KSV3_g_type>(17), static_cast<KSV3_g_type>(99)}) {
+        SCOPED_TRACE(type);
+        host::solid_geometry* g = m.host.add_point({0, 0, 0});
+        g->type = type;
+        EXPECT_EQ(m.system.add(g), nullptr);
+    }
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 0);
+}
+
+// Erasing takes one node; erase_all every node, and the system takes a new model.
+TEST(adding_nodes, NodesAreErased)
+{
+    model m;
+    std::vector<g_node*> added;
+    for (host::solid_geometry* g : m.geometry)
+        added.push_back(m.system.add(g));
+    KSV3_erase_g(m.system.get(), nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 4);
+    KSV3_erase_g(m.system.get(), added[1]);
+    std::vector<void*> pointers(4, nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 4, nullptr, pointers.data()), 3);
+    EXPECT_EQ(std::count(pointers.begin(), pointers.end(), m.geometry[1]), 0);
+    KSV3_erase_all(m.system.get());
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 0);
+    g_node* again = m.system.add(m.geometry[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 1);
+}
+
+// Adding a geometry throws away the last evaluation's state.
+TEST(adding_nodes, AddingInitialisesTheModel)
+{
+    model m;
+    KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*m.system.get());
+    EXPECT_FALSE(idim.initialised(false, false));
+    m.system.add(m.geometry[0]);
+    EXPECT_TRUE(idim.initialised(false, false));
+}
+
+// The journal shows the handle the call answered.
+TEST(adding_nodes, AddIsJournalledWithItsHandle)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "dimsys_add_g.jou";
+    std::filesystem::remove(path);
+    g_node* node = nullptr;
+    {
+        model m;
+        ASSERT_EQ(KSV3_journal_by_name(m.system.get(), path.string().c_str(), KSV3_JOU_OPT_ON, 2), 1);
+        node = m.system.add(m.geometry[0]);
+    }
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("KSV3_add_g") != std::string::npos)
+            lines.push_back(line);
+    std::filesystem::remove(path);
+    ASSERT_EQ(lines.size(), 2u);
+    char handle[32];
+    std::snprintf(handle, sizeof handle, ") : %%%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(node)));
+    EXPECT_EQ(lines[0].find(") :"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(handle), std::string::npos) << lines[1];
+}
