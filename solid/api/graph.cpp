@@ -10,32 +10,32 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/g_node.h"
 #include "solid/journal/call_back_enums.h"
+#include "solid/solve/graph_splitter.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
 
-std::vector<std::int32_t> KSV3_group_components(const std::vector<std::int32_t>& sizes, std::int32_t minimum)
+std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<std::int32_t>& sizes,
+                                                            std::int32_t minimum)
 {
-    std::vector<std::int32_t> partition_of(sizes.size(), 0);
+    std::vector<std::vector<std::size_t>> groups;
     std::vector<std::size_t> small;
-    std::int32_t partitions = 0; // partitions given out so far; the first is partition 0
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i] < minimum)
             small.push_back(i);
         else
-            partition_of[i] = partitions++;
+            groups.push_back({i});
     }
     while (!small.empty()) {
-        const std::int32_t group = partitions++;
+        std::vector<std::size_t>& group = groups.emplace_back();
         std::int32_t total = 0;
         do {
-            const std::size_t i = small.back();
+            group.push_back(small.back());
+            total += sizes[small.back()];
             small.pop_back();
-            partition_of[i] = group;
-            total += sizes[i];
         } while (!small.empty() && total <= minimum);
     }
-    return partition_of;
+    return groups;
 }
 
 KSV3_graph::KSV3_graph(KSV3_ksv3_master_globals& master, const char* name) : m_master(master), m_name(name)
@@ -76,8 +76,23 @@ void KSV3_graph::create_partitions()
     const auto minimum = static_cast<std::int32_t>(m_master.system_globals().user_settings()->minimum_partition_chunk_size());
     if (first.n_vertices() < minimum || !first.partitionable())
         return;
-    // Splitting into components joins here with the evaluation driver's
-    // graph splitter; KSV3_group_components then assigns the components.
+    const std::vector<KSV3_proto_graph> components = KSV3_split_graph(first);
+    if (components.size() < 2)
+        return;
+    std::vector<std::int32_t> sizes;
+    for (const KSV3_proto_graph& component : components)
+        sizes.push_back(component.n_vertices());
+    const std::vector<std::vector<std::size_t>> groups = KSV3_group_components(sizes, minimum);
+    // The first group stays in the first partition; each further one gets a
+    // partition of its own, numbered after the component that opened it.
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        const std::int32_t number = components[groups[g].front()].number;
+        KSV3_partition_share partition = idim_sys()->create_partiton(m_master, this, false, number);
+        partition->set_graph_number(number);
+        m_partitions.push_back(partition);
+        for (std::size_t component : groups[g])
+            partition->consume(components[component]);
+    }
 }
 
 void KSV3_graph::merge_partitions()

@@ -20,11 +20,14 @@ class KSV3_partition;
 
 using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>;
 
-// Which partition each component of a split goes to: components at least
-// minimum in size get one of their own (the first reuses partition 0); the
-// small ones, last first, are grouped until a group's size exceeds minimum.
-// Answers one partition index per component, in the components' order.
-std::vector<std::int32_t> KSV3_group_components(const std::vector<std::int32_t>& sizes, std::int32_t minimum);
+// Which components of a split share a partition: components at least
+// minimum in size get one of their own, in order; the small ones, last
+// first, are grouped until a group's size exceeds minimum. One list of
+// component indices per partition, in the order partitions are given out
+// (the first keeps the working partition), each opened by the component
+// that opened its partition.
+std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<std::int32_t>& sizes,
+                                                            std::int32_t minimum);
 
 class KSV3_graph {
 public:

@@ -3,6 +3,8 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/foundation/abort_controller.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/d_node.h"
+#include "solid/solve/graph_splitter.h"
 
 KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals) noexcept
     : m_globals(globals), m_dimension_list("dimension_list", this), m_unknown_list("unknown_list", this),
@@ -55,6 +57,21 @@ void KSV3_partition::consume(KSV3_partition& other)
     other.m_dormant_list.move_to_list(&m_dormant_list);
     m_active_bonds += other.m_active_bonds;
     other.m_active_bonds = 0;
+}
+
+void KSV3_partition::consume(const KSV3_proto_graph& component)
+{
+    for (KSV3_basic_g_node* node : component.geometry)
+        node->move_to_list(node->dormant() ? &m_dormant_list : &m_unknown_list);
+    for (KSV3_d_node* dimension : component.dimensions) {
+        KSV3_partition* source = dimension->partition();
+        dimension->move_to_list(&m_dimension_list);
+        // A counted bond is counted where it now lies.
+        if (dimension->bond_activity() == 0 && source != nullptr && source != this) {
+            source->bond_deactivated();
+            bond_activated();
+        }
+    }
 }
 
 void KSV3_partition::erase_all()

@@ -13,6 +13,7 @@
 
 class KSV3_basic_g_node;
 class KSV3_graph;
+struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
 class KSV3_i_idimsys_abort_controller;
 class KSV3_ksv3_globals;
@@ -90,10 +91,11 @@ public:
     // Geometry and dimension nodes the partition holds.
     std::int32_t n_vertices() const noexcept;
     bool empty() const noexcept { return n_vertices() == 0; }
-    // Whether the partition may be split into components. The splitter of
-    // connected components is the evaluation driver's and is not in yet, so
-    // no partition offers itself.
-    bool partitionable() const noexcept { return false; }
+    // Whether the partition may be split into components.
+    bool partitionable() const noexcept { return true; }
+    // Takes the component's nodes into this partition's lists; a dormant
+    // geometry stays dormant.
+    void consume(const KSV3_proto_graph& component);
     // Takes over every node of other, which is left empty.
     void consume(KSV3_partition& other);
     // Erases every node; the partition is raw again.

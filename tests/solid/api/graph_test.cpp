@@ -1,4 +1,11 @@
+#include "host/solid_host.h"
 #include "solid/api/dimension_system.h"
+#include "solid/api/handle_cast.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/foundation/ksv_partition_globals.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/freedom/temp_apply_transforms.h"
+#include "solid/graph/basic_g_node.h"
 #include "solid/api/graph.h"
 #include "solid/api/implementation.h"
 #include "solid/api/plain_functions.h"
@@ -14,23 +21,24 @@
 // first, grouped until a group exceeds the minimum.
 TEST(graph, ComponentsAreGroupedIntoPartitions)
 {
+    using groups = std::vector<std::vector<std::size_t>>;
     struct row {
         std::vector<std::int32_t> sizes;
         std::int32_t minimum;
-        std::vector<std::int32_t> partitions;
+        groups expected;
     } rows[] = {
-        // 100 keeps partition 0; 50 opens partition 1 and 20 joins it (70 > 64); 10 opens partition 2.
-        {{100, 10, 20, 50}, 64, {0, 2, 1, 1}},
-        // Exactly the minimum is large enough for its own partition.
-        {{64, 64}, 64, {0, 1}},
-        // Small ones only: the first group takes partition 0 and closes once above the minimum.
-        {{30, 30, 30}, 64, {0, 0, 0}},
-        {{70, 30, 30}, 64, {0, 1, 1}},
-        {{10, 20}, 64, {0, 0}},
+        // 100 keeps the first partition; 50 opens the second and 20 joins it (70 > 64); 10 opens a third.
+        {{100, 10, 20, 50}, 64, groups{{0}, {3, 2}, {1}}},
+        // Exactly the minimum is large enough for a partition of its own.
+        {{64, 64}, 64, groups{{0}, {1}}},
+        // Small ones only: grouped until the total exceeds the minimum.
+        {{30, 30, 30}, 64, groups{{2, 1, 0}}},
+        {{70, 30, 30}, 64, groups{{0}, {2, 1}}},
+        {{1, 1, 1, 1, 1}, 2, groups{{4, 3, 2}, {1, 0}}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.sizes.size() << " components, minimum " << r.minimum);
-        EXPECT_EQ(KSV3_group_components(r.sizes, r.minimum), r.partitions);
+        EXPECT_EQ(KSV3_group_components(r.sizes, r.minimum), r.expected);
     }
 }
 
@@ -85,4 +93,89 @@ TEST(graph, StateCombinesThePartitions)
     EXPECT_TRUE(graph.raw());
     EXPECT_TRUE(graph.pinned_nodes().empty());
     EXPECT_TRUE(graph.moved_nodes().empty());
+}
+
+// Nine unconnected points with a minimum chunk of 2 split into three
+// partitions of three; lists run over them in order, option changes reach
+// each partition's own settings (numbered from 0), and a collapse merges
+// them back.
+TEST(graph, PartitionsSplitListSynchroniseAndCollapse)
+{
+    constexpr int partitioning_active = 30130;
+    host::solid_host host;
+    host::solid_system system(host);
+    for (int i = 0; i < 9; ++i)
+        system.add(host.add_point({double(i), 0, 0}));
+    KSV3_set_option2(system.get(), partitioning_active, 1);
+    KSV3_ksv3_master_globals& master = system.get()->implementation().master_globals();
+    master.system_globals().set_minimum_partition_chunk_size(2);
+    KSV3_graph& graph = *system.get()->implementation().graph();
+    graph.create_partitions();
+    ASSERT_EQ(graph.n_partitions(), 3);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        EXPECT_EQ(partition->n_vertices(), 3);
+
+    std::vector<g_node*> nodes(5, nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(system.get(), 4, nodes.data(), nullptr), 9);
+    EXPECT_EQ(KSV3_basic_of(nodes[2])->partition(), graph.partitions()[0].get());
+    EXPECT_EQ(KSV3_basic_of(nodes[3])->partition(), graph.partitions()[1].get());
+    EXPECT_EQ(nodes[4], nullptr);
+
+    // The working partition shares the master's settings; the others own copies.
+    EXPECT_TRUE(graph.partitions()[0]->globals()->shares_partition_implementation());
+    EXPECT_EQ(KSV3_set_option2(system.get(), 30070, 1), KSV3_SET_OPT_OK_CHANGE); // statuses on full re-evaluate
+    for (std::size_t i = 1; i < 3; ++i) {
+        const KSV3_ksv3_globals& globals = *graph.partitions()[i]->globals();
+        EXPECT_FALSE(globals.shares_partition_implementation());
+        EXPECT_EQ(globals.ksv_partition_globals()->tag(), static_cast<std::int32_t>(i - 1));
+        EXPECT_TRUE(globals.user_settings()->calc_statuses_on_full_re_evaluate());
+        EXPECT_TRUE(globals.equivalent_solving(master.system_globals()));
+    }
+
+    graph.collapse_partitions();
+    ASSERT_EQ(graph.n_partitions(), 1);
+    EXPECT_EQ(graph.unique_partition()->n_vertices(), 9);
+    EXPECT_EQ(KSV3_list_g_nodes(system.get(), 0, nullptr, nullptr), 9);
+}
+
+// A temporary apply-transforms status changes the partitions it covers and
+// gives their statuses back at its end.
+TEST(graph, TemporaryTransformStatusIsRestored)
+{
+    constexpr int partitioning_active = 30130;
+    host::solid_host host;
+    host::solid_system system(host);
+    for (int i = 0; i < 4; ++i)
+        system.add(host.add_point({double(i), 0, 0}));
+    KSV3_set_option2(system.get(), partitioning_active, 1);
+    KSV3_ksv3_master_globals& master = system.get()->implementation().master_globals();
+    master.system_globals().set_minimum_partition_chunk_size(1);
+    KSV3_graph& graph = *system.get()->implementation().graph();
+    graph.create_partitions();
+    ASSERT_EQ(graph.n_partitions(), 4); // every point is large enough for a partition of its own
+    graph.partitions()[2]->globals()->set_apply_transforms(KSV3_AT_STATUS_1);
+    {
+        KSV3_temp_apply_transforms only(master, KSV3_AT_STATUS_5, KSV3_AT_STATUS_0);
+        EXPECT_EQ(graph.partitions()[0]->globals()->apply_transforms(), KSV3_AT_STATUS_5);
+        EXPECT_EQ(graph.partitions()[1]->globals()->apply_transforms(), KSV3_AT_STATUS_5);
+        EXPECT_EQ(graph.partitions()[2]->globals()->apply_transforms(), KSV3_AT_STATUS_1);
+        {
+            KSV3_temp_apply_transforms all(master, KSV3_AT_STATUS_3);
+            EXPECT_EQ(graph.partitions()[2]->globals()->apply_transforms(), KSV3_AT_STATUS_3);
+            EXPECT_EQ(graph.partitions()[2]->globals()->last_apply_transforms(), KSV3_AT_STATUS_1);
+        }
+        EXPECT_EQ(graph.partitions()[0]->globals()->apply_transforms(), KSV3_AT_STATUS_5);
+        EXPECT_EQ(graph.partitions()[2]->globals()->apply_transforms(), KSV3_AT_STATUS_1);
+    }
+    EXPECT_EQ(graph.partitions()[0]->globals()->apply_transforms(), KSV3_AT_STATUS_0);
+    EXPECT_EQ(graph.partitions()[1]->globals()->apply_transforms(), KSV3_AT_STATUS_0);
+
+    {
+        KSV3_restore_cache_check_allowed restorer;
+        KSV3_save_and_set_partitions_cache_check_allowed(master, true, restorer);
+        for (const KSV3_partition_share& partition : graph.partitions())
+            EXPECT_TRUE(partition->globals()->g3_partition_globals()->cache_check_allowed());
+    }
+    for (const KSV3_partition_share& partition : graph.partitions())
+        EXPECT_FALSE(partition->globals()->g3_partition_globals()->cache_check_allowed());
 }
