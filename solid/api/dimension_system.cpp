@@ -9,6 +9,7 @@
 #include "solid/foundation/behaviour_versioning.h"
 #include "solid/foundation/version.h"
 #include "solid/geometry/application_frustum.h"
+#include "solid/graph/d_node.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journal_records.h"
@@ -216,10 +217,19 @@ KSV3_graph_api& api(const KSV3_dimension_system& system)
     return *system.implementation().graph_api();
 }
 
-// A run of handles as the journal shows them.
-KSV3_jarray_void_cptr handles(g_node* const* nodes, int count)
+// The result line of a counted enquiry: the count, each output array as
+// the entries written (or NULL), then the result.
+void write_counted(KSV3_journalling& j, int count, void* const* nodes, void* const* pointers, int result)
 {
-    return {reinterpret_cast<const void* const*>(nodes), count};
+    const int written = result < count ? result : (count > 0 ? count : 0);
+    j << count;
+    for (void* const* array : {nodes, pointers}) {
+        if (array != nullptr)
+            j << KSV3_jarray_void_cptr{array, written};
+        else
+            j << static_cast<const void*>(nullptr);
+    }
+    j << returning << result << jendl;
 }
 
 } // namespace
@@ -251,17 +261,7 @@ int KSV3_dimension_system::list_g_nodes(int count, g_node** nodes, void** pointe
     static_assert(sizeof(g_node*) == sizeof(KSV3_basic_g_node*));
     const int result =
         api(*this).list_g_nodes(count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
-    const int written = result < count ? result : (count > 0 ? count : 0);
-    j << count;
-    if (nodes != nullptr)
-        j << handles(nodes, written);
-    else
-        j << static_cast<const void*>(nullptr);
-    if (pointers != nullptr)
-        j << KSV3_jarray_void_cptr{pointers, written};
-    else
-        j << static_cast<const void*>(nullptr);
-    j << returning << result << jendl;
+    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 
@@ -282,5 +282,70 @@ void* KSV3_dimension_system::application_pointer(g_node* node)
     j << static_cast<const void*>(node) << jendl;
     void* result = api(*this).application_pointer(KSV3_basic_of(node));
     j << static_cast<const void*>(node) << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
+d_node* KSV3_dimension_system::add_d(void* application, g_node* first, g_node* second)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::add_d", "KSV3_add_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << jendl;
+    d_node* result = KSV3_handle_of(
+        api(*this).add_d(application, KSV3_geometry_node_of(first), KSV3_geometry_node_of(second), nullptr));
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
+void KSV3_dimension_system::erase(d_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::erase", "KSV3_erase_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    api(*this).erase(KSV3_dimension_of(node));
+    j << static_cast<const void*>(node) << jendl;
+}
+
+int KSV3_dimension_system::list_d_nodes(int count, d_node** nodes, void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::list_d_nodes", "KSV3_list_d_nodes");
+    KSV3_journalling& j = call.record();
+    j << count << static_cast<const void*>(nodes) << static_cast<const void*>(pointers) << jendl;
+    const int result = api(*this).list_d_nodes(count, reinterpret_cast<KSV3_d_node**>(nodes), pointers);
+    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    return result;
+}
+
+KSV3_d_node_status KSV3_dimension_system::status(d_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::status", "KSV3_status_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    const KSV3_d_node_status result = api(*this).status(KSV3_dimension_of(node));
+    j << static_cast<const void*>(node) << returning << result << jendl;
+    return result;
+}
+
+void* KSV3_dimension_system::application_pointer(d_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::application_pointer", "KSV3_application_pointer_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    void* result = api(*this).application_pointer(KSV3_dimension_of(node));
+    j << static_cast<const void*>(node) << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
+int KSV3_dimension_system::get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::get_g_of_d", "KSV3_get_g_of_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << count << static_cast<const void*>(nodes)
+      << static_cast<const void*>(pointers) << jendl;
+    const int result =
+        api(*this).get_g_of_d(KSV3_dimension_of(node), count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
+    j << static_cast<const void*>(node);
+    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }

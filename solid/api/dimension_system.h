@@ -13,6 +13,7 @@
 
 class KSV3_implementation;
 enum KSV3_g_node_status : int;
+enum KSV3_d_node_status : int;
 struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
@@ -46,8 +47,11 @@ public:
     // --- model ------------------------------------------------------------------------
     // A node for the host's geometry; null for a kind not added this way.
     g_node* add_g(void* application);
+    // A dimension or constraint of the host between two geometries; null when refused.
+    d_node* add_d(void* application, g_node* first, g_node* second);
     // Removes the node; null is ignored.
     void erase(g_node* node);
+    void erase(d_node* node);
     // Erases every node; the system stays.
     void erase_all();
 
@@ -58,6 +62,11 @@ public:
     // The status the host sees; KSV3_G_UNKNOWN for null.
     KSV3_g_node_status status(g_node* node);
     void* application_pointer(g_node* node);
+    int list_d_nodes(int count, d_node** nodes, void** pointers);
+    KSV3_d_node_status status(d_node* node);
+    void* application_pointer(d_node* node);
+    // The dimension's geometries, counted as list_g_nodes counts.
+    int get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers);
 
 private:
     KSV3_implementation* m_implementation; // owned

@@ -243,14 +243,16 @@ KSV3_basic_g_node* KSV3_graph::add_application_g_node(std::int32_t type, void* a
     return node;
 }
 
-std::int32_t KSV3_graph::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+template <class Node, class List>
+std::int32_t KSV3_graph::concatenate(std::int32_t count, Node** nodes, void** pointers, List list) const
 {
     std::int32_t total = 0;
     for (const KSV3_partition_share& partition : m_partitions) {
-        const std::int32_t found = partition->list_g_nodes(count, nodes, pointers);
+        const std::int32_t found = list(*partition.get(), count, nodes, pointers);
         total += found;
         count -= found;
         if (count < 0) {
+            // Later partitions only count.
             count = 0;
             nodes = nullptr;
             pointers = nullptr;
@@ -260,4 +262,20 @@ std::int32_t KSV3_graph::list_g_nodes(std::int32_t count, KSV3_basic_g_node** no
         }
     }
     return total;
+}
+
+std::int32_t KSV3_graph::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers,
+                       [](const KSV3_partition& p, std::int32_t c, KSV3_basic_g_node** n, void** a) {
+                           return p.list_g_nodes(c, n, a);
+                       });
+}
+
+std::int32_t KSV3_graph::list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const
+{
+    return concatenate(count, nodes, pointers,
+                       [host_only](const KSV3_partition& p, std::int32_t c, KSV3_d_node** n, void** a) {
+                           return p.list_d_nodes(c, n, a, host_only);
+                       });
 }

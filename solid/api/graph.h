@@ -13,6 +13,7 @@
 
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
+class KSV3_d_node;
 class KSV3_graph_api;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
@@ -93,6 +94,7 @@ public:
     // of the capacity; the answer is the total, so a capacity of 0 with null
     // arrays asks for the size.
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
     // Geometry nodes a pinned drag keeps fixed and nodes moved by
     // move-and-evaluate.
@@ -106,6 +108,9 @@ private:
     void merge_partitions();
     template <class Test> bool all(Test test) const;
     template <class Test> bool any(Test test) const;
+    // Runs a partition's counted enquiry over every partition in turn.
+    template <class Node, class List>
+    std::int32_t concatenate(std::int32_t count, Node** nodes, void** pointers, List list) const;
 
     KSV3_ksv3_master_globals& m_master;
     const char* m_name; // not owned

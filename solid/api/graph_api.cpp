@@ -9,7 +9,10 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/i_geom_data.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/dimension_type.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
 #include "solid/graph/lnk_callbacks.h"
 #include "solid/graph/vkt_callbacks.h"
 #include "solid/solve/partition.h"
@@ -136,4 +139,115 @@ KSV3_g_node_status KSV3_graph_api::status(const KSV3_basic_g_node* node) const
 void* KSV3_graph_api::application_pointer(const KSV3_basic_g_node* node) const
 {
     return node != nullptr ? node->application_pointer() : nullptr;
+}
+
+namespace {
+
+// Kinds whose nodes are of a kind of their own (equal radius, equal
+// derivatives, surface normal, equal pattern value); the graph cannot make
+// them yet.
+bool special_kind(std::int32_t kind)
+{
+    switch (kind) {
+    case 12:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 56:
+    case 59:
+    case 61:
+    case 126:
+    case 127:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                                   KSV3_base_frustum* frustum)
+{
+    if (!m_graph->contains(first) || !m_graph->contains(second) || first == second)
+        return nullptr;
+    if (frustum == nullptr)
+        frustum = system_frustum();
+    const std::int32_t kind = frustum->dimension_type(application);
+    // The validity checks of a pair of geometries for the kind join here.
+    if (special_kind(kind))
+        return nullptr;
+    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
+        callbacks->add_d(first->gnode(), second->gnode());
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->add_v();
+    m_graph->collapse_partitions();
+    idim_sys().initialise();
+    KSV3_partition& working = *m_graph->unique_partition();
+    auto* node = new KSV3_d_node(working.globals(), first, second, working.dimension_list(),
+                                 static_cast<dimension_type>(kind));
+    node->set_external_pointer(application, frustum);
+    const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
+    constraint_added(node, dormant);
+    return node;
+}
+
+void KSV3_graph_api::erase(KSV3_v_node* node)
+{
+    if (node == nullptr)
+        return;
+    m_graph->collapse_partitions();
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->erase_v(node);
+    idim_sys().initialise();
+    node->erase();
+}
+
+std::int32_t KSV3_graph_api::list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers) const
+{
+    return m_graph->list_d_nodes(count, nodes, pointers, true);
+}
+
+KSV3_d_node_status KSV3_host_d_status(KSV3_d_node_status status, std::int32_t status_version)
+{
+    if (status_version == KSV3_STATUS_VERSION_240 && status >= KSV3_D_NOT_CONSISTENT_DIMENSIONS &&
+        status <= KSV3_D_NOT_CONSISTENT_UNKNOWN)
+        return KSV3_D_NOT_CONSISTENT;
+    if (status_version != KSV3_STATUS_VERSION_260 && status >= KSV3_D_BETWEEN_SET_MEMBERS &&
+        status <= KSV3_D_NOT_SOLVED)
+        return KSV3_D_NOT_CHANGED;
+    return status;
+}
+
+KSV3_d_node_status KSV3_graph_api::status(const KSV3_v_node* node) const
+{
+    if (node == nullptr)
+        return KSV3_D_UNKNOWN;
+    return KSV3_host_d_status(node->output_status(), node->globals()->user_settings()->version_number());
+}
+
+void* KSV3_graph_api::application_pointer(const KSV3_v_node* node) const
+{
+    return node != nullptr ? node->frustum_pointer() : nullptr;
+}
+
+std::int32_t KSV3_graph_api::get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes,
+                                        void** pointers) const
+{
+    if (node == nullptr)
+        return 0;
+    std::int32_t found = 0;
+    for (KSV3_basic_g_node* geometry : {node->bgorig_a(), node->bgorig_o(), node->third_node()}) {
+        if (geometry == nullptr)
+            continue;
+        if (found < count) {
+            if (nodes != nullptr)
+                nodes[found] = geometry;
+            if (pointers != nullptr)
+                pointers[found] = geometry->application_pointer();
+        }
+        ++found;
+    }
+    return found;
 }

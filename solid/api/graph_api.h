@@ -41,12 +41,23 @@ public:
     void g_just_added(KSV3_basic_g_node* node);
     // Removes a geometry node; quick when nothing hangs on it.
     void erase(KSV3_basic_g_node* node);
+    // A dimension or constraint of the host between two geometry nodes of
+    // this graph; null when refused.
+    KSV3_d_node* add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                       KSV3_base_frustum* frustum);
+    // Removes a dimension, equation or relative transform.
+    void erase(KSV3_v_node* node);
 
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
     // The node's reported status as the status version lets the host see it.
     KSV3_g_node_status status(const KSV3_basic_g_node* node) const;
+    KSV3_d_node_status status(const KSV3_v_node* node) const;
     void* application_pointer(const KSV3_basic_g_node* node) const;
+    void* application_pointer(const KSV3_v_node* node) const;
+    // The dimension's geometries: its two ends, then its third node.
+    std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
     // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}
@@ -68,3 +79,7 @@ private:
 // The status the host sees under the status version: version 0 (240) folds
 // the four not-consistent statuses into one.
 KSV3_g_node_status KSV3_host_g_status(KSV3_g_node_status status, std::int32_t status_version);
+// The same for dimensions, equations and relative transforms: version 0 also
+// folds the not-consistent statuses, versions 0 and 1 report the four
+// statuses from between-set-members to not-solved as not changed.
+KSV3_d_node_status KSV3_host_d_status(KSV3_d_node_status status, std::int32_t status_version);

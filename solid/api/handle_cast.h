@@ -5,6 +5,7 @@
 #include "solid/api/node_handles.h"
 
 class KSV3_basic_g_node;
+class KSV3_d_node;
 
 inline KSV3_basic_g_node* KSV3_basic_of(g_node* handle) noexcept
 {
@@ -14,6 +15,16 @@ inline KSV3_basic_g_node* KSV3_basic_of(g_node* handle) noexcept
 inline g_node* KSV3_handle_of(KSV3_basic_g_node* node) noexcept
 {
     return reinterpret_cast<g_node*>(node);
+}
+
+inline KSV3_d_node* KSV3_dimension_of(d_node* handle) noexcept
+{
+    return reinterpret_cast<KSV3_d_node*>(handle);
+}
+
+inline d_node* KSV3_handle_of(KSV3_d_node* node) noexcept
+{
+    return reinterpret_cast<d_node*>(node);
 }
 
 // The geometry node behind a handle: its gnode view, else its set view; null

@@ -91,3 +91,33 @@ void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node)
 {
     return system->application_pointer(node);
 }
+
+d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second)
+{
+    return system->add_d(application, first, second);
+}
+
+void KSV3_erase_d(KSV3_dimension_system* system, d_node* node)
+{
+    system->erase(node);
+}
+
+int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, void** pointers)
+{
+    return system->list_d_nodes(count, nodes, pointers);
+}
+
+KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node)
+{
+    return system->status(node);
+}
+
+void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node)
+{
+    return system->application_pointer(node);
+}
+
+int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_node** nodes, void** pointers)
+{
+    return system->get_g_of_d(node, count, nodes, pointers);
+}

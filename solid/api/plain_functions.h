@@ -11,6 +11,7 @@
 
 class KSV3_dimension_system;
 enum KSV3_g_node_status : int;
+enum KSV3_d_node_status : int;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
 
@@ -37,4 +38,11 @@ void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);
 int KSV3_list_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers);
 KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node);
 void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node);
+
+d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
+void KSV3_erase_d(KSV3_dimension_system* system, d_node* node);
+int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, void** pointers);
+KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node);
+void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node);
+int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_node** nodes, void** pointers);
 }

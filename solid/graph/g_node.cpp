@@ -2,6 +2,8 @@
 
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/i_geom_data.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/h_node.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list) : KSV3_basic_g_node(globals, list) {}
 
@@ -27,4 +29,11 @@ void* KSV3_g_node::application_pointer() const
 {
     const KSV3_i_geom_data* cache = m_geometry ? m_geometry->cache() : nullptr;
     return cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
+}
+
+void KSV3_g_node::erase()
+{
+    while (!h_list()->empty())
+        static_cast<KSV3_h_node*>(h_list()->head())->d_node()->erase();
+    KSV3_basic_g_node::erase();
 }

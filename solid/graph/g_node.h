@@ -23,6 +23,8 @@ public:
     ~KSV3_g_node() override;
 
     KSV3_g_node* gnode() override { return this; }
+    // Takes the dimensions that end on the node with it.
+    void erase() override;
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
 

@@ -103,3 +103,22 @@ std::int32_t KSV3_partition::list_g_nodes(std::int32_t count, KSV3_basic_g_node*
         }
     return found;
 }
+
+std::int32_t KSV3_partition::list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers,
+                                          bool host_only) const
+{
+    std::int32_t found = 0;
+    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; ++it) {
+        auto* node = static_cast<KSV3_v_node*>(it.cur())->dnode();
+        if (node == nullptr || (host_only && node->frustum_pointer() == nullptr))
+            continue;
+        if (found < count) {
+            if (nodes != nullptr)
+                nodes[found] = node;
+            if (pointers != nullptr)
+                pointers[found] = node->frustum_pointer();
+        }
+        ++found;
+    }
+    return found;
+}

@@ -12,6 +12,7 @@
 #include <memory>
 
 class KSV3_basic_g_node;
+class KSV3_d_node;
 class KSV3_graph;
 struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
@@ -105,6 +106,8 @@ public:
     // them and their application pointers into the arrays that are not null,
     // answers how many there are.
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The same for the dimension nodes; with host_only, only those the host added.
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
     bool in_preprocessing() const noexcept { return (m_flags & in_preprocessing_bit) != 0; }
     bool in_resolving() const noexcept { return (m_flags & in_resolving_bit) != 0; }

@@ -78,6 +78,27 @@ void set_half_angle(double value, void* ag)
     seen("set_half_angle", ag).half_angle = value;
 }
 
+// The host's dimension behind an application pointer, with the call logged.
+solid_dimension& seen_dimension(const char* entry, void* ad)
+{
+    auto* dimension = static_cast<solid_dimension*>(ad);
+    dimension->owner->log(entry, dimension);
+    return *dimension;
+}
+
+KSV3_d_type dimension_type(void* ad)
+{
+    return seen_dimension("dimension_type", ad).type;
+}
+double dimension_value(void* ad)
+{
+    return seen_dimension("dimension_value", ad).value;
+}
+void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
+{
+    seen_dimension("d_status", ad).status = new_status;
+}
+
 void debug_message(void*, int type, const char* text, const char* second_text)
 {
     solid_host::messages().push_back(std::to_string(type) + " " + (text != nullptr ? text : "") + " " +
@@ -168,9 +189,18 @@ KSV3_frustum_functions solid_host::geometry_functions()
     return f;
 }
 
+solid_dimension* solid_host::add_dimension(KSV3_d_type type, double value)
+{
+    m_dimensions.push_back({this, type, value});
+    return &m_dimensions.back();
+}
+
 KSV3_frustum_functions solid_host::functions()
 {
     KSV3_frustum_functions f = geometry_functions();
+    f.dimension_type = &dimension_type;
+    f.dimension_value = &dimension_value;
+    f.d_status = &d_status;
     f.integration_debug_message = &debug_message;
     return f;
 }

@@ -28,6 +28,14 @@ struct solid_geometry {
     KSV3_g_node_status status = KSV3_G_UNKNOWN; // last status the solver reported
 };
 
+// A dimension or constraint the host places between geometries.
+struct solid_dimension {
+    solid_host* owner;
+    KSV3_d_type type;
+    double value = 0.0;                         // the distance, angle or radius asked for
+    KSV3_d_node_status status = KSV3_D_UNKNOWN; // last status the solver reported
+};
+
 // One call-back as the host received it.
 struct solid_call {
     std::string entry;       // the table entry's name
@@ -47,12 +55,15 @@ public:
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 
+    solid_dimension* add_dimension(KSV3_d_type type, double value);
+
     // Every geometry entry (identity, data, transforms, size changes and
     // status reports), the others null.
     static KSV3_frustum_functions geometry_functions();
 
     // The whole table the host registers with a dimension system: the
-    // geometry entries and its debug messages.
+    // geometry entries, the dimension entries (kind, value, status) and its
+    // debug messages.
     static KSV3_frustum_functions functions();
 
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }
@@ -66,6 +77,7 @@ private:
     solid_geometry* add(solid_geometry geometry);
 
     std::deque<solid_geometry> m_geometry; // stable addresses: they are the application pointers
+    std::deque<solid_dimension> m_dimensions;
     std::vector<solid_call> m_calls;
 };
 
@@ -81,6 +93,11 @@ public:
     KSV3_dimension_system* get() const noexcept { return m_system; }
     // Adds the host's geometry to the system.
     g_node* add(solid_geometry* geometry) { return KSV3_add_g(m_system, geometry); }
+    // Adds the host's dimension between two nodes of the system.
+    d_node* add(solid_dimension* dimension, g_node* first, g_node* second)
+    {
+        return KSV3_add_d(m_system, dimension, first, second);
+    }
 
 private:
     KSV3_dimension_system* m_system;

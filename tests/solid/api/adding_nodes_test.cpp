@@ -1,6 +1,8 @@
 // Geometry nodes added, listed, enquired and erased through the reference host.
 #include "host/solid_host.h"
 #include "solid/api/dimension_system.h"
+#include "solid/api/graph_api.h"
+#include "solid/foundation/user_options.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/plain_functions.h"
 #include "solid/journal/call_back_enums.h"
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,4 +135,75 @@ TEST(adding_nodes, AddIsJournalledWithItsHandle)
     std::snprintf(handle, sizeof handle, ") : %%%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(node)));
     EXPECT_EQ(lines[0].find(") :"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(handle), std::string::npos) << lines[1];
+}
+
+// A distance between two points: the host is asked its kind, the node lists
+// with its application pointer and geometries, and erasing a point takes
+// the dimension with it.
+TEST(adding_nodes, DimensionsJoinTwoGeometries)
+{
+    model m;
+    g_node* a = m.system.add(m.geometry[0]);
+    g_node* b = m.system.add(m.host.add_point({3, 4, 0}));
+    host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 5.0);
+    d_node* d = m.system.add(distance, a, b);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(KSV3_application_d_pointer(m.system.get(), d), distance);
+    EXPECT_EQ(KSV3_status_d(m.system.get(), d), KSV3_D_UNKNOWN);
+    EXPECT_TRUE(std::any_of(m.host.calls().begin(), m.host.calls().end(), [&](const host::solid_call& c) {
+        return c.entry == "dimension_type" && c.object == distance;
+    }));
+
+    d_node* listed = nullptr;
+    void* pointer = nullptr;
+    EXPECT_EQ(KSV3_list_d_nodes(m.system.get(), 1, &listed, &pointer), 1);
+    EXPECT_EQ(listed, d);
+    EXPECT_EQ(pointer, distance);
+    std::vector<g_node*> ends(3, nullptr);
+    EXPECT_EQ(KSV3_get_g_of_d(m.system.get(), d, 3, ends.data(), nullptr), 2);
+    EXPECT_EQ(ends[0], a);
+    EXPECT_EQ(ends[1], b);
+    EXPECT_EQ(KSV3_get_g_of_d(m.system.get(), d, 1, ends.data(), nullptr), 2);
+
+    // Refused: a null or foreign end, a dimension from a geometry to itself.
+    host::solid_host other_host;
+    host::solid_system other(other_host);
+    g_node* foreign = other.add(other_host.add_point({0, 0, 0}));
+    for (auto [first, second] : {std::pair{a, static_cast<g_node*>(nullptr)}, std::pair{a, foreign}, std::pair{a, a}})
+        EXPECT_EQ(m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), first, second), nullptr);
+
+    KSV3_erase_g(m.system.get(), b);
+    EXPECT_EQ(KSV3_list_d_nodes(m.system.get(), 0, nullptr, nullptr), 0);
+    d_node* again = m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), a, m.system.add(m.geometry[1]));
+    ASSERT_NE(again, nullptr);
+    KSV3_erase_d(m.system.get(), again);
+    EXPECT_EQ(KSV3_list_d_nodes(m.system.get(), 0, nullptr, nullptr), 0);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 2);
+}
+
+// Statuses the host sees under each status version.
+TEST(adding_nodes, StatusesFollowTheStatusVersion)
+{
+    struct row {
+        KSV3_d_node_status internal;
+        KSV3_d_node_status v240, v250, v260;
+    } rows[] = {
+        {KSV3_D_NOT_CONSISTENT_OTHER, KSV3_D_NOT_CONSISTENT, KSV3_D_NOT_CONSISTENT_OTHER, KSV3_D_NOT_CONSISTENT_OTHER},
+        {KSV3_D_BETWEEN_FIXED, KSV3_D_NOT_CHANGED, KSV3_D_NOT_CHANGED, KSV3_D_BETWEEN_FIXED},
+        {KSV3_D_NOT_SOLVED, KSV3_D_NOT_CHANGED, KSV3_D_NOT_CHANGED, KSV3_D_NOT_SOLVED},
+        {KSV3_D_SOLVED, KSV3_D_SOLVED, KSV3_D_SOLVED, KSV3_D_SOLVED},
+        {KSV3_D_OVER_DEFINED, KSV3_D_OVER_DEFINED, KSV3_D_OVER_DEFINED, KSV3_D_OVER_DEFINED},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.internal);
+        EXPECT_EQ(KSV3_host_d_status(r.internal, KSV3_STATUS_VERSION_240), r.v240);
+        EXPECT_EQ(KSV3_host_d_status(r.internal, KSV3_STATUS_VERSION_250), r.v250);
+        EXPECT_EQ(KSV3_host_d_status(r.internal, KSV3_STATUS_VERSION_260), r.v260);
+    }
+    for (KSV3_g_node_status s : {KSV3_G_NOT_CONSISTENT, KSV3_G_NOT_CONSISTENT_DIMENSIONS, KSV3_G_NOT_CONSISTENT_OTHER,
+                                 KSV3_G_NOT_CONSISTENT_UNKNOWN}) {
+        EXPECT_EQ(KSV3_host_g_status(s, KSV3_STATUS_VERSION_240), KSV3_G_NOT_CONSISTENT);
+        EXPECT_EQ(KSV3_host_g_status(s, KSV3_STATUS_VERSION_250), s);
+    }
+    EXPECT_EQ(KSV3_host_g_status(KSV3_G_WELL_DEFINED, KSV3_STATUS_VERSION_240), KSV3_G_WELL_DEFINED);
 }

@@ -6,6 +6,7 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/freedom/temp_apply_transforms.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/d_node.h"
 #include "solid/api/graph.h"
 #include "solid/api/implementation.h"
 #include "solid/api/plain_functions.h"
@@ -178,4 +179,32 @@ TEST(graph, TemporaryTransformStatusIsRestored)
     }
     for (const KSV3_partition_share& partition : graph.partitions())
         EXPECT_FALSE(partition->globals()->g3_partition_globals()->cache_check_allowed());
+}
+
+// Geometries joined by a dimension stay together with it when the graph splits.
+TEST(graph, DimensionsHoldTheirGeometriesTogether)
+{
+    constexpr int partitioning_active = 30130;
+    host::solid_host host;
+    host::solid_system system(host);
+    std::vector<g_node*> points;
+    for (int i = 0; i < 4; ++i)
+        points.push_back(system.add(host.add_point({double(i), 0, 0})));
+    d_node* distance = system.add(host.add_dimension(KSV3_DISTANCE, 1.0), points[0], points[2]);
+    ASSERT_NE(distance, nullptr);
+    KSV3_set_option2(system.get(), partitioning_active, 1);
+    system.get()->implementation().master_globals().system_globals().set_minimum_partition_chunk_size(1);
+    KSV3_graph& graph = *system.get()->implementation().graph();
+    graph.create_partitions();
+    ASSERT_EQ(graph.n_partitions(), 3);
+    KSV3_partition* together = KSV3_basic_of(points[0])->partition();
+    EXPECT_EQ(KSV3_basic_of(points[2])->partition(), together);
+    EXPECT_EQ(KSV3_dimension_of(distance)->partition(), together);
+    EXPECT_EQ(together->n_vertices(), 3);
+    EXPECT_NE(KSV3_basic_of(points[1])->partition(), KSV3_basic_of(points[3])->partition());
+    EXPECT_EQ(KSV3_list_d_nodes(system.get(), 0, nullptr, nullptr), 1);
+    // Adding a dimension merges the partitions again.
+    ASSERT_NE(system.add(host.add_dimension(KSV3_DISTANCE, 1.0), points[1], points[3]), nullptr);
+    EXPECT_EQ(graph.n_partitions(), 1);
+    EXPECT_EQ(KSV3_list_d_nodes(system.get(), 0, nullptr, nullptr), 2);
 }
