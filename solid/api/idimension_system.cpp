@@ -11,6 +11,9 @@
 #include "solid/foundation/timer.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/application_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
+#include "solid/graph/basic_g_node.h"
+#include "solid/graph/v_node.h"
 #include "solid/graph/lnk_callbacks.h"
 #include "solid/graph/vkt_callbacks.h"
 #include "solid/journal/jou_operations.h"
@@ -161,6 +164,55 @@ int KSV3_idimension_system::make_dormant_in_set(void* application) const
         return m_vkt_frustum->make_dormant_in_set(application);
     KSV3_application_frustum* frustum = m_globals->g3_graph_globals()->application_frustum();
     return frustum != nullptr ? frustum->make_dormant_in_set(application) : 0;
+}
+
+void KSV3_idimension_system::change_app_pointer(KSV3_v_node* node, void* application, KSV3_base_frustum* frustum)
+{
+    if (node == nullptr)
+        return;
+    if (frustum == nullptr)
+        frustum = node->globals()->g3_graph_globals()->application_frustum();
+    node->set_external_pointer(application, frustum);
+}
+
+void KSV3_idimension_system::replace_graph_api(KSV3_graph_api* api)
+{
+    m_dimension_system->implementation().replace_graph_api(api);
+}
+
+void KSV3_idimension_system::shuffle_lists(bool swap_creation_numbers)
+{
+    if (m_graph == nullptr)
+        return;
+    m_graph->collapse_partitions();
+    initialise();
+    m_graph->unique_partition()->shuffle_lists(swap_creation_numbers);
+}
+
+std::int32_t KSV3_idimension_system::list_basic_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes,
+                                                        bool application_only, std::int32_t partition) const
+{
+    if (m_graph == nullptr)
+        return 0;
+    std::int32_t taken = 0;
+    for (const KSV3_partition_share& share : m_graph->partitions()) {
+        KSV3_partition& owner = *share.get();
+        const std::int32_t number = owner.graph_number();
+        if (number != 0 && partition != 0 && number != partition)
+            continue;
+        for (KSV3_node_list* list : {static_cast<KSV3_node_list*>(owner.unknown_list()),
+                                     static_cast<KSV3_node_list*>(owner.dormant_list())})
+            for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+                auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+                // A geometry the solver made itself has no host pointer.
+                if (application_only && node->gnode() != nullptr && node->application_pointer() == nullptr)
+                    continue;
+                if (nodes != nullptr && taken < count)
+                    nodes[taken] = node;
+                ++taken;
+            }
+    }
+    return taken;
 }
 
 void KSV3_idimension_system::internal_warning(const char* text)

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class KSV3_base_frustum;
+class KSV3_basic_g_node;
 class KSV3_dimension_system;
 class KSV3_graph;
 class KSV3_graph_api;
@@ -162,6 +163,9 @@ public:
     virtual bool printf_signatures() const { return false; }
     virtual void printf_error_warning(const char*) {}
 
+    // Gives the node the application pointer and frustum (the node's own
+    // system frustum when null); nothing for a null node.
+    void change_app_pointer(KSV3_v_node* node, void* application, KSV3_base_frustum* frustum);
     // "***  ERROR - WARNING - text ***" on the standard output.
     static void internal_warning(const char* text);
 
@@ -193,6 +197,16 @@ public:
     void output_solve_signature(const KSV3_solve_signature_values& signature) const;
     void output_transformation_achieved_sig(int achieved, int version, const bool* flags) const;
 
+    // --- debugging -----------------------------------------------------------------------
+    // Merges the partitions, initialises and shuffles the working partition's lists.
+    void shuffle_lists(bool swap_creation_numbers);
+    // The geometry nodes of every partition (all of them when partition is 0,
+    // else those numbered 0 or partition), with application_only those the
+    // host added; at most count written into nodes when not null, the
+    // number of nodes taken is the answer.
+    std::int32_t list_basic_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, bool application_only,
+                                    std::int32_t partition) const;
+
     // --- tasks ---------------------------------------------------------------------------
     // Runs one task of a batch the host was given; INVALID for a null batch.
     std::int32_t run_single_task(KSV3_int_task_manager* tasks, std::int32_t index);
@@ -213,6 +227,10 @@ public:
     const char* checksum_string() const override { return ""; }
     void calculate_checksum(bool) override {}
     bool checksum_frozen() const override { return false; }
+
+protected:
+    // Hands an api a derived product implements itself to the implementation.
+    void replace_graph_api(KSV3_graph_api* api);
 
 private:
     KSV3_graph* m_graph = nullptr; // not owned

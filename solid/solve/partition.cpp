@@ -122,3 +122,10 @@ std::int32_t KSV3_partition::list_d_nodes(std::int32_t count, KSV3_d_node** node
     }
     return found;
 }
+
+void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
+{
+    m_unknown_list.shuffle(m_globals, swap_creation_numbers);
+    m_dormant_list.shuffle(m_globals, swap_creation_numbers);
+    m_dimension_list.shuffle(m_globals, swap_creation_numbers);
+}

@@ -106,6 +106,9 @@ public:
     // them and their application pointers into the arrays that are not null,
     // answers how many there are.
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // Shuffles the order of the node lists (a debugging aid); with
+    // swap_creation_numbers the nodes also trade creation numbers.
+    void shuffle_lists(bool swap_creation_numbers);
     // The same for the dimension nodes; with host_only, only those the host added.
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 

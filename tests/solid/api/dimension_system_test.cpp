@@ -1,12 +1,17 @@
+#include "host/solid_host.h"
 #include "solid/api/api_call.h"
 #include "solid/api/dimension_system.h"
 #include "solid/api/graph.h"
+#include "solid/api/graph_api.h"
+#include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/api/plain_functions.h"
 #include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/foundation/version.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/lnk_callbacks.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/solve/partition.h"
@@ -279,4 +284,62 @@ TEST(dimension_system, TransformSwitchKeepsTheLastStatus)
     EXPECT_EQ(partition.apply_transforms(), KSV3_AT_STATUS_3);
     EXPECT_EQ(partition.last_apply_transforms(), KSV3_AT_STATUS_2);
     EXPECT_EQ(master.system_globals().last_apply_transforms(), KSV3_AT_STATUS_2);
+}
+
+// The internal system lists the geometry nodes of every partition; with
+// count 0 and no array it only counts.
+TEST(dimension_system, BasicGeometryNodesAreListed)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    std::vector<g_node*> added;
+    for (int i = 0; i < 3; ++i)
+        added.push_back(system.add(host.add_point({double(i), 0, 0})));
+    const KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*system.get());
+    EXPECT_EQ(idim.list_basic_g_nodes(0, nullptr, true, 0), 3);
+    std::vector<KSV3_basic_g_node*> nodes(4, nullptr);
+    EXPECT_EQ(idim.list_basic_g_nodes(2, nodes.data(), false, 0), 3);
+    EXPECT_NE(nodes[1], nullptr);
+    EXPECT_EQ(nodes[2], nullptr);
+    // Shuffling reorders but keeps every node.
+    KSV3_idimension_system::idim_sys_of(*system.get())->shuffle_lists(true);
+    EXPECT_EQ(idim.list_basic_g_nodes(0, nullptr, true, 0), 3);
+}
+
+// A dimension can be given another host pointer; without a frustum it keeps
+// reading through the system's own.
+TEST(dimension_system, ApplicationPointerOfADimensionChanges)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    g_node* a = system.add(host.add_point({0, 0, 0}));
+    g_node* b = system.add(host.add_point({1, 0, 0}));
+    d_node* d = system.add(host.add_dimension(KSV3_DISTANCE, 1.0), a, b);
+    host::solid_dimension* other = host.add_dimension(KSV3_DISTANCE, 2.0);
+    KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*system.get());
+    idim.change_app_pointer(KSV3_dimension_of(d), other, nullptr);
+    EXPECT_EQ(KSV3_application_d_pointer(system.get(), d), other);
+    EXPECT_EQ(KSV3_dimension_of(d)->frustum(),
+              static_cast<KSV3_base_frustum*>(system.get()->implementation().geometry_graph_globals().application_frustum()));
+    idim.change_app_pointer(nullptr, other, nullptr); // ignored
+}
+
+// An api a product supplies is never deleted by the system.
+TEST(dimension_system, ReplacedGraphApiIsNotOwned)
+{
+    static int deleted = 0;
+    struct product_api : KSV3_graph_api {
+        ~product_api() override { ++deleted; }
+    };
+    product_api* api = new product_api();
+    {
+        system_ptr system(KSV3_new_dimension_system(nullptr));
+        KSV3_implementation& implementation = system->implementation();
+        implementation.replace_graph_api(api);
+        EXPECT_EQ(implementation.graph_api(), api);
+        EXPECT_EQ(api->graph(), implementation.graph());
+    }
+    EXPECT_EQ(deleted, 0);
+    delete api;
+    EXPECT_EQ(deleted, 1);
 }
