@@ -1,6 +1,8 @@
 // Geometry nodes added, listed, enquired and erased through the reference host.
 #include "host/solid_host.h"
+#include "solid/api/api_call.h"
 #include "solid/api/dimension_system.h"
+#include "solid/foundation/journal_file.h"
 #include "solid/api/graph_api.h"
 #include "solid/foundation/user_options.h"
 #include "solid/api/idimension_system.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,4 +209,30 @@ TEST(adding_nodes, StatusesFollowTheStatusVersion)
         EXPECT_EQ(KSV3_host_g_status(s, KSV3_STATUS_VERSION_250), s);
     }
     EXPECT_EQ(KSV3_host_g_status(KSV3_G_WELL_DEFINED, KSV3_STATUS_VERSION_240), KSV3_G_WELL_DEFINED);
+}
+
+// A host call-back that throws leaves the call by its exception: the
+// journal's nesting count goes back down and no result line is written.
+TEST(adding_nodes, AnExceptionLeavesTheRoadClean)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "dimsys_throw.jou";
+    std::filesystem::remove(path);
+    {
+        model m;
+        KSV3_frustum_functions table = host::solid_host::functions();
+        table.g_identify = [](void*) -> KSV3_g_type { throw std::runtime_error("host failure"); };
+        KSV3_register_frustum_functions(m.system.get(), &table);
+        ASSERT_EQ(KSV3_journal_by_name(m.system.get(), path.string().c_str(), KSV3_JOU_OPT_ON, 2), 1);
+        EXPECT_THROW(m.system.add(m.geometry[0]), std::runtime_error);
+        const KSV3_journal_file* file = KSV3_system_journal_file(*m.system.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->nesting(), 0);
+        EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 0);
+    }
+    std::ifstream in(path);
+    int add_lines = 0;
+    for (std::string line; std::getline(in, line);)
+        add_lines += line.find("KSV3_add_g") != std::string::npos && line.find(") :") != std::string::npos ? 1 : 0;
+    std::filesystem::remove(path);
+    EXPECT_EQ(add_lines, 0);
 }
