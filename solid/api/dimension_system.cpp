@@ -349,3 +349,42 @@ int KSV3_dimension_system::get_g_of_d(d_node* node, int count, g_node** nodes, v
     write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
+
+int KSV3_dimension_system::get_d_of_g(g_node* node, int count, d_node** nodes, void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::get_d_of_g", "KSV3_get_d_of_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << count << static_cast<const void*>(nodes)
+      << static_cast<const void*>(pointers) << jendl;
+    const int result = api(*this).get_d_of_g(KSV3_geometry_node_of(node), count,
+                                             reinterpret_cast<KSV3_d_node**>(nodes), pointers);
+    j << static_cast<const void*>(node);
+    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    return result;
+}
+
+int KSV3_dimension_system::get_g_of_g(g_node* node, int count, g_node** nodes, void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::get_g_of_g", "KSV3_get_g_of_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << count << static_cast<const void*>(nodes)
+      << static_cast<const void*>(pointers) << jendl;
+    const int result = api(*this).get_g_of_g(KSV3_geometry_node_of(node), count,
+                                             reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
+    j << static_cast<const void*>(node);
+    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    return result;
+}
+
+int KSV3_dimension_system::get_s_of_g(g_node* node, g_node** set, void** pointer)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::get_s_of_g", "KSV3_get_s_of_g");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << static_cast<const void*>(set) << static_cast<const void*>(pointer) << jendl;
+    const int result =
+        api(*this).get_s_of_g(KSV3_geometry_node_of(node), reinterpret_cast<KSV3_basic_g_node**>(set), pointer);
+    j << static_cast<const void*>(node);
+    contents(j, reinterpret_cast<void* const*>(set));
+    contents(j, pointer) << returning << result << jendl;
+    return result;
+}

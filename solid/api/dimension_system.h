@@ -67,6 +67,11 @@ public:
     void* application_pointer(d_node* node);
     // The dimension's geometries, counted as list_g_nodes counts.
     int get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers);
+    // The host dimensions on a geometry, and the geometries they join it to.
+    int get_d_of_g(g_node* node, int count, d_node** nodes, void** pointers);
+    int get_g_of_g(g_node* node, int count, g_node** nodes, void** pointers);
+    // The host set of a geometry: 1 with the set written where asked, else 0.
+    int get_s_of_g(g_node* node, g_node** set, void** pointer);
 
 private:
     KSV3_implementation* m_implementation; // owned

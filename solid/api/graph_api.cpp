@@ -17,6 +17,9 @@
 #include "solid/graph/vkt_callbacks.h"
 #include "solid/solve/partition.h"
 
+#include <algorithm>
+#include <vector>
+
 KSV3_idimension_system& KSV3_graph_api::idim_sys() const
 {
     return *m_graph->idim_sys();
@@ -38,6 +41,19 @@ KSV3_vkt_callbacks* KSV3_graph_api::vkt_callbacks() const
 }
 
 namespace {
+
+// Writes one found node into the counted outputs while there is room.
+template <class Node> void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node,
+                                  void* pointer)
+{
+    if (found < count) {
+        if (nodes != nullptr)
+            nodes[found] = node;
+        if (pointers != nullptr)
+            pointers[found] = pointer;
+    }
+    ++found;
+}
 
 // Internal types a host geometry may not be added as here: spline curves and
 // surfaces (added with their data), the nameless host type and types the
@@ -238,16 +254,77 @@ std::int32_t KSV3_graph_api::get_g_of_d(KSV3_d_node* node, std::int32_t count, K
     if (node == nullptr)
         return 0;
     std::int32_t found = 0;
-    for (KSV3_basic_g_node* geometry : {node->bgorig_a(), node->bgorig_o(), node->third_node()}) {
-        if (geometry == nullptr)
-            continue;
-        if (found < count) {
-            if (nodes != nullptr)
-                nodes[found] = geometry;
-            if (pointers != nullptr)
-                pointers[found] = geometry->application_pointer();
-        }
-        ++found;
-    }
+    for (KSV3_basic_g_node* geometry : {node->bgorig_a(), node->bgorig_o(), node->third_node()})
+        if (geometry != nullptr)
+            record(found, count, nodes, pointers, geometry, geometry->application_pointer());
     return found;
+}
+
+namespace {
+
+// Calls visit for every host dimension of the geometry's partition that ends
+// on the geometry (first or second original end, or third node), leaving
+// out equal-parameter constraints.
+template <class Visit> void for_host_dimensions_on(KSV3_basic_g_node& geometry, Visit visit)
+{
+    KSV3_partition* partition = geometry.partition();
+    if (partition == nullptr)
+        return;
+    for (KSV3_node_iter it(partition->dimension_list()); it.cur() != nullptr; ++it) {
+        KSV3_d_node* dimension = static_cast<KSV3_v_node*>(it.cur())->dnode();
+        if (dimension == nullptr || dimension->frustum_pointer() == nullptr || dimension->equal_parameter())
+            continue;
+        if (dimension->bgorig_a() == &geometry || dimension->bgorig_o() == &geometry ||
+            dimension->third_node() == &geometry)
+            visit(*dimension);
+    }
+}
+
+} // namespace
+
+std::int32_t KSV3_graph_api::get_d_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_d_node** nodes,
+                                        void** pointers) const
+{
+    if (node == nullptr || node->set_gnode() != nullptr)
+        return 0;
+    std::int32_t found = 0;
+    for_host_dimensions_on(*node, [&](KSV3_d_node& dimension) {
+        record(found, count, nodes, pointers, &dimension, dimension.frustum_pointer());
+    });
+    return found;
+}
+
+std::int32_t KSV3_graph_api::get_g_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_basic_g_node** nodes,
+                                        void** pointers) const
+{
+    if (node == nullptr)
+        return 0;
+    std::int32_t found = 0;
+    std::vector<const KSV3_basic_g_node*> seen;
+    for_host_dimensions_on(*node, [&](KSV3_d_node& dimension) {
+        for (KSV3_basic_g_node* other : {dimension.bgorig_a(), dimension.bgorig_o(), dimension.third_node()}) {
+            if (other == nullptr || other == node || std::find(seen.begin(), seen.end(), other) != seen.end())
+                continue;
+            seen.push_back(other);
+            record(found, count, nodes, pointers, other, other->application_pointer());
+        }
+    });
+    return found;
+}
+
+std::int32_t KSV3_graph_api::get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const
+{
+    if (set != nullptr)
+        *set = nullptr;
+    if (pointer != nullptr)
+        *pointer = nullptr;
+    KSV3_g_node* geometry = node != nullptr ? node->gnode() : nullptr;
+    KSV3_set_g_node* owner = geometry != nullptr ? geometry->set() : nullptr;
+    if (owner == nullptr || owner->application_pointer() == nullptr)
+        return 0;
+    if (set != nullptr)
+        *set = owner;
+    if (pointer != nullptr)
+        *pointer = owner->application_pointer();
+    return 1;
 }

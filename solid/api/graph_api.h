@@ -56,6 +56,14 @@ public:
     KSV3_d_node_status status(const KSV3_v_node* node) const;
     void* application_pointer(const KSV3_basic_g_node* node) const;
     void* application_pointer(const KSV3_v_node* node) const;
+    // The host dimensions that end on the geometry (not on a set).
+    std::int32_t get_d_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
+    // The geometries sharing a host dimension with it, each once.
+    std::int32_t get_g_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_basic_g_node** nodes,
+                            void** pointers) const;
+    // The host set the geometry lies in: 1 and the set written where asked,
+    // else 0 (both outputs are cleared first).
+    std::int32_t get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const;
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 

@@ -121,3 +121,18 @@ int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_no
 {
     return system->get_g_of_d(node, count, nodes, pointers);
 }
+
+int KSV3_get_d_of_g(KSV3_dimension_system* system, g_node* node, int count, d_node** nodes, void** pointers)
+{
+    return system->get_d_of_g(node, count, nodes, pointers);
+}
+
+int KSV3_get_g_of_g(KSV3_dimension_system* system, g_node* node, int count, g_node** nodes, void** pointers)
+{
+    return system->get_g_of_g(node, count, nodes, pointers);
+}
+
+int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, void** pointer)
+{
+    return system->get_s_of_g(node, set, pointer);
+}

@@ -236,3 +236,48 @@ TEST(adding_nodes, AnExceptionLeavesTheRoadClean)
     std::filesystem::remove(path);
     EXPECT_EQ(add_lines, 0);
 }
+
+// Associations of a geometry: the host dimensions on it and the geometries
+// they join it to, each once; a geometry in no host set has no set.
+TEST(adding_nodes, GeometryAssociationsFollowItsDimensions)
+{
+    model m;
+    g_node* a = m.system.add(m.geometry[0]);
+    g_node* b = m.system.add(m.geometry[1]);
+    g_node* c = m.system.add(m.geometry[2]);
+    host::solid_dimension* ab = m.host.add_dimension(KSV3_DISTANCE, 1.0);
+    host::solid_dimension* ab_angle = m.host.add_dimension(KSV3_COINCIDENT, 0.0);
+    host::solid_dimension* bc = m.host.add_dimension(KSV3_DISTANCE, 2.0);
+    m.system.add(ab, a, b);
+    m.system.add(ab_angle, b, a);
+    m.system.add(bc, b, c);
+
+    struct row {
+        g_node* node;
+        int dimensions;
+        std::set<void*> joined; // host pointers of the geometries it is joined to
+    } rows[] = {
+        {a, 2, {m.geometry[1]}},
+        {b, 3, {m.geometry[0], m.geometry[2]}},
+        {c, 1, {m.geometry[1]}},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), r.node, 0, nullptr, nullptr), r.dimensions);
+        std::vector<void*> pointers(4, nullptr);
+        const int n = KSV3_get_g_of_g(m.system.get(), r.node, 4, nullptr, pointers.data());
+        EXPECT_EQ(n, static_cast<int>(r.joined.size()));
+        EXPECT_EQ(std::set<void*>(pointers.begin(), pointers.begin() + n), r.joined);
+    }
+    std::vector<d_node*> on_b(2, nullptr);
+    std::vector<void*> hosts(2, nullptr);
+    EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), b, 2, on_b.data(), hosts.data()), 3);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(KSV3_application_d_pointer(m.system.get(), on_b[static_cast<std::size_t>(i)]), hosts[static_cast<std::size_t>(i)]);
+
+    g_node* set = a;
+    void* set_pointer = &m;
+    EXPECT_EQ(KSV3_get_s_of_g(m.system.get(), a, &set, &set_pointer), 0);
+    EXPECT_EQ(set, nullptr);
+    EXPECT_EQ(set_pointer, nullptr);
+    EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), nullptr, 0, nullptr, nullptr), 0);
+}
