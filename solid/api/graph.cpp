@@ -193,6 +193,99 @@ bool KSV3_graph::ever_evaluated() const
     return any([](const KSV3_partition& p) { return p.ever_evaluated(); });
 }
 
+template <class Count> std::int32_t KSV3_graph::sum(Count count) const
+{
+    std::int32_t total = 0;
+    for (const KSV3_partition_share& partition : m_partitions)
+        total += count(*partition.get());
+    return total;
+}
+
+bool KSV3_graph::do_jiggled_compute() const
+{
+    return all([](const KSV3_partition& p) { return p.do_jiggled_compute(); });
+}
+bool KSV3_graph::dragging() const
+{
+    return any([](const KSV3_partition& p) { return p.dragging(); });
+}
+bool KSV3_graph::move_and_eval_type() const
+{
+    return any([](const KSV3_partition& p) { return p.move_and_eval_type(); });
+}
+bool KSV3_graph::partial_or_re_evaluation() const
+{
+    return any([](const KSV3_partition& p) { return p.partial_or_re_evaluation(); });
+}
+bool KSV3_graph::first_compute() const
+{
+    return any([](const KSV3_partition& p) { return p.first_compute(); });
+}
+bool KSV3_graph::full_drag_evaluate() const
+{
+    return any([](const KSV3_partition& p) { return p.full_drag_evaluate(); });
+}
+bool KSV3_graph::full_evaluate() const
+{
+    return any([](const KSV3_partition& p) { return p.full_evaluate(); });
+}
+bool KSV3_graph::partial_evaluate() const
+{
+    return any([](const KSV3_partition& p) { return p.partial_evaluate(); });
+}
+bool KSV3_graph::early_ksv_termination() const
+{
+    return any([](const KSV3_partition& p) { return p.early_ksv_termination(); });
+}
+bool KSV3_graph::overdefined() const
+{
+    return any([](const KSV3_partition& p) { return p.overdefined(); });
+}
+bool KSV3_graph::transform_classes_calculated() const
+{
+    return any([](const KSV3_partition& p) { return p.transform_classes_calculated(); });
+}
+bool KSV3_graph::last_solve_was_aborted() const
+{
+    return any([](const KSV3_partition& p) { return p.last_solve_was_aborted(); });
+}
+
+std::int32_t KSV3_graph::reason_for_exit() const
+{
+    std::int32_t reason = 0;
+    for (const KSV3_partition_share& partition : m_partitions) {
+        const std::int32_t r = partition->reason_for_exit();
+        if (r == 2 || (r == 1 && reason == 0))
+            reason = r;
+    }
+    return reason;
+}
+
+std::int32_t KSV3_graph::worst_status() const
+{
+    std::int32_t worst = KSV3_D_SOLVED;
+    for (const KSV3_partition_share& partition : m_partitions)
+        worst = std::min(worst, partition->worst_status());
+    return worst;
+}
+
+std::int32_t KSV3_graph::n_not_resolvable_subdiagrams() const
+{
+    return sum([](const KSV3_partition& p) { return p.n_not_resolvable_subdiagrams(); });
+}
+std::int32_t KSV3_graph::degree_of_singularity() const
+{
+    return sum([](const KSV3_partition& p) { return p.degree_of_singularity(); });
+}
+std::int32_t KSV3_graph::degree_of_unexcited_singularity() const
+{
+    return sum([](const KSV3_partition& p) { return p.degree_of_unexcited_singularity(); });
+}
+std::int32_t KSV3_graph::number_of_bounded_dims() const
+{
+    return sum([](const KSV3_partition& p) { return p.number_of_bounded_dims(); });
+}
+
 bool KSV3_graph::contains(const KSV3_basic_g_node* node) const
 {
     if (node == nullptr)

@@ -76,6 +76,27 @@ public:
     bool at_previous() const;
     bool resolved_or_better() const;
     bool ever_evaluated() const;
+    bool do_jiggled_compute() const;
+    bool dragging() const;
+    bool move_and_eval_type() const;
+    bool partial_or_re_evaluation() const;
+    bool first_compute() const;
+    bool full_drag_evaluate() const;
+    bool full_evaluate() const;
+    bool partial_evaluate() const;
+    bool early_ksv_termination() const;
+    bool overdefined() const;
+    bool transform_classes_calculated() const;
+    bool last_solve_was_aborted() const;
+    // 0 unless some partition stopped early: 2 wins over 1.
+    std::int32_t reason_for_exit() const;
+    // The worst of the partitions' worst statuses, solved (11) when all are.
+    std::int32_t worst_status() const;
+    // Sums over the partitions.
+    std::int32_t n_not_resolvable_subdiagrams() const;
+    std::int32_t degree_of_singularity() const;
+    std::int32_t degree_of_unexcited_singularity() const;
+    std::int32_t number_of_bounded_dims() const;
     // Caches may not be locked while the graph is initialised or raw.
     bool cache_locking_disabled() const { return initialised() || raw(); }
     // The node lies in one of the graph's partitions.
@@ -108,6 +129,7 @@ private:
     void merge_partitions();
     template <class Test> bool all(Test test) const;
     template <class Test> bool any(Test test) const;
+    template <class Count> std::int32_t sum(Count count) const;
     // Runs a partition's counted enquiry over every partition in turn.
     template <class Node, class List>
     std::int32_t concatenate(std::int32_t count, Node** nodes, void** pointers, List list) const;

@@ -6,6 +6,8 @@
 #include "solid/graph/d_node.h"
 #include "solid/solve/graph_splitter.h"
 
+#include <algorithm>
+
 KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals) noexcept
     : m_globals(globals), m_dimension_list("dimension_list", this), m_unknown_list("unknown_list", this),
       m_dormant_list("dormant_list", this)
@@ -128,4 +130,12 @@ void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
     m_unknown_list.shuffle(m_globals, swap_creation_numbers);
     m_dormant_list.shuffle(m_globals, swap_creation_numbers);
     m_dimension_list.shuffle(m_globals, swap_creation_numbers);
+}
+
+std::int32_t KSV3_partition::worst_status() const
+{
+    std::int32_t worst = KSV3_D_SOLVED;
+    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; ++it)
+        worst = std::min<std::int32_t>(worst, static_cast<KSV3_v_node*>(it.cur())->output_status());
+    return worst;
 }

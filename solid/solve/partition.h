@@ -83,6 +83,47 @@ public:
     bool resolved_or_better() const noexcept { return m_status >= KSV3_PARTITION_RESOLVED; }
     bool ever_evaluated() const noexcept { return m_ever_evaluated; }
     void mark_as_ever_evaluated() noexcept { m_ever_evaluated = true; }
+
+    // The kind of the evaluation under way or last run: 0 full evaluate, 1
+    // and 3 partial or re-evaluation (3 partial), 4 full drag, 5 drag, 6
+    // move and evaluate.
+    std::int32_t evaluation_type() const noexcept { return m_evaluation_type; }
+    void set_evaluation_type(std::int32_t type) noexcept { m_evaluation_type = type; }
+    bool full_evaluate() const noexcept { return m_evaluation_type == 0; }
+    bool partial_or_re_evaluation() const noexcept { return m_evaluation_type == 1 || m_evaluation_type == 3; }
+    bool partial_evaluate() const noexcept { return m_evaluation_type == 3; }
+    bool full_drag_evaluate() const noexcept { return m_evaluation_type == 4; }
+    bool dragging() const noexcept { return m_evaluation_type == 4 || m_evaluation_type == 5; }
+    bool first_compute() const noexcept { return m_evaluation_type == 0 || m_evaluation_type == 4; }
+    bool move_and_eval_type() const noexcept { return m_evaluation_type == 6; }
+
+    // Why the last evaluation stopped early (0 it did not).
+    std::int32_t reason_for_exit() const noexcept { return m_reason_for_exit; }
+    void set_reason_for_exit(std::int32_t reason) noexcept { m_reason_for_exit = reason; }
+    bool early_ksv_termination() const noexcept { return m_reason_for_exit != 0; }
+    bool overdefined() const noexcept { return m_overdefined; }
+    void mark_overdefined(bool on) noexcept { m_overdefined = on; }
+    bool do_jiggled_compute() const noexcept { return m_do_jiggled_compute; }
+    void set_do_jiggled_compute(bool on) noexcept { m_do_jiggled_compute = on; }
+    bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
+    void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
+    void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
+    bool last_solve_was_aborted() const noexcept { return m_last_solve_was_aborted; }
+    void set_last_solve_was_aborted(bool on) noexcept { m_last_solve_was_aborted = on; }
+
+    // Counters of the last solve.
+    std::int32_t degree_of_singularity() const noexcept { return m_degree_of_singularity; }
+    void add_to_degree_of_singularity(std::int32_t n) noexcept { m_degree_of_singularity += n; }
+    std::int32_t degree_of_unexcited_singularity() const noexcept { return m_degree_of_unexcited_singularity; }
+    void add_to_unexcited_degree_of_singularity(std::int32_t n) noexcept { m_degree_of_unexcited_singularity += n; }
+    std::int32_t number_of_bounded_dims() const noexcept { return m_number_of_bounded_dims; }
+    void increment_bounded_dims() noexcept { ++m_number_of_bounded_dims; }
+    void decrement_bounded_dims() noexcept { --m_number_of_bounded_dims; }
+    std::int32_t n_not_resolvable_subdiagrams() const noexcept { return m_n_not_resolvable_subdiagrams; }
+    void increment_not_resolvable_subdiagrams() noexcept { ++m_n_not_resolvable_subdiagrams; }
+
+    // The worst status the host sees of the partition's dimensions, from solved (11) down.
+    std::int32_t worst_status() const;
     // Back to the unevaluated state: every geometry node returns to its
     // start-of-solve state and the partition is initialised. force does so
     // also when the partition is initialised already.
@@ -150,6 +191,16 @@ private:
     std::int32_t m_graph_number = 0;
     KSV3_partition_status m_status = KSV3_PARTITION_RAW;
     bool m_ever_evaluated = false;
+    std::int32_t m_evaluation_type = 0;
+    std::int32_t m_reason_for_exit = 0;
+    bool m_overdefined = false;
+    bool m_do_jiggled_compute = false;
+    bool m_transform_classes_calculated = false;
+    bool m_last_solve_was_aborted = false;
+    std::int32_t m_degree_of_singularity = 0;
+    std::int32_t m_degree_of_unexcited_singularity = 0;
+    std::int32_t m_number_of_bounded_dims = 0;
+    std::int32_t m_n_not_resolvable_subdiagrams = 0;
     KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // not owned; may be null
     const KSV3_i_current_solver_stage* m_solver_stage = nullptr;   // not owned; may be null
     std::uint32_t m_flags = 0;

@@ -208,3 +208,64 @@ TEST(graph, DimensionsHoldTheirGeometriesTogether)
     EXPECT_EQ(graph.n_partitions(), 1);
     EXPECT_EQ(KSV3_list_d_nodes(system.get(), 0, nullptr, nullptr), 2);
 }
+
+// Queries over several partitions: sums add, "any" needs one partition,
+// "all" every one; the exit reason 2 wins over 1; the worst status is the
+// lowest of the dimensions' (solved for a partition without any).
+TEST(graph, QueriesCombineThePartitions)
+{
+    constexpr int partitioning_active = 30130;
+    host::solid_host host;
+    host::solid_system system(host);
+    std::vector<g_node*> points;
+    for (int i = 0; i < 6; ++i)
+        points.push_back(system.add(host.add_point({double(i), 0, 0})));
+    d_node* distance = system.add(host.add_dimension(KSV3_DISTANCE, 1.0), points[0], points[1]);
+    KSV3_set_option2(system.get(), partitioning_active, 1);
+    system.get()->implementation().master_globals().system_globals().set_minimum_partition_chunk_size(2);
+    KSV3_graph& graph = *system.get()->implementation().graph();
+    graph.create_partitions();
+    ASSERT_EQ(graph.n_partitions(), 3);
+    KSV3_partition& p0 = *graph.partitions()[0].get();
+    KSV3_partition& p1 = *graph.partitions()[1].get();
+    KSV3_partition& p2 = *graph.partitions()[2].get();
+
+    EXPECT_EQ(graph.worst_status(), KSV3_D_UNKNOWN); // the distance is not evaluated yet
+    KSV3_dimension_of(distance)->set_output_status(KSV3_D_SOLVED);
+    EXPECT_EQ(graph.worst_status(), KSV3_D_SOLVED);
+    EXPECT_EQ(graph.reason_for_exit(), 0);
+    struct row {
+        std::int32_t r0, r1, r2, expected;
+    } reasons[] = {{0, 0, 0, 0}, {1, 0, 0, 1}, {0, 2, 1, 2}, {1, 1, 2, 2}, {0, 0, 1, 1}};
+    for (const row& r : reasons) {
+        p0.set_reason_for_exit(r.r0);
+        p1.set_reason_for_exit(r.r1);
+        p2.set_reason_for_exit(r.r2);
+        EXPECT_EQ(graph.reason_for_exit(), r.expected);
+        EXPECT_EQ(graph.early_ksv_termination(), r.expected != 0);
+    }
+
+    p0.add_to_degree_of_singularity(2);
+    p2.add_to_degree_of_singularity(3);
+    p1.increment_bounded_dims();
+    p1.increment_not_resolvable_subdiagrams();
+    p2.increment_not_resolvable_subdiagrams();
+    EXPECT_EQ(graph.degree_of_singularity(), 5);
+    EXPECT_EQ(graph.number_of_bounded_dims(), 1);
+    EXPECT_EQ(graph.n_not_resolvable_subdiagrams(), 2);
+
+    EXPECT_FALSE(graph.overdefined());
+    p2.mark_overdefined(true);
+    EXPECT_TRUE(graph.overdefined());
+    p0.set_do_jiggled_compute(true);
+    p1.set_do_jiggled_compute(true);
+    EXPECT_FALSE(graph.do_jiggled_compute());
+    p2.set_do_jiggled_compute(true);
+    EXPECT_TRUE(graph.do_jiggled_compute());
+    p1.set_evaluation_type(5);
+    EXPECT_TRUE(graph.dragging());
+    EXPECT_FALSE(graph.move_and_eval_type());
+
+    KSV3_dimension_of(distance)->set_output_status(KSV3_D_OVER_DEFINED);
+    EXPECT_EQ(graph.worst_status(), KSV3_D_OVER_DEFINED);
+}
