@@ -3,7 +3,9 @@
 #include "solid/api/api_call.h"
 #include "solid/api/dimension_system.h"
 #include "solid/foundation/journal_file.h"
+#include "solid/graph/g_node.h"
 #include "solid/api/graph_api.h"
+#include "solid/api/handle_cast.h"
 #include "solid/foundation/user_options.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/plain_functions.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -280,4 +283,46 @@ TEST(adding_nodes, GeometryAssociationsFollowItsDimensions)
     EXPECT_EQ(set, nullptr);
     EXPECT_EQ(set_pointer, nullptr);
     EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), nullptr, 0, nullptr, nullptr), 0);
+}
+
+// A journal opened on a model records how many nodes it holds, and the
+// creation call with the system's application pointer.
+TEST(adding_nodes, JournalHeaderCountsTheModel)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "dimsys_header.jou";
+    std::filesystem::remove(path);
+    const void* host_of_model = nullptr;
+    {
+        model m;
+        host_of_model = &m.host;
+        g_node* a = m.system.add(m.geometry[0]);
+        g_node* b = m.system.add(m.geometry[1]);
+        m.system.add(m.geometry[2]);
+        m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), a, b);
+        ASSERT_EQ(KSV3_journal_by_name(m.system.get(), path.string().c_str(), KSV3_JOU_OPT_ON, 2), 1);
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_NE(text.find("# Number of geometry nodes: 3\n# Number of dimension nodes: 1\n"), std::string::npos) << text;
+    // The application pointer is the host, then the resolution it was made with.
+    char creation[64];
+    std::snprintf(creation, sizeof creation, "( %%%016llX 1e-08 ", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(host_of_model)));
+    EXPECT_NE(text.find(creation), std::string::npos) << text;
+}
+
+// A host set becomes a set node: listed with the geometry, but no dimension
+// ends on it.
+TEST(adding_nodes, SetsAreAddedAsSetNodes)
+{
+    model m;
+    host::solid_geometry* set = m.host.add_point({0, 0, 0});
+    set->type = KSV3_SET;
+    g_node* node = m.system.add(set);
+    ASSERT_NE(node, nullptr);
+    EXPECT_NE(KSV3_basic_of(node)->set_gnode(), nullptr);
+    EXPECT_EQ(KSV3_basic_of(node)->gnode(), nullptr);
+    EXPECT_EQ(KSV3_list_g_nodes(m.system.get(), 0, nullptr, nullptr), 1);
+    EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), node, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(KSV3_application_g_pointer(m.system.get(), node), set);
 }
