@@ -113,8 +113,8 @@ void solid_section()
     const int dimensions = KSV3_list_d_nodes(system.get(), 0, nullptr, nullptr);
     g_node* ends[2] = {nullptr, nullptr};
     const int joined = KSV3_get_g_of_d(system.get(), d, 2, ends, nullptr);
-    std::printf("  the solver holds %d geometries and %d dimension; the dimension joins %d geometries%s\n",
-                geometries, dimensions, joined, ends[0] == a && ends[1] == b ? ", the two points" : "");
+    std::printf("  the solver holds %d geometries and %d dimension; the dimension joins %d geometries%s\n", geometries,
+                dimensions, joined, ends[0] == a && ends[1] == b ? ", the two points" : "");
     std::printf("  application pointers come back: %s\n",
                 KSV3_application_g_pointer(system.get(), a) == first &&
                         KSV3_application_d_pointer(system.get(), d) == distance

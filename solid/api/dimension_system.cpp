@@ -41,8 +41,8 @@ KSV3_dimension_system::KSV3_dimension_system(void* application, double linear_re
     : m_implementation(new KSV3_implementation())
 {
     KSV3_implementation& implementation = *m_implementation;
-    KSV3_experiment scope(true, implementation.master_globals().timer(),
-                          "KSV3_dimension_system::KSV3_dimension_system", 0);
+    KSV3_experiment scope(true, implementation.master_globals().timer(), "KSV3_dimension_system::KSV3_dimension_system",
+                          0);
     KSV3_g3_graph_globals& geometry = implementation.geometry_graph_globals();
     geometry.set_application_frustum(
         new KSV3_application_frustum(&implementation.master_globals().system_globals(), application, this));
@@ -181,8 +181,7 @@ int KSV3_dimension_system::get_version(KSV3_version_info* version)
 
 int KSV3_dimension_system::register_frustum_functions(const KSV3_frustum_functions* functions)
 {
-    KSV3_api_call call(*this, "KSV3_dimension_system::register_frustum_functions",
-                       "KSV3_register_frustum_functions");
+    KSV3_api_call call(*this, "KSV3_dimension_system::register_frustum_functions", "KSV3_register_frustum_functions");
     KSV3_journalling& j = call.record();
     j << static_cast<const void*>(functions) << jendl;
     frustum(*this).set_functions(functions);
@@ -193,8 +192,7 @@ int KSV3_dimension_system::register_frustum_functions(const KSV3_frustum_functio
 
 void KSV3_dimension_system::enquire_frustum_functions(KSV3_frustum_functions* functions)
 {
-    KSV3_api_call call(*this, "KSV3_dimension_system::enquire_frustum_functions",
-                       "KSV3_enquire_frustum_functions");
+    KSV3_api_call call(*this, "KSV3_dimension_system::enquire_frustum_functions", "KSV3_enquire_frustum_functions");
     KSV3_journalling& j = call.record();
     j << static_cast<const void*>(functions) << jendl;
     frustum(*this).enquire_functions(functions);
@@ -259,8 +257,7 @@ int KSV3_dimension_system::list_g_nodes(int count, g_node** nodes, void** pointe
     KSV3_journalling& j = call.record();
     j << count << static_cast<const void*>(nodes) << static_cast<const void*>(pointers) << jendl;
     static_assert(sizeof(g_node*) == sizeof(KSV3_basic_g_node*));
-    const int result =
-        api(*this).list_g_nodes(count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
+    const int result = api(*this).list_g_nodes(count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
     write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
@@ -356,8 +353,8 @@ int KSV3_dimension_system::get_d_of_g(g_node* node, int count, d_node** nodes, v
     KSV3_journalling& j = call.record();
     j << static_cast<const void*>(node) << count << static_cast<const void*>(nodes)
       << static_cast<const void*>(pointers) << jendl;
-    const int result = api(*this).get_d_of_g(KSV3_geometry_node_of(node), count,
-                                             reinterpret_cast<KSV3_d_node**>(nodes), pointers);
+    const int result =
+        api(*this).get_d_of_g(KSV3_geometry_node_of(node), count, reinterpret_cast<KSV3_d_node**>(nodes), pointers);
     j << static_cast<const void*>(node);
     write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;

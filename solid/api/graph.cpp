@@ -73,7 +73,8 @@ void KSV3_graph::create_partitions()
     m_partitioned = true;
     idim_sys()->initialise();
     const KSV3_partition& first = *unique_partition();
-    const auto minimum = static_cast<std::int32_t>(m_master.system_globals().user_settings()->minimum_partition_chunk_size());
+    const auto minimum =
+        static_cast<std::int32_t>(m_master.system_globals().user_settings()->minimum_partition_chunk_size());
     if (first.n_vertices() < minimum || !first.partitionable())
         return;
     const std::vector<KSV3_proto_graph> components = KSV3_split_graph(first);
@@ -307,8 +308,7 @@ void KSV3_graph::erase_all(bool destroying)
     m_moved.clear();
 }
 
-KSV3_basic_g_node* KSV3_graph::add_application_g_node(std::int32_t type, void* application,
-                                                      KSV3_base_frustum* frustum)
+KSV3_basic_g_node* KSV3_graph::add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum)
 {
     KSV3_partition& working = *unique_partition();
     KSV3_ksv3_globals* globals = working.globals();

@@ -43,8 +43,8 @@ KSV3_vkt_callbacks* KSV3_graph_api::vkt_callbacks() const
 namespace {
 
 // Writes one found node into the counted outputs while there is room.
-template <class Node> void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node,
-                                  void* pointer)
+template <class Node>
+void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node, void* pointer)
 {
     if (found < count) {
         if (nodes != nullptr)
@@ -201,8 +201,8 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
     m_graph->collapse_partitions();
     idim_sys().initialise();
     KSV3_partition& working = *m_graph->unique_partition();
-    auto* node = new KSV3_d_node(working.globals(), first, second, working.dimension_list(),
-                                 static_cast<dimension_type>(kind));
+    auto* node =
+        new KSV3_d_node(working.globals(), first, second, working.dimension_list(), static_cast<dimension_type>(kind));
     node->set_external_pointer(application, frustum);
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);

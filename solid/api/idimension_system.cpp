@@ -13,8 +13,8 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
-#include "solid/graph/v_node.h"
 #include "solid/graph/lnk_callbacks.h"
+#include "solid/graph/v_node.h"
 #include "solid/graph/vkt_callbacks.h"
 #include "solid/journal/jou_operations.h"
 #include "solid/journal/journal_records.h"
@@ -200,8 +200,8 @@ std::int32_t KSV3_idimension_system::list_basic_g_nodes(std::int32_t count, KSV3
         const std::int32_t number = owner.graph_number();
         if (number != 0 && partition != 0 && number != partition)
             continue;
-        for (KSV3_node_list* list : {static_cast<KSV3_node_list*>(owner.unknown_list()),
-                                     static_cast<KSV3_node_list*>(owner.dormant_list())})
+        for (KSV3_node_list* list :
+             {static_cast<KSV3_node_list*>(owner.unknown_list()), static_cast<KSV3_node_list*>(owner.dormant_list())})
             for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
                 auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
                 // A geometry the solver made itself has no host pointer.
@@ -261,8 +261,7 @@ void KSV3_idimension_system::set_frust_journalling(bool on)
     operations(*this).set_frust_journalling(on);
 }
 
-void KSV3_idimension_system::xmit_into_journal(std::int32_t kind, bool is_start, bool incremental,
-                                               bool journal_start)
+void KSV3_idimension_system::xmit_into_journal(std::int32_t kind, bool is_start, bool incremental, bool journal_start)
 {
     operations(*this).xmit_into_journal(kind, is_start, incremental, journal_start);
 }

@@ -180,7 +180,10 @@ public:
     bool close_journal();
     void set_frust_journalling(bool on);
     void xmit_into_journal(std::int32_t kind, bool is_start, bool incremental, bool journal_start);
-    void set_jou_opts(std::uint32_t options, std::int32_t level) noexcept { m_jou_interface.set_jou_opts(options, level); }
+    void set_jou_opts(std::uint32_t options, std::int32_t level) noexcept
+    {
+        m_jou_interface.set_jou_opts(options, level);
+    }
     KSV3_set_option_return option_state(std::int32_t key, std::int32_t* value) const;
     KSV3_set_option_return option_default(std::int32_t key, std::int32_t* value) const;
     void set_option(KSV3_option option);
@@ -260,6 +263,6 @@ private:
     KSV3_base_frustum* m_vkt_frustum = nullptr; // not owned
     bool m_vkt_do_detail_od = true;
     std::int32_t m_number_of_dof_calls = 0;
-    KSV3_dimension_system* m_dimension_system; // not owned: the owner
+    KSV3_dimension_system* m_dimension_system;                  // not owned: the owner
     KSV3_at_status m_saved_apply_transforms = KSV3_AT_STATUS_0; // while a journal snapshot is written
 };

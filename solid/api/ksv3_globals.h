@@ -103,10 +103,10 @@ private:
     // Points the settings, geometry and solver partition levels at implementation.
     void point_at(KSV3_partition_implementation* implementation) noexcept;
 
-    KSV3_ksv3_partition_globals* m_ksv3_partition_globals = nullptr;        // not owned
-    bool m_shares_partition_implementation = false;                         // the master's, not deleted here
-    KSV3_partition_implementation* m_partition_implementation = nullptr;    // owned unless shared
-    KSV3_ksv3_graph_globals* m_solver_graph_globals = nullptr;              // not owned
+    KSV3_ksv3_partition_globals* m_ksv3_partition_globals = nullptr;     // not owned
+    bool m_shares_partition_implementation = false;                      // the master's, not deleted here
+    KSV3_partition_implementation* m_partition_implementation = nullptr; // owned unless shared
+    KSV3_ksv3_graph_globals* m_solver_graph_globals = nullptr;           // not owned
     bool m_undo_recording = false;
     std::int32_t m_output_counter = 0;
 };

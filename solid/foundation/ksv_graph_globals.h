@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    KSV3_journaller* m_journaller; // owned
-    std::int32_t* m_random_state;  // owned; all bits set until first drawn
+    KSV3_journaller* m_journaller;                               // owned
+    std::int32_t* m_random_state;                                // owned; all bits set until first drawn
     KSV3_behaviour_versioning* m_behaviour_versioning = nullptr; // not owned
 };

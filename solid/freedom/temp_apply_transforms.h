@@ -25,7 +25,7 @@ public:
 
 private:
     Tarvo::ksv3::zq_stl::stack<KSV3_g3_globals*, 4> m_globals; // the partitions changed
-    Tarvo::ksv3::zq_stl::stack<int, 4> m_saved;               // their statuses before
+    Tarvo::ksv3::zq_stl::stack<int, 4> m_saved;                // their statuses before
 };
 
 class KSV3_restore_cache_check_allowed {

@@ -20,7 +20,7 @@ public:
     void set_infinite_cones(bool on) noexcept { m_infinite_cones = on ? 1 : 0; }
 
 private:
-    void* m_application_pointer = nullptr;        // the host's
+    void* m_application_pointer = nullptr;         // the host's
     KSV3_application_frustum* m_frustum = nullptr; // not owned
-    unsigned char m_infinite_cones = 0; // off after construction
+    unsigned char m_infinite_cones = 0;            // off after construction
 };

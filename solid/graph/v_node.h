@@ -224,10 +224,10 @@ private:
     static void gather_from(KSV3_v_node* node, bool forward, const KSV3_flag& visited, KSV3_v_node_stack& out,
                             bool follow_all);
 
-    std::int32_t m_io_serial;       // journal handle's serial number
-    void* m_application = nullptr;            // the host's pointer; not owned
-    KSV3_base_frustum* m_frustum = nullptr;   // not owned
-    std::int32_t m_creation_number; // order of creation across the system
+    std::int32_t m_io_serial;               // journal handle's serial number
+    void* m_application = nullptr;          // the host's pointer; not owned
+    KSV3_base_frustum* m_frustum = nullptr; // not owned
+    std::int32_t m_creation_number;         // order of creation across the system
     bool m_ignore = false;
     // Normal, jiggled and jiggled-dimension statuses.
     KSV3_node_status m_status[3] = {KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET};

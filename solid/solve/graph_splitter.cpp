@@ -25,8 +25,8 @@ std::vector<KSV3_proto_graph> KSV3_split_graph(const KSV3_partition& partition)
     std::unordered_set<const void*> reached;
     std::vector<KSV3_basic_g_node*> pending;
     auto* self = const_cast<KSV3_partition*>(&partition);
-    for (KSV3_node_list* list : {static_cast<KSV3_node_list*>(self->unknown_list()),
-                                 static_cast<KSV3_node_list*>(self->dormant_list())})
+    for (KSV3_node_list* list :
+         {static_cast<KSV3_node_list*>(self->unknown_list()), static_cast<KSV3_node_list*>(self->dormant_list())})
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
             auto* start = static_cast<KSV3_basic_g_node*>(it.cur());
             if (!reached.insert(start).second)

@@ -16,10 +16,7 @@ struct KSV3_proto_graph {
     std::vector<KSV3_basic_g_node*> geometry;
     std::vector<KSV3_d_node*> dimensions;
 
-    std::int32_t n_vertices() const noexcept
-    {
-        return static_cast<std::int32_t>(geometry.size() + dimensions.size());
-    }
+    std::int32_t n_vertices() const noexcept { return static_cast<std::int32_t>(geometry.size() + dimensions.size()); }
 };
 
 // The components of the partition's geometry and dimension nodes: geometry

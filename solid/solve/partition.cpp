@@ -14,8 +14,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals) noexcept
 {
 }
 
-KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share,
-                               std::int32_t number)
+KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t number)
     : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, number)), m_globals(m_own_globals.get()),
       m_graph(graph), m_graph_number(number), m_dimension_list("dimension_list", this),
       m_unknown_list("unknown_list", this), m_dormant_list("dormant_list", this)
@@ -88,8 +87,8 @@ void KSV3_partition::erase_all()
 std::int32_t KSV3_partition::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
 {
     std::int32_t found = 0;
-    for (const KSV3_node_list* list : {static_cast<const KSV3_node_list*>(&m_unknown_list),
-                                       static_cast<const KSV3_node_list*>(&m_dormant_list)})
+    for (const KSV3_node_list* list :
+         {static_cast<const KSV3_node_list*>(&m_unknown_list), static_cast<const KSV3_node_list*>(&m_dormant_list)})
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
             auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
             void* application = node->application_pointer();

@@ -185,9 +185,9 @@ public:
 private:
     void set_bit(std::uint32_t bit, bool on) noexcept { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
 
-    std::unique_ptr<KSV3_ksv3_globals> m_own_globals;              // null when on someone else's
-    KSV3_ksv3_globals* m_globals;                                  // not owned
-    KSV3_graph* m_graph = nullptr;                                 // not owned; null outside a graph
+    std::unique_ptr<KSV3_ksv3_globals> m_own_globals; // null when on someone else's
+    KSV3_ksv3_globals* m_globals;                     // not owned
+    KSV3_graph* m_graph = nullptr;                    // not owned; null outside a graph
     std::int32_t m_graph_number = 0;
     KSV3_partition_status m_status = KSV3_PARTITION_RAW;
     bool m_ever_evaluated = false;

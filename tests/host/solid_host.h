@@ -25,7 +25,7 @@ struct solid_geometry {
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
-    KSV3_g_node_status status = KSV3_G_UNKNOWN; // last status the solver reported
+    KSV3_g_node_status status = KSV3_G_UNKNOWN;                                       // last status the solver reported
 };
 
 // A dimension or constraint the host places between geometries.
@@ -38,9 +38,9 @@ struct solid_dimension {
 
 // One call-back as the host received it.
 struct solid_call {
-    std::string entry;       // the table entry's name
-    void* application;       // KSV3_application_pointer while it ran
-    const void* object;      // the host object it was about
+    std::string entry;  // the table entry's name
+    void* application;  // KSV3_application_pointer while it ran
+    const void* object; // the host object it was about
 };
 
 class solid_host {

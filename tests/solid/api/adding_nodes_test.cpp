@@ -2,13 +2,13 @@
 #include "host/solid_host.h"
 #include "solid/api/api_call.h"
 #include "solid/api/dimension_system.h"
-#include "solid/foundation/journal_file.h"
-#include "solid/graph/g_node.h"
 #include "solid/api/graph_api.h"
 #include "solid/api/handle_cast.h"
-#include "solid/foundation/user_options.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/plain_functions.h"
+#include "solid/foundation/journal_file.h"
+#include "solid/foundation/user_options.h"
+#include "solid/graph/g_node.h"
 #include "solid/journal/call_back_enums.h"
 #include "solid/journal/interface_enums.h"
 
@@ -29,9 +29,9 @@ namespace {
 struct model {
     host::solid_host host;
     host::solid_system system{host};
-    std::vector<host::solid_geometry*> geometry = {
-        host.add_point({0, 0, 0}), host.add_line({0, 0, 0}, {1, 0, 0}), host.add_plane({0, 0, 1}, {0, 0, 1}),
-        host.add_circle({1, 2, 3}, {0, 0, 1}, 2.0)};
+    std::vector<host::solid_geometry*> geometry = {host.add_point({0, 0, 0}), host.add_line({0, 0, 0}, {1, 0, 0}),
+                                                   host.add_plane({0, 0, 1}, {0, 0, 1}),
+                                                   host.add_circle({1, 2, 3}, {0, 0, 1}, 2.0)};
 };
 
 } // namespace
@@ -62,7 +62,8 @@ TEST(adding_nodes, GeometryIsAddedListedAndEnquired)
     EXPECT_EQ(std::set<g_node*>(nodes.begin(), nodes.begin() + 4), std::set<g_node*>(added.begin(), added.end()));
     EXPECT_EQ(nodes[4], nullptr);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(pointers[static_cast<std::size_t>(i)], KSV3_application_g_pointer(m.system.get(), nodes[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(pointers[static_cast<std::size_t>(i)],
+                  KSV3_application_g_pointer(m.system.get(), nodes[static_cast<std::size_t>(i)]));
 
     // A capacity below the count fills what fits and still answers the count.
     std::vector<g_node*> two(3, nullptr);
@@ -138,7 +139,8 @@ TEST(adding_nodes, AddIsJournalledWithItsHandle)
     std::filesystem::remove(path);
     ASSERT_EQ(lines.size(), 2u);
     char handle[32];
-    std::snprintf(handle, sizeof handle, ") : %%%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(node)));
+    std::snprintf(handle, sizeof handle, ") : %%%016llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(node)));
     EXPECT_EQ(lines[0].find(") :"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(handle), std::string::npos) << lines[1];
 }
@@ -275,7 +277,8 @@ TEST(adding_nodes, GeometryAssociationsFollowItsDimensions)
     std::vector<void*> hosts(2, nullptr);
     EXPECT_EQ(KSV3_get_d_of_g(m.system.get(), b, 2, on_b.data(), hosts.data()), 3);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(KSV3_application_d_pointer(m.system.get(), on_b[static_cast<std::size_t>(i)]), hosts[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(KSV3_application_d_pointer(m.system.get(), on_b[static_cast<std::size_t>(i)]),
+                  hosts[static_cast<std::size_t>(i)]);
 
     g_node* set = a;
     void* set_pointer = &m;
@@ -307,7 +310,8 @@ TEST(adding_nodes, JournalHeaderCountsTheModel)
     EXPECT_NE(text.find("# Number of geometry nodes: 3\n# Number of dimension nodes: 1\n"), std::string::npos) << text;
     // The application pointer is the host, then the resolution it was made with.
     char creation[64];
-    std::snprintf(creation, sizeof creation, "( %%%016llX 1e-08 ", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(host_of_model)));
+    std::snprintf(creation, sizeof creation, "( %%%016llX 1e-08 ",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(host_of_model)));
     EXPECT_NE(text.find(creation), std::string::npos) << text;
 }
 

@@ -228,7 +228,8 @@ TEST(dimension_system, OptionsReachThePartitions)
     EXPECT_EQ(KSV3_set_option2(system.get(), partitioning_active, 7), KSV3_SET_OPT_INVALID_VALUE);
     KSV3_option_state(system.get(), partitioning_active, &value);
     EXPECT_EQ(value, 1);
-    EXPECT_TRUE(system->implementation().graph()->unique_partition()->globals()->user_settings()->partitioning_active());
+    EXPECT_TRUE(
+        system->implementation().graph()->unique_partition()->globals()->user_settings()->partitioning_active());
     KSV3_option_default(system.get(), partitioning_active, &value);
     EXPECT_EQ(value, 0);
 }
@@ -259,17 +260,16 @@ TEST(dimension_system, SolveSignatureReachesTheHostInItsOrder)
     KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*system);
     KSV3_solve_signature_values signature{};
     for (int i = 0; i < 20; ++i)
-        signature.value[i] = 100 + i + 1; // value n is 100 + n
+        signature.value[i] = 100 + i + 1;   // value n is 100 + n
     idim.output_solve_signature(signature); // nothing registered: nothing happens
     KSV3_register functions{};
     functions.solve_signature = [](int a, int b, int c, int d, int e, int f, int g, int h, int i, int j, int k, int l,
-                                   int m, int n, int o, int p, int q, int r, int s, int t) {
-        seen = {a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t};
-    };
+                                   int m, int n, int o, int p, int q, int r, int s,
+                                   int t) { seen = {a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t}; };
     idim.register_optional(functions);
     idim.output_solve_signature(signature);
     const std::vector<int> expected = {101, 102, 103, 104, 105, 106 + 107, 108, 109, 110, 106,
-                                       111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
+                                       111, 112, 113, 114, 115, 116,       117, 118, 119, 120};
     EXPECT_EQ(seen, expected);
 }
 
@@ -319,8 +319,9 @@ TEST(dimension_system, ApplicationPointerOfADimensionChanges)
     KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*system.get());
     idim.change_app_pointer(KSV3_dimension_of(d), other, nullptr);
     EXPECT_EQ(KSV3_application_d_pointer(system.get(), d), other);
-    EXPECT_EQ(KSV3_dimension_of(d)->frustum(),
-              static_cast<KSV3_base_frustum*>(system.get()->implementation().geometry_graph_globals().application_frustum()));
+    EXPECT_EQ(
+        KSV3_dimension_of(d)->frustum(),
+        static_cast<KSV3_base_frustum*>(system.get()->implementation().geometry_graph_globals().application_frustum()));
     idim.change_app_pointer(nullptr, other, nullptr); // ignored
 }
 

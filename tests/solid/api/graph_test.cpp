@@ -1,15 +1,15 @@
 #include "host/solid_host.h"
 #include "solid/api/dimension_system.h"
+#include "solid/api/graph.h"
 #include "solid/api/handle_cast.h"
+#include "solid/api/implementation.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/api/plain_functions.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/freedom/temp_apply_transforms.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
-#include "solid/api/graph.h"
-#include "solid/api/implementation.h"
-#include "solid/api/plain_functions.h"
 #include "solid/solve/partition.h"
 
 #include <gtest/gtest.h>
