@@ -1,7 +1,9 @@
 #include "solid/foundation/geo_3d.h"
 
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/help_point.h"
 
 namespace {
@@ -90,4 +92,12 @@ bool KSV3_geo_3d::near_point(KSV3_g3_globals* globals, KSV3_help_point* help_thi
     help_this->set_value(near_this);
     help_other->set_value(near_other);
     return found;
+}
+
+int KSV3_geo_3d::extrema(KSV3_g3_globals* globals, KSV3_vec_3d* first, KSV3_vec_3d* last, int* p, int* q,
+                         const KSV3_geo_3d& other) const
+{
+    if (type() == KSV3_GT_CIRCLE && other.type() == KSV3_GT_CIRCLE)
+        return cir()->extrema_cir(globals, first, last, p, q, *other.cir());
+    return 0;
 }

@@ -18,6 +18,7 @@ class KSV3_dir_3d;
 class KSV3_ell_3d;
 class KSV3_g3_globals;
 class KSV3_geometry;
+class KSV3_geometry_box;
 class KSV3_help_point;
 class KSV3_lpt_3d;
 class KSV3_nr_data_manager;
@@ -97,6 +98,9 @@ public:
     virtual void set_y_axis(const KSV3_dir_3d&) {}
     // The solver geometry the value belongs to.
     virtual KSV3_geometry* geometry() const { return nullptr; }
+    // Grows the box over the value by a few representative points; the base
+    // adds nothing.
+    virtual void add_to_box(KSV3_geometry_box*) const {}
     virtual bool coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                             KSV3_residual* residual) const;
     virtual bool measured_distance(KSV3_g3_globals*, const KSV3_geo_3d&, double*) const { return false; }
@@ -148,4 +152,10 @@ public:
     virtual bool curve_tangent(KSV3_g3_globals*, KSV3_vec_3d*, KSV3_help_point*) const { return false; }
     // A direction orthogonal to a sweep; z_dir in the base.
     virtual KSV3_dir_3d sweep_orthogonal_direction(KSV3_g3_globals* globals) const;
+    // The pairs of points at which the distance to other is stationary:
+    // first[i] on this value, last[i] on other, with per-pair flags in p[i]
+    // and q[i] (arrays of 8). Answers the number of pairs; 0, writing
+    // nothing, for a pair of kinds without a closed form.
+    virtual int extrema(KSV3_g3_globals* globals, KSV3_vec_3d* first, KSV3_vec_3d* last, int* p, int* q,
+                        const KSV3_geo_3d& other) const;
 };

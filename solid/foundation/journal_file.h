@@ -9,6 +9,14 @@
 #include <cstdint>
 
 class KSV3_journaller;
+class KSV3_journalling;
+
+// The state of the line being written into a journal file: whether the next
+// token is preceded by a blank and which call record owns the line.
+struct KSV3_journal_line_state {
+    bool space_pending = true;                // the next token is preceded by one blank
+    KSV3_journalling* current_line = nullptr; // the record writing the current line, null between lines
+};
 
 // Collects the characters of the current line before they reach the sink,
 // breaking long lines after a blank with a trailing backslash.
@@ -52,14 +60,15 @@ public:
     const char* file_name() const noexcept { return m_name; }
     KSV3_journaller* journaller() const noexcept { return m_journaller; }
     KSV3_journal_line_buffer& line_buffer() noexcept { return *m_line; }
+    // The line being written; kept by the call records under the line lock.
+    KSV3_journal_line_state& line_state() noexcept { return m_line_state; }
 
     // One warning line, "### tag: text", continuation lines starting "### " too.
     void write_warning(const char* tag, const char* text);
 
 private:
     std::int32_t m_nesting = 0;                    // depth of nested public calls
-    std::int32_t m_second = 1;                     // kept by the journal writers
-    std::int64_t m_third = 0;                      // kept by the journal writers
+    KSV3_journal_line_state m_line_state;          // the current line
     KSV3_journaller* m_journaller;                 // the journaller that owns this file
     char* m_name = nullptr;                        // the name opened with, or null
     KSV3_journal_line_buffer* m_line;              // the current line

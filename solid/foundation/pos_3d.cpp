@@ -1,5 +1,6 @@
 #include "solid/foundation/pos_3d.h"
 
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/help_point.h"
 
 #include <cmath>
@@ -25,6 +26,12 @@ bool is_point(const KSV3_geo_3d& value)
     return static_cast<std::int32_t>(value.type()) == point_type;
 }
 } // namespace
+
+bool KSV3_pos_3d::coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    return ::coincident(*this, globals, plane, accuracy, residual);
+}
 
 bool KSV3_pos_3d::measured_distance(KSV3_g3_globals* globals, const KSV3_geo_3d& other, double* distance) const
 {

@@ -19,6 +19,9 @@ public:
     // The point type, 0.
     KSV3_geometry_type type() const override;
     const KSV3_pos_3d* vec() const override { return this; }
+    // The point lies in the plane within the linear resolution.
+    bool coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const override;
     // The distance to another point; other kinds measure from their side.
     bool measured_distance(KSV3_g3_globals* globals, const KSV3_geo_3d& other, double* distance) const override;
     // The point itself, whatever vector is given.

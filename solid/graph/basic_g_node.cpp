@@ -1,5 +1,7 @@
 #include "solid/graph/basic_g_node.h"
 
+#include "solid/api/gg_data_dependence.h"
+#include "solid/api/graph_link_nodes.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/h_node.h"
@@ -13,6 +15,14 @@ KSV3_basic_g_node::KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list*
       m_creation_number(globals->ksv_partition_globals()->next_creation_number()), m_h_list("h_list", -1)
 {
     set_globals_from_partition();
+}
+
+KSV3_basic_g_node::~KSV3_basic_g_node() = default;
+
+void KSV3_basic_g_node::verify_graph_h_list()
+{
+    if (m_graph_h_list == nullptr)
+        m_graph_h_list = std::make_unique<KSV3_graph_h_node_list>(this);
 }
 
 KSV3_partition* KSV3_basic_g_node::partition() const
@@ -374,6 +384,13 @@ std::int32_t KSV3_basic_g_node::n_active() const
         if (static_cast<const KSV3_h_node*>(it.cur())->state() == KSV3_h_node::active)
             ++active;
     return active;
+}
+
+KSV3_gg_data_dependence_node_list* KSV3_basic_g_node::verify_gg_data_dependence_list()
+{
+    if (!m_gg_dependences)
+        m_gg_dependences = std::make_unique<KSV3_gg_data_dependence_node_list>(this);
+    return m_gg_dependences.get();
 }
 
 KSV3_node_list* KSV3_basic_g_node::verify_h3_list()

@@ -7,6 +7,7 @@
 // globals' apply-transforms status. The geometry type comes with a one-bit
 // family word so that family predicates are a single mask test.
 
+#include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
@@ -14,18 +15,21 @@
 #include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>
 
+class KSV3_delayed_resolve;
 class KSV3_g_node;
+class KSV3_graph_h_node_list;
 class KSV3_partition;
 class KSV3_set_g_node;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
 using KSV3_compute_accuracy = std::int32_t;
+
+class KSV3_gg_data_dependence_node_list;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:
@@ -44,6 +48,9 @@ public:
 
     KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
+    // Erases the geometries that depend on this one (see the dependence
+    // list), then frees the graph-link list with its link nodes.
+    ~KSV3_basic_g_node() override;
     KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
 
     std::int32_t creation_number() const override { return m_creation_number; }
@@ -219,11 +226,22 @@ public:
     // End links of the dimensions bonded to this node.
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
+    // The links of the node in the graph of dimensions; null until verified.
+    KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
+    // Creates the graph-link list when the node has none.
+    void verify_graph_h_list();
+    // The entry marking the node's resolution as delayed, null when none.
+    KSV3_delayed_resolve* delayed_resolve() const noexcept { return m_delayed_resolve; }
+    void set_delayed_resolve(KSV3_delayed_resolve* entry) noexcept { m_delayed_resolve = entry; }
     std::int32_t n_active() const;
     // Links of the dimensions that use this node as their third node; the
     // list is made on first use.
     KSV3_node_list* verify_h3_list();
     KSV3_node_list* h3_list() const noexcept { return m_h3_list.get(); }
+    // The records of data dependences on and of this geometry; the list is
+    // made on first use.
+    KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
+    KSV3_gg_data_dependence_node_list* gg_data_dependence_list() const noexcept { return m_gg_dependences.get(); }
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
@@ -258,7 +276,10 @@ private:
     KSV3_compute_accuracy m_accuracy[5] = {not_computed, not_computed, not_computed, not_computed, not_computed};
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
+    std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
+    KSV3_delayed_resolve* m_delayed_resolve = nullptr;        // not owned
     std::unique_ptr<KSV3_node_list> m_h3_list;
+    std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;

@@ -1,5 +1,6 @@
 #include "solid/graph/d_node.h"
 
+#include "solid/api/graph_link_nodes.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
@@ -39,6 +40,9 @@ void KSV3_d_node::count_out_bond()
 
 void KSV3_d_node::erase()
 {
+    // Its graph node reads the ends, so it goes first.
+    if (m_graph_node != nullptr)
+        m_graph_node->erase();
     count_out_bond();
     erase_h3_node();
     if (m_end != nullptr) {

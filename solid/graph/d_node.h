@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class KSV3_basic_g_node;
+class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
 
@@ -93,6 +94,10 @@ public:
     virtual KSV3_d_node* original() { return this; }
     virtual bool a_copy_d_node() const { return false; }
 
+    // The dimension's node in the graph of dimensions, null when none.
+    KSV3_graph_d_node* graph_node() const noexcept { return m_graph_node; }
+    void set_graph_node(KSV3_graph_d_node* node) noexcept { m_graph_node = node; }
+
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
 
@@ -108,4 +113,5 @@ private:
     KSV3_hx_node* m_third = nullptr;  // owned; null without a third end     // end a; owns end o through it
     std::int32_t m_bond_activity = 1; // not counted until bonded
     dimension_type m_type = DISTANCE;
+    KSV3_graph_d_node* m_graph_node = nullptr; // not owned
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 class KSV3_base_frustum;
+class KSV3_distanced_node;
 class KSV3_geometry;
 class KSV3_set_g_node;
 
@@ -47,10 +48,15 @@ public:
     }
     void leave_set() noexcept { m_still_in_set = false; }
 
+    // The member of a distance class that holds the node, null when none.
+    KSV3_distanced_node* distanced_node() const noexcept { return m_distanced_node; }
+    void set_distanced_node(KSV3_distanced_node* member) noexcept { m_distanced_node = member; }
+
 private:
     std::unique_ptr<KSV3_geometry> m_geometry;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
+    KSV3_distanced_node* m_distanced_node = nullptr; // not owned
 };
 
 class KSV3_set_g_node : public KSV3_g_node {

@@ -10,6 +10,7 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/journal/enum_names.h"
 #include "solid/journal/journaller.h"
 #include "solid/journal/transmit_graph.h"
@@ -132,6 +133,23 @@ void KSV3_debug_xmt::write_entry(const char* keyword, const KSV3_vec_3d& value)
 void KSV3_debug_xmt::write_entry(const char* keyword, const KSV3_dir_3d& value)
 {
     write_line(keyword, format_vector(value.x(), value.y(), value.z()), " \n");
+}
+
+void KSV3_debug_xmt::write_entry(const char* keyword, const KSV3_transform_3d& value)
+{
+    double rows[4][4];
+    value.get_transform(rows);
+    flush_qv_buffer();
+    m_stream << keyword << ' ';
+    for (const auto& row : rows) {
+        m_stream << ' ';
+        for (double element : row)
+            m_stream << format_double(element) << ' ';
+        m_stream << '\n';
+    }
+    m_stream.flush();
+    m_line_number += 4;
+    m_column = 0;
 }
 
 void KSV3_debug_xmt::write_entry(const char* keyword, const Tarvo::ksv3::matrix::v1::matrix& value)

@@ -15,6 +15,8 @@
 #include "solid/journal/interface_enums.h"
 
 class KSV3_dir_3d;
+class KSV3_discontinuity_data;
+class KSV3_transform_3d;
 class KSV3_transmit_graph;
 class KSV3_idimension_system;
 class KSV3_ksv_globals;
@@ -27,6 +29,9 @@ class KSV3_v_node;
 
 namespace Tarvo::ksv3::matrix::v1 {
 class matrix;
+}
+namespace Tarvo::ksv3::utility::v1 {
+template <class T, int N> class vector;
 }
 
 class KSV3_debug_xmt {
@@ -77,6 +82,8 @@ public:
     void write_entry(const char* keyword, const void* value);
     void write_entry(const char* keyword, const KSV3_vec_3d& value);
     void write_entry(const char* keyword, const KSV3_dir_3d& value);
+    // The 4 x 4 transform on four lines, four values to a line.
+    void write_entry(const char* keyword, const KSV3_transform_3d& value);
     // Every element row by row on one line, with no blank before the newline.
     void write_entry(const char* keyword, const Tarvo::ksv3::matrix::v1::matrix& value);
     void write_entry(const char* keyword, bool value);
@@ -127,6 +134,20 @@ public:
     void write_check_error(const char* text);
     void write_deriv_error(const char* text);
     void write_check_warning(const char* text);
+    // Sampled curves: one sample as four lines (the parameter and the point,
+    // the first derivative, the second derivative, a line of one blank).
+    void write_sample(double parameter, const KSV3_vec_3d& point, const KSV3_vec_3d& first,
+                      const KSV3_vec_3d& second);
+    // The ends of the segments between lower and upper: lower and upper
+    // themselves unless a discontinuity lies there, and every discontinuity.
+    static void determine_curve_segment_bounds(double lower, double upper, const KSV3_discontinuity_data* discontinuities,
+                                               Tarvo::ksv3::utility::v1::vector<double, 16>& bounds);
+    // Raises a sample count below 2 to 2.
+    static void check_minimum_psegs(std::int32_t& count) noexcept;
+    // While set, host derivative warnings go into this file.
+    void check_derivs_on() noexcept { m_check_derivs = true; }
+    void check_derivs_off() noexcept { m_check_derivs = false; }
+
     // Exactly length characters, unchanged.
     void write(const char* text, std::size_t length);
     void flush_stream();

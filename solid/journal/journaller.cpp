@@ -131,7 +131,7 @@ bool KSV3_journaller::open_journal_file(const char* name)
     if (!append)
         record_file_name(name);
     m_mode = 1;
-    make_journal_file(name);
+    make_journal_file();
     return true;
 }
 
@@ -141,14 +141,14 @@ bool KSV3_journaller::open_journal_file(const KSV3_safe_file& sink)
         return false;
     m_sfile = sink;
     m_mode = 2;
-    make_journal_file(nullptr);
+    make_journal_file();
     return true;
 }
 
-void KSV3_journaller::make_journal_file(const char* name)
+void KSV3_journaller::make_journal_file()
 {
-    m_jfile = new KSV3_journal_file(m_sfile, this, name);
-    m_line_state = KSV3_journal_line_state();
+    // The journaller keeps the name itself; its journal files carry none.
+    m_jfile = new KSV3_journal_file(m_sfile, this, nullptr);
     assert(consistent() && "journaller state after opening");
 }
 
@@ -161,7 +161,6 @@ bool KSV3_journaller::close_journal_file()
     m_sfile = KSV3_safe_file();
     m_mode = 0;
     m_name.clear();
-    m_line_state = KSV3_journal_line_state();
     return true;
 }
 

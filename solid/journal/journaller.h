@@ -13,14 +13,6 @@
 #include <vector>
 
 class KSV3_journal_file;
-class KSV3_journalling;
-
-// The state of the line being written into the open journal file: whether the
-// next token is preceded by a blank and which call record owns the line.
-struct KSV3_journal_line_state {
-    bool space_pending = true;                // the next token is preceded by one blank
-    KSV3_journalling* current_line = nullptr; // the record writing the current line, null between lines
-};
 
 class KSV3_journaller {
 public:
@@ -64,8 +56,6 @@ public:
     std::int32_t* line_pointer() noexcept { return &m_line; }
     std::int32_t next_line() noexcept { return ++m_line; }
     KSV3_write_xmit_data& write_xmit_data() noexcept { return m_xmit_data; }
-    // The line state of the open journal file.
-    KSV3_journal_line_state& line_state() noexcept { return m_line_state; }
 
     // Writes the whole text straight to the file, bypassing the line buffer, and flushes.
     void write_string(const char* text) const;
@@ -75,8 +65,8 @@ private:
     bool consistent() const;
     bool open_journal_file(const char* name);
     bool open_journal_file(const KSV3_safe_file& sink);
-    // A journal file on the open output, knowing the name it was opened by (null for a supplied file).
-    void make_journal_file(const char* name);
+    // A journal file on the open output.
+    void make_journal_file();
     bool close_journal_file();
     void record_caller(const void* caller);
     void remove_caller(const void* caller);
@@ -91,5 +81,4 @@ private:
     bool m_frust_journal = true;                          // call-backs are journalled
     std::int32_t m_line = -1;                             // last call number handed out
     KSV3_write_xmit_data m_xmit_data;                     // numbers of the embedded transmit blocks
-    KSV3_journal_line_state m_line_state;                 // the current line of the open file
 };

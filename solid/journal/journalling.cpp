@@ -110,7 +110,7 @@ KSV3_journalling::~KSV3_journalling()
 
 bool& KSV3_journalling::space_pending() const
 {
-    return m_file->journaller()->line_state().space_pending;
+    return m_file->line_state().space_pending;
 }
 
 KSV3_journalling& KSV3_journalling::put(const char* text, std::int32_t length)
@@ -149,7 +149,7 @@ void KSV3_journalling::suppress_space() noexcept
 void KSV3_journalling::write_line_head()
 {
     m_file->lock_file_for_line_write();
-    KSV3_journal_line_state& line = m_file->journaller()->line_state();
+    KSV3_journal_line_state& line = m_file->line_state();
     const bool space = line.space_pending;
     line.current_line = this;
     if (m_name == nullptr) {
@@ -193,7 +193,7 @@ void KSV3_journalling::end_line()
     put("\n");
     m_state = ENDED;
     m_file->line_buffer().flush();
-    m_file->journaller()->line_state().current_line = nullptr;
+    m_file->line_state().current_line = nullptr;
     m_start_time = KSV3_perf_time();
     m_file->unlock_file_for_line_write();
 }

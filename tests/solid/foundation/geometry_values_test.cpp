@@ -208,3 +208,77 @@ TEST(Geo3d, TangentDirectionKeepsTheParallelClass)
 }
 
 } // namespace
+
+#include "solid/foundation/resolutions.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/current_accuracy.h"
+#include "solid/geometry/geometry_box.h"
+#include "solid/geometry/pla_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
+#include "tests/solid/geometry/geometry_test_globals.h"
+
+namespace {
+
+struct value_slots : ::testing::Test {
+    test_support::geometry_globals globals;
+    KSV3_g3_globals* g = &globals;
+    KSV3_dir_3d z{small_normal(KSV3_vec_3d(0, 0, 1))};
+};
+
+TEST_F(value_slots, PointInAPlaneWithinTheLinearResolution)
+{
+    const KSV3_pla_3d plane(KSV3_vec_3d(0, 0, 2), z);
+    struct point_case {
+        double height;
+        bool in_plane;
+    } const cases[] = {{2.0, true}, {2.0 + 5e-9, true}, {2.0 - 5e-9, true}, {2.0 + 2e-8, false}, {0.0, false}};
+    for (const point_case& c : cases) {
+        const KSV3_pos_3d point(7, -3, c.height);
+        const KSV3_geo_3d& value = point;
+        EXPECT_EQ(value.coincident(g, plane, KSV3_current_accuracy(), nullptr), c.in_plane) << c.height;
+    }
+}
+
+TEST_F(value_slots, ExtremaDispatchOnThePairOfKinds)
+{
+    // Coplanar unit circles with centres 5 apart: the nearest pair is 3
+    // apart and the farthest 7.
+    const KSV3_cir_3d one(g, KSV3_vec_3d(0, 0, 0), z, 1.0);
+    const KSV3_cir_3d two(g, KSV3_vec_3d(5, 0, 0), z, 1.0);
+    const KSV3_geo_3d& a = one;
+    const KSV3_geo_3d& b = two;
+    KSV3_vec_3d first[8], last[8];
+    int p[8] = {}, q[8] = {};
+    const int n = a.extrema(g, first, last, p, q, b);
+    ASSERT_GT(n, 0);
+    double nearest = 1e300, farthest = 0.0;
+    for (int i = 0; i < n; ++i) {
+        nearest = std::min(nearest, length(first[i] - last[i]));
+        farthest = std::max(farthest, length(first[i] - last[i]));
+    }
+    EXPECT_NEAR(nearest, 3.0, 1e-12);
+    EXPECT_NEAR(farthest, 7.0, 1e-12);
+
+    // A point and a circle have no closed form: nothing is written.
+    const KSV3_pos_3d point(1, 2, 3);
+    KSV3_vec_3d untouched[8];
+    EXPECT_EQ(static_cast<const KSV3_geo_3d&>(point).extrema(g, untouched, untouched, p, q, b), 0);
+    EXPECT_TRUE(std::isnan(untouched[0].x));
+    EXPECT_EQ(b.extrema(g, untouched, untouched, p, q, point), 0);
+}
+
+TEST_F(value_slots, BoxesGrowOverTheKindsThatAddPoints)
+{
+    const KSV3_resolutions resolutions;
+    KSV3_geometry_box box(&resolutions, false);
+    const KSV3_cir_3d circle(g, KSV3_vec_3d(1, 1, 1), z, 2.5);
+    static_cast<const KSV3_geo_3d&>(circle).add_to_box(&box);
+    EXPECT_TRUE(box.valid());
+    EXPECT_DOUBLE_EQ(box.max_side(), 5.0);
+
+    KSV3_geometry_box empty(&resolutions, false);
+    static_cast<const KSV3_geo_3d&>(KSV3_pos_3d(1, 2, 3)).add_to_box(&empty);
+    EXPECT_FALSE(empty.valid());
+}
+
+} // namespace

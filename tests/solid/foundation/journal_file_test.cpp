@@ -151,7 +151,8 @@ TEST(Journaller, OpensExactlyTheNamedFile)
         KSV3_journal_file* file = journaller.my_jfile(&system);
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(journaller.my_jfile(&assembly), file);
-        EXPECT_STREQ(file->file_name(), name.c_str());
+        EXPECT_EQ(file->file_name(), nullptr); // the journaller keeps the name
+        EXPECT_STREQ(journaller.file_name(), name.c_str());
         file->write_warning("KSV3", "written");
         EXPECT_TRUE(journaller.end_journalling(&system));
         EXPECT_EQ(journaller.my_jfile(&system), nullptr);

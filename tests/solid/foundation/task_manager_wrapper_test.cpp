@@ -1,9 +1,15 @@
 #include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/test_globals.h"
+#include "solid/foundation/journal_file.h"
 #include "solid/geometry/application_frustum.h"
+#include "solid/journal/journaller.h"
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -153,6 +159,60 @@ TEST_F(task_fixture, UnknownModeRunsNothing)
     wrapper.batch()->set_mode(5);
     EXPECT_FALSE(wrapper.execute());
     EXPECT_TRUE(run_order.empty());
+}
+
+} // namespace
+
+namespace {
+
+std::string journal_text;
+std::size_t record_write(const void* data, std::size_t size, std::size_t count, std::FILE*)
+{
+    journal_text.append(static_cast<const char*>(data), size * count);
+    return count;
+}
+int record_flush(std::FILE*)
+{
+    return 0;
+}
+
+// A hand-off to the host leaves its call and result lines in the journal:
+// the batch's address and task count, then the host's answer by name.
+TEST_F(task_fixture, HandOffIsJournalled)
+{
+    journal_text.clear();
+    KSV3_journaller* journaller = globals.graph.my_journaller();
+    ASSERT_TRUE(journaller->start_journalling(KSV3_safe_file(stdout, &record_write, &record_flush),
+                                              globals.idim_sys()));
+    struct journal_case {
+        KSV3_run_multiple_tasks_function host;
+        const char* outcome;
+    } const cases[] = {
+        {&host_runs_backwards, "KSV3_F_OUTCOME_OK"},
+        {&host_cannot, "KSV3_F_OUTCOME_NOT_IMPLEMENTED"},
+        {&host_fails, "KSV3_F_OUTCOME_ERROR"},
+        {nullptr, "KSV3_F_OUTCOME_NOT_REGISTERED"},
+    };
+    for (const journal_case& c : cases) {
+        journal_text.clear();
+        register_host(c.host);
+        KSV3_task_manager_wrapper wrapper(nullptr, &frustum);
+        add_three(wrapper);
+        wrapper.use_frustum();
+        wrapper.execute();
+        char address[32];
+        std::snprintf(address, sizeof address, "%%%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(wrapper.batch()));
+        const std::string head = std::string(" KSV3_run_multiple_tasks ( 3 ") + address + " )";
+        EXPECT_NE(journal_text.find(head + "\n"), std::string::npos) << journal_text;
+        EXPECT_NE(journal_text.find(head + " : " + c.outcome + " ("), std::string::npos) << journal_text;
+    }
+    // Batches run in the calling thread never reach the host's entry.
+    journal_text.clear();
+    KSV3_task_manager_wrapper here(nullptr, &frustum);
+    add_three(here);
+    EXPECT_TRUE(here.execute());
+    EXPECT_EQ(journal_text.find("KSV3_run_multiple_tasks"), std::string::npos) << journal_text;
+    EXPECT_TRUE(journaller->end_journalling(globals.idim_sys()));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "solid/foundation/node_list.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
+#include "numeric/vector.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/journaller.h"
 #include "solid/journal/transmit_graph.h"
@@ -19,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +80,60 @@ TEST_F(transmit, EntriesAreOneLineEach)
         EXPECT_EQ(out.str(), c.expected) << c.what;
         EXPECT_EQ(writer.line_number(), ++lines) << c.what;
     }
+}
+
+TEST_F(transmit, TransformsTakeFourLines)
+{
+    KSV3_transform_3d shift;
+    shift.set_translation_only(KSV3_vec_3d(1.5, -2, 0.25));
+    writer.write_entry("FTRANSFORM", shift);
+    EXPECT_EQ(out.str(), "FTRANSFORM  1 0 0 1.5 \n"
+                         " 0 1 0 -2 \n"
+                         " 0 0 1 0.25 \n"
+                         " 0 0 0 1 \n");
+    EXPECT_EQ(writer.line_number(), 4);
+    // A vector list item after it counts nothing, the next entry one.
+    writer.write_list_entry(KSV3_vec_3d(1, 2, 3));
+    writer.write_entry("K", 1);
+    EXPECT_EQ(writer.line_number(), 5);
+}
+
+TEST_F(transmit, ASampleIsFourLines)
+{
+    writer.write_sample(0.25, KSV3_vec_3d(1, 2, 3), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(-0.5, 0, 0));
+    EXPECT_EQ(out.str(), " 0.25 1 2 3\n 0 1 0\n -0.5 0 0\n \n");
+    std::int32_t counts[] = {-3, 0, 1, 2, 7};
+    for (std::int32_t& c : counts)
+        KSV3_debug_xmt::check_minimum_psegs(c);
+    EXPECT_EQ(std::vector<std::int32_t>(std::begin(counts), std::end(counts)),
+              (std::vector<std::int32_t>{2, 2, 2, 2, 7}));
+}
+
+TEST(TransmitSampling, SegmentsEndAtTheDiscontinuities)
+{
+    using bounds_vector = Tarvo::ksv3::utility::v1::vector<double, 16>;
+    const auto bounded = static_cast<KSV3_parametric_type>(1);
+    struct segment_case {
+        std::vector<double> discontinuities;
+        std::vector<double> bounds;
+    } const cases[] = {
+        {{}, {0.0, 1.0}},
+        {{0.5}, {0.0, 0.5, 1.0}},
+        {{0.0, 0.5}, {0.0, 0.5, 1.0}},    // a discontinuity at the lower end stands once
+        {{0.25, 1.0}, {0.0, 0.25, 1.0}},  // and at the upper end
+        {{0.0, 1.0}, {0.0, 1.0}},
+    };
+    for (const segment_case& c : cases) {
+        const KSV3_discontinuity_data data(nullptr, bounded, static_cast<int>(c.discontinuities.size()),
+                                           c.discontinuities.data(), 1.0, 0.0, 1e-10);
+        bounds_vector bounds;
+        bounds.resize(5); // whatever it held is replaced
+        KSV3_debug_xmt::determine_curve_segment_bounds(0.0, 1.0, &data, bounds);
+        EXPECT_EQ(std::vector<double>(bounds.begin(), bounds.end()), c.bounds) << c.discontinuities.size();
+    }
+    bounds_vector bounds;
+    KSV3_debug_xmt::determine_curve_segment_bounds(-2.0, 3.0, nullptr, bounds);
+    EXPECT_EQ(std::vector<double>(bounds.begin(), bounds.end()), (std::vector<double>{-2.0, 3.0}));
 }
 
 TEST_F(transmit, ListsWrapBeforeEightyCharacters)

@@ -214,12 +214,12 @@ TEST_F(journalling, CallBackLinesAreIndentedByTheNesting)
 TEST_F(journalling, TheRecordOwnsItsLineUntilItEnds)
 {
     KSV3_journalling j("KSV3_t", nullptr, 0, &file());
-    EXPECT_EQ(journaller.line_state().current_line, nullptr);
+    EXPECT_EQ(file().line_state().current_line, nullptr);
     j << 1;
-    EXPECT_EQ(journaller.line_state().current_line, &j);
+    EXPECT_EQ(file().line_state().current_line, &j);
     EXPECT_TRUE(sink.text.empty()); // nothing leaves before the line ends
     j << jendl;
-    EXPECT_EQ(journaller.line_state().current_line, nullptr);
+    EXPECT_EQ(file().line_state().current_line, nullptr);
     EXPECT_EQ(sink.flushes, 1);
     EXPECT_EQ(j.state(), KSV3_journalling::ENDED);
 }
@@ -233,7 +233,7 @@ TEST_F(journalling, ALineLeftOpenIsEndedAndItsLockReleased)
     } catch (int) {
     }
     EXPECT_EQ(sink.text, "4 KSV3_t ( 1 )\n");
-    EXPECT_EQ(journaller.line_state().current_line, nullptr);
+    EXPECT_EQ(file().line_state().current_line, nullptr);
     // Another thread can take the line lock again.
     std::thread other([this] {
         file().lock_file_for_line_write();
