@@ -1,5 +1,6 @@
 #include "solid/api/graph_api.h"
 
+#include "solid/api/dimension_validity_checks.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_master_globals.h"
@@ -183,6 +184,23 @@ bool special_kind(std::int32_t kind)
 
 } // namespace
 
+namespace {
+
+// One end of a proposed dimension as the validity checks see it.
+KSV3_check_end check_end(KSV3_basic_g_node& node)
+{
+    KSV3_g_node* geometry = node.gnode() != nullptr ? node.gnode() : node.set_gnode();
+    KSV3_check_end end;
+    end.node = geometry;
+    end.application_geometry = node.application_pointer();
+    end.frustum = geometry != nullptr && geometry->geometry() != nullptr ? geometry->geometry()->frustum() : nullptr;
+    end.facts.own_type = static_cast<KSV3_geometry_type>(node.type());
+    end.facts.effective_type = end.facts.own_type;
+    return end;
+}
+
+} // namespace
+
 KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                                    KSV3_base_frustum* frustum)
 {
@@ -190,8 +208,15 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
         return nullptr;
     if (frustum == nullptr)
         frustum = system_frustum();
-    const std::int32_t kind = frustum->dimension_type(application);
-    // The validity checks of a pair of geometries for the kind join here.
+    KSV3_check_end a = check_end(*first);
+    KSV3_check_end b = check_end(*second);
+    const std::int32_t kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
+    const KSV3_check_call call{application, frustum, system_frustum(), idim_sys().solving_for_vkt()};
+    auto component_a = static_cast<KSV3_dimension_to>(-1);
+    auto component_b = static_cast<KSV3_dimension_to>(-1);
+    std::int32_t radius_kind_a = 0, radius_kind_b = 0;
+    if (!KSV3_pair_check(call, a, b, kind, component_a, component_b, radius_kind_a, radius_kind_b))
+        return nullptr;
     if (special_kind(kind))
         return nullptr;
     if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())

@@ -179,6 +179,14 @@ TEST(adding_nodes, DimensionsJoinTwoGeometries)
     g_node* foreign = other.add(other_host.add_point({0, 0, 0}));
     for (auto [first, second] : {std::pair{a, static_cast<g_node*>(nullptr)}, std::pair{a, foreign}, std::pair{a, a}})
         EXPECT_EQ(m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), first, second), nullptr);
+    // The kind must suit the geometries: an angle needs directions, which points lack.
+    EXPECT_EQ(m.system.add(m.host.add_dimension(KSV3_ANGLE, 0.5), a, b), nullptr);
+    g_node* l1 = m.system.add(m.host.add_line({0, 0, 0}, {1, 0, 0}));
+    g_node* l2 = m.system.add(m.host.add_line({0, 1, 0}, {0, 1, 0}));
+    d_node* angle = m.system.add(m.host.add_dimension(KSV3_ANGLE, 0.5), l1, l2);
+    EXPECT_NE(angle, nullptr);
+    KSV3_erase_g(m.system.get(), l1);
+    KSV3_erase_g(m.system.get(), l2);
 
     KSV3_erase_g(m.system.get(), b);
     EXPECT_EQ(KSV3_list_d_nodes(m.system.get(), 0, nullptr, nullptr), 0);
