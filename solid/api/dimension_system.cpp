@@ -7,6 +7,7 @@
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/foundation/behaviour_versioning.h"
+#include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/version.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/graph/d_node.h"
@@ -383,5 +384,16 @@ int KSV3_dimension_system::get_s_of_g(g_node* node, g_node** set, void** pointer
     j << static_cast<const void*>(node);
     contents(j, reinterpret_cast<void* const*>(set));
     contents(j, pointer) << returning << result << jendl;
+    return result;
+}
+
+KSV3_task_outcome KSV3_dimension_system::run_single_task(void* tasks, int index)
+{
+    KSV3_api_call call(*this, nullptr, "KSV3_run_single_task");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(tasks) << index << jendl;
+    const auto result =
+        static_cast<KSV3_task_outcome>(idim(*this).run_single_task(static_cast<KSV3_int_task_manager*>(tasks), index));
+    j << static_cast<const void*>(tasks) << index << returning << result << jendl;
     return result;
 }

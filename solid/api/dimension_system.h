@@ -7,6 +7,7 @@
 
 #include "solid/api/node_handles.h"
 #include "solid/api/outcome.h"
+#include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
 
 #include <cstdint>
@@ -43,6 +44,11 @@ public:
     int get_version(KSV3_version_info* version);
     int register_frustum_functions(const KSV3_frustum_functions* functions);
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
+
+    // --- tasks ----------------------------------------------------------------------------
+    // Runs the task of the index from a batch the solver handed the host
+    // (from any host thread); INVALID for no batch or an index out of range.
+    KSV3_task_outcome run_single_task(void* tasks, int index);
 
     // --- model ------------------------------------------------------------------------
     // A node for the host's geometry; null for a kind not added this way.

@@ -1,5 +1,6 @@
 #include "solid/api/graph.h"
 
+#include "numeric/mutex.h"
 #include "solid/api/graph_api.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
@@ -53,6 +54,15 @@ KSV3_graph::~KSV3_graph()
 KSV3_idimension_system* KSV3_graph::idim_sys() const
 {
     return m_master.idim_sys();
+}
+
+void KSV3_graph::running_a_single_task()
+{
+    // One lock for every graph of the process, made on first use.
+    static Tarvo::ksv3::common::v1::mutex single_task_lock;
+    single_task_lock.lock();
+    ++m_single_task_count;
+    single_task_lock.unlock();
 }
 
 KSV3_graph_api* KSV3_graph::graph_api() const

@@ -117,6 +117,12 @@ public:
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
+    // Counts one task the host ran through the single-task entry, under the
+    // process-wide single-task lock: host threads run tasks at once.
+    void running_a_single_task();
+    std::int32_t single_task_count() const noexcept { return m_single_task_count; }
+    void reset_single_task_count() noexcept { m_single_task_count = 0; }
+
     // Geometry nodes a pinned drag keeps fixed and nodes moved by
     // move-and-evaluate.
     std::vector<KSV3_basic_g_node*>& pinned_nodes() noexcept { return m_pinned; }
@@ -139,6 +145,7 @@ private:
     std::vector<KSV3_partition_share> m_partitions;
     std::vector<KSV3_basic_g_node*> m_pinned; // not owned
     std::vector<KSV3_basic_g_node*> m_moved;  // not owned
+    std::int32_t m_single_task_count = 0;     // changed under the single-task lock
     bool m_partitioned = false;
     bool m_partitioning_disabled = false;
 };

@@ -339,6 +339,8 @@ std::int32_t KSV3_idimension_system::run_single_task(KSV3_int_task_manager* task
 {
     if (tasks == nullptr)
         return KSV3_TASK_OUTCOME_INVALID;
+    if (m_graph != nullptr)
+        m_graph->running_a_single_task();
     return tasks->run_task(index);
 }
 

@@ -136,3 +136,8 @@ int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, v
 {
     return system->get_s_of_g(node, set, pointer);
 }
+
+KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index)
+{
+    return system->run_single_task(tasks, index);
+}

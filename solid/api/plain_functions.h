@@ -5,6 +5,7 @@
 
 #include "solid/api/node_handles.h"
 #include "solid/api/outcome.h"
+#include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version);
 int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions);
 void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
 void KSV3_erase_all(KSV3_dimension_system* system);
+KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);

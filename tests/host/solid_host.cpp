@@ -1,6 +1,7 @@
 #include "host/solid_host.h"
 
 #include <cmath>
+#include <thread>
 
 namespace host {
 
@@ -97,6 +98,18 @@ double dimension_value(void* ad)
 void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
 {
     seen_dimension("d_status", ad).status = new_status;
+}
+
+// Runs every task of the batch on a thread of its own, each through the
+// solver's single-task entry, and waits for all of them.
+KSV3_f_outcome run_multiple_tasks(void* system, std::int32_t count, void* batch)
+{
+    std::vector<std::thread> threads;
+    for (std::int32_t i = 0; i < count; ++i)
+        threads.emplace_back([=] { KSV3_run_single_task(static_cast<KSV3_dimension_system*>(system), batch, i); });
+    for (std::thread& thread : threads)
+        thread.join();
+    return KSV3_F_OUTCOME_OK;
 }
 
 void debug_message(void*, int type, const char* text, const char* second_text)
@@ -202,6 +215,7 @@ KSV3_frustum_functions solid_host::functions()
     f.dimension_value = &dimension_value;
     f.d_status = &d_status;
     f.integration_debug_message = &debug_message;
+    f.run_multiple_tasks = &run_multiple_tasks;
     return f;
 }
 

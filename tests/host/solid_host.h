@@ -62,8 +62,8 @@ public:
     static KSV3_frustum_functions geometry_functions();
 
     // The whole table the host registers with a dimension system: the
-    // geometry entries, the dimension entries (kind, value, status) and its
-    // debug messages.
+    // geometry entries, the dimension entries (kind, value, status), its
+    // debug messages and the running of task batches, one thread per task.
     static KSV3_frustum_functions functions();
 
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }

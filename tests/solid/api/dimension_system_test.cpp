@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -343,4 +344,52 @@ TEST(dimension_system, ReplacedGraphApiIsNotOwned)
     EXPECT_EQ(deleted, 0);
     delete api;
     EXPECT_EQ(deleted, 1);
+}
+
+namespace {
+
+// A task that counts its runs.
+class counting_task : public KSV3_task {
+public:
+    explicit counting_task(std::atomic<int>& runs) : m_runs(runs) {}
+    void run() override
+    {
+        set_run_state(KSV3_TASK_RUNNING);
+        ++m_runs;
+        set_run_state(KSV3_TASK_FINISHED);
+    }
+
+private:
+    std::atomic<int>& m_runs;
+};
+
+} // namespace
+
+// A batch handed to the host comes back task by task through the
+// single-task entry, from the host's threads; the graph counts each.
+TEST(dimension_system, HostRunsTasksThroughTheSingleTaskEntry)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    KSV3_implementation& implementation = system.get()->implementation();
+    std::atomic<int> runs{0};
+    {
+        KSV3_task_manager_wrapper batch(&implementation.master_globals().system_globals(),
+                                        implementation.geometry_graph_globals().application_frustum());
+        for (int i = 0; i < 4; ++i)
+            batch.add_task(new counting_task(runs));
+        batch.use_frustum();
+        EXPECT_TRUE(batch.execute());
+        EXPECT_TRUE(batch.all_tasks_ran_ok());
+        struct row {
+            int index;
+            KSV3_task_outcome expected;
+        } rows[] = {{-1, KSV3_TASK_OUTCOME_INVALID}, {4, KSV3_TASK_OUTCOME_INVALID}, {3, KSV3_TASK_OUTCOME_OK}};
+        for (const row& r : rows)
+            EXPECT_EQ(KSV3_run_single_task(system.get(), batch.batch(), r.index), r.expected);
+    }
+    EXPECT_EQ(runs.load(), 5);
+    EXPECT_EQ(implementation.graph()->single_task_count(), 7);
+    EXPECT_EQ(KSV3_run_single_task(system.get(), nullptr, 0), KSV3_TASK_OUTCOME_INVALID);
+    EXPECT_EQ(implementation.graph()->single_task_count(), 7);
 }
