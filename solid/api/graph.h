@@ -1,6 +1,6 @@
 #pragma once
 // KSV3_graph: the constraint graph of one dimension system. It owns the
-// graph's partitions, each an independently solved part with its own node
+// graph's partitions, each solved on its own with its own node
 // lists and state, answers the graph's questions by asking every partition
 // and combining the answers, splits itself into partitions before an
 // evaluation when partitioning is switched on and merges them again when the
