@@ -4,6 +4,7 @@
 #include "solid/api/handle_cast.h"
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/api/plain_functions.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
@@ -132,6 +133,11 @@ TEST(graph, PartitionsSplitListSynchroniseAndCollapse)
         EXPECT_TRUE(globals.user_settings()->calc_statuses_on_full_re_evaluate());
         EXPECT_TRUE(globals.equivalent_solving(master.system_globals()));
     }
+
+    // The bias mask reaches every partition's solver settings.
+    master.set_apply_biases(1);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        EXPECT_EQ(partition->globals()->ksv3_partition_globals()->apply_biases(), 1);
 
     graph.collapse_partitions();
     ASSERT_EQ(graph.n_partitions(), 1);
