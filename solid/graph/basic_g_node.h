@@ -20,8 +20,10 @@
 #include <memory>
 
 class KSV3_delayed_resolve;
+class KSV3_g_node;
 class KSV3_graph_h_node_list;
 class KSV3_partition;
+class KSV3_set_g_node;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
@@ -55,6 +57,12 @@ public:
     void set_creation_number(std::int32_t number) override { m_creation_number = number; }
     virtual void set_globals_from_partition();
     KSV3_partition* partition() const;
+
+    // Views of the node: as an ordinary geometry node, as a set; null for other kinds.
+    virtual KSV3_g_node* gnode() { return nullptr; }
+    virtual KSV3_set_g_node* set_gnode() { return nullptr; }
+    // The host's pointer for the node, null when it has none.
+    virtual void* application_pointer() const { return nullptr; }
 
     // Acts only when bit 0 of mode is set: back to the start-of-solve state.
     virtual void initialise(std::int32_t mode);
