@@ -8,14 +8,12 @@
 // of asking its solver geometry. When R <= r the tube crosses the axis; the
 // points with R + r cos u < 0 form the lemon part, where the outward normal
 // turns over.
-//
-// Turning points between a torus and other geometry come with the torus's
-// nearest-point searches; until they are given the class stays abstract.
 
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/sur_3d.h"
 
 class KSV3_help_point;
+class KSV3_rotation_3d;
 
 // Where a point lies on the tube, for coincidence placements.
 enum KSV3_torus_coi_point_case : int {
@@ -42,6 +40,8 @@ public:
     double major_radius() const noexcept { return m_spine.radius(); }
     double minor_radius() const noexcept { return m_minor_radius; }
     void set_centre(const KSV3_vec_3d& centre) { m_spine.set_centre(centre); }
+    // Turns N, X and Y about the centre, which stays.
+    void rotate(KSV3_g3_globals* g, const KSV3_rotation_3d& rotation);
 
     // Type 7.
     KSV3_geometry_type type() const override;
@@ -81,6 +81,8 @@ public:
     {
         return m_spine.curve_tangent(g, tangent, help);
     }
+    // The cube O +- (R + r).
+    void add_to_box(KSV3_geometry_box* box) const override;
     // Both parameters periodic on [0, 2 pi].
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) const override;
@@ -130,6 +132,14 @@ public:
                                         const KSV3_cir_3d& circle) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_tor_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
+    // A new torus, owned by the caller: the spine's mirror image in the plane,
+    // the same tube, no solver geometry.
+    KSV3_tor_3d* mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
+    // The torus as a surface of revolution: the tube circle in the half-plane
+    // of p = orthogonal(N), at t its torus point (t, angle of p); the position
+    // and the first and second derivatives in t, each when given.
+    void spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* position, KSV3_vec_3d* first,
+                                KSV3_vec_3d* second, KSV3_discontinuity_side side) const;
 
 private:
     // The tube circle through the spine point S nearest p, with radial
