@@ -28,8 +28,8 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sur_3d.h"
+#include "solid/geometry/value_help_point.h"
 #include "solid/geometry/vec_3d_operations.h"
-#include "solid/graph/help_point.h"
 
 #include <cmath>
 
@@ -358,20 +358,6 @@ private:
 
 namespace {
 
-// A help point that only keeps a position: the end on the position value
-// from which a cylinder or sphere answer is offset.
-class position_help : public KSV3_help_point {
-public:
-    explicit position_help(KSV3_g3_globals* g, const KSV3_vec_3d& p) : KSV3_help_point(g), m_position(p) {}
-    KSV3_vec_3d vector() const override { return m_position; }
-    bool has_vector() const override { return true; }
-    void set_value(const KSV3_vec_3d& p) override { m_position = p; }
-    using KSV3_help_point::set_value;
-
-private:
-    KSV3_vec_3d m_position;
-};
-
 // Runs a two-residual search from (u0, v0): converged, stopped at a bound
 // (the solver's (u, v) kept), or failed ((u, v) put back to the start).
 search_end run_search(KSV3_nr2_data* data, double u0, double v0, double* u, double* v)
@@ -458,8 +444,9 @@ bool KSV3_sur_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
             KSV3_vec_3d p;
             uv_evaluator(g, u, v, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER, KSV3_DS_UPPER);
             const KSV3_pos_3d position(p);
-            position_help on_position(g, p);
-            position_help out_position(g, p);
+            KSV3_value_help_point on_position(g, position);
+            on_position.set_value(p);
+            KSV3_value_help_point out_position(g, position);
             position.turning_point(g, &on_position, other, h2, &out_position, h4, info, false, nullptr);
             h3->set_uv_values(u, v);
         }

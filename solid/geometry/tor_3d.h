@@ -66,6 +66,22 @@ public:
     // The outward unit normal, turned over on the lemon part; always true.
     bool surface_normal_uv_vector(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* normal) const override;
     bool surface_normal_uv(KSV3_g3_globals* g, double u, double v, KSV3_dir_3d* normal) const override;
+    // The pair at which the distance to other is stationary, from H's (u, v)
+    // and K's parameters: closed forms where other shares the axis or the
+    // spine, else the general surface search.
+    bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KSV3_geo_3d& other, KSV3_help_point* k,
+                       KSV3_help_point* h_out, KSV3_help_point* k_out, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* manager) const override;
+    // The nearest points; false when they are not isolated (p and q are one
+    // representative pair) or, for a search from seeds, when none succeeded.
+    bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_geo_3d& other,
+                    bool flag) const override;
+    bool near_point(KSV3_g3_globals* g, KSV3_help_point* h, KSV3_help_point* k, const KSV3_geo_3d& other,
+                    bool flag) const override;
+    // The nearest of the turning points searched from a grid of starts over
+    // the tube (and over other's tube when other is a torus); false, with
+    // P(0, 0) and its projection on other, when no search succeeds.
+    bool find_near_point_from_seeds(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_geo_3d& other) const;
     // The surface point at the parameters of p.
     KSV3_vec_3d projected_vec(KSV3_g3_globals* g, const KSV3_vec_3d& p) const override;
     // Every output may be null; the sides are not read.
@@ -142,6 +158,12 @@ public:
                                 KSV3_vec_3d* second, KSV3_discontinuity_side side) const;
 
 private:
+    KSV3_vec_3d point_at(KSV3_g3_globals* g, double u, double v) const;
+    // The line is the torus axis.
+    bool shares_axis(KSV3_g3_globals* g, const KSV3_ray_3d& line) const;
+    bool torus_turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KSV3_tor_3d& other, KSV3_help_point* k,
+                             KSV3_help_point* h_out, KSV3_help_point* k_out, KSV3_nr_info* info, bool flag,
+                             KSV3_nr_data_manager* manager) const;
     // The tube circle through the spine point S nearest p, with radial
     // direction e, and minus its parameter of p as u.
     KSV3_cir_3d tube_circle(KSV3_g3_globals* g, const KSV3_vec_3d& spine_point, const KSV3_dir_3d& radial) const;
