@@ -230,8 +230,9 @@ bool KSV3_tor_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KS
         if (m_spine.distance_to_vec(g, q) < g->resabs()) {
             // On the spine: every tube circle round it is at r; keep u and
             // face the point round the axis.
-            h_out->set_uv_values(u, v_parameter_of_geo(g, other, v));
-            k_out->set_value(other.projected_vec(g, h_out->vector()));
+            const double facing = v_parameter_of_geo(g, other, v);
+            h_out->set_uv_values(u, facing);
+            k_out->set_value(other.projected_vec(g, point_at(g, u, facing)));
             return true;
         }
         if (m_spine.axis().distance_to_vec(g, q) < g->resabs()) {
@@ -299,8 +300,9 @@ bool KSV3_tor_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KS
         KSV3_value_help_point on_line(g, generator);
         on_line.set_value(generator.point());
         tube.turning_point(g, &on_tube, generator, &on_line, &on_tube, &on_line, nullptr, false, nullptr);
-        h_out->set_uv_values(on_tube.parameter(), v);
-        const KSV3_vec_3d q = generator.projected_vec(g, h_out->vector());
+        const double along = on_tube.parameter();
+        h_out->set_uv_values(along, v);
+        const KSV3_vec_3d q = generator.projected_vec(g, point_at(g, along, v));
         double cu = 0.0;
         double cv = 0.0;
         if (!cone.parameters_of_point(g, q, &cu, &cv))

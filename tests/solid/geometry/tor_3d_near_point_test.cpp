@@ -1,5 +1,6 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/geometry_type.h"
@@ -126,6 +127,7 @@ TEST_F(tor_3d_near_point_test, turning_points_in_closed_form)
 {
     const KSV3_pla_3d across(KSV3_vec_3d(0.0, 0.0, 5.0), axis_dir(0.0, 0.0, 1.0));
     const KSV3_pos_3d on_spine(KSV3_vec_3d(0.0, 3.0, 0.0));
+    const KSV3_sph_3d sphere_on_spine(KSV3_vec_3d(0.0, 3.0, 0.0), 0.5);
     const KSV3_cir_3d coaxial_circle(&globals, KSV3_vec_3d(0.0, 0.0, 2.0), axis_dir(0.0, 0.0, 1.0), 5.0);
     const KSV3_tor_3d above = ring(KSV3_vec_3d(0.0, 0.0, 5.0), 3.0, 1.0);
     const double top = 3.0 * pi / 2.0;
@@ -145,6 +147,16 @@ TEST_F(tor_3d_near_point_test, turning_points_in_closed_form)
         {"plane, bottom nearer", across, 1.0, 0.3, 0, 0, {}, bottom, 0.3, plane_foot(at(bottom, 0.3))},
         {"plane, tie to top", across, pi, 0.3, 0, 0, {}, top, 0.3, plane_foot(at(top, 0.3))},
         {"point on spine", on_spine, 0.5, 0.2, 0, 0, {}, 0.5, pi / 2.0, KSV3_vec_3d(0.0, 3.0, 0.0)},
+        {"sphere on spine",
+         sphere_on_spine,
+         0.5,
+         0.2,
+         0,
+         0,
+         {},
+         0.5,
+         pi / 2.0,
+         KSV3_vec_3d(0.0, 3.0 + 0.5 * std::cos(0.5), -0.5 * std::sin(0.5))},
         {"coaxial circle", coaxial_circle, 0.3, 1.0, 0, 0, KSV3_vec_3d(0.0, 5.0, 2.0), 7.0 * pi / 4.0, pi / 2.0,
          KSV3_vec_3d(0.0, 5.0, 2.0)},
         {"coaxial circle, turned", coaxial_circle, 3.0, 1.0, 0, 0, KSV3_vec_3d(0.0, 5.0, 2.0), 3.0 * pi / 4.0, pi / 2.0,
@@ -173,6 +185,29 @@ TEST_F(tor_3d_near_point_test, turning_points_in_closed_form)
             expect_vec(k_out.position, c.partner, tight);
         }
     }
+}
+
+// A coaxial cone opening upwards at 45 degrees from radius 6 at z = 0: its
+// generator in the plane y = 0 is x = 6 + z, whose nearest tube point is at
+// u = pi / 4 and whose foot (4.5, 0, -1.5) is 1.5 sqrt 2 down the generator.
+TEST_F(tor_3d_near_point_test, coaxial_cone_meets_the_tube_circle_of_h)
+{
+    const double s = std::sqrt(0.5);
+    const KSV3_cir_3d base(&globals, KSV3_ray_3d(KSV3_vec_3d(0.0, 0.0, 0.0), axis_dir(0.0, 0.0, 1.0)), 6.0,
+                           axis_dir(1.0, 0.0, 0.0), axis_dir(0.0, 1.0, 0.0));
+    const KSV3_con_3d cone(base, s, s);
+    parameter_help h;
+    h.u = 0.5;
+    h.v = 0.0;
+    h.position = at(0.5, 0.0);
+    parameter_help k;
+    parameter_help h_out;
+    parameter_help k_out;
+    ASSERT_TRUE(t.turning_point(&globals, &h, cone, &k, &h_out, &k_out, nullptr, false, nullptr));
+    EXPECT_NEAR(angle_gap(h_out.u, pi / 4.0), 0.0, tight);
+    EXPECT_NEAR(angle_gap(h_out.v, 0.0), 0.0, tight);
+    EXPECT_NEAR(k_out.u, 1.5 * std::sqrt(2.0), tight);
+    EXPECT_NEAR(angle_gap(k_out.v, 0.0), 0.0, tight);
 }
 
 } // namespace
