@@ -55,6 +55,7 @@ public:
     QV_transform3* my_transform() const override;
     QV_transform3* frustum_transform() const override;
     TPX_attachment attachment() const { return m_attachment; }
+    const TPX_primitive* stored() const override { return m_attachment.prim(); }
     TPX_primitive* source() const { return m_source; }
 
     // The vertex's own flags (from_host_flag).
