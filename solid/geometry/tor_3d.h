@@ -12,6 +12,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/sur_3d.h"
 
+class KSV3_cyl_3d;
 class KSV3_help_point;
 class KSV3_rotation_3d;
 
@@ -78,6 +79,15 @@ public:
                     bool flag) const override;
     bool near_point(KSV3_g3_globals* g, KSV3_help_point* h, KSV3_help_point* k, const KSV3_geo_3d& other,
                     bool flag) const override;
+    // Stationary-distance pairs with a line (room for 8), ordered by distance:
+    // two tube points across each extremum of the line with the spine; flags
+    // of 1 where a point only represents a whole curve of equal partners.
+    int extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_line, int* torus_flags, int* line_flags,
+                    const KSV3_ray_3d& line) const;
+    // The same with a cylinder (room for 16): the cylinder's own extrema with
+    // this torus, the ends exchanged.
+    int extrema_cyl(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_cylinder, int* torus_flags,
+                    int* cylinder_flags, const KSV3_cyl_3d& cylinder) const;
     // The nearest of the turning points searched from a grid of starts over
     // the tube (and over other's tube when other is a torus); false, with
     // P(0, 0) and its projection on other, when no search succeeds.

@@ -8,6 +8,7 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/nr_data.h"
@@ -312,10 +313,21 @@ bool KSV3_tor_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KS
     }
     case KSV3_GT_LINE:
     case KSV3_GT_CIRCULAR_PATTERN:
-    case KSV3_GT_CYLINDER:
-        // Only the general search: the closed-form extrema with lines and
-        // cylinders, its fallback, are not among the values yet.
-        return KSV3_sur_3d::turning_point(g, h, other, k, h_out, k_out, info, flag, manager);
+    case KSV3_GT_CYLINDER: {
+        if (KSV3_sur_3d::turning_point(g, h, other, k, h_out, k_out, info, flag, manager))
+            return true;
+        // The closed-form extrema, the pair that continues H and K.
+        KSV3_vec_3d on_torus[16];
+        KSV3_vec_3d on_other[16];
+        int torus_flags[16] = {};
+        int other_flags[16] = {};
+        const int n = other.type() == KSV3_GT_CYLINDER
+                          ? other.cyl()->extrema_tor(g, on_other, on_torus, other_flags, torus_flags, *this)
+                          : extrema_ray(g, on_torus, on_other, torus_flags, other_flags, *other.ray());
+        h_out->set_value(*h);
+        k_out->set_value(*k);
+        return best_extrema(*this, g, other, on_torus, on_other, n, h_out, k_out, true);
+    }
     case KSV3_GT_ELLIPSE:
     case KSV3_GT_PARAMETRIC_CURVE:
     case KSV3_GT_SPLINE_CURVE:
@@ -376,4 +388,63 @@ bool KSV3_tor_3d::torus_turning_point(KSV3_g3_globals* g, KSV3_help_point* h, co
         }
     }
     return KSV3_sur_3d::turning_point(g, h, other, k, h_out, k_out, info, flag, manager);
+}
+
+int KSV3_tor_3d::extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_line, int* torus_flags,
+                             int* line_flags, const KSV3_ray_3d& line) const
+{
+    KSV3_vec_3d lp[4];
+    KSV3_vec_3d cp[4];
+    int lf[4] = {};
+    int cf[4] = {};
+    const int k = line.extrema_cir(g, lp, cp, lf, cf, m_spine);
+    const double r = m_minor_radius;
+    if (k == 1 && lf[0] == 0 && cf[0] == 1) {
+        // The line is the axis: the inner and outer equator, every angle alike.
+        const KSV3_vec_3d e = normal(g, cp[0] - lp[0]).vec_3d();
+        on_torus[0] = cp[0] - r * e;
+        on_torus[1] = cp[0] + r * e;
+        on_line[0] = on_line[1] = lp[0];
+        torus_flags[0] = torus_flags[1] = 1;
+        line_flags[0] = line_flags[1] = 0;
+        return 2;
+    }
+    int n = 0;
+    for (int j = 0; j < k; ++j) {
+        const KSV3_vec_3d& p = cp[j];
+        const KSV3_vec_3d& q = lp[j];
+        const KSV3_vec_3d w = p - q;
+        const double t = length(w);
+        KSV3_vec_3d e;
+        if (t < g->resabs()) {
+            // The line passes through the spine point: across it and the spine
+            // tangent, or, along the tangent, touching the outer equator.
+            const KSV3_vec_3d rho = (p - centre()) / major_radius();
+            const KSV3_vec_3d c = cross(cross(rho, direction().vec_3d()), line.dir()->vec_3d());
+            if (length(c) < g->resnor()) {
+                on_torus[n] = p + r * rho;
+                on_line[n] = q;
+                torus_flags[n] = line_flags[n] = 1;
+                ++n;
+                continue;
+            }
+            e = c / length(c);
+        } else {
+            e = w / t;
+        }
+        for (const double side : {-1.0, 1.0}) {
+            on_torus[n] = p + side * r * e;
+            on_line[n] = q;
+            torus_flags[n] = line_flags[n] = 0;
+            ++n;
+        }
+    }
+    order_by_distance(on_torus, on_line, torus_flags, line_flags, n);
+    return n;
+}
+
+int KSV3_tor_3d::extrema_cyl(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_cylinder, int* torus_flags,
+                             int* cylinder_flags, const KSV3_cyl_3d& cylinder) const
+{
+    return cylinder.extrema_tor(g, on_cylinder, on_torus, cylinder_flags, torus_flags, *this);
 }

@@ -210,4 +210,57 @@ TEST_F(tor_3d_near_point_test, coaxial_cone_meets_the_tube_circle_of_h)
     EXPECT_NEAR(angle_gap(k_out.v, 0.0), 0.0, tight);
 }
 
+// Extrema with lines: the axis gives the inner and outer equator through one
+// spine point (torus flags 1); a spine tangent touches the outer equator
+// (both flags 1); a vertical line at x = 6 meets the tube across the nearest
+// and farthest spine points, ordered by distance.
+TEST_F(tor_3d_near_point_test, extrema_with_lines)
+{
+    KSV3_vec_3d on_torus[8];
+    KSV3_vec_3d on_line[8];
+    int tf[8] = {};
+    int lf[8] = {};
+
+    const KSV3_ray_3d axis(KSV3_vec_3d(0.0, 0.0, 4.0), axis_dir(0.0, 0.0, 1.0));
+    ASSERT_EQ(t.extrema_ray(&globals, on_torus, on_line, tf, lf, axis), 2);
+    EXPECT_NEAR(length(on_torus[0] - on_line[0]), 2.0, tight);
+    EXPECT_NEAR(length(on_torus[1] - on_line[1]), 4.0, tight);
+    expect_vec(on_line[0], KSV3_vec_3d(0.0, 0.0, 0.0), tight);
+    EXPECT_NEAR(on_torus[0].z, 0.0, tight);
+    EXPECT_EQ(tf[0] + tf[1], 2);
+    EXPECT_EQ(lf[0] + lf[1], 0);
+
+    const KSV3_ray_3d tangent(KSV3_vec_3d(3.0, -2.0, 0.0), axis_dir(0.0, 1.0, 0.0));
+    ASSERT_GE(t.extrema_ray(&globals, on_torus, on_line, tf, lf, tangent), 1);
+    expect_vec(on_torus[0], KSV3_vec_3d(4.0, 0.0, 0.0), tight);
+    expect_vec(on_line[0], KSV3_vec_3d(3.0, 0.0, 0.0), tight);
+    EXPECT_EQ(tf[0], 1);
+    EXPECT_EQ(lf[0], 1);
+
+    const KSV3_ray_3d vertical(KSV3_vec_3d(6.0, 0.0, 1.0), axis_dir(0.0, 0.0, 1.0));
+    ASSERT_EQ(t.extrema_ray(&globals, on_torus, on_line, tf, lf, vertical), 4);
+    const double xs[4] = {4.0, 2.0, -2.0, -4.0};
+    for (int i = 0; i < 4; ++i) {
+        expect_vec(on_torus[i], KSV3_vec_3d(xs[i], 0.0, 0.0), tight);
+        expect_vec(on_line[i], KSV3_vec_3d(6.0, 0.0, 0.0), tight);
+        EXPECT_EQ(tf[i] + lf[i], 0);
+    }
+}
+
+// A coaxial cylinder of radius 6: its extrema with the torus are the outer
+// and inner equator points, each a representative of a whole circle.
+TEST_F(tor_3d_near_point_test, extrema_with_a_coaxial_cylinder)
+{
+    const KSV3_cyl_3d cylinder(KSV3_ray_3d(KSV3_vec_3d(0.0, 0.0, 0.0), axis_dir(0.0, 0.0, 1.0)), 6.0);
+    KSV3_vec_3d on_torus[16];
+    KSV3_vec_3d on_cylinder[16];
+    int tf[16] = {};
+    int cf[16] = {};
+    ASSERT_EQ(t.extrema_cyl(&globals, on_torus, on_cylinder, tf, cf, cylinder), 2);
+    EXPECT_NEAR(length(on_cylinder[0] - on_torus[0]), 2.0, tight);
+    EXPECT_NEAR(length(on_cylinder[1] - on_torus[1]), 4.0, tight);
+    EXPECT_NEAR(std::hypot(on_torus[0].x, on_torus[0].y), 4.0, tight);
+    EXPECT_EQ(tf[0] + tf[1] + cf[0] + cf[1], 4);
+}
+
 } // namespace
