@@ -126,7 +126,7 @@ public:
     void set_not_changed() { set_worse_status(KSV3_NS_NOT_CHANGED); }
     void set_not_consistent(KSV3_node_status status) { set_worse_status(status); }
     // The geometry status of the current copy.
-    KSV3_g_node_status ksv_status() const;
+    virtual KSV3_g_node_status ksv_status() const;
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
     KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }

@@ -1,0 +1,89 @@
+// Fixing of a geometry node: the kinds the host, dragging and the solver
+// give it, and the questions asked of them. The set a node is an active
+// member of lends it its kind when that kind is higher.
+
+#include "solid/graph/g_node.h"
+
+#include <cstdlib>
+
+void KSV3_g_node::set_fixed_status(KSV3_fixed_type type)
+{
+    m_fixed_status = type;
+}
+
+void KSV3_g_node::fix()
+{
+    if (m_fixed_status == KSV3_FT_FREE)
+        set_fixed_status(KSV3_FT_HOST_FIXED);
+    else if (m_fixed_status == KSV3_FT_FREE_DRAGGED)
+        set_fixed_status(KSV3_FT_FIXED_DRAGGED);
+    m_geometry_dof = -std::abs(m_geometry_dof);
+}
+
+void KSV3_g_node::unfix()
+{
+    if (m_fixed_status == KSV3_FT_SPLINE_FIXED || m_fixed_status == KSV3_FT_HOST_FIXED)
+        set_fixed_status(KSV3_FT_FREE);
+    else if (m_fixed_status == KSV3_FT_FIXED_DRAGGED)
+        set_fixed_status(KSV3_FT_FREE_DRAGGED);
+    m_geometry_dof = std::abs(m_geometry_dof);
+}
+
+bool KSV3_g_node::toggle_fix()
+{
+    switch (m_fixed_status) {
+    case KSV3_FT_SPLINE_FIXED:
+    case KSV3_FT_FIXED_DRAGGED:
+    case KSV3_FT_HOST_FIXED:
+        unfix();
+        if (!system())
+            set_status(KSV3_NS_UNSET);
+        return true;
+    case KSV3_FT_FREE:
+    case KSV3_FT_FREE_DRAGGED:
+        fix();
+        return true;
+    default:
+        return false;
+    }
+}
+
+KSV3_fixed_type KSV3_g_node::fixed_type(bool own_only) const
+{
+    if (own_only || !active_in_set())
+        return m_fixed_status;
+    const KSV3_fixed_type set_type = set()->fixed_type(false);
+    return set_type > m_fixed_status ? set_type : m_fixed_status;
+}
+
+KSV3_fixed_type KSV3_g_node::fixed_type_in_original_set(const KSV3_set_g_node* given) const
+{
+    const KSV3_set_g_node* against = given != nullptr ? given : original_set();
+    if (against == nullptr)
+        return m_fixed_status;
+    const KSV3_fixed_type set_type = against->fixed_type(false);
+    return set_type > m_fixed_status ? set_type : m_fixed_status;
+}
+
+bool KSV3_g_node::fixed_by_set() const
+{
+    return active_in_set() && set()->fixed();
+}
+
+bool KSV3_g_node::fixed_dragged() const
+{
+    const KSV3_fixed_type type = fixed_type(false);
+    return type == KSV3_FT_FREE_DRAGGED || type == KSV3_FT_FIXED_DRAGGED;
+}
+
+bool KSV3_g_node::contains_fixed(bool not_dragged_only) const
+{
+    return not_dragged_only ? fixed_not_dragged() : fixed();
+}
+
+bool KSV3_g_node::simply_relatively_rigid(const KSV3_g_node& other) const
+{
+    if (fixed_not_dragged() && other.fixed_not_dragged())
+        return true;
+    return active_in_set() && other.active_in_set() && set() == other.set();
+}

@@ -1,0 +1,90 @@
+// The host status of a geometry node: how it is fixed, else what solving
+// made of it; and the host's form of the components left under-defined.
+
+#include "solid/geometry/geometry_type.h"
+#include "solid/graph/g_node.h"
+
+KSV3_g_node_status KSV3_g_node::ksv_status() const
+{
+    KSV3_fixed_type type = fixed_type(true);
+    if (const KSV3_set_g_node* s = set(); s != nullptr && !s->system()) {
+        const KSV3_fixed_type set_type = s->fixed_type(false);
+        if (type < set_type)
+            type = set_type;
+    }
+    if (!imported_preference_fixed()) {
+        if (KSV3_reported_fixed(type))
+            return KSV3_G_FIXED;
+        if (type == KSV3_FT_EFFECTIVELY_FIXED && status() == KSV3_NS_RESOLVED)
+            return KSV3_G_WELL_DEFINED;
+    }
+    return KSV3_basic_g_node::ksv_status();
+}
+
+namespace {
+
+std::int32_t when(std::int32_t bits, std::int32_t mask, std::int32_t host) noexcept
+{
+    return (bits & mask) != 0 ? host : 0;
+}
+
+// The parts shared by the centred kinds with an axis: the direction part
+// given, then the centre's parts.
+std::int32_t axis_and_centre(std::int32_t f, std::int32_t direction) noexcept
+{
+    return direction | when(f, 0x2 | 0x4, 0x10) |
+           when(f, 0x4, 0x100) | when(f, 0x2, 0x80);
+}
+
+} // namespace
+
+std::int32_t KSV3_g_node::app_underdef_status(const std::int32_t* internal_bits) const
+{
+    const std::int32_t f = internal_bits != nullptr ? *internal_bits : m_int_underdef_status;
+    const std::int32_t a = when(f, 0x1, 0x208);
+    switch (type()) {
+    case KSV3_GT_POINT:
+        return when(f, 0x2, 0x10);
+    case KSV3_GT_LINE:
+        return a | when(f, 0x2, 0x90);
+    case KSV3_GT_CIRCLE:
+        return axis_and_centre(f, a) | when(f, 0x20, 0x1);
+    case KSV3_GT_ELLIPSE:
+        return axis_and_centre(f, a) | when(f, 0x40, 0x2) | when(f, 0x80, 0x4) |
+               when(f, 0x200, 0x40);
+    case KSV3_GT_PLANE:
+        return a | when(f, 0x4, 0x110);
+    case KSV3_GT_CYLINDER:
+        return a | when(f, 0x2, 0x90) | when(f, 0x20, 0x1);
+    case KSV3_GT_SPHERE:
+        return when(f, 0x2, 0x10) | when(f, 0x20, 0x1);
+    case KSV3_GT_TORUS:
+        return axis_and_centre(f, a) | when(f, 0x40, 0x2) | when(f, 0x80, 0x4);
+    case KSV3_GT_CONE:
+        return axis_and_centre(f, a) | when(f, 0x100, 0x20);
+    case KSV3_GT_PARAMETRIC_CURVE:
+    case KSV3_GT_SPLINE_CURVE:
+        return when(f, 0x1 | 0x10, 0x8) | when(f, 0x8, 0x10) |
+               when(f, 0x4, 0x100) | when(f, 0x1, 0x200);
+    case KSV3_GT_SWEEP_SURFACE:
+    case KSV3_GT_SPIN_SURFACE:
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return when(f, 0x1 | 0x10, 0x8) | when(f, 0x8, 0x10) |
+               when(f, 0x1, 0x200);
+    case KSV3_GT_PARAMETRIC_SURFACE:
+    case KSV3_GT_SPLINE_SURFACE:
+    case KSV3_GT_SET:
+    case KSV3_GT_RELATIVE_TRANSFORM:
+        return when(f, 0x10, 0x8) | when(f, 0x8, 0x10);
+    case KSV3_GT_LINEAR_PATTERN:
+        return a | when(f, 0x20, 0x400);
+    case KSV3_GT_CIRCULAR_PATTERN:
+        // A free pattern value is reported alone.
+        if ((f & 0x20) != 0)
+            return 0x400;
+        return a | when(f, 0x2, 0x90);
+    default:
+        return 0;
+    }
+}
