@@ -7,6 +7,7 @@
 // members.
 
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/dimension_type.h"
 #include "solid/graph/fixed_type.h"
 
 #include <cstdint>
@@ -98,7 +99,32 @@ public:
     // The host's under-defined bits for internal bits (null: the node's own).
     std::int32_t app_underdef_status(const std::int32_t* internal_bits = nullptr) const;
 
+    // --- freedoms ----------------------------------------------------------------
+    // Rigid-body freedoms left to solve: none while fixed.
+    virtual std::int32_t degrees_of_freedom() const;
+    // Rigid-body and internal freedoms, whatever the fixed state.
+    virtual std::int32_t total_dof() const;
+    // Internal freedoms left to solve: none in a set or while fixed.
+    virtual std::int32_t internal_dof() const;
+    // Internal freedoms that are radii; cones and patterns have none.
+    std::int32_t radial_dof() const;
+    // Internal freedoms the geometry's type has (radii, half angle, pattern value).
+    std::int32_t n_internal_freedoms() const noexcept;
+    // The dimension type that measures internal freedom index.
+    dimension_type internal_freedom_type(std::int32_t index) const noexcept;
+    virtual bool internal_freedoms_can_be_dragged() const;
+    virtual bool include_in_dof_count() const;
+    virtual bool include_in_rigid_body_count() const;
+    // Every internal freedom in the same class as the other node's.
+    bool equal_internal_freedom(const KSV3_g_node& other) const;
+    // The freedom measured by type here in the same class as the other
+    // node's freedom measured by other_type.
+    bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
+
 private:
+    // Class number of the internal freedom measured by type; 0 when none.
+    std::int32_t internal_freedom_class(dimension_type type) const noexcept;
+
     std::unique_ptr<KSV3_geometry> m_geometry;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
