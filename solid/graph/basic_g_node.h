@@ -141,10 +141,10 @@ public:
     {
         set_worse_output_status(KSV3_d_to_g_node_status(status));
     }
-    void record_previous_output_status() noexcept;
-    void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
+    virtual void record_previous_output_status() noexcept;
+    virtual void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
     void set_inter_from_current() noexcept { m_intermediate_output_status = m_output_status; }
-    void toggle_status(KSV3_undo_mode mode);
+    virtual void toggle_status(KSV3_undo_mode mode);
     void toggle_with_inter();
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept

@@ -98,6 +98,11 @@ public:
     void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }
     // The host's under-defined bits for internal bits (null: the node's own).
     std::int32_t app_underdef_status(const std::int32_t* internal_bits = nullptr) const;
+    // The under-defined bits are recorded, restored and toggled with the
+    // output status.
+    void record_previous_output_status() noexcept override;
+    void restore_previous_output_status() noexcept override;
+    void toggle_status(KSV3_undo_mode mode) override;
 
     // --- freedoms ----------------------------------------------------------------
     // Rigid-body freedoms left to solve: none while fixed.
@@ -133,6 +138,8 @@ private:
     std::int32_t m_root_number = -1;
     std::int32_t m_geometry_dof = 0;
     std::int32_t m_int_underdef_status = 0;
+    std::int32_t m_previous_int_underdef_status = 0;
+    std::int32_t m_inter_int_underdef_status = 0;
     KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
     KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
 };

@@ -4,6 +4,8 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/g_node.h"
 
+#include <utility>
+
 KSV3_g_node_status KSV3_g_node::ksv_status() const
 {
     KSV3_fixed_type type = fixed_type(true);
@@ -19,6 +21,33 @@ KSV3_g_node_status KSV3_g_node::ksv_status() const
             return KSV3_G_WELL_DEFINED;
     }
     return KSV3_basic_g_node::ksv_status();
+}
+
+void KSV3_g_node::record_previous_output_status() noexcept
+{
+    KSV3_basic_g_node::record_previous_output_status();
+    m_previous_int_underdef_status = m_int_underdef_status;
+    m_inter_int_underdef_status = m_int_underdef_status;
+}
+
+void KSV3_g_node::restore_previous_output_status() noexcept
+{
+    KSV3_basic_g_node::restore_previous_output_status();
+    m_int_underdef_status = m_previous_int_underdef_status;
+}
+
+void KSV3_g_node::toggle_status(KSV3_undo_mode mode)
+{
+    KSV3_basic_g_node::toggle_status(mode);
+    if (mode == KSV3_UNDO_TO_PREVIOUS) {
+        std::swap(m_int_underdef_status, m_inter_int_underdef_status);
+    } else if (mode == KSV3_UNDO_TO_INITIAL) {
+        // Swapped only while previous statuses are kept, as the output status is.
+        if (globals()->undo_recording())
+            std::swap(m_int_underdef_status, m_previous_int_underdef_status);
+        else
+            m_int_underdef_status = m_previous_int_underdef_status;
+    }
 }
 
 namespace {

@@ -102,4 +102,36 @@ TEST_F(g_node_status, UnderDefinedBitsInTheHostsForm)
     }
 }
 
+TEST_F(g_node_status, UnderDefinedBitsFollowTheOutputStatusThroughUndo)
+{
+    KSV3_g_node& n = node(KSV3_GT_LINE);
+    KSV3_basic_g_node& base = n;
+    n.set_int_underdef_status(0x1);
+    base.record_previous_output_status();
+    n.set_int_underdef_status(0x3);
+
+    // Toward the intermediate solution and back: the bits as they were.
+    base.toggle_status(KSV3_UNDO_TO_PREVIOUS);
+    EXPECT_EQ(n.int_underdef_status(), 0x1);
+    base.toggle_status(KSV3_UNDO_TO_PREVIOUS);
+    EXPECT_EQ(n.int_underdef_status(), 0x3);
+
+    // Previous statuses not kept: the recorded bits are simply taken.
+    base.toggle_status(KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(n.int_underdef_status(), 0x1);
+    base.toggle_status(KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(n.int_underdef_status(), 0x1);
+
+    // Kept: toggling to the initial solution swaps, twice is a round trip.
+    globals.set_undo_recording(true);
+    n.set_int_underdef_status(0x2);
+    base.toggle_status(KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(n.int_underdef_status(), 0x1);
+    base.toggle_status(KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(n.int_underdef_status(), 0x2);
+
+    base.restore_previous_output_status();
+    EXPECT_EQ(n.int_underdef_status(), 0x1);
+}
+
 } // namespace
