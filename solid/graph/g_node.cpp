@@ -11,7 +11,11 @@ KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::
     set_geometry(std::move(geometry));
 }
 
-KSV3_g_node::~KSV3_g_node() = default;
+KSV3_g_node::~KSV3_g_node()
+{
+    if (m_eff_list != nullptr)
+        m_eff_list->erase_list_members();
+}
 
 void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry)
 {

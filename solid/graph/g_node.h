@@ -14,6 +14,7 @@
 #include <memory>
 
 class KSV3_distanced_node;
+class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_set_g_node;
 
@@ -85,6 +86,14 @@ public:
     void restore_fixed_status() { set_fixed_status(m_saved_fixed_status); }
     // Both fixed and not dragged, or both active members of the same set.
     bool simply_relatively_rigid(const KSV3_g_node& other) const;
+    // Reasons the node is effectively fixed; the list is made on first use.
+    KSV3_node_list* eff_list() const noexcept { return m_eff_list.get(); }
+    KSV3_node_list* verify_eff_list();
+    // Records that other makes this node effectively fixed: one entry on
+    // each node, this one active. False when that reason is already known.
+    bool add_effectively_fixed_reason(KSV3_g_node* other);
+    // Each node up to the first null; whether any reason was added.
+    bool add_effectively_fixed_reason(const Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>& others);
     // Node made by the solver for itself; such a node reports nothing to the host.
     bool system() const noexcept { return m_system; }
     void set_system(bool on) noexcept { m_system = on; }
@@ -135,6 +144,7 @@ private:
     bool m_still_in_set = false;
     bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
+    std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
     std::int32_t m_root_number = -1;
     std::int32_t m_geometry_dof = 0;
     std::int32_t m_int_underdef_status = 0;

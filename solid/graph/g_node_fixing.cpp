@@ -4,7 +4,10 @@
 
 #include "solid/graph/g_node.h"
 
+#include "solid/graph/eff_node.h"
+
 #include <cstdlib>
+#include <memory>
 
 void KSV3_g_node::set_fixed_status(KSV3_fixed_type type)
 {
@@ -86,4 +89,37 @@ bool KSV3_g_node::simply_relatively_rigid(const KSV3_g_node& other) const
     if (fixed_not_dragged() && other.fixed_not_dragged())
         return true;
     return active_in_set() && other.active_in_set() && set() == other.set();
+}
+
+KSV3_node_list* KSV3_g_node::verify_eff_list()
+{
+    if (m_eff_list == nullptr)
+        m_eff_list = std::make_unique<KSV3_node_list>("eff_list", -1);
+    return m_eff_list.get();
+}
+
+bool KSV3_g_node::add_effectively_fixed_reason(KSV3_g_node* other)
+{
+    if (m_eff_list != nullptr)
+        for (KSV3_node_iter it(m_eff_list.get()); it.cur() != nullptr; it.next()) {
+            const auto* entry = static_cast<const KSV3_eff_node*>(it.cur());
+            if (entry->partner() != nullptr && entry->partner()->node() == other)
+                return false;
+        }
+    auto* mine = new KSV3_eff_node(this);
+    auto* theirs = new KSV3_eff_node(other);
+    KSV3_eff_node::pair(*mine, *theirs);
+    mine->set_effectively_fixed_active();
+    return true;
+}
+
+bool KSV3_g_node::add_effectively_fixed_reason(const Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>& others)
+{
+    bool added = false;
+    for (KSV3_g_node* other : others) {
+        if (other == nullptr)
+            break;
+        added = add_effectively_fixed_reason(other) || added;
+    }
+    return added;
 }

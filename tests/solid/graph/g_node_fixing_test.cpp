@@ -1,4 +1,6 @@
 #include "g_node_test_fixture.h"
+#include "solid/foundation/node_list.h"
+#include "solid/graph/eff_node.h"
 
 namespace {
 
@@ -143,6 +145,76 @@ TEST_F(g_node_fixing, RelativeRigidityNeedsBothFixedOrOneSet)
     EXPECT_TRUE(a.simply_relatively_rigid(b));
     b.leave_set();
     EXPECT_FALSE(a.simply_relatively_rigid(b));
+}
+
+} // namespace
+
+namespace {
+
+using g_node_eff_reasons = graph_test::g_node_fixture;
+
+// The one entry of a node's effectively-fixed list that pairs it with other.
+const KSV3_eff_node* entry_towards(const KSV3_g_node& n, const KSV3_g_node& other)
+{
+    if (n.eff_list() == nullptr)
+        return nullptr;
+    const KSV3_eff_node* found = nullptr;
+    for (KSV3_node_iter it(n.eff_list()); it.cur() != nullptr; it.next()) {
+        const auto* e = static_cast<const KSV3_eff_node*>(it.cur());
+        if (e->partner() != nullptr && e->partner()->node() == &other) {
+            EXPECT_EQ(found, nullptr) << "two entries towards one node";
+            found = e;
+        }
+    }
+    return found;
+}
+
+TEST_F(g_node_eff_reasons, AReasonIsOnePairActiveTowardsPassive)
+{
+    KSV3_g_node& fixed_one = node(KSV3_GT_POINT);
+    KSV3_g_node& reason = node(KSV3_GT_PLANE);
+    EXPECT_TRUE(fixed_one.add_effectively_fixed_reason(&reason));
+    EXPECT_FALSE(fixed_one.add_effectively_fixed_reason(&reason));
+    EXPECT_FALSE(reason.add_effectively_fixed_reason(&fixed_one)); // the pair is already there
+    ASSERT_EQ(fixed_one.eff_list()->count(), 1);
+    ASSERT_EQ(reason.eff_list()->count(), 1);
+
+    const KSV3_eff_node* mine = entry_towards(fixed_one, reason);
+    const KSV3_eff_node* theirs = entry_towards(reason, fixed_one);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->partner(), theirs);
+    EXPECT_EQ(mine->state(), KSV3_eff_node::active);
+    EXPECT_EQ(theirs->state(), KSV3_eff_node::passive);
+    EXPECT_TRUE(mine->effectively_fixed_active_passive());
+    EXPECT_FALSE(theirs->effectively_fixed_active_passive());
+}
+
+TEST_F(g_node_eff_reasons, AStackOfReasonsStopsAtANullEntry)
+{
+    KSV3_g_node& n = node(KSV3_GT_LINE);
+    KSV3_g_node& older = node(KSV3_GT_PLANE);
+    KSV3_g_node& newer = node(KSV3_GT_PLANE);
+    Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4> reasons;
+    reasons.push(&older);
+    reasons.push(nullptr);
+    reasons.push(&newer); // walked first
+    EXPECT_TRUE(n.add_effectively_fixed_reason(reasons));
+    EXPECT_NE(entry_towards(n, newer), nullptr);
+    EXPECT_EQ(entry_towards(n, older), nullptr);
+    EXPECT_FALSE(n.add_effectively_fixed_reason(reasons));
+}
+
+TEST_F(g_node_eff_reasons, ErasingANodeLeavesNoPartnerNamingItsEntries)
+{
+    KSV3_g_node& n = node(KSV3_GT_POINT);
+    KSV3_g_node& gone = node(KSV3_GT_PLANE);
+    ASSERT_TRUE(n.add_effectively_fixed_reason(&gone));
+    gone.erase();
+    ASSERT_EQ(n.eff_list()->count(), 1);
+    const auto* left = static_cast<const KSV3_eff_node*>(n.eff_list()->head());
+    EXPECT_EQ(left->partner(), nullptr);
+    EXPECT_FALSE(left->effectively_fixed_active_passive());
 }
 
 } // namespace
