@@ -102,6 +102,9 @@ public:
     // Fixed kinds reported as fixed win over the solving status; a node takes
     // its set's kind when that is higher.
     KSV3_g_node_status ksv_status() const override;
+    // Whether the node's host status agrees with the host statuses of its
+    // dimensions and of its set.
+    bool check_status() const;
     // Components that moved between the normal and the jiggled solution.
     std::int32_t int_underdef_status() const noexcept { return m_int_underdef_status; }
     void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }

@@ -4,6 +4,12 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/g_node.h"
 
+#include "solid/foundation/node_list.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/h_node.h"
+
+#include <array>
+
 #include <utility>
 
 KSV3_g_node_status KSV3_g_node::ksv_status() const
@@ -47,6 +53,71 @@ void KSV3_g_node::toggle_status(KSV3_undo_mode mode)
             std::swap(m_int_underdef_status, m_previous_int_underdef_status);
         else
             m_int_underdef_status = m_previous_int_underdef_status;
+    }
+}
+
+namespace {
+
+// The dimension status that counts as agreeing with a node's not-consistent kind.
+KSV3_d_node_status matching_not_consistent(KSV3_g_node_status status) noexcept
+{
+    switch (status) {
+    case KSV3_G_NOT_CONSISTENT_DIMENSIONS:
+        return KSV3_D_NOT_CONSISTENT_DIMENSIONS;
+    case KSV3_G_NOT_CONSISTENT_OTHER:
+        return KSV3_D_NOT_CONSISTENT_OTHER;
+    case KSV3_G_NOT_CONSISTENT_UNKNOWN:
+        return KSV3_D_NOT_CONSISTENT_UNKNOWN;
+    default:
+        return KSV3_D_NOT_CONSISTENT;
+    }
+}
+
+// How the set's own status counts among the node's dimensions.
+KSV3_d_node_status as_dimension_status(KSV3_g_node_status status) noexcept
+{
+    switch (status) {
+    case KSV3_G_NOT_CONSISTENT:
+    case KSV3_G_NOT_CONSISTENT_DIMENSIONS:
+    case KSV3_G_NOT_CONSISTENT_OTHER:
+    case KSV3_G_NOT_CONSISTENT_UNKNOWN:
+        return matching_not_consistent(status);
+    case KSV3_G_OVER_DEFINED:
+    case KSV3_G_NOT_CHANGED:
+        return KSV3_D_NOT_CHANGED;
+    default:
+        return KSV3_D_SOLVED;
+    }
+}
+
+} // namespace
+
+bool KSV3_g_node::check_status() const
+{
+    std::array<std::int32_t, KSV3_D_SOLVED + 1> count{};
+    for (KSV3_node_iter it(h_list()); it.cur() != nullptr; it.next())
+        ++count[static_cast<const KSV3_h_node*>(it.cur())->d_node()->output_status()];
+    if (const KSV3_set_g_node* s = set(); s != nullptr)
+        ++count[as_dimension_status(s->ksv_status())];
+
+    const KSV3_g_node_status own = ksv_status();
+    switch (own) {
+    case KSV3_G_UNKNOWN:
+    case KSV3_G_OVER_DEFINED:
+        return true;
+    case KSV3_G_FIXED:
+        return fixed();
+    case KSV3_G_NOT_CONSISTENT:
+    case KSV3_G_NOT_CONSISTENT_DIMENSIONS:
+    case KSV3_G_NOT_CONSISTENT_OTHER:
+    case KSV3_G_NOT_CONSISTENT_UNKNOWN:
+        return count[KSV3_D_NOT_CHANGED] > 0 || count[matching_not_consistent(own)] > 0;
+    case KSV3_G_NOT_CHANGED:
+        return count[KSV3_D_NOT_CHANGED] > 0;
+    case KSV3_G_WELL_DEFINED:
+        return count[KSV3_D_OVER_DEFINED] == 0 && count[KSV3_D_SOLVED] > 0;
+    default: // under-defined, within bounds
+        return count[KSV3_D_OVER_DEFINED] == 0;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "g_node_test_fixture.h"
+#include "solid/graph/d_node.h"
 
 namespace {
 
@@ -132,6 +133,74 @@ TEST_F(g_node_status, UnderDefinedBitsFollowTheOutputStatusThroughUndo)
 
     base.restore_previous_output_status();
     EXPECT_EQ(n.int_underdef_status(), 0x1);
+}
+
+} // namespace
+
+namespace {
+
+using g_node_status_check = graph_test::g_node_fixture;
+
+// Agreement of a node's host status with its dimensions' statuses, from
+// the rules per host status.
+TEST_F(g_node_status_check, NodeStatusAgreesWithItsDimensions)
+{
+    constexpr KSV3_d_node_status none = static_cast<KSV3_d_node_status>(-1);
+    struct check_case {
+        KSV3_node_status internal;
+        KSV3_d_node_status first, second;
+        bool agrees;
+    };
+    const check_case cases[] = {
+        {KSV3_NS_WELL_DEFINED, KSV3_D_SOLVED, KSV3_D_NOT_CHANGED, true},
+        {KSV3_NS_WELL_DEFINED, KSV3_D_SOLVED, KSV3_D_OVER_DEFINED, false},
+        {KSV3_NS_WELL_DEFINED, KSV3_D_NOT_CHANGED, none, false},
+        {KSV3_NS_WELL_DEFINED, none, none, false},
+        {KSV3_NS_UNDER_DEFINED, none, none, true},
+        {KSV3_NS_UNDER_DEFINED, KSV3_D_OVER_DEFINED, none, false},
+        {KSV3_NS_WITHIN_BOUNDS, KSV3_D_SOLVED, none, true},
+        {KSV3_NS_NOT_CONSISTENT_DIMENSIONS, KSV3_D_NOT_CONSISTENT_DIMENSIONS, none, true},
+        {KSV3_NS_NOT_CONSISTENT_DIMENSIONS, KSV3_D_NOT_CONSISTENT_OTHER, none, false},
+        {KSV3_NS_NOT_CONSISTENT_DIMENSIONS, KSV3_D_NOT_CONSISTENT_OTHER, KSV3_D_NOT_CHANGED, true},
+        {KSV3_NS_NOT_CONSISTENT, KSV3_D_NOT_CONSISTENT, none, true},
+        {KSV3_NS_NOT_CHANGED, KSV3_D_SOLVED, none, false},
+        {KSV3_NS_NOT_CHANGED, KSV3_D_NOT_CHANGED, none, true},
+        {KSV3_NS_OVER_DEFINED, KSV3_D_SOLVED, none, true},
+        {KSV3_NS_UNSET, KSV3_D_OVER_DEFINED, none, true},
+    };
+    KSV3_v_node_list dimensions{"dimension_list", &partition};
+    KSV3_g_node& fixed_end = node(KSV3_GT_PLANE);
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.internal << ' ' << c.first << ' ' << c.second);
+        KSV3_g_node& n = node(KSV3_GT_LINE);
+        n.set_status(c.internal);
+        for (KSV3_d_node_status d : {c.first, c.second})
+            if (d != none)
+                (new KSV3_d_node(&globals, &n, &fixed_end, &dimensions, DISTANCE))->set_output_status(d);
+        EXPECT_EQ(n.check_status(), c.agrees);
+    }
+    dimensions.erase_list_members();
+}
+
+TEST_F(g_node_status_check, FixedAndSetStatusesCount)
+{
+    KSV3_g_node& n = node(KSV3_GT_POINT);
+    n.fix();
+    EXPECT_TRUE(n.check_status());
+    // Reported fixed through the set while its own kind is free.
+    auto& set = node<KSV3_set_g_node>(KSV3_GT_SET);
+    KSV3_g_node& member = node(KSV3_GT_POINT);
+    member.join_set(&set);
+    set.fix();
+    EXPECT_TRUE(member.check_status());
+    // A well-defined member of a well-defined set agrees through the set alone.
+    set.unfix();
+    set.set_status(KSV3_NS_WELL_DEFINED);
+    member.set_status(KSV3_NS_WELL_DEFINED);
+    EXPECT_TRUE(member.check_status());
+    member.leave_set();
+    member.join_set(nullptr);
+    EXPECT_FALSE(member.check_status());
 }
 
 } // namespace
