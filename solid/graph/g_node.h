@@ -86,6 +86,11 @@ public:
     void restore_fixed_status() { set_fixed_status(m_saved_fixed_status); }
     // Both fixed and not dragged, or both active members of the same set.
     bool simply_relatively_rigid(const KSV3_g_node& other) const;
+    // For a fixed node: whether another fixed node is reached through bonds
+    // (and the sets met on the way); one_other answers the only one, null
+    // with out when more than one is reached.
+    bool any_connected_fixed() const;
+    bool one_other_connected_fixed(KSV3_g_node*& out) const;
     // Reasons the node is effectively fixed; the list is made on first use.
     KSV3_node_list* eff_list() const noexcept { return m_eff_list.get(); }
     KSV3_node_list* verify_eff_list();

@@ -1,5 +1,6 @@
 #include "g_node_test_fixture.h"
 #include "solid/foundation/node_list.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/eff_node.h"
 
 namespace {
@@ -215,6 +216,51 @@ TEST_F(g_node_eff_reasons, ErasingANodeLeavesNoPartnerNamingItsEntries)
     const auto* left = static_cast<const KSV3_eff_node*>(n.eff_list()->head());
     EXPECT_EQ(left->partner(), nullptr);
     EXPECT_FALSE(left->effectively_fixed_active_passive());
+}
+
+} // namespace
+
+namespace {
+
+using g_node_connected_fixed = graph_test::g_node_fixture;
+
+// A chain fixed - a - b - c - d bonded by distances, with d fixed or not,
+// searched from the first fixed node; a set joins e to the chain.
+TEST_F(g_node_connected_fixed, CountsOtherFixedNodesInReach)
+{
+    KSV3_v_node_list dimensions{"dimension_list", &partition};
+    auto bond = [&](KSV3_g_node& x, KSV3_g_node& y) { new KSV3_d_node(&globals, &x, &y, &dimensions, DISTANCE); };
+    KSV3_g_node& start = node(KSV3_GT_PLANE);
+    KSV3_g_node& a = node(KSV3_GT_POINT);
+    KSV3_g_node& b = node(KSV3_GT_POINT);
+    KSV3_g_node& far = node(KSV3_GT_PLANE);
+    bond(start, a);
+    bond(a, b);
+    bond(b, start); // a cycle is walked once
+
+    KSV3_g_node* out = &a;
+    EXPECT_FALSE(start.any_connected_fixed()); // not fixed itself
+    EXPECT_FALSE(start.one_other_connected_fixed(out));
+    EXPECT_EQ(out, nullptr);
+
+    start.fix();
+    EXPECT_FALSE(start.any_connected_fixed());
+    bond(b, far);
+    far.fix();
+    EXPECT_TRUE(start.any_connected_fixed());
+    EXPECT_TRUE(start.one_other_connected_fixed(out));
+    EXPECT_EQ(out, &far);
+
+    // A second fixed node reached through a set's bonds.
+    auto& set = node<KSV3_set_g_node>(KSV3_GT_SET);
+    KSV3_g_node& beyond = node(KSV3_GT_LINE);
+    a.join_set(&set);
+    bond(set, beyond);
+    beyond.fix();
+    EXPECT_TRUE(start.any_connected_fixed());
+    EXPECT_FALSE(start.one_other_connected_fixed(out));
+    EXPECT_EQ(out, nullptr);
+    dimensions.erase_list_members();
 }
 
 } // namespace
