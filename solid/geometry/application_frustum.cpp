@@ -5,6 +5,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/frustum_journal.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/index/geometry_type_from_g_type.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journaller.h"
@@ -175,6 +176,8 @@ using frustum_journal::spline_mask;
 using frustum_journal::target;
 using frustum_journal::unwritten;
 using frustum_journal::help_point_buffer;
+using frustum_journal::in16;
+using frustum_journal::out16;
 using frustum_journal::value_of;
 using frustum_journal::when_answered;
 
@@ -515,6 +518,14 @@ KSV3_dof KSV3_application_frustum::dof_of_set(void* ag)
     return KSV3_MAIN(KSV3_dof, dof_of_set, ag);
 }
 
+bool KSV3_application_frustum::transform_of_set(void* ag, KSV3_transform_3d* transform)
+{
+    double rows[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    const int answer = KSV3_MAIN(int, transform_of_set, ag, out16{&rows[0][0]});
+    transform->set_transform(rows);
+    return answer != 0;
+}
+
 // ---- freeform geometry -----------------------------------------------------
 
 KSV3_parametric_type KSV3_application_frustum::sweep_limits(double* lower, double* upper, void* ag)
@@ -661,6 +672,13 @@ void KSV3_application_frustum::para_surface_discon_data(double u, double v, int 
         if (!filtered())                                                                                              \
             KSV3_MAIN(void, e, __VA_ARGS__);                                                                          \
     } while (false)
+
+void KSV3_application_frustum::transform(const KSV3_transform_3d& transform, void* ag)
+{
+    double rows[4][4];
+    transform.get_transform(rows);
+    KSV3_FILTERED_MAIN(transform, in16{&rows[0][0]}, ag);
+}
 
 void KSV3_application_frustum::parametric_regenerate(void* ag)
 {

@@ -73,6 +73,9 @@ public:
     KSV3_g_rigidity ellipse_rigid(void* ag) override;
     void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point);
     KSV3_dof dof_of_set(void* ag) override;
+    // The host's instance transform of a set; the buffer starts as the
+    // identity and is read back whatever the answer. True when returned.
+    bool transform_of_set(void* ag, KSV3_transform_3d* transform) override;
 
     // Freeform geometry. Evaluator outputs may be null: the host then gets
     // null for that output.
@@ -109,6 +112,8 @@ public:
                                   KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) override;
 
     // Changes reported to the host.
+    // The solved transform of a geometry, as a 4 by 4 matrix row by row.
+    void transform(const KSV3_transform_3d& transform, void* ag) override;
     void parametric_regenerate(void* ag) override;
     void set_radius(double value, void* ag) override;
     void set_minor_radius(double value, void* ag) override;

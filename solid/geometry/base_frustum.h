@@ -48,6 +48,8 @@ enum KSV3_tan_alignment : int;
 enum KSV3_variable_angle_return : int;
 enum equation_type : int;
 
+class KSV3_transform_3d;
+
 class KSV3_base_frustum : public KSV3_i_abort_frustum {
 public:
     KSV3_base_frustum(const KSV3_base_frustum&) = delete;
@@ -87,6 +89,8 @@ public:
                                           KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
                                           KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;
     virtual KSV3_dof dof_of_set(void* ag) = 0;
+    virtual bool transform_of_set(void* ag, KSV3_transform_3d* transform) = 0;
+    virtual void transform(const KSV3_transform_3d& transform, void* ag) = 0;
     virtual void parametric_regenerate(void* ag) = 0;
     virtual void set_radius(double value, void* ag) = 0;
     virtual void set_minor_radius(double value, void* ag) = 0;

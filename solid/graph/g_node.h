@@ -34,11 +34,16 @@ public:
         m_still_in_set = set != nullptr;
     }
     void leave_set() noexcept { m_still_in_set = false; }
+    // Whether the node came in with an imported model; its internal geometry
+    // then still answers to the host.
+    bool imported() const noexcept { return m_imported; }
+    void set_imported(bool on) noexcept { m_imported = on; }
 
 private:
     std::unique_ptr<KSV3_geometry> m_geometry;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
+    bool m_imported = false;
 };
 
 class KSV3_set_g_node : public KSV3_g_node {
