@@ -51,21 +51,21 @@ public:
     // The host's type of the geometry as the solver's type.
     KSV3_geometry_type g_identify(void* ag) override;
     void point_data(KSV3_vec_3d* point, void* ag) override;
-    void line_point(KSV3_vec_3d* point, void* ag);
-    void line_direction(KSV3_dir_3d* direction, void* ag);
-    void plane_point(KSV3_vec_3d* point, void* ag);
-    void plane_normal(KSV3_dir_3d* normal, void* ag);
-    void circle_center(KSV3_vec_3d* centre, void* ag);
-    void circle_axis(KSV3_dir_3d* axis, void* ag);
-    double circle_radius(void* ag);
-    void cylinder_center(KSV3_vec_3d* point, void* ag);
-    void cylinder_axis(KSV3_dir_3d* axis, void* ag);
-    double cylinder_radius(void* ag);
-    void sphere_center(KSV3_vec_3d* centre, void* ag);
-    double sphere_radius(void* ag);
+    void line_point(KSV3_vec_3d* point, void* ag) override;
+    void line_direction(KSV3_dir_3d* direction, void* ag) override;
+    void plane_point(KSV3_vec_3d* point, void* ag) override;
+    void plane_normal(KSV3_dir_3d* normal, void* ag) override;
+    void circle_center(KSV3_vec_3d* centre, void* ag) override;
+    void circle_axis(KSV3_dir_3d* axis, void* ag) override;
+    double circle_radius(void* ag) override;
+    void cylinder_center(KSV3_vec_3d* point, void* ag) override;
+    void cylinder_axis(KSV3_dir_3d* axis, void* ag) override;
+    double cylinder_radius(void* ag) override;
+    void sphere_center(KSV3_vec_3d* centre, void* ag) override;
+    double sphere_radius(void* ag) override;
     // radius, sin_alpha and cos_alpha are written by the host directly.
     void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
-                   double* cos_alpha);
+                   double* cos_alpha) override;
     // The torus type answered is not kept.
     void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius, double* minor_radius);
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,

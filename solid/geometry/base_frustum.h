@@ -59,6 +59,20 @@ public:
     // Geometry. Argument meanings: see KSV3_application_frustum.
     virtual KSV3_geometry_type g_identify(void* ag) = 0;
     virtual void point_data(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void line_point(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void line_direction(KSV3_dir_3d* direction, void* ag) = 0;
+    virtual void plane_point(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void plane_normal(KSV3_dir_3d* normal, void* ag) = 0;
+    virtual void circle_center(KSV3_vec_3d* centre, void* ag) = 0;
+    virtual void circle_axis(KSV3_dir_3d* axis, void* ag) = 0;
+    virtual double circle_radius(void* ag) = 0;
+    virtual void cylinder_center(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void cylinder_axis(KSV3_dir_3d* axis, void* ag) = 0;
+    virtual double cylinder_radius(void* ag) = 0;
+    virtual void sphere_center(KSV3_vec_3d* centre, void* ag) = 0;
+    virtual double sphere_radius(void* ag) = 0;
+    virtual void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
+                           double* cos_alpha) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}

@@ -1,5 +1,6 @@
 #include "solid/geometry/geometry.h"
 
+#include "solid/geometry/analytic_geom.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/copy_geom_data.h"
@@ -77,8 +78,34 @@ void KSV3_geometry::initialise_cache(KSV3_application_geometry* host, KSV3_inter
     } else if (host != nullptr && original != nullptr) {
         m_cache = std::make_unique<KSV3_copy_geom_data>(this);
         m_cache->set_original(original);
+    } else if (host != nullptr) {
+        m_cache = new_analytic_cache(host);
     } else {
-        m_cache = std::make_unique<KSV3_base_geom_data>(this, host);
+        m_cache = std::make_unique<KSV3_base_geom_data>(this, nullptr);
+    }
+}
+
+// The cache of the type as given; kinds without a cache of their own yet
+// answer neutrally.
+std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_application_geometry* host)
+{
+    switch (m_type) {
+    case KSV3_GT_POINT:
+        return std::make_unique<KSV3_point_geom>(this, host);
+    case KSV3_GT_LINE:
+        return std::make_unique<KSV3_line_geom>(this, host);
+    case KSV3_GT_CIRCLE:
+        return std::make_unique<KSV3_circle_geom>(this, host);
+    case KSV3_GT_PLANE:
+        return std::make_unique<KSV3_plane_geom>(this, host);
+    case KSV3_GT_CYLINDER:
+        return std::make_unique<KSV3_cylinder_geom>(this, host);
+    case KSV3_GT_SPHERE:
+        return std::make_unique<KSV3_sphere_geom>(this, host);
+    case KSV3_GT_CONE:
+        return std::make_unique<KSV3_cone_geom>(this, host);
+    default:
+        return std::make_unique<KSV3_base_geom_data>(this, host);
     }
 }
 

@@ -331,6 +331,7 @@ private:
     KSV3_gtype_classes* alignment_classes_of(KSV3_tt_type tt) const noexcept;
     // The sizes of the output stage, by type.
     void apply_size_changes(KSV3_application_geometry* host, int* size_changes);
+    std::unique_ptr<KSV3_i_geom_data> new_analytic_cache(KSV3_application_geometry* host);
     // All seven type-class objects made anew for the type.
     void make_type_classes();
 

@@ -77,6 +77,10 @@ void set_half_angle(double value, void* ag)
 {
     seen("set_half_angle", ag).half_angle = value;
 }
+void pattern_new_value(double value, void* ag)
+{
+    seen("pattern_new_value", ag).radius = value;
+}
 
 } // namespace
 
@@ -152,6 +156,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_radius = &set_radius;
     f.set_minor_radius = &set_minor_radius;
     f.set_half_angle = &set_half_angle;
+    f.pattern_new_value = &pattern_new_value;
     f.g_status = &g_status;
     return f;
 }

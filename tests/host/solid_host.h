@@ -21,7 +21,7 @@ struct solid_geometry {
     KSV3_g_type type;
     std::array<double, 3> point;     // position, centre or root point
     std::array<double, 3> direction; // direction, axis or normal; as given, not normalised
-    double radius = 0.0;             // radius, major radius of a torus, base radius of a cone
+    double radius = 0.0;             // radius, major radius of a torus, base radius of a cone, pattern value
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
