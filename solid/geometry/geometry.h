@@ -21,6 +21,7 @@ class KSV3_application_geometry;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_vec_3d;
+enum dimension_type : std::int32_t;
 class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
@@ -155,6 +156,18 @@ public:
     void set_half_angle(double a);
     // Replaces the offset: the value counts from the initial pattern value.
     void set_pattern_value(double v);
+
+    // Internal freedoms read and set uniformly by index: 0 is the radius,
+    // major radius, half angle or pattern value; 1 the radius, minor radius,
+    // cone radius or pattern value. Other kinds have none (0, no change).
+    double internal_freedom(int index) const;
+    void set_internal_freedom(int index, double value);
+    // The dimension type that sets the freedom of the index.
+    dimension_type internal_freedom_type(int index) const noexcept;
+    // 1 for the minor radius of an ellipse or torus, else 0.
+    int internal_freedom_number(dimension_type type) const noexcept;
+    int internal_freedom_class_number(dimension_type type) const noexcept;
+    void set_internal_freedom_class_number(dimension_type type, int number) noexcept;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.

@@ -15,6 +15,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/graph/dimension_type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,6 +344,91 @@ void KSV3_geometry::set_half_angle(double a)
 void KSV3_geometry::set_pattern_value(double v)
 {
     set_intf_offset(v - m_cache->initial_pattern_value(), 0);
+}
+
+double KSV3_geometry::internal_freedom(int index) const
+{
+    switch (m_type) {
+    case KSV3_GT_CIRCLE:
+    case KSV3_GT_CYLINDER:
+    case KSV3_GT_SPHERE:
+        return radius();
+    case KSV3_GT_ELLIPSE:
+    case KSV3_GT_TORUS:
+        return index == 0 ? major_radius() : minor_radius();
+    case KSV3_GT_CONE:
+        return index == 0 ? cone_half_angle() : cone_radius();
+    case KSV3_GT_LINEAR_PATTERN:
+    case KSV3_GT_CIRCULAR_PATTERN:
+        return pattern_value();
+    default:
+        return 0.0;
+    }
+}
+
+// A circle, cylinder or sphere has one size, whichever index names it.
+void KSV3_geometry::set_internal_freedom(int index, double value)
+{
+    switch (m_type) {
+    case KSV3_GT_CIRCLE:
+    case KSV3_GT_CYLINDER:
+    case KSV3_GT_SPHERE:
+        concatenate_offset(value - radius(), 0);
+        break;
+    case KSV3_GT_ELLIPSE:
+    case KSV3_GT_TORUS:
+        if (index == 0)
+            set_major_radius(value);
+        else
+            set_minor_radius(value);
+        break;
+    case KSV3_GT_CONE:
+        if (index == 0)
+            set_half_angle(value);
+        else
+            set_cone_radius(value);
+        break;
+    case KSV3_GT_LINEAR_PATTERN:
+    case KSV3_GT_CIRCULAR_PATTERN:
+        set_pattern_value(value);
+        break;
+    default:
+        break;
+    }
+}
+
+dimension_type KSV3_geometry::internal_freedom_type(int index) const noexcept
+{
+    switch (m_type) {
+    case KSV3_GT_ELLIPSE:
+    case KSV3_GT_TORUS:
+        return index == 0 ? MAJOR_RADIUS : MINOR_RADIUS;
+    case KSV3_GT_CONE:
+        return HALF_ANGLE;
+    case KSV3_GT_LINEAR_PATTERN:
+    case KSV3_GT_CIRCULAR_PATTERN:
+        return PATTERN_VALUE_FREEDOM;
+    default:
+        return RADIUS;
+    }
+}
+
+int KSV3_geometry::internal_freedom_number(dimension_type type) const noexcept
+{
+    return type == MINOR_RADIUS && (m_type == KSV3_GT_ELLIPSE || m_type == KSV3_GT_TORUS) ? 1 : 0;
+}
+
+int KSV3_geometry::internal_freedom_class_number(dimension_type type) const noexcept
+{
+    return type == MINOR_RADIUS ? m_internal_freedom_2_class : m_internal_freedom_1_class;
+}
+
+void KSV3_geometry::set_internal_freedom_class_number(dimension_type type, int number) noexcept
+{
+    if (type == MINOR_RADIUS)
+        m_internal_freedom_2_class = number;
+    else
+        m_internal_freedom_1_class = number;
 }
 
 // ---- parameters ------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/superset_geom.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 #include "test_internal_geometry.h"
@@ -198,6 +199,41 @@ TEST_F(transforms_fixture, TranslationOnlyComparesDirections)
     turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), y_dir());
     other.set_transform(turn);
     EXPECT_FALSE(set.is_translation_only(other));
+}
+
+// A super set passes each change of its transform on to its members.
+TEST_F(transforms_fixture, SuperSetMovesItsMembers)
+{
+    KSV3_superset_geom super(&globals);
+    auto a = on(host.add_point({1, 0, 0}), KSV3_GT_POINT);
+    auto b = on(host.add_point({0, 1, 0}), KSV3_GT_POINT);
+    b->set_transform(translation(0, 0, 1)); // b's own position is kept under the moves
+    super.add_member(a.get());
+    super.add_member(b.get());
+
+    KSV3_transform_3d turn;
+    turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), y_dir());
+    super.set_transform(turn);
+    EXPECT_NEAR(a->point_value().y, 1.0, 1e-15); // (1, 0, 0) turned to (0, 1, 0)
+    EXPECT_NEAR(b->point_value().x, -1.0, 1e-15);
+    EXPECT_NEAR(b->point_value().z, 1.0, 1e-15);
+
+    super.set_transform(translation(2, 0, 0)); // replaces the turn: the change is shift after turn back
+    EXPECT_NEAR(a->point_value().x, 3.0, 1e-15);
+    EXPECT_NEAR(a->point_value().y, 0.0, 1e-15);
+
+    super.concatenate_transform(translation(0, 0, 4), KSV3_REASON_CONCATENATED);
+    super.concatenate_offset(0.5, 0);
+    EXPECT_NEAR(a->point_value().z, 4.0, 1e-15);
+    EXPECT_EQ(*a->intf_offset(0), 0.5);
+
+    // Back at identity, every member is moved by the inverse of the former
+    // super set transform: where it started.
+    super.set_at_identity();
+    EXPECT_NEAR(a->point_value().x, 1.0, 1e-15);
+    EXPECT_NEAR(a->point_value().z, 0.0, 1e-15);
+    EXPECT_NEAR(b->point_value().y, 1.0, 1e-15);
+    EXPECT_NEAR(b->point_value().z, 1.0, 1e-15);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/graph/dimension_type.h"
 
 #include <cmath>
 #include <numbers>
@@ -114,6 +115,54 @@ TEST_F(values_fixture, SizesChangeAsInterfaceOffsets)
     pattern->set_pattern_value(2.5);
     pattern->set_pattern_value(2.5);
     EXPECT_DOUBLE_EQ(pattern->pattern_value(), 2.5);
+}
+
+TEST_F(values_fixture, InternalFreedomsByIndex)
+{
+    struct row {
+        const char* what;
+        host::solid_geometry* h;
+        std::int32_t type;
+        double freedom[2];
+        dimension_type types[2];
+    } rows[] = {
+        {"circle", host.add_circle({0, 0, 0}, {0, 0, 1}, 4), KSV3_GT_CIRCLE, {4, 4}, {RADIUS, RADIUS}},
+        {"sphere", host.add_sphere({0, 0, 0}, 3), KSV3_GT_SPHERE, {3, 3}, {RADIUS, RADIUS}},
+        {"cone", host.add_cone({0, 0, 0}, {0, 0, 1}, 2, pi / 6), KSV3_GT_CONE, {pi / 6, 2}, {HALF_ANGLE, HALF_ANGLE}},
+        {"pattern",
+         host.add_point({0, 0, 0}),
+         KSV3_GT_CIRCULAR_PATTERN,
+         {0, 0},
+         {PATTERN_VALUE_FREEDOM, PATTERN_VALUE_FREEDOM}},
+        {"line", host.add_line({0, 0, 0}, {0, 0, 1}), KSV3_GT_LINE, {0, 0}, {RADIUS, RADIUS}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto g = on(r.h, r.type);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(g->internal_freedom(i), r.freedom[i], 1e-15) << i;
+            EXPECT_EQ(g->internal_freedom_type(i), r.types[i]) << i;
+        }
+        // Index 1 of a one-size kind sets the same size as index 0.
+        g->set_internal_freedom(1, 1.5);
+        const double expected_second = r.type == KSV3_GT_LINE ? 0.0 : 1.5;
+        EXPECT_NEAR(g->internal_freedom(1), expected_second, 1e-15);
+        if (r.type != KSV3_GT_CONE)
+            EXPECT_NEAR(g->internal_freedom(0), expected_second, 1e-15);
+        else
+            EXPECT_NEAR(g->internal_freedom(0), pi / 6, 1e-15);
+    }
+
+    KSV3_geometry torus(&globals, nullptr, KSV3_GT_TORUS, nullptr);
+    EXPECT_EQ(torus.internal_freedom_type(1), MINOR_RADIUS);
+    EXPECT_EQ(torus.internal_freedom_number(MINOR_RADIUS), 1);
+    EXPECT_EQ(torus.internal_freedom_number(MAJOR_RADIUS), 0);
+    torus.set_internal_freedom_class_number(MINOR_RADIUS, 8);
+    torus.set_internal_freedom_class_number(RADIUS, 9);
+    EXPECT_EQ(torus.internal_freedom_2_class(), 8);
+    EXPECT_EQ(torus.internal_freedom_class_number(MAJOR_RADIUS), 9);
+    KSV3_geometry circle(&globals, nullptr, KSV3_GT_CIRCLE, nullptr);
+    EXPECT_EQ(circle.internal_freedom_number(MINOR_RADIUS), 0);
 }
 
 TEST_F(values_fixture, KindsWithoutAValueAnswerTheOriginAndZ)
