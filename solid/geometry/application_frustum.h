@@ -200,8 +200,12 @@ private:
     // The same under a call number and the journal's nesting.
     template <class R, class F, class... A>
     R wrap(const char* name, F entry, bool defaulted, A... args);
-    // A status the host must not hear now: the partition rolls back.
-    bool filtered() const noexcept;
+    // Which results a wrapper withholds: updates only in rollback, other
+    // statuses also while assembly output is blocked, node statuses also
+    // while solving for the assembly manager.
+    enum class filter { rollback, status, node_status };
+    bool filtered(filter kind) const noexcept;
+    bool rolling_back() const noexcept;
     // "Unregistered Frustum function" through integration_debug_message.
     void report_unregistered(const char* name);
     void write_default_note() const;
