@@ -975,6 +975,13 @@ void KSV3_application_frustum::erased_node(KSV3_node_type type, void* node, void
 #define KSV3_ZRK_DEFAULTED(e) (m_zrk_functions.e != nullptr && m_zrk_functions.e == zrk_default.e)
 #define KSV3_ZRK(R, e, ...) wrap<R>("ZRK_" #e, m_zrk_functions.e, KSV3_ZRK_DEFAULTED(e), __VA_ARGS__)
 
+void KSV3_application_frustum::relative_transform_transform(KSV3_transform_3d* transform, void* ag)
+{
+    double rows[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    KSV3_ZRK(void, relative_transform_transform, out16{&rows[0][0]}, ag);
+    transform->set_transform(rows);
+}
+
 int KSV3_application_frustum::pattern_multiplier(void* ad, void* first_ag, void* second_ag)
 {
     return KSV3_ZRK(int, pattern_multiplier, ad, first_ag, second_ag);

@@ -175,6 +175,9 @@ public:
     void erased_node(KSV3_node_type type, void* node, void* application) override;
 
     // The extended table.
+    // The host's transform of a relative transform geometry; the identity
+    // when the host has none.
+    void relative_transform_transform(KSV3_transform_3d* transform, void* ag) override;
     int pattern_multiplier(void* ad, void* first_ag, void* second_ag) override;
     int relative_transform_defining(void* ad) override;
     int pattern_start_value(double* value, void* ag) override;
