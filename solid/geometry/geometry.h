@@ -169,6 +169,27 @@ public:
     int internal_freedom_class_number(dimension_type type) const noexcept;
     void set_internal_freedom_class_number(dimension_type type, int number) noexcept;
 
+    // Freedoms of the geometry: rigid ones (position and orientation) and
+    // internal ones (sizes); under an alias, those of the kind presented.
+    int degrees_of_freedom() const noexcept;
+    int n_internal_dof() const noexcept;
+    // A cone's radius is a second internal freedom when moving and evaluating.
+    int n_internal_dof_move_eval() const noexcept;
+    int n_positional_dofs(KSV3_alias_type alias) const noexcept;
+    int n_angular_dofs(KSV3_alias_type alias) const noexcept;
+    int n_parameters(KSV3_alias_type alias) const noexcept;
+    // The size a dimension of the type measures.
+    double measured_internal_freedom(dimension_type type) const;
+    // Whether other, of the same type, has the same sizes.
+    bool equal_internal_freedoms(const KSV3_geometry& other) const;
+    // Tells the host of a changed under-defined component set.
+    void apply_changed_underdefined_status(int old_status, int new_status);
+    // An ellipse whose major axis is not normal to its axis.
+    bool impossible_user_geometry() const;
+    // The component bits in which other, another solution of this geometry,
+    // differs from it.
+    int underdefined_components(const KSV3_geometry& other, double linear, double angular) const;
+
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
     void parameter_of_point(const KSV3_vec_3d& point, double* t) const;
