@@ -20,6 +20,7 @@
 class KSV3_application_geometry;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
+class KSV3_geometry_box;
 class KSV3_vec_3d;
 enum dimension_type : std::int32_t;
 class KSV3_g_node;
@@ -189,6 +190,11 @@ public:
     // The component bits in which other, another solution of this geometry,
     // differs from it.
     int underdefined_components(const KSV3_geometry& other, double linear, double angular) const;
+
+    // Grows the box by a few representative points of the geometry: its
+    // value point, the corners of its radius, or samples of its curve or
+    // surface.
+    void add_to_box(KSV3_geometry_box& box) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
@@ -363,6 +369,8 @@ private:
     KSV3_gtype_classes* classes_of(KSV3_tt_type tt) const noexcept;
     // The record holding direction alignment classes for kind tt.
     KSV3_gtype_classes* alignment_classes_of(KSV3_tt_type tt) const noexcept;
+    // Curve or sweep points at thirds of the parameter range.
+    void add_curve_samples(KSV3_geometry_box& box) const;
     // The sizes of the output stage, by type.
     void apply_size_changes(KSV3_application_geometry* host, int* size_changes);
     std::unique_ptr<KSV3_i_geom_data> new_analytic_cache(KSV3_application_geometry* host);

@@ -13,6 +13,7 @@
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/sampling_switch.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/dimension_type.h"
@@ -24,31 +25,6 @@
 namespace {
 
 constexpr double two_pi = 2.0 * std::numbers::pi;
-
-// While a jiggled evaluation samples geometry under the jiggled-dimension
-// status, the normal transforms apply instead; the status is put back after.
-class sampling_switch {
-public:
-    explicit sampling_switch(KSV3_g3_globals* globals) noexcept : m_globals(globals)
-    {
-        if (globals->g3_partition_globals()->jiggled_evaluation() && globals->apply_transforms() == KSV3_AT_STATUS_4) {
-            m_switched = true;
-            globals->set_last_apply_transforms(KSV3_AT_STATUS_4);
-            globals->set_apply_transforms(KSV3_AT_STATUS_1);
-        }
-    }
-    sampling_switch(const sampling_switch&) = delete;
-    sampling_switch& operator=(const sampling_switch&) = delete;
-    ~sampling_switch()
-    {
-        if (m_switched)
-            m_globals->set_apply_transforms(KSV3_AT_STATUS_4);
-    }
-
-private:
-    KSV3_g3_globals* m_globals;
-    bool m_switched = false;
-};
 
 } // namespace
 
@@ -188,7 +164,7 @@ KSV3_vec_3d KSV3_geometry::value() const
     default:
         break;
     }
-    const sampling_switch sampling(m_globals);
+    const KSV3_sampling_switch sampling(m_globals);
     KSV3_vec_3d point(0);
     double lower = 0.0;
     double upper = 0.0;
