@@ -4,6 +4,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/journal/call_back_enums.h"
 #include "solid/resolve/temp_apply_transforms.h"
 
 #include <cmath>
@@ -319,4 +320,50 @@ KSV3_dir_3d KSV3_cone_geom::y_axis() const
 KSV3_parametric_type KSV3_cone_geom::parametric_curve_limits(double* lower, double* upper)
 {
     return full_turn(lower, upper);
+}
+
+// ---- set -------------------------------------------------------------------
+
+bool KSV3_set_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    const KSV3_transform_3d* before = m_instance.frustum_instance_transform();
+    const bool had = before != nullptr;
+    const KSV3_transform_3d old = had ? *before : KSV3_transform_3d();
+    KSV3_transform_3d host_transform;
+    if (g->frustum()->transform_of_set(external(), &host_transform))
+        m_instance.set_frustum_transform(&host_transform);
+    else
+        m_instance.set_frustum_transform(nullptr);
+    const KSV3_transform_3d* now = m_instance.frustum_instance_transform();
+    bool changed = report_change && ((now != nullptr) != had ||
+                                     (had && !old.equal(globals, *now, globals->resabs(), globals->resnor())));
+    if (immutable_cache())
+        return changed;
+    const bool full_dof = g->frustum()->dof_of_set(external()) == KSV3_DOF_ALL;
+    changed = changed || (report_change && full_dof != m_full_dof);
+    m_full_dof = full_dof;
+    set_immutable();
+    return changed;
+}
+void KSV3_set_geom::set_instance_transform(const KSV3_transform_3d& transform)
+{
+    m_instance.set_transform(transform);
+}
+void KSV3_set_geom::reset_instance_transform()
+{
+    m_instance.reset_transform();
+}
+bool KSV3_set_geom::instance_transform(KSV3_transform_3d* transform) const
+{
+    return m_instance.instance_transform(transform);
+}
+const KSV3_transform_3d* KSV3_set_geom::frustum_instance_transform() const
+{
+    return m_instance.frustum_instance_transform();
+}
+bool KSV3_set_geom::set_full_dof()
+{
+    return m_full_dof;
 }

@@ -10,6 +10,7 @@
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/geom_cache.h"
 #include "solid/geometry/geometry_axes.h"
+#include "solid/geometry/instance_transform.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
@@ -113,4 +114,26 @@ public:
 private:
     KSV3_con_3d m_cone;
     KSV3_geometry_axes m_axes;
+};
+
+// A set's cache keeps the host's transform of the set, when the host gives
+// one, and whether the host lets the whole set move.
+class KSV3_set_geom : public KSV3_geom_cache {
+public:
+    KSV3_set_geom(KSV3_geometry* geometry, KSV3_application_geometry* host, KSV3_g3_globals* globals) noexcept
+        : KSV3_geom_cache(geometry, host), m_instance(globals)
+    {
+    }
+    // Reads the host's transform of the set each time; whether the set has
+    // all six freedoms only until the cache is made immutable.
+    bool update_cache(bool report_change, bool second) override;
+    void set_instance_transform(const KSV3_transform_3d& transform) override;
+    void reset_instance_transform() override;
+    bool instance_transform(KSV3_transform_3d* transform) const override;
+    const KSV3_transform_3d* frustum_instance_transform() const override;
+    bool set_full_dof() override;
+
+private:
+    bool m_full_dof = false;
+    KSV3_instance_transform m_instance;
 };

@@ -25,14 +25,18 @@ struct solid_geometry {
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
-    KSV3_g_node_status status = KSV3_G_UNKNOWN; // last status the solver reported
+    KSV3_g_node_status status = KSV3_G_UNKNOWN;                                       // last status the solver reported
+    // Of a set: its instance transform, when it has one, and its freedoms.
+    bool instance_given = false;
+    std::array<double, 16> instance{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    KSV3_dof dof = KSV3_DOF_GEOMETRIES_ONLY;
 };
 
 // One call-back as the host received it.
 struct solid_call {
-    std::string entry;       // the table entry's name
-    void* application;       // KSV3_application_pointer while it ran
-    const void* object;      // the host object it was about
+    std::string entry;  // the table entry's name
+    void* application;  // KSV3_application_pointer while it ran
+    const void* object; // the host object it was about
 };
 
 class solid_host {
@@ -44,6 +48,7 @@ public:
     solid_geometry* add_cylinder(std::array<double, 3> p, std::array<double, 3> axis, double radius);
     solid_geometry* add_cone(std::array<double, 3> c, std::array<double, 3> axis, double radius, double half_angle);
     solid_geometry* add_sphere(std::array<double, 3> c, double radius);
+    solid_geometry* add_set();
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 

@@ -4,6 +4,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/graph/g_node.h"
 
 #include <cmath>
 #include <functional>
@@ -145,6 +146,56 @@ TEST_F(caches_fixture, AxesFollowTheAxis)
     EXPECT_NEAR(x2.x, moved_x.x, 1e-12);
     EXPECT_NEAR(x2.y, moved_x.y, 1e-12);
     EXPECT_NEAR(x2.z, moved_x.z, 1e-12);
+}
+
+// The set's cache keeps the host's transform of the set; a change of it, or
+// of the set's freedoms before the cache is locked, is a change.
+TEST_F(caches_fixture, SetCacheFollowsTheHostTransformOfTheSet)
+{
+    host::solid_geometry* h = host.add_set();
+    h->instance_given = true;
+    h->instance[3] = 5; // a shift of 5 along x
+    h->dof = KSV3_DOF_ALL;
+    auto set = on(h, KSV3_GT_SET);
+    ASSERT_EQ(typeid(*set->cache()), typeid(KSV3_set_geom));
+    EXPECT_TRUE(set->cache()->set_full_dof());
+    KSV3_transform_3d instance;
+    ASSERT_TRUE(set->cache()->instance_transform(&instance));
+    EXPECT_EQ(instance.translation().x, 5.0);
+    ASSERT_NE(set->cache()->frustum_instance_transform(), nullptr);
+    EXPECT_FALSE(set->cache()->update_cache(true, false));
+
+    // The host stops giving a transform: a change.
+    h->instance_given = false;
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+    EXPECT_EQ(set->cache()->frustum_instance_transform(), nullptr);
+    EXPECT_FALSE(set->cache()->instance_transform(&instance));
+    h->instance_given = true;
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+
+    // Freedoms are read again only once the cache is unlocked.
+    h->dof = KSV3_DOF_GEOMETRIES_ONLY;
+    EXPECT_FALSE(set->cache()->update_cache(true, false));
+    set->cache()->unlock_immutable_cache();
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+    EXPECT_FALSE(set->cache()->set_full_dof());
+}
+
+// A member of a set seen in its instance position is carried by the set's
+// instance transform after its own.
+TEST_F(caches_fixture, MembersAreSeenInTheSetInstancePosition)
+{
+    host::solid_geometry* h = host.add_set();
+    h->instance_given = true;
+    h->instance[11] = 2; // a shift of 2 along z
+    KSV3_set_g_node set_node;
+    set_node.set_geometry(on(h, KSV3_GT_SET));
+    KSV3_g_node node;
+    node.set_geometry(on(host.add_point({1, 0, 0}), KSV3_GT_POINT));
+    node.join_set(&set_node);
+    EXPECT_EQ(node.geometry()->point_value().z, 2.0);
+    globals.set_set_in_instance_position(false);
+    EXPECT_EQ(node.geometry()->point_value().z, 0.0);
 }
 
 } // namespace
