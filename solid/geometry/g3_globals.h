@@ -128,6 +128,9 @@ public:
 
     // Whether the solve serves the assembly manager; no by default.
     virtual bool solving_for_lnk() const { return false; }
+    // Whether the solve serves the first-order freedom analysis; no by
+    // default.
+    virtual bool solving_for_foa() const { return false; }
     // Whether output is blocked for the assembly constraint component; no
     // by default.
     virtual bool vkt_blocks_output() const { return false; }
