@@ -160,7 +160,9 @@ public:
     virtual void new_underdefined_status(int old_status, int new_status, void* ag) = 0;
 
     // Patterns, relative transforms and equal distances.
-    virtual void relative_transform_transform(KSV3_transform_3d* transform, void* ag) = 0;
+    // The host's transform of a relative transform geometry; the identity
+    // when the frustum has no host table.
+    virtual void relative_transform_transform(KSV3_transform_3d* transform, void* ag);
     virtual int pattern_multiplier(void*, void*, void*) { return 0; }
     virtual int relative_transform_defining(void*) { return 0; }
     virtual void zrk_pattern_new_value(double, void*) {}

@@ -9,6 +9,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
+#include "solid/geometry/copy_geometry.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry_tolerances.h"
@@ -522,4 +523,41 @@ double KSV3_geometry::inverse_convert_axis_parameter(double t, const KSV3_dir_3d
 {
     const frame_relation r = relate(x_axis(), y_axis(), x, y);
     return KSV3_map_into_range(r.reversed ? -(t - r.phi) : t - r.phi, 0.0, two_pi);
+}
+
+namespace {
+
+// The frame of a working copy of g carried by the transform that takes
+// from's circle onto onto's circle (unless transforms do not apply or the
+// copy moves with its set).
+void carried_frame(KSV3_g3_globals* globals, const KSV3_geometry& g, const KSV3_geometry& from,
+                   const KSV3_geometry& onto, KSV3_dir_3d* x, KSV3_dir_3d* y)
+{
+    const KSV3_cir_3d source = circle_of(globals, from);
+    const KSV3_cir_3d target = circle_of(globals, onto);
+    KSV3_transform_3d carry;
+    KSV3_find_transform(globals, &carry, source.centre(), source.direction(), target.centre(), target.direction());
+    KSV3_copy_geometry copy(&g);
+    if (globals->apply_transforms() != KSV3_AT_STATUS_0 && !copy.rigidity())
+        copy.concatenate_transform(carry, KSV3_REASON_CONCATENATED);
+    *x = copy.x_axis();
+    *y = copy.y_axis();
+}
+
+} // namespace
+
+double KSV3_geometry::convert_axis_parameter(double t, const KSV3_geometry& other) const
+{
+    KSV3_dir_3d x;
+    KSV3_dir_3d y;
+    carried_frame(m_globals, other, other, *this, &x, &y);
+    return convert_axis_parameter(t, x, y);
+}
+
+double KSV3_geometry::inverse_convert_axis_parameter(double t, const KSV3_geometry& other) const
+{
+    KSV3_dir_3d x;
+    KSV3_dir_3d y;
+    carried_frame(m_globals, *this, *this, other, &x, &y);
+    return other.convert_axis_parameter(t, x, y);
 }

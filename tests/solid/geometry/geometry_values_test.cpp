@@ -208,6 +208,24 @@ TEST_F(values_fixture, AxisParametersConvertBetweenFrames)
     }
 }
 
+// Another circle's frame is carried onto this circle before converting.
+TEST_F(values_fixture, AxisParametersConvertFromAnotherCircle)
+{
+    auto circle = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    auto other = on(host.add_circle({5, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CIRCLE);
+    // The other circle turned by 30 degrees about its own axis.
+    const KSV3_vec_3d turned(std::cos(pi / 6), std::sin(pi / 6), 0);
+    KSV3_transform_3d turn;
+    turn.set_rotation(&globals, KSV3_vec_3d(5, 0, 0), x_dir(), KSV3_dir_3d(&turned));
+    other->set_transform(turn);
+    for (double t : {0.0, 1.0, 6.0}) {
+        SCOPED_TRACE(t);
+        const double converted = circle->convert_axis_parameter(t, *other);
+        EXPECT_NEAR(converted, std::fmod(t + pi / 6, 2 * pi), 1e-12);
+        EXPECT_NEAR(circle->inverse_convert_axis_parameter(converted, *other), t, 1e-12);
+    }
+}
+
 TEST_F(values_fixture, ParameterOfAPointOnACircle)
 {
     auto circle = on(host.add_circle({1, 1, 1}, {0, 0, 1}, 2), KSV3_GT_CIRCLE);
