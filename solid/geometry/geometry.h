@@ -72,6 +72,12 @@ public:
     void invert_transform() override;
     void set_at_identity() override;
     void reset_all_transforms() override;
+    void reset_for_compute() override;
+    // The base reset, then where the transform is read is decided again.
+    void reset_for_resolve() override;
+    // The own reset unless moving with the set, and the set's reset when
+    // the transform is read there.
+    void independent_reset_for_compute();
 
     // Carry values into the current position by full_transform (directions
     // by its rotation only).

@@ -98,6 +98,26 @@ void KSV3_geometry::reset_all_transforms()
         KSV3_undoable_transform::reset_all_transforms();
 }
 
+void KSV3_geometry::reset_for_compute()
+{
+    if (!m_rigidity)
+        KSV3_undoable_transform::reset_for_compute();
+}
+
+void KSV3_geometry::reset_for_resolve()
+{
+    KSV3_undoable_transform::reset_for_resolve();
+    set_current_transformp_and_rigidity(false);
+}
+
+void KSV3_geometry::independent_reset_for_compute()
+{
+    if (!m_rigidity)
+        KSV3_undoable_transform::reset_for_compute();
+    if (m_current_transformp != this)
+        m_current_transformp->reset_for_compute();
+}
+
 void KSV3_geometry::apply_transform_to(KSV3_vec_3d& v) const
 {
     full_transform().apply(v);

@@ -118,6 +118,37 @@ void KSV3_undoable_transform::reset_all_transforms()
     m_before_rigid.reset();
 }
 
+void KSV3_undoable_transform::reset_for_resolve()
+{
+    KSV3_undoable_transform::reset_all_transforms();
+    for (std::int32_t& reason : m_reasons)
+        reason = 0;
+}
+
+void KSV3_undoable_transform::reset_for_compute()
+{
+    const int s = selected();
+    if (s < 0)
+        return;
+    const KSV3_at_status status = static_cast<KSV3_at_status>(s + 1);
+    if (status == KSV3_AT_STATUS_3 || status == KSV3_AT_STATUS_4) {
+        // A jiggled computation starts where the normal one stands; the
+        // jiggled dimension copy keeps its own offsets.
+        m_copies[s] = m_copies[0];
+        if (status == KSV3_AT_STATUS_3) {
+            m_offsets[s][0] = m_offsets[0][0];
+            m_offsets[s][1] = m_offsets[0][1];
+        }
+        return;
+    }
+    m_copies[s].set_identity();
+    m_offsets[s][0] = 0.0;
+    m_offsets[s][1] = 0.0;
+    m_reasons[s + 1] = 0;
+    if (status != KSV3_AT_STATUS_5)
+        m_before_rigid.reset();
+}
+
 KSV3_transform_id_status::KSV3_transform_id_status(const KSV3_at_status& status) noexcept
 {
     static const std::int32_t ids[6] = {0, 0, 1, 2, 4, 5};

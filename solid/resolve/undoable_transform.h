@@ -90,6 +90,11 @@ public:
     // Every copy the identity, every offset 0, the transform before the
     // rigid step dropped.
     virtual void reset_all_transforms();
+    // As reset_all_transforms, and every reason cleared: a new resolve.
+    virtual void reset_for_resolve();
+    // Before a computation: the jiggled copies start from the normal one,
+    // any other copy from the identity.
+    virtual void reset_for_compute();
 
     bool last_chance_solved() const noexcept { return is_set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     void set_last_chance_solved() noexcept { set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }

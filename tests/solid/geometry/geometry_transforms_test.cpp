@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -199,6 +200,42 @@ TEST_F(transforms_fixture, TranslationOnlyComparesDirections)
     turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), y_dir());
     other.set_transform(turn);
     EXPECT_FALSE(set.is_translation_only(other));
+}
+
+TEST_F(transforms_fixture, ResetsForComputeAndResolve)
+{
+    auto g = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    g->set_transform(translation(1, 0, 0));
+    g->concatenate_offset(0.5, 0);
+    // A jiggled computation starts where the normal one stands.
+    globals.set_apply_transforms(KSV3_AT_STATUS_3);
+    g->reset_for_compute();
+    EXPECT_EQ(g->transform().translation().x, 1.0);
+    EXPECT_EQ(*g->intf_offset(0), 0.5);
+    // Any other copy starts from the identity.
+    globals.set_apply_transforms(KSV3_AT_STATUS_2);
+    g->set_transform(translation(2, 0, 0));
+    g->reset_for_compute();
+    EXPECT_EQ(g->transform().translation().x, 0.0);
+    EXPECT_EQ(g->transform_reasons(KSV3_AT_STATUS_2), 0);
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    EXPECT_EQ(g->transform().translation().x, 1.0);
+
+    // A new resolve clears every copy and decides the rigidity again.
+    KSV3_set_g_node set_node;
+    set_node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
+    set_node.set_solved_as_rigid_body(true);
+    KSV3_g_node node;
+    node.set_geometry(std::move(g));
+    node.join_set(&set_node);
+    KSV3_geometry& member = *node.geometry();
+    EXPECT_FALSE(member.rigidity());
+    member.reset_for_resolve();
+    EXPECT_TRUE(member.rigidity());
+    EXPECT_EQ(member.transform_reasons(KSV3_AT_STATUS_1), 0);
+    member.set_current_transformp_and_rigidity(true);
+    EXPECT_EQ(member.transform().translation().x, 0.0);
+    EXPECT_DOUBLE_EQ(member.circle_radius(), 1.0);
 }
 
 // A super set passes each change of its transform on to its members.
