@@ -163,6 +163,8 @@ public:
     void set_half_angle(double a);
     // Replaces the offset: the value counts from the initial pattern value.
     void set_pattern_value(double v);
+    // Moves a geometry on an internal point to v; others are left alone.
+    void set_value(const KSV3_vec_3d& v);
 
     // Internal freedoms read and set uniformly by index: 0 is the radius,
     // major radius, half angle or pattern value; 1 the radius, minor radius,

@@ -13,6 +13,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/internal_point.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sampling_switch.h"
 #include "solid/geometry/transform_3d.h"
@@ -406,6 +407,13 @@ void KSV3_geometry::set_internal_freedom_class_number(dimension_type type, int n
         m_internal_freedom_2_class = number;
     else
         m_internal_freedom_1_class = number;
+}
+
+void KSV3_geometry::set_value(const KSV3_vec_3d& v)
+{
+    const KSV3_internal_handle internal = this->internal();
+    if (auto* point = dynamic_cast<KSV3_internal_point*>(internal.get()))
+        point->set_position(v);
 }
 
 // ---- parameters ------------------------------------------------------------

@@ -16,6 +16,8 @@ public:
     void set_original(KSV3_geometry* original) override { m_original = original; }
     // The source geometry when bound, else the owner.
     KSV3_geometry* original_geometry() const override;
+    // The position of an internal point.
+    KSV3_vec_3d point_value() const override;
 
 private:
     KSV3_internal_handle m_internal;

@@ -1,6 +1,7 @@
 #include "geometry_host_fixture.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/internal_point.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/dimension_type.h"
 
@@ -163,6 +164,36 @@ TEST_F(values_fixture, InternalFreedomsByIndex)
     EXPECT_EQ(torus.internal_freedom_class_number(MAJOR_RADIUS), 9);
     KSV3_geometry circle(&globals, nullptr, KSV3_GT_CIRCLE, nullptr);
     EXPECT_EQ(circle.internal_freedom_number(MINOR_RADIUS), 0);
+}
+
+TEST_F(values_fixture, InternalPointsAndPointHandles)
+{
+    KSV3_point made(&globals, KSV3_vec_3d(1, 2, 3));
+    KSV3_geometry* p = made;
+    EXPECT_EQ(p->type(), KSV3_GT_POINT);
+    expect_near(p->value(), 1, 2, 3);
+    p->set_value(KSV3_vec_3d(4, 5, 6));
+    expect_near(p->value(), 4, 5, 6);
+
+    // Output moves the internal point itself.
+    p->set_transform(quarter_turn_and_shift());
+    bool transformed = false;
+    int sizes = 0;
+    p->apply_transform(&transformed, &sizes);
+    globals.set_apply_transforms(KSV3_AT_STATUS_0);
+    expect_near(p->value(), 5, 4, 6);
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+
+    // A handle on a moved geometry stands where that geometry stands.
+    auto g = on(host.add_point({1, 2, 3}), KSV3_GT_POINT);
+    g->set_transform(quarter_turn_and_shift());
+    KSV3_point copy(*g);
+    expect_near(static_cast<KSV3_geometry*>(copy)->value(), 8, 1, 3);
+    EXPECT_EQ(static_cast<KSV3_geometry*>(copy)->transform().translation().x, 10.0);
+
+    // Other geometry ignores set_value.
+    g->set_value(KSV3_vec_3d(0, 0, 0));
+    expect_near(g->value(), 8, 1, 3);
 }
 
 TEST_F(values_fixture, KindsWithoutAValueAnswerTheOriginAndZ)
