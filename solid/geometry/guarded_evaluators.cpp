@@ -113,6 +113,10 @@ bool difference_curve_derivatives(const KSV3_geometry& g, double t, const KSV3_v
     return true;
 }
 
+void compare_profile(const KSV3_g3_globals* globals, const KSV3_vec_3d* point, const KSV3_vec_3d* first,
+                     const KSV3_vec_3d* second, const KSV3_geometry& g, double t, KSV3_discontinuity_side side,
+                     const std::string& first_name, const std::string& second_name);
+
 // The common form of the curve and sweep evaluators.
 void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                      const KSV3_geometry& g, double t, bool sweep, const char* first_name, const char* second_name)
@@ -124,6 +128,14 @@ void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_ve
         g.frustum()->sweep_evaluator(t, point, first, second, host);
     else
         g.frustum()->parametric_curve_evaluator(t, point, first, second, host);
+    compare_profile(globals, point, first, second, g, t, KSV3_DS_NO_DISCONTINUITY, first_name, second_name);
+}
+
+// Estimates the asked derivatives on the side and reports disagreements.
+void compare_profile(const KSV3_g3_globals* globals, const KSV3_vec_3d* point, const KSV3_vec_3d* first,
+                     const KSV3_vec_3d* second, const KSV3_geometry& g, double t, KSV3_discontinuity_side side,
+                     const std::string& first_name, const std::string& second_name)
+{
     if (!checking(globals) || (first == nullptr && second == nullptr))
         return;
     const int call = call_number(globals);
@@ -134,12 +146,18 @@ void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_ve
     const bool compare_first = first != nullptr && point != nullptr;
     const bool compare_second = second != nullptr && first != nullptr;
     if (!difference_curve_derivatives(g, t, point, first, compare_first ? &first_estimate : nullptr,
-                                      compare_second ? &second_estimate : nullptr, KSV3_DS_NO_DISCONTINUITY))
+                                      compare_second ? &second_estimate : nullptr, side))
         return;
     if (compare_first)
-        compare_derivative(globals, first_estimate, *first, first_name, call);
+        compare_derivative(globals, first_estimate, *first, first_name.c_str(), call);
     if (compare_second)
-        compare_derivative(globals, second_estimate, *second, second_name, call);
+        compare_derivative(globals, second_estimate, *second, second_name.c_str(), call);
+}
+
+// The name of a derivative at one side of a discontinuity.
+std::string discon_name(const char* kind, KSV3_discontinuity_side side, const char* order)
+{
+    return std::string(kind) + (side == KSV3_DS_UPPER ? "upper discontinuity " : "lower discontinuity ") + order;
 }
 
 } // namespace
@@ -244,4 +262,23 @@ void guarded_spin_evaluator(const KSV3_g3_globals*, KSV3_vec_3d* point, KSV3_vec
     void* host = geometry.cache()->external();
     if (host != nullptr)
         geometry.frustum()->spin_evaluator(t, point, first, second, host);
+}
+
+void guarded_parametric_curve_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                          KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                                          KSV3_discontinuity_side side)
+{
+    geometry.frustum()->parametric_curve_discon_data(t, index + 1, side, point, first, second,
+                                                     geometry.cache()->external());
+    compare_profile(globals, point, first, second, geometry, t, side, discon_name("curve ", side, "first"),
+                    discon_name("curve ", side, "second"));
+}
+
+void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                               KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                               KSV3_discontinuity_side side)
+{
+    geometry.frustum()->sweep_discon_data(t, index + 1, side, point, first, second, geometry.cache()->external());
+    compare_profile(globals, point, first, second, geometry, t, side, discon_name("sweep ", side, "first"),
+                    discon_name("sweep ", side, "second"));
 }

@@ -30,3 +30,12 @@ void guarded_sweep_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point,
                              KSV3_vec_3d* second, const KSV3_geometry& geometry, double t);
 void guarded_spin_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                             const KSV3_geometry& geometry, double t);
+
+// One side of discontinuity index (counted from 0; the host counts from 1)
+// of a curve or sweep profile at t, compared on that side.
+void guarded_parametric_curve_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                          KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                                          KSV3_discontinuity_side side);
+void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                               KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                               KSV3_discontinuity_side side);

@@ -4,7 +4,9 @@
 #include "solid/foundation/journal_file.h"
 #include "solid/foundation/safe_file.h"
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/application_frustum.h"
 #include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/geometry.h"
 #include "solid/journal/journaller.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,38 @@ TEST(guarded_evaluators, ReportsAreDroppedWithoutAJournal)
     journalling_globals globals;
     journal_text.clear();
     EXPECT_FALSE(compare_derivative(&globals, KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 0, 0), "sweep second", 1));
+    EXPECT_TRUE(journal_text.empty());
+}
+
+// The host numbers discontinuities from 1; its answer reaches the caller
+// unchanged, and without data checking nothing is compared.
+TEST(guarded_evaluators, DiscontinuityDataReachesTheHostNumberedFromOne)
+{
+    static int number = -1;
+    static KSV3_discontinuity_side seen_side = KSV3_DS_NO_DISCONTINUITY;
+    journalling_globals globals;
+    KSV3_frustum_functions table{};
+    table.pcurve_discon_data = [](double point[3], double first[3], double*, void*, int discontinuity, double,
+                                  KSV3_discontinuity_side side) {
+        number = discontinuity;
+        seen_side = side;
+        point[0] = 1;
+        first[0] = 5; // far from anything a difference would give
+    };
+    int application = 0;
+    KSV3_application_frustum frustum(&globals, &application, nullptr);
+    frustum.set_functions(&table);
+    int host_curve = 0;
+    KSV3_geometry curve(&globals, reinterpret_cast<KSV3_application_geometry*>(&host_curve), KSV3_GT_PARAMETRIC_CURVE,
+                        &frustum);
+    KSV3_vec_3d point(0);
+    KSV3_vec_3d first(0);
+    journal_text.clear();
+    guarded_parametric_curve_discon_data(&globals, &point, &first, nullptr, curve, 2, 0.5, KSV3_DS_UPPER);
+    EXPECT_EQ(number, 3);
+    EXPECT_EQ(seen_side, KSV3_DS_UPPER);
+    EXPECT_EQ(point.x, 1.0);
+    EXPECT_EQ(first.x, 5.0);
     EXPECT_TRUE(journal_text.empty());
 }
 
