@@ -322,6 +322,68 @@ KSV3_parametric_type KSV3_cone_geom::parametric_curve_limits(double* lower, doub
     return full_turn(lower, upper);
 }
 
+// ---- torus -----------------------------------------------------------------
+
+bool KSV3_torus_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    KSV3_vec_3d before_centre(0);
+    KSV3_dir_3d before_axis;
+    double before_major = 0.0;
+    double before_minor = 0.0;
+    if (report_change) {
+        const previous_value_scope scope(globals);
+        before_centre = g->torus_centre();
+        before_axis = g->torus_axis_dir();
+        before_major = g->torus_major_radius();
+        before_minor = g->torus_minor_radius();
+    }
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    double major = 0.0;
+    g->frustum()->torus_data(external(), &centre, &axis, &major, &m_minor_radius);
+    m_spine = KSV3_cir_3d(globals, centre, axis, major);
+    m_axes.update_cache();
+    if (!report_change)
+        return false;
+    const change_test changed{globals};
+    return changed.points(before_centre, m_spine.centre()) || changed.directions(before_axis, g->direction()) ||
+           changed.sizes(before_minor, m_minor_radius) || changed.sizes(before_major, m_spine.radius());
+}
+void KSV3_torus_geom::apply_transform_to_axes()
+{
+    m_axes.apply_transform();
+}
+KSV3_vec_3d KSV3_torus_geom::torus_centre() const
+{
+    return m_spine.centre();
+}
+double KSV3_torus_geom::torus_major_radius() const
+{
+    return m_spine.radius();
+}
+double KSV3_torus_geom::torus_minor_radius() const
+{
+    return m_minor_radius;
+}
+KSV3_dir_3d KSV3_torus_geom::torus_axis_dir() const
+{
+    return m_spine.direction();
+}
+KSV3_dir_3d KSV3_torus_geom::x_axis() const
+{
+    return m_axes.x_axis();
+}
+KSV3_dir_3d KSV3_torus_geom::y_axis() const
+{
+    return m_axes.y_axis();
+}
+KSV3_parametric_type KSV3_torus_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    return full_turn(lower, upper);
+}
+
 // ---- set -------------------------------------------------------------------
 
 bool KSV3_set_geom::update_cache(bool report_change, bool)

@@ -116,6 +116,29 @@ private:
     KSV3_geometry_axes m_axes;
 };
 
+// The torus is kept by its spine circle and its minor radius.
+class KSV3_torus_geom : public KSV3_geom_cache {
+public:
+    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
+        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    {
+    }
+    bool update_cache(bool report_change, bool second) override;
+    void apply_transform_to_axes() override;
+    KSV3_vec_3d torus_centre() const override;
+    double torus_major_radius() const override;
+    double torus_minor_radius() const override;
+    KSV3_dir_3d torus_axis_dir() const override;
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+
+private:
+    KSV3_cir_3d m_spine;
+    double m_minor_radius = 0.0;
+    KSV3_geometry_axes m_axes;
+};
+
 // A set's cache keeps the host's transform of the set, when the host gives
 // one, and whether the host lets the whole set move.
 class KSV3_set_geom : public KSV3_geom_cache {

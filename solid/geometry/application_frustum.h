@@ -67,7 +67,8 @@ public:
     void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
                    double* cos_alpha) override;
     // The torus type answered is not kept.
-    void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius, double* minor_radius);
+    void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
+                    double* minor_radius) override;
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
                       double* major_radius, double* minor_radius);
     KSV3_g_rigidity ellipse_rigid(void* ag) override;

@@ -73,6 +73,8 @@ public:
     virtual double sphere_radius(void* ag) = 0;
     virtual void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
                            double* cos_alpha) = 0;
+    virtual void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
+                            double* minor_radius) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}
@@ -83,22 +85,19 @@ public:
     virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
                                               KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                               void* ag) = 0;
-    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                 void* ag) = 0;
+    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual int sweep_n_discons(void* ag) = 0;
     virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
     virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
                                    KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
-    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                void* ag) = 0;
+    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) = 0;
     virtual void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
                                      KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) = 0;
     virtual void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
                                         void* ag) = 0;
     virtual void para_surface_n_discons(void* ag, int* u_count, int* v_count) = 0;
-    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
-                                            double* v_values) = 0;
+    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count, double* v_values) = 0;
     virtual void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
                                           KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
                                           KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;
@@ -122,8 +121,7 @@ public:
     virtual KSV3_alignment dimension_align_ellipse_major_axes(void* ad) = 0;
     virtual KSV3_tan_alignment tangent_alignment(void* ad) = 0;
     virtual KSV3_half_space dimension_half_space(void* ad, void* ag) = 0;
-    virtual KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag,
-                                                        void* third_ag) = 0;
+    virtual KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag, void* third_ag) = 0;
     virtual KSV3_surface_orientation dimension_surface_orientation(void* ad) = 0;
     virtual KSV3_dimension_to dimension_to_component(void* ad, void* ag) = 0;
     virtual KSV3_help_points dimension_point(KSV3_vec_3d* point, void* ad, void* ag) = 0;
@@ -173,8 +171,7 @@ public:
 
     // Tasks, messages and the backdoor.
     virtual KSV3_f_outcome run_multiple_tasks(std::int32_t, void*) const { return KSV3_F_OUTCOME_NOT_REGISTERED; }
-    virtual void integration_debug_message(void* application, int type, const char* text,
-                                           const char* second_text) = 0;
+    virtual void integration_debug_message(void* application, int type, const char* text, const char* second_text) = 0;
     virtual const char* dynamic_debug_file_name() = 0;
     virtual int make_dormant_during_add(KSV3_node_type type, void* application) = 0;
     virtual int make_dormant_in_set(void* application) = 0;

@@ -104,6 +104,8 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_sphere_geom>(this, host);
     case KSV3_GT_CONE:
         return std::make_unique<KSV3_cone_geom>(this, host);
+    case KSV3_GT_TORUS:
+        return std::make_unique<KSV3_torus_geom>(this, host);
     case KSV3_GT_SET:
         return std::make_unique<KSV3_set_geom>(this, host, m_globals);
     default:

@@ -31,6 +31,8 @@ TEST_F(caches_fixture, EachAnalyticKindHasItsCache)
         {host.add_cylinder({0, 0, 0}, {1, 0, 0}, 1), KSV3_GT_CYLINDER, typeid(KSV3_cylinder_geom)},
         {host.add_sphere({0, 0, 0}, 1), KSV3_GT_SPHERE, typeid(KSV3_sphere_geom)},
         {host.add_cone({0, 0, 0}, {1, 0, 0}, 1, 0.5), KSV3_GT_CONE, typeid(KSV3_cone_geom)},
+        {host.add_torus({0, 0, 0}, {1, 0, 0}, 3, 1), KSV3_GT_TORUS, typeid(KSV3_torus_geom)},
+        {host.add_set(), KSV3_GT_SET, typeid(KSV3_set_geom)},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.type);
@@ -69,6 +71,10 @@ TEST_F(caches_fixture, UpdatesReportHostChanges)
          [](auto& g) { g.half_angle += 1e-12; }, true},
         {"cone radius below", host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE,
          [&](auto& g) { g.radius += below; }, false},
+        {"torus minor radius", host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS,
+         [](auto& g) { g.minor_radius = 1.5; }, true},
+        {"torus moved below", host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS,
+         [&](auto& g) { g.point[1] += below; }, false},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -96,9 +102,10 @@ TEST_F(caches_fixture, SolvedTransformIsNoHostChange)
 
 TEST_F(caches_fixture, CirclesAndConesArePeriodicOverAFullTurn)
 {
-    for (std::int32_t type : {KSV3_GT_CIRCLE, KSV3_GT_CONE}) {
+    for (std::int32_t type : {KSV3_GT_CIRCLE, KSV3_GT_CONE, KSV3_GT_TORUS}) {
         auto g = on(type == KSV3_GT_CIRCLE ? host.add_circle({0, 0, 0}, {0, 0, 1}, 1)
-                                           : host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5),
+                    : type == KSV3_GT_CONE ? host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5)
+                                           : host.add_torus({0, 0, 0}, {0, 0, 1}, 2, 1),
                     type);
         double lower = -1;
         double upper = -1;

@@ -138,6 +138,7 @@ TEST_F(transforms_fixture, OutputTellsTheHostChangedSizes)
          0.5 + 1e-12},
         {"cone radius below", host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE, 1, 1e-12, nullptr, 0},
         {"cone radius", host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE, 1, 0.25, "set_radius", 1.25},
+        {"torus minor", host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS, 1, 0.5, "set_minor_radius", 1.5},
         {"circular pattern", host.add_point({0, 0, 0}), KSV3_GT_CIRCULAR_PATTERN, 0, 1e-12, "pattern_new_value", 1e-12},
         {"linear pattern", host.add_point({0, 0, 0}), KSV3_GT_LINEAR_PATTERN, 0, 1e-12, nullptr, 0},
     };
@@ -158,7 +159,11 @@ TEST_F(transforms_fixture, OutputTellsTheHostChangedSizes)
         ASSERT_EQ(host.calls().size(), 1u);
         EXPECT_EQ(host.calls()[0].entry, r.entry);
         EXPECT_EQ(sizes, 1);
-        EXPECT_NEAR(r.entry == std::string("set_half_angle") ? r.h->half_angle : r.h->radius, r.told, 1e-15);
+        const std::string entry = r.entry;
+        const double told = entry == "set_half_angle"     ? r.h->half_angle
+                            : entry == "set_minor_radius" ? r.h->minor_radius
+                                                          : r.h->radius;
+        EXPECT_NEAR(told, r.told, 1e-15);
     }
 }
 

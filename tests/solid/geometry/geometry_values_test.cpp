@@ -47,6 +47,7 @@ TEST_F(values_fixture, ValuesFollowTheCurrentTransform)
         {"cylinder", host.add_cylinder({0, 1, 0}, {1, 0, 0}, 2), KSV3_GT_CYLINDER, {9, 0, 0}, {0, 1, 0}, 2},
         {"sphere", host.add_sphere({2, 0, 0}, 3), KSV3_GT_SPHERE, {10, 2, 0}, {0, 0, 1}, 3},
         {"cone", host.add_cone({0, 0, 1}, {0, 0, 1}, 5, pi / 6), KSV3_GT_CONE, {10, 0, 1}, {0, 0, 1}, 5},
+        {"torus", host.add_torus({0, 1, 0}, {1, 0, 0}, 3, 1), KSV3_GT_TORUS, {9, 0, 0}, {0, 1, 0}, 3},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
