@@ -66,13 +66,13 @@ public:
     KSV3_dimension_system* dim_sys() const;
     KSV3_transmit* transmit() const;
     // The open debug transmit writer, or null.
-    KSV3_debug_xmt* transmit_writer() const;
-    bool doing_debug_xmit() const { return transmit_writer() != nullptr; }
+    KSV3_debug_xmt* transmit_writer() const override;
+    bool doing_debug_xmit() const override { return transmit_writer() != nullptr; }
     bool solving_for_lnk() const override;
-    bool solving_for_foa() const;
+    bool solving_for_foa() const override;
     bool configuring_or_autodefining_model() const;
     bool in_configuring_workflow() const;
-    bool vkt_blocks_output() const;
+    bool vkt_blocks_output() const override;
 
     // The assembly constraint component's view.
     KSV3_i_abort_frustum* vkt_ksv_abort_frustum() override;

@@ -1,5 +1,12 @@
 #include "solid/freedom/temp_apply_transforms.h"
 
+KSV3_temp_apply_transforms::KSV3_temp_apply_transforms(KSV3_g3_globals* globals, KSV3_at_status status)
+{
+    m_globals.push(globals);
+    m_saved.push(globals->apply_transforms());
+    globals->set_apply_transforms(status);
+}
+
 void KSV3_temp_apply_transforms::change(KSV3_g3_globals* globals, KSV3_at_status status)
 {
     m_globals.push(globals);

@@ -11,6 +11,8 @@ class KSV3_ksv3_master_globals;
 
 class KSV3_temp_apply_transforms {
 public:
+    // One partition's geometry takes status; its last status is left alone.
+    KSV3_temp_apply_transforms(KSV3_g3_globals* globals, KSV3_at_status status);
     // Every partition of the system's graph takes status.
     KSV3_temp_apply_transforms(KSV3_ksv3_master_globals& master, KSV3_at_status status);
     // Only the partitions whose current status is only_from take status.

@@ -5,6 +5,8 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/frustum_journal.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/index/geometry_type_from_g_type.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journaller.h"
@@ -175,6 +177,8 @@ using frustum_journal::spline_mask;
 using frustum_journal::target;
 using frustum_journal::unwritten;
 using frustum_journal::help_point_buffer;
+using frustum_journal::in16;
+using frustum_journal::out16;
 using frustum_journal::value_of;
 using frustum_journal::when_answered;
 
@@ -343,7 +347,23 @@ R KSV3_application_frustum::wrap(const char* name, F entry, bool defaulted, A...
     }
 }
 
-bool KSV3_application_frustum::filtered() const noexcept
+// Results the host must not hear: none while the partition rolls back;
+// statuses also not while output is blocked for the assembly constraint
+// component, and node statuses not while the solve serves the assembly
+// manager. Only the solver's own globals know those two modes.
+bool KSV3_application_frustum::filtered(filter kind) const noexcept
+{
+    if (rolling_back())
+        return true;
+    const auto* g3 = dynamic_cast<const KSV3_g3_globals*>(globals());
+    if (g3 == nullptr || kind == filter::rollback)
+        return false;
+    if (kind == filter::node_status && g3->solving_for_lnk())
+        return true;
+    return g3->vkt_blocks_output();
+}
+
+bool KSV3_application_frustum::rolling_back() const noexcept
 {
     const KSV3_ksv_partition_globals* partition = globals()->ksv_partition_globals();
     return partition != nullptr && partition->rollback_mode();
@@ -515,6 +535,14 @@ KSV3_dof KSV3_application_frustum::dof_of_set(void* ag)
     return KSV3_MAIN(KSV3_dof, dof_of_set, ag);
 }
 
+bool KSV3_application_frustum::transform_of_set(void* ag, KSV3_transform_3d* transform)
+{
+    double rows[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    const int answer = KSV3_MAIN(int, transform_of_set, ag, out16{&rows[0][0]});
+    transform->set_transform(rows);
+    return answer != 0;
+}
+
 // ---- freeform geometry -----------------------------------------------------
 
 KSV3_parametric_type KSV3_application_frustum::sweep_limits(double* lower, double* upper, void* ag)
@@ -656,11 +684,19 @@ void KSV3_application_frustum::para_surface_discon_data(double u, double v, int 
 // ---- changes reported to the host ------------------------------------------
 
 // A report the host must not hear while the partition rolls back.
-#define KSV3_FILTERED_MAIN(e, ...)                                                                                    \
+#define KSV3_FILTERED_MAIN(e, ...) KSV3_FILTERED_AS(filter::rollback, e, __VA_ARGS__)
+#define KSV3_FILTERED_AS(kind, e, ...)                                                                                \
     do {                                                                                                              \
-        if (!filtered())                                                                                              \
+        if (!filtered(kind))                                                                                          \
             KSV3_MAIN(void, e, __VA_ARGS__);                                                                          \
     } while (false)
+
+void KSV3_application_frustum::transform(const KSV3_transform_3d& transform, void* ag)
+{
+    double rows[4][4];
+    transform.get_transform(rows);
+    KSV3_FILTERED_MAIN(transform, in16{&rows[0][0]}, ag);
+}
 
 void KSV3_application_frustum::parametric_regenerate(void* ag)
 {
@@ -883,47 +919,47 @@ KSV3_variable_angle_return KSV3_application_frustum::variable_angle_value(void* 
 
 void KSV3_application_frustum::g_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ag)
 {
-    KSV3_FILTERED_MAIN(g_status, old_status, new_status, ag);
+    KSV3_FILTERED_AS(filter::node_status, g_status, old_status, new_status, ag);
 }
 
 void KSV3_application_frustum::d_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ad)
 {
-    KSV3_FILTERED_MAIN(d_status, old_status, new_status, ad);
+    KSV3_FILTERED_AS(filter::node_status, d_status, old_status, new_status, ad);
 }
 
 void KSV3_application_frustum::e_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ae)
 {
-    KSV3_FILTERED_MAIN(e_status, old_status, new_status, ae);
+    KSV3_FILTERED_AS(filter::status, e_status, old_status, new_status, ae);
 }
 
 void KSV3_application_frustum::v_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* av)
 {
-    KSV3_FILTERED_MAIN(v_status, old_status, new_status, av);
+    KSV3_FILTERED_AS(filter::node_status, v_status, old_status, new_status, av);
 }
 
 void KSV3_application_frustum::p_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status, void* ap)
 {
-    KSV3_FILTERED_MAIN(p_status, old_status, new_status, ap);
+    KSV3_FILTERED_AS(filter::node_status, p_status, old_status, new_status, ap);
 }
 
 void KSV3_application_frustum::d_satisfied_status(KSV3_satisfied_status status, void* ad)
 {
-    KSV3_FILTERED_MAIN(d_satisfied_status, status, ad);
+    KSV3_FILTERED_AS(filter::status, d_satisfied_status, status, ad);
 }
 
 void KSV3_application_frustum::e_satisfied_status(KSV3_satisfied_status status, void* ae)
 {
-    KSV3_FILTERED_MAIN(e_satisfied_status, status, ae);
+    KSV3_FILTERED_AS(filter::status, e_satisfied_status, status, ae);
 }
 
 void KSV3_application_frustum::r_satisfied_status(KSV3_satisfied_status status, void* ad)
 {
-    KSV3_FILTERED_MAIN(r_satisfied_status, status, ad);
+    KSV3_FILTERED_AS(filter::status, r_satisfied_status, status, ad);
 }
 
 void KSV3_application_frustum::new_underdefined_status(int old_status, int new_status, void* ag)
 {
-    KSV3_FILTERED_MAIN(new_underdefined_status, old_status, new_status, ag);
+    KSV3_FILTERED_AS(filter::node_status, new_underdefined_status, old_status, new_status, ag);
 }
 
 void KSV3_application_frustum::erased_node(KSV3_node_type type, void* node, void* application)
@@ -932,11 +968,19 @@ void KSV3_application_frustum::erased_node(KSV3_node_type type, void* node, void
 }
 
 #undef KSV3_FILTERED_MAIN
+#undef KSV3_FILTERED_AS
 
 // ---- the extended table ----------------------------------------------------
 
 #define KSV3_ZRK_DEFAULTED(e) (m_zrk_functions.e != nullptr && m_zrk_functions.e == zrk_default.e)
 #define KSV3_ZRK(R, e, ...) wrap<R>("ZRK_" #e, m_zrk_functions.e, KSV3_ZRK_DEFAULTED(e), __VA_ARGS__)
+
+void KSV3_application_frustum::relative_transform_transform(KSV3_transform_3d* transform, void* ag)
+{
+    double rows[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    KSV3_ZRK(void, relative_transform_transform, out16{&rows[0][0]}, ag);
+    transform->set_transform(rows);
+}
 
 int KSV3_application_frustum::pattern_multiplier(void* ad, void* first_ag, void* second_ag)
 {

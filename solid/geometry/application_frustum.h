@@ -51,28 +51,32 @@ public:
     // The host's type of the geometry as the solver's type.
     KSV3_geometry_type g_identify(void* ag) override;
     void point_data(KSV3_vec_3d* point, void* ag) override;
-    void line_point(KSV3_vec_3d* point, void* ag);
-    void line_direction(KSV3_dir_3d* direction, void* ag);
-    void plane_point(KSV3_vec_3d* point, void* ag);
-    void plane_normal(KSV3_dir_3d* normal, void* ag);
-    void circle_center(KSV3_vec_3d* centre, void* ag);
-    void circle_axis(KSV3_dir_3d* axis, void* ag);
-    double circle_radius(void* ag);
-    void cylinder_center(KSV3_vec_3d* point, void* ag);
-    void cylinder_axis(KSV3_dir_3d* axis, void* ag);
-    double cylinder_radius(void* ag);
-    void sphere_center(KSV3_vec_3d* centre, void* ag);
-    double sphere_radius(void* ag);
+    void line_point(KSV3_vec_3d* point, void* ag) override;
+    void line_direction(KSV3_dir_3d* direction, void* ag) override;
+    void plane_point(KSV3_vec_3d* point, void* ag) override;
+    void plane_normal(KSV3_dir_3d* normal, void* ag) override;
+    void circle_center(KSV3_vec_3d* centre, void* ag) override;
+    void circle_axis(KSV3_dir_3d* axis, void* ag) override;
+    double circle_radius(void* ag) override;
+    void cylinder_center(KSV3_vec_3d* point, void* ag) override;
+    void cylinder_axis(KSV3_dir_3d* axis, void* ag) override;
+    double cylinder_radius(void* ag) override;
+    void sphere_center(KSV3_vec_3d* centre, void* ag) override;
+    double sphere_radius(void* ag) override;
     // radius, sin_alpha and cos_alpha are written by the host directly.
     void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
-                   double* cos_alpha);
+                   double* cos_alpha) override;
     // The torus type answered is not kept.
-    void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius, double* minor_radius);
+    void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
+                    double* minor_radius) override;
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
                       double* major_radius, double* minor_radius);
     KSV3_g_rigidity ellipse_rigid(void* ag) override;
     void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point);
     KSV3_dof dof_of_set(void* ag) override;
+    // The host's instance transform of a set; the buffer starts as the
+    // identity and is read back whatever the answer. True when returned.
+    bool transform_of_set(void* ag, KSV3_transform_3d* transform) override;
 
     // Freeform geometry. Evaluator outputs may be null: the host then gets
     // null for that output.
@@ -109,6 +113,8 @@ public:
                                   KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) override;
 
     // Changes reported to the host.
+    // The solved transform of a geometry, as a 4 by 4 matrix row by row.
+    void transform(const KSV3_transform_3d& transform, void* ag) override;
     void parametric_regenerate(void* ag) override;
     void set_radius(double value, void* ag) override;
     void set_minor_radius(double value, void* ag) override;
@@ -170,6 +176,9 @@ public:
     void erased_node(KSV3_node_type type, void* node, void* application) override;
 
     // The extended table.
+    // The host's transform of a relative transform geometry; the identity
+    // when the host has none.
+    void relative_transform_transform(KSV3_transform_3d* transform, void* ag) override;
     int pattern_multiplier(void* ad, void* first_ag, void* second_ag) override;
     int relative_transform_defining(void* ad) override;
     int pattern_start_value(double* value, void* ag) override;
@@ -195,8 +204,12 @@ private:
     // The same under a call number and the journal's nesting.
     template <class R, class F, class... A>
     R wrap(const char* name, F entry, bool defaulted, A... args);
-    // A status the host must not hear now: the partition rolls back.
-    bool filtered() const noexcept;
+    // Which results a wrapper withholds: updates only in rollback, other
+    // statuses also while assembly output is blocked, node statuses also
+    // while solving for the assembly manager.
+    enum class filter { rollback, status, node_status };
+    bool filtered(filter kind) const noexcept;
+    bool rolling_back() const noexcept;
     // "Unregistered Frustum function" through integration_debug_message.
     void report_unregistered(const char* name);
     void write_default_note() const;

@@ -48,6 +48,8 @@ enum KSV3_tan_alignment : int;
 enum KSV3_variable_angle_return : int;
 enum equation_type : int;
 
+class KSV3_transform_3d;
+
 class KSV3_base_frustum : public KSV3_i_abort_frustum {
 public:
     KSV3_base_frustum(const KSV3_base_frustum&) = delete;
@@ -57,6 +59,22 @@ public:
     // Geometry. Argument meanings: see KSV3_application_frustum.
     virtual KSV3_geometry_type g_identify(void* ag) = 0;
     virtual void point_data(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void line_point(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void line_direction(KSV3_dir_3d* direction, void* ag) = 0;
+    virtual void plane_point(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void plane_normal(KSV3_dir_3d* normal, void* ag) = 0;
+    virtual void circle_center(KSV3_vec_3d* centre, void* ag) = 0;
+    virtual void circle_axis(KSV3_dir_3d* axis, void* ag) = 0;
+    virtual double circle_radius(void* ag) = 0;
+    virtual void cylinder_center(KSV3_vec_3d* point, void* ag) = 0;
+    virtual void cylinder_axis(KSV3_dir_3d* axis, void* ag) = 0;
+    virtual double cylinder_radius(void* ag) = 0;
+    virtual void sphere_center(KSV3_vec_3d* centre, void* ag) = 0;
+    virtual double sphere_radius(void* ag) = 0;
+    virtual void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
+                           double* cos_alpha) = 0;
+    virtual void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
+                            double* minor_radius) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}
@@ -67,26 +85,25 @@ public:
     virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
                                               KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                               void* ag) = 0;
-    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                 void* ag) = 0;
+    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual int sweep_n_discons(void* ag) = 0;
     virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
     virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
                                    KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
-    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                void* ag) = 0;
+    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) = 0;
     virtual void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
                                      KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) = 0;
     virtual void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
                                         void* ag) = 0;
     virtual void para_surface_n_discons(void* ag, int* u_count, int* v_count) = 0;
-    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
-                                            double* v_values) = 0;
+    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count, double* v_values) = 0;
     virtual void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
                                           KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
                                           KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;
     virtual KSV3_dof dof_of_set(void* ag) = 0;
+    virtual bool transform_of_set(void* ag, KSV3_transform_3d* transform) = 0;
+    virtual void transform(const KSV3_transform_3d& transform, void* ag) = 0;
     virtual void parametric_regenerate(void* ag) = 0;
     virtual void set_radius(double value, void* ag) = 0;
     virtual void set_minor_radius(double value, void* ag) = 0;
@@ -104,8 +121,7 @@ public:
     virtual KSV3_alignment dimension_align_ellipse_major_axes(void* ad) = 0;
     virtual KSV3_tan_alignment tangent_alignment(void* ad) = 0;
     virtual KSV3_half_space dimension_half_space(void* ad, void* ag) = 0;
-    virtual KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag,
-                                                        void* third_ag) = 0;
+    virtual KSV3_half_space dimension_planar_half_space(void* ad, void* first_ag, void* second_ag, void* third_ag) = 0;
     virtual KSV3_surface_orientation dimension_surface_orientation(void* ad) = 0;
     virtual KSV3_dimension_to dimension_to_component(void* ad, void* ag) = 0;
     virtual KSV3_help_points dimension_point(KSV3_vec_3d* point, void* ad, void* ag) = 0;
@@ -142,6 +158,9 @@ public:
     virtual void new_underdefined_status(int old_status, int new_status, void* ag) = 0;
 
     // Patterns, relative transforms and equal distances.
+    // The host's transform of a relative transform geometry; the identity
+    // when the frustum has no host table.
+    virtual void relative_transform_transform(KSV3_transform_3d* transform, void* ag);
     virtual int pattern_multiplier(void*, void*, void*) { return 0; }
     virtual int relative_transform_defining(void*) { return 0; }
     virtual void zrk_pattern_new_value(double, void*) {}
@@ -152,8 +171,7 @@ public:
 
     // Tasks, messages and the backdoor.
     virtual KSV3_f_outcome run_multiple_tasks(std::int32_t, void*) const { return KSV3_F_OUTCOME_NOT_REGISTERED; }
-    virtual void integration_debug_message(void* application, int type, const char* text,
-                                           const char* second_text) = 0;
+    virtual void integration_debug_message(void* application, int type, const char* text, const char* second_text) = 0;
     virtual const char* dynamic_debug_file_name() = 0;
     virtual int make_dormant_during_add(KSV3_node_type type, void* application) = 0;
     virtual int make_dormant_in_set(void* application) = 0;

@@ -53,6 +53,10 @@ struct value_of {
 struct out16 {
     double* buffer;
 };
+// A transform of 16 doubles the host reads: the transform in both lines.
+struct in16 {
+    double* buffer;
+};
 // The caller's array of count doubles: its address, then count and values.
 struct array {
     double* values;
@@ -103,6 +107,10 @@ inline void note_answer(help_point_buffer& a, std::int32_t answer) noexcept
     a.answer = answer;
 }
 inline double* host_argument(out16 a) noexcept
+{
+    return a.buffer;
+}
+inline double* host_argument(in16 a) noexcept
 {
     return a.buffer;
 }
@@ -214,6 +222,10 @@ inline void write_argument(KSV3_journalling& j, line l, out16 a)
         j << static_cast<const void*>(a.buffer);
     else
         transform3(j, a.buffer);
+}
+inline void write_argument(KSV3_journalling& j, line, in16 a)
+{
+    transform3(j, a.buffer);
 }
 inline void write_argument(KSV3_journalling& j, line l, array a)
 {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class KSV3_debug_xmt;
 class KSV3_g3_graph_globals;
 
 // Which transforms geometry is seen with; 3 means jiggled transforms.
@@ -128,6 +129,16 @@ public:
 
     // Whether the solve serves the assembly manager; no by default.
     virtual bool solving_for_lnk() const { return false; }
+    // The debug transmit writer at work, null when none.
+    virtual KSV3_debug_xmt* transmit_writer() const { return nullptr; }
+    // Whether a debug transmit is being written.
+    virtual bool doing_debug_xmit() const { return false; }
+    // Whether the solve serves the first-order freedom analysis; no by
+    // default.
+    virtual bool solving_for_foa() const { return false; }
+    // Whether output is blocked for the assembly constraint component; no
+    // by default.
+    virtual bool vkt_blocks_output() const { return false; }
 
 private:
     KSV3_g3_partition_globals* m_g3_partition_globals = nullptr; // not owned

@@ -1,25 +1,49 @@
 #include "solid/geometry/geometry.h"
 
+#include "solid/geometry/analytic_geom.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/copy_geom_data.h"
 #include "solid/geometry/gtype_classes.h"
+#include "solid/geometry/internal_geom_data.h"
+#include "solid/geometry/internal_geometry.h"
 #include "solid/graph/g_node.h"
 
 #include <algorithm>
+#include <utility>
 
-KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, std::int32_t type,
-                             KSV3_base_frustum* frustum)
+KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, KSV3_internal_handle internal,
+                             std::int32_t type, KSV3_base_frustum* frustum)
     : KSV3_undoable_transform(globals), m_type(type), m_frustum(frustum)
 {
     // The cache is chosen from the type as given, before the host is asked.
-    initialise_cache(host);
+    initialise_cache(host, std::move(internal), nullptr);
     cache_type(type == KSV3_GT_TO_IDENTIFY);
-    for (auto& classes : m_type_classes)
-        classes.reset(KSV3_new_gtype_classes(static_cast<KSV3_geometry_type>(m_type)));
+    make_type_classes();
     reset_class_numbers();
 }
 
+KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, std::int32_t type,
+                             KSV3_base_frustum* frustum)
+    : KSV3_geometry(globals, host, KSV3_internal_handle(), type, frustum)
+{
+}
+
 KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals) noexcept : KSV3_undoable_transform(globals) {}
+
+KSV3_geometry::KSV3_geometry(const KSV3_geometry* other) : KSV3_undoable_transform(other->m_globals)
+{
+    copy_most(other);
+    KSV3_application_geometry* host = other->m_cache ? other->m_cache->external() : nullptr;
+    initialise_cache(host, other->internal(), other);
+    m_cache->set_external_pointer(host);
+}
+
+void KSV3_geometry::make_type_classes()
+{
+    for (auto& classes : m_type_classes)
+        classes.reset(KSV3_new_gtype_classes(static_cast<KSV3_geometry_type>(m_type)));
+}
 
 KSV3_geometry::~KSV3_geometry()
 {
@@ -43,17 +67,109 @@ void KSV3_geometry::clear_coplanar_data() noexcept
 
 // Each kind's own cache replaces the neutral one as that kind is built; a
 // type with no cache of its own, or no host geometry, answers neutrally.
-void KSV3_geometry::initialise_cache(KSV3_application_geometry* host)
+void KSV3_geometry::initialise_cache(KSV3_application_geometry* host, KSV3_internal_handle internal,
+                                     const KSV3_geometry* source)
 {
-    m_cache = std::make_unique<KSV3_base_geom_data>(this, host);
+    KSV3_geometry* original = const_cast<KSV3_geometry*>(source); // bound, never changed through the cache
+    if (internal) {
+        m_cache = std::make_unique<KSV3_internal_geom_data>(this, host, std::move(internal));
+        if (original != nullptr)
+            m_cache->set_original(original);
+    } else if (host != nullptr && original != nullptr) {
+        m_cache = std::make_unique<KSV3_copy_geom_data>(this);
+        m_cache->set_original(original);
+    } else if (host != nullptr) {
+        m_cache = new_analytic_cache(host);
+    } else {
+        m_cache = std::make_unique<KSV3_base_geom_data>(this, nullptr);
+    }
+}
+
+// The cache of the type as given; kinds without a cache of their own yet
+// answer neutrally.
+std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_application_geometry* host)
+{
+    switch (m_type) {
+    case KSV3_GT_POINT:
+        return std::make_unique<KSV3_point_geom>(this, host);
+    case KSV3_GT_LINE:
+        return std::make_unique<KSV3_line_geom>(this, host);
+    case KSV3_GT_CIRCLE:
+        return std::make_unique<KSV3_circle_geom>(this, host);
+    case KSV3_GT_PLANE:
+        return std::make_unique<KSV3_plane_geom>(this, host);
+    case KSV3_GT_CYLINDER:
+        return std::make_unique<KSV3_cylinder_geom>(this, host);
+    case KSV3_GT_SPHERE:
+        return std::make_unique<KSV3_sphere_geom>(this, host);
+    case KSV3_GT_CONE:
+        return std::make_unique<KSV3_cone_geom>(this, host);
+    case KSV3_GT_TORUS:
+        return std::make_unique<KSV3_torus_geom>(this, host);
+    case KSV3_GT_SET:
+        return std::make_unique<KSV3_set_geom>(this, host, m_globals);
+    default:
+        return std::make_unique<KSV3_base_geom_data>(this, host);
+    }
 }
 
 void KSV3_geometry::cache_type(bool identify)
 {
-    KSV3_application_geometry* host = m_cache ? m_cache->external() : nullptr;
-    if (host != nullptr && identify && m_frustum != nullptr)
-        m_type = m_frustum->g_identify(host);
+    if (m_cache && m_cache->an_internal()) {
+        m_type = m_cache->internal()->type();
+    } else {
+        KSV3_application_geometry* host = m_cache ? m_cache->external() : nullptr;
+        if (host != nullptr && identify && m_frustum != nullptr)
+            m_type = m_frustum->g_identify(host);
+    }
     m_type_bp = type_bp_of_type(m_type);
+}
+
+KSV3_internal_handle KSV3_geometry::internal() const
+{
+    return m_cache ? m_cache->internal() : KSV3_internal_handle();
+}
+
+KSV3_geometry& KSV3_geometry::copy_most(const KSV3_geometry* other)
+{
+    m_rigidity = false;
+    const KSV3_set_g_node* other_set = other->my_set();
+    if (other->independent_transform() || other_set == nullptr || other_set->geometry() == nullptr)
+        KSV3_undoable_transform::operator=(*other);
+    else
+        KSV3_undoable_transform::operator=(*other_set->geometry());
+    m_current_transformp = this;
+    const bool type_changed = m_type != other->m_type;
+    m_type = other->m_type;
+    m_type_bp = other->m_type_bp;
+    m_frustum = other->m_frustum;
+    m_identity_class = other->m_identity_class;
+    m_centre_class = other->m_centre_class;
+    m_parallel_class = other->m_parallel_class;
+    m_internal_freedom_1_class = other->m_internal_freedom_1_class;
+    m_internal_freedom_2_class = other->m_internal_freedom_2_class;
+    set_coplanar_data(other->m_coplanar_classes ? other->m_coplanar_class_count : 0, other->m_coplanar_classes.get(),
+                      other->m_plane_coplanar_class);
+    if (type_changed || !m_type_classes[0] || !m_type_classes[1] || !m_type_classes[2])
+        make_type_classes();
+    for (std::size_t kind = 0; kind < m_type_classes.size(); ++kind)
+        if (m_type_classes[kind] && other->m_type_classes[kind])
+            m_type_classes[kind]->copy_classes(*other->m_type_classes[kind]);
+    return *this;
+}
+
+void KSV3_geometry::set_original(KSV3_geometry* other)
+{
+    if (!m_cache || !m_cache->a_copy())
+        m_cache = std::make_unique<KSV3_copy_geom_data>(this);
+    m_cache->set_original(other);
+    copy_most(other);
+}
+
+void KSV3_geometry::setup_internal(KSV3_internal_handle internal)
+{
+    m_cache = std::make_unique<KSV3_internal_geom_data>(this, nullptr, std::move(internal));
+    cache_type(true);
 }
 
 void KSV3_geometry::set_type_planar(bool planar) noexcept

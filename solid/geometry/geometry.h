@@ -9,14 +9,20 @@
 
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/geometry_type_tables.h"
+#include "solid/geometry/i_geom_data.h"
 #include "solid/resolve/undoable_transform.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_application_geometry;
 class KSV3_base_frustum;
+class KSV3_dir_3d;
+class KSV3_geometry_box;
+class KSV3_vec_3d;
+enum dimension_type : std::int32_t;
 class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
@@ -27,12 +33,19 @@ inline constexpr int KSV3_TYPE_CLASS_KINDS = 7;
 
 class KSV3_geometry : public KSV3_undoable_transform {
 public:
-    // A geometry on a host geometry (null for none); type KSV3_GT_TO_IDENTIFY
-    // asks the host for the type. The cache is chosen from the type given.
+    // A geometry on a host geometry (null for none) or an internal geometry
+    // (empty for none); type KSV3_GT_TO_IDENTIFY asks the host, or the
+    // internal geometry, for the type. The cache is chosen from the type
+    // given.
+    KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, KSV3_internal_handle internal,
+                  std::int32_t type, KSV3_base_frustum* frustum);
     KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, std::int32_t type,
                   KSV3_base_frustum* frustum);
     // An empty geometry with no cache and no type classes, to be filled later.
     explicit KSV3_geometry(KSV3_g3_globals* globals) noexcept;
+    // A copy reading the same host or internal geometry as other, with its
+    // transform state, type, class numbers and type classes.
+    explicit KSV3_geometry(const KSV3_geometry* other);
     KSV3_geometry(const KSV3_geometry&) = delete;
     KSV3_geometry& operator=(const KSV3_geometry&) = delete;
     ~KSV3_geometry() override;
@@ -43,10 +56,188 @@ public:
     // Frees the type classes, the coplanar classes and the cache.
     void clean_up() noexcept;
 
-    // Builds the cache for host and the current type.
-    void initialise_cache(KSV3_application_geometry* host);
-    // Settles the type (from the host when identify is set) and its bit.
+    // Transform state. Reads go to current_transformp (the set's geometry
+    // while the geometry moves rigidly with its set); operations that change
+    // the state do nothing while it does.
+    KSV3_transform_3d transform() const override;
+    // The transform followed by the set's instance transform while sets are
+    // seen in their instance position.
+    KSV3_transform_3d full_transform() const override;
+    const KSV3_transform_3d* current_before_rigid() const override;
+    const double* intf_offset(int index) const override;
+    void set_transform(const KSV3_transform_3d& t) override;
+    void set_intf_offset(double value, int index) override;
+    void concatenate_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason) override;
+    void concatenate_offset(double value, int index) override;
+    void invert_transform() override;
+    void set_at_identity() override;
+    void reset_all_transforms() override;
+    void reset_for_compute() override;
+    // The base reset, then where the transform is read is decided again.
+    void reset_for_resolve() override;
+    // The own reset unless moving with the set, and the set's reset when
+    // the transform is read there.
+    void independent_reset_for_compute();
+
+    // Carry values into the current position by full_transform (directions
+    // by its rotation only).
+    void apply_transform_to(KSV3_vec_3d& v) const;
+    void apply_transform_to(std::vector<KSV3_vec_3d>& points) const;
+    void apply_transform_rotation_to(KSV3_dir_3d& d) const;
+    void apply_transform_rotation_to(KSV3_vec_3d& v) const;
+    // Adds the interface offset of index, when one applies.
+    void apply_intf_offset_to(double& value, int index) const;
+    // The cache's relative transform, preceded by this geometry's transform
+    // while transforms apply.
+    KSV3_transform_3d relative_transform() const;
+    // Whether other's position differs from this one's by a translation only.
+    bool is_translation_only(const KSV3_geometry& other) const;
+    // Tells the host that the shape of a freeform geometry changed.
+    void apply_shape_change();
+    // Writes the solved position and sizes out: to the host for host
+    // geometry, to the internal geometry otherwise. transformed is set when
+    // the host was told of a transform; size_changes counts sizes told.
+    void apply_transform(bool* transformed, int* size_changes);
+
+    // Values in the current position: cached values carried by the current
+    // transform; directions tagged with the geometry's parallel class and
+    // direction class; scalars with the interface offsets added.
+    KSV3_vec_3d point_value() const;
+    KSV3_vec_3d line_base_point() const;
+    KSV3_vec_3d pattern_base_point() const;
+    KSV3_vec_3d circle_centre() const;
+    KSV3_vec_3d plane_base_point() const;
+    KSV3_vec_3d cylinder_centre() const;
+    KSV3_vec_3d sphere_centre() const;
+    KSV3_vec_3d spin_centre() const;
+    KSV3_vec_3d pcurve_plane_point() const;
+    KSV3_vec_3d cone_centre() const;
+    KSV3_vec_3d torus_centre() const;
+    KSV3_vec_3d ellipse_centre() const;
+    KSV3_vec_3d my_control_point(int index, bool transformed) const;
+    KSV3_vec_3d my_surface_control_point(int u_index, int v_index, bool transformed) const;
+    KSV3_vec_3d cone_apex() const;
+    KSV3_dir_3d line_direction() const;
+    KSV3_dir_3d circle_axis() const;
+    KSV3_dir_3d plane_normal() const;
+    KSV3_dir_3d cylinder_axis_dir() const;
+    KSV3_dir_3d sweep_direction() const;
+    KSV3_dir_3d spin_direction() const;
+    KSV3_dir_3d pcurve_direction() const;
+    KSV3_dir_3d para_surface_direction() const;
+    KSV3_dir_3d torus_axis_dir() const;
+    KSV3_dir_3d cone_axis_dir() const;
+    KSV3_dir_3d ellipse_axis() const;
+    KSV3_dir_3d pattern_direction() const;
+    // Untagged.
+    KSV3_dir_3d major_axis_dir() const;
+    KSV3_dir_3d minor_axis_dir() const;
+    KSV3_dir_3d x_axis() const;
+    KSV3_dir_3d y_axis() const;
+    double circle_radius() const;
+    double cylinder_radius() const;
+    double sphere_radius() const;
+    double spin_radius() const;
+    double ellipse_major_radius() const;
+    double ellipse_minor_radius() const;
+    double torus_major_radius() const;
+    double torus_minor_radius() const;
+    double cone_half_angle() const;
+    double cone_radius() const;
+    double pattern_value() const;
+    // By type: the geometry's characteristic point, direction and radius.
+    KSV3_vec_3d value() const;
+    KSV3_dir_3d direction() const;
+    // Alias 4 means the major axis.
+    KSV3_dir_3d direction(KSV3_alias_type alias) const;
+    double radius() const;
+    double major_radius() const;
+    double minor_radius() const;
+    bool help_vector() const noexcept { return radial(); }
+
+    // Internal freedoms change as interface offsets, never in the cache.
+    void set_radius(double r);
+    void set_cone_radius(double r);
+    void set_major_radius(double r);
+    void set_minor_radius(double r);
+    void set_half_angle(double a);
+    // Replaces the offset: the value counts from the initial pattern value.
+    void set_pattern_value(double v);
+    // Moves a geometry on an internal point to v; others are left alone.
+    void set_value(const KSV3_vec_3d& v);
+
+    // Internal freedoms read and set uniformly by index: 0 is the radius,
+    // major radius, half angle or pattern value; 1 the radius, minor radius,
+    // cone radius or pattern value. Other kinds have none (0, no change).
+    double internal_freedom(int index) const;
+    void set_internal_freedom(int index, double value);
+    // The dimension type that sets the freedom of the index.
+    dimension_type internal_freedom_type(int index) const noexcept;
+    // 1 for the minor radius of an ellipse or torus, else 0.
+    int internal_freedom_number(dimension_type type) const noexcept;
+    int internal_freedom_class_number(dimension_type type) const noexcept;
+    void set_internal_freedom_class_number(dimension_type type, int number) noexcept;
+
+    // Freedoms of the geometry: rigid ones (position and orientation) and
+    // internal ones (sizes); under an alias, those of the kind presented.
+    int degrees_of_freedom() const noexcept;
+    int n_internal_dof() const noexcept;
+    // A cone's radius is a second internal freedom when moving and evaluating.
+    int n_internal_dof_move_eval() const noexcept;
+    int n_positional_dofs(KSV3_alias_type alias) const noexcept;
+    int n_angular_dofs(KSV3_alias_type alias) const noexcept;
+    int n_parameters(KSV3_alias_type alias) const noexcept;
+    // The size a dimension of the type measures.
+    double measured_internal_freedom(dimension_type type) const;
+    // Whether other, of the same type, has the same sizes.
+    bool equal_internal_freedoms(const KSV3_geometry& other) const;
+    // Tells the host of a changed under-defined component set.
+    void apply_changed_underdefined_status(int old_status, int new_status);
+    // An ellipse whose major axis is not normal to its axis.
+    bool impossible_user_geometry() const;
+    // The component bits in which other, another solution of this geometry,
+    // differs from it.
+    int underdefined_components(const KSV3_geometry& other, double linear, double angular) const;
+
+    // Grows the box by a few representative points of the geometry: its
+    // value point, the corners of its radius, or samples of its curve or
+    // surface.
+    void add_to_box(KSV3_geometry_box& box) const;
+
+    // The angle of point about a circle, torus or ellipse; t is left alone
+    // for other kinds.
+    void parameter_of_point(const KSV3_vec_3d& point, double* t) const;
+    // Cone surface parameters; false (and zeros) for other kinds.
+    bool parameters_of_point(const KSV3_vec_3d& point, double* u, double* v) const;
+    // Parameter tolerances of a surface from its parameter ranges.
+    void parametric_accuracies(double* u_accuracy, double* v_accuracy) const;
+    // Whether t is at a bound of a bounded curve: in space, or in parameter
+    // space where the curve hardly moves.
+    bool parameter_at_bound(KSV3_g3_globals* globals, double t) const;
+    // An angle measured in the frame (x, y) converted into this geometry's
+    // frame of x_axis and y_axis, and back; into [0, 2 pi).
+    double convert_axis_parameter(double t, const KSV3_dir_3d& x, const KSV3_dir_3d& y) const;
+    double inverse_convert_axis_parameter(double t, const KSV3_dir_3d& x, const KSV3_dir_3d& y) const;
+    // The same with the frame of other carried onto this geometry's circle.
+    double convert_axis_parameter(double t, const KSV3_geometry& other) const;
+    double inverse_convert_axis_parameter(double t, const KSV3_geometry& other) const;
+
+    // Builds the cache: on the internal geometry when there is one (bound to
+    // source when given), else a copy of source's data, else the cache of
+    // the current type on host.
+    void initialise_cache(KSV3_application_geometry* host, KSV3_internal_handle internal, const KSV3_geometry* source);
+    // Settles the type (the internal geometry's, or the host's when identify
+    // is set) and its bit.
     void cache_type(bool identify);
+
+    // Copies everything but the cache from other.
+    KSV3_geometry& copy_most(const KSV3_geometry* other);
+    // Makes this geometry a copy of other.
+    void set_original(KSV3_geometry* other);
+    // Rebinds this geometry to an internal geometry, whose type it takes.
+    void setup_internal(KSV3_internal_handle internal);
+    // The internal geometry, empty for host geometry.
+    KSV3_internal_handle internal() const;
 
     // Decides where the transform is read: the set's geometry while the set
     // moves as one rigid body (and sets are not solved apart), else here.
@@ -96,9 +287,103 @@ public:
     void set_internal_freedom_2_class(int c) noexcept { m_internal_freedom_2_class = c; }
     // Every class number 0, the coplanar data cleared, the type classes reset.
     void reset_class_numbers();
+    // Resets the type classes of kinds 0, 1 and 2.
+    void reset_type_classes();
+
+    // The kind the geometry presents under an alias.
+    KSV3_geometry_type alias() const noexcept;
+    KSV3_geometry_type true_alias() const noexcept;
+    KSV3_geometry_type centre_alias() const noexcept;
+    KSV3_geometry_type rigid_alias() const noexcept;
+    KSV3_geometry_type alias_type(KSV3_alias_type alias) const noexcept;
+    // Pushes the aliases a freedom enquiry may dimension the geometry under;
+    // false, pushing nothing, for kinds that take no dimension.
+    bool get_dimensionable_aliases_for_dof(std::vector<KSV3_alias_type>& stack) const;
+    // The radius circle roots add under the alias; 0 for the plane alias and
+    // for kinds that present no circle, cylinder or sphere.
+    double circle_root_radius(KSV3_alias_type alias) const;
+
+    bool point_like() const noexcept { return (m_type_bp & KSV3_BP_POINT_LIKE) != 0; }
+    bool axis_like() const noexcept { return (m_type_bp & KSV3_BP_AXIS_LIKE) != 0; }
+    bool planar() const noexcept { return (m_type_bp & KSV3_BP_PLANAR) != 0; }
+    bool directed() const noexcept { return (m_type_bp & KSV3_BP_DIRECTED) != 0; }
+    bool radial() const noexcept { return (m_type_bp & KSV3_BP_RADIAL) != 0; }
+
+    // Class numbers of each kind in the type classes of a types-table kind;
+    // without one, for the partition's kind; local, for the local kind 5.
+    // A kind the geometry's type does not carry answers -1 and is not set.
+#define KSV3_GEOMETRY_CLASS_GETTERS(kind)                                                                              \
+    std::int32_t kind##_class(KSV3_tt_type tt) const;                                                                  \
+    std::int32_t kind##_class() const;                                                                                 \
+    std::int32_t local_##kind##_class() const;
+#define KSV3_GEOMETRY_CLASS_ACCESSORS(kind)                                                                            \
+    KSV3_GEOMETRY_CLASS_GETTERS(kind)                                                                                  \
+    void set_##kind##_class(KSV3_tt_type tt, std::int32_t number);
+    KSV3_GEOMETRY_CLASS_ACCESSORS(circle)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(direction)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(major_axis_direction)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(point)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(line)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(ellipse)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(plane)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(sphere)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(cylinder)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(cone)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(torus)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(parametric_curve)
+    KSV3_GEOMETRY_CLASS_GETTERS(radius)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(minor_radius)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(half_angle)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(relative_transform)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(linear_pattern)
+    KSV3_GEOMETRY_CLASS_ACCESSORS(circular_pattern)
+#undef KSV3_GEOMETRY_CLASS_ACCESSORS
+#undef KSV3_GEOMETRY_CLASS_GETTERS
+    // The major-axis direction class under alias 4, else the direction class.
+    std::int32_t direction_class(KSV3_alias_type alias) const;
+
+    // Signed direction alignment classes: the sign says whether the direction
+    // runs with or against its class. Alias 4 addresses the major axis.
+    std::int32_t direction_alignment_class(KSV3_tt_type tt, KSV3_alias_type alias) const;
+    void set_direction_alignment_class(KSV3_tt_type tt, KSV3_alias_type alias, std::int32_t number);
+    // 0 for a geometry without a direction.
+    std::int32_t direction_alignment_class(KSV3_alias_type alias) const;
+    // -1, 0 or +1.
+    int direction_alignment_sign(KSV3_alias_type alias) const;
+
+    // The coplanar classes under an alias, null (count 0) when none.
+    const std::int32_t* coplanar_classes(KSV3_alias_type alias, int* count) const;
+    bool coplanar_class_assigned(KSV3_alias_type alias) const;
+    bool in_coplanar_class(KSV3_alias_type alias, std::int32_t number) const;
+    // The first shared number, in this geometry's order, goes to number.
+    bool common_coplanar_class(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                               std::int32_t* number) const;
+    bool same_coplanar_class(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias) const;
+    bool same_coplanar_class(KSV3_alias_type alias, const KSV3_geometry& g1, KSV3_alias_type alias1,
+                             const KSV3_geometry& g2, KSV3_alias_type alias2) const;
+    // Whether the geometry can lie in several planes at once.
+    bool multiple_coplanar_classes() const noexcept;
+    // Number 0 clears every coplanar class.
+    void set_coplanar_class_number(KSV3_alias_type alias, std::int32_t number);
+    void replace_coplanar_class_number(KSV3_alias_type alias, std::int32_t old_number, std::int32_t new_number);
+    void reset_coplanar_data() noexcept
+    {
+        clear_coplanar_data();
+    }
 
 private:
     void clear_coplanar_data() noexcept;
+    // The record of a types-table kind, null for codes without records.
+    KSV3_gtype_classes* classes_of(KSV3_tt_type tt) const noexcept;
+    // The record holding direction alignment classes for kind tt.
+    KSV3_gtype_classes* alignment_classes_of(KSV3_tt_type tt) const noexcept;
+    // Curve or sweep points at thirds of the parameter range.
+    void add_curve_samples(KSV3_geometry_box& box) const;
+    // The sizes of the output stage, by type.
+    void apply_size_changes(KSV3_application_geometry* host, int* size_changes);
+    std::unique_ptr<KSV3_i_geom_data> new_analytic_cache(KSV3_application_geometry* host);
+    // All seven type-class objects made anew for the type.
+    void make_type_classes();
 
     std::int32_t m_type = KSV3_GT_TO_IDENTIFY;
     KSV3_geometry_type_bp m_type_bp = type_bp_of_type(KSV3_GT_TO_IDENTIFY);

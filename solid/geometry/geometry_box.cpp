@@ -39,3 +39,23 @@ double KSV3_geometry_box::max_side() const
 {
     return std::max({max_[0] - min_[0], max_[1] - min_[1], max_[2] - min_[2]});
 }
+
+KSV3_vec_3d KSV3_geometry_box::centre() const
+{
+    return KSV3_vec_3d((min_[0] + max_[0]) / 2, (min_[1] + max_[1]) / 2, (min_[2] + max_[2]) / 2);
+}
+
+bool KSV3_geometry_box::within_box(const KSV3_vec_3d& point, bool with_tolerance) const
+{
+    if (!valid())
+        return false;
+    const double p[3] = {point.x, point.y, point.z};
+    const double tolerance = resolutions_->resabs;
+    for (int k = 0; k < 3; ++k) {
+        const bool inside = with_tolerance ? p[k] >= min_[k] - tolerance && p[k] <= max_[k] + tolerance
+                                           : p[k] > min_[k] && p[k] < max_[k];
+        if (!inside)
+            return false;
+    }
+    return true;
+}

@@ -20,6 +20,11 @@ public:
     void reset() { count_ = 0; }
 
     bool valid() const { return count_ > 1; }
+    int count() const { return count_; }
+    // The midpoint of the bounds.
+    KSV3_vec_3d centre() const;
+    // Inside a valid box: strictly, or within resabs of it.
+    bool within_box(const KSV3_vec_3d& point, bool with_tolerance) const;
     // The largest of the extents along x, y and z.
     double max_side() const;
 

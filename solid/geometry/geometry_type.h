@@ -32,11 +32,13 @@ enum KSV3_geometry_type : std::int32_t {
     KSV3_GT_NONE = 32
 };
 
-// How a geometry is seen: as itself, by its centre geometry, as a plane or
-// by its rigid alias.
+// How a geometry is seen: by its centre geometry (0 and 1), as a plane, by
+// its rigid alias, or as itself.
 enum KSV3_alias_type : std::int32_t {
     KSV3_ALIAS_SELF = 0,
     KSV3_ALIAS_CENTRE = 1,
     KSV3_ALIAS_PLANE = 2,
-    KSV3_ALIAS_RIGID = 3
+    KSV3_ALIAS_RIGID = 3,
+    KSV3_ALIAS_MAJOR_AXIS = 4, // itself, its direction meaning the major axis
+    KSV3_ALIAS_WHOLE = 5       // itself
 };

@@ -17,6 +17,13 @@ inline constexpr std::int32_t KSV3_GT_TO_IDENTIFY = 28;
 inline constexpr KSV3_geometry_type_bp KSV3_BP_PLANAR_PARAMETRIC_CURVE = 0x10000;
 inline constexpr KSV3_geometry_type_bp KSV3_BP_PLANAR_SPLINE_CURVE = 0x20000;
 
+// Families of kinds as masks of their type bits.
+inline constexpr KSV3_geometry_type_bp KSV3_BP_POINT_LIKE = 0x21;      // point, sphere
+inline constexpr KSV3_geometry_type_bp KSV3_BP_AXIS_LIKE = 0x1000e116; // kinds with an axis line
+inline constexpr KSV3_geometry_type_bp KSV3_BP_PLANAR = 0x3210c;       // kinds with a plane
+inline constexpr KSV3_geometry_type_bp KSV3_BP_DIRECTED = 0x180be15e;  // kinds with a direction
+inline constexpr KSV3_geometry_type_bp KSV3_BP_RADIAL = 0x6134;        // kinds with a radius
+
 // Rigid freedoms a body of this kind can lose: 3 for a point, 6 for a curve
 // with no symmetry, 0 for kinds that do not move.
 int rigid_dof_count(std::int32_t type) noexcept;

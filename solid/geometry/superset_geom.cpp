@@ -1,5 +1,7 @@
 #include "solid/geometry/superset_geom.h"
 
+#include "solid/geometry/transform_3d.h"
+
 #include <algorithm>
 
 KSV3_superset_geom::KSV3_superset_geom(KSV3_g3_globals* globals) : KSV3_geometry(globals, nullptr, KSV3_GT_SET, nullptr)
@@ -26,4 +28,38 @@ void KSV3_superset_geom::grow()
     m_heap = std::move(storage);
     m_storage = m_heap.get();
     m_capacity = capacity;
+}
+
+void KSV3_superset_geom::move_members(const KSV3_transform_3d& change)
+{
+    for (std::size_t i = 0; i < m_count; ++i)
+        member(i)->concatenate_transform(change, KSV3_REASON_CONCATENATED);
+}
+
+void KSV3_superset_geom::set_transform(const KSV3_transform_3d& t)
+{
+    const KSV3_transform_3d before = transform();
+    KSV3_geometry::set_transform(t);
+    move_members(t * before.inverse());
+}
+
+void KSV3_superset_geom::set_at_identity()
+{
+    const KSV3_transform_3d before = transform();
+    KSV3_geometry::set_at_identity();
+    move_members(before.inverse());
+}
+
+void KSV3_superset_geom::concatenate_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason)
+{
+    KSV3_geometry::concatenate_transform(t, reason);
+    for (std::size_t i = 0; i < m_count; ++i)
+        member(i)->concatenate_transform(t, reason);
+}
+
+void KSV3_superset_geom::concatenate_offset(double value, int index)
+{
+    KSV3_geometry::concatenate_offset(value, index);
+    for (std::size_t i = 0; i < m_count; ++i)
+        member(i)->concatenate_offset(value, index);
 }

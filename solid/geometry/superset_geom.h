@@ -16,6 +16,14 @@ public:
 
     bool a_superset() const override { return true; }
 
+    // Each change of the super set's transform is passed on to its members,
+    // in stack order: the same concatenation, or the change that a new
+    // transform makes to the old one.
+    void set_transform(const KSV3_transform_3d& t) override;
+    void set_at_identity() override;
+    void concatenate_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason) override;
+    void concatenate_offset(double value, int index) override;
+
     // Pushes member unless it is already held.
     void add_member(KSV3_geometry* member);
     std::size_t member_count() const noexcept { return m_count; }
@@ -25,6 +33,8 @@ public:
 
 private:
     void grow();
+    // Every member concatenates change with reason 1.
+    void move_members(const KSV3_transform_3d& change);
 
     static constexpr std::size_t inline_room = 4;
     KSV3_geometry* m_inline[inline_room] = {};

@@ -67,6 +67,10 @@ public:
         m_still_in_set = set != nullptr;
     }
     void leave_set() noexcept { m_still_in_set = false; }
+    // Whether the node came in with an imported model; its internal geometry
+    // then still answers to the host.
+    bool imported() const noexcept { return m_imported; }
+    void set_imported(bool on) noexcept { m_imported = on; }
 
     // The member of a distance class that holds the node, null when none.
     KSV3_distanced_node* distanced_node() const noexcept { return m_distanced_node; }
@@ -171,6 +175,7 @@ private:
     std::int32_t m_inter_int_underdef_status = 0;
     KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
     KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
+    bool m_imported = false;
 };
 
 class KSV3_set_g_node : public KSV3_g_node {

@@ -46,6 +46,12 @@ private:
     std::int32_t m_bits;
 };
 
+// Bits saying why a transform copy changed.
+using KSV3_transform_reason = std::int32_t;
+inline constexpr KSV3_transform_reason KSV3_REASON_CONCATENATED = 1;
+inline constexpr KSV3_transform_reason KSV3_REASON_AT_IDENTITY = 2;
+inline constexpr KSV3_transform_reason KSV3_REASON_SET = 0x40;
+
 class KSV3_undoable_transform : public KSV3_undoable_flags {
 public:
     // Identity copies, at start.
@@ -66,6 +72,30 @@ public:
     virtual const KSV3_transform_3d* current_before_rigid() const { return m_before_rigid.get(); }
     virtual void set_at_start_for_imported() { set_at_start(); }
 
+    // Operations on the copy (and its two interface offsets) selected by
+    // the partition's apply-transforms status; under status 0 none applies
+    // and they do nothing.
+    // The selected copy's offset of index 0 or 1; null under status 0.
+    virtual const double* intf_offset(int index) const;
+    // The copy becomes t.
+    virtual void set_transform(const KSV3_transform_3d& t);
+    virtual void set_intf_offset(double value, int index);
+    // The copy becomes t applied after it.
+    virtual void concatenate_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason);
+    virtual void concatenate_offset(double value, int index);
+    // The copy becomes its inverse.
+    virtual void invert_transform();
+    // The copy becomes the identity, its offsets 0.
+    virtual void set_at_identity();
+    // Every copy the identity, every offset 0, the transform before the
+    // rigid step dropped.
+    virtual void reset_all_transforms();
+    // As reset_all_transforms, and every reason cleared: a new resolve.
+    virtual void reset_for_resolve();
+    // Before a computation: the jiggled copies start from the normal one,
+    // any other copy from the identity.
+    virtual void reset_for_compute();
+
     bool last_chance_solved() const noexcept { return is_set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     void set_last_chance_solved() noexcept { set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     KSV3_transform_3d inter() const { return m_inter; }
@@ -79,8 +109,13 @@ protected:
     bool will_get_rigid() const noexcept { return is_set(KSV3_UNDOABLE_WILL_GET_RIGID); }
     void set_will_get_rigid() noexcept { set(KSV3_UNDOABLE_WILL_GET_RIGID); }
 
+    // The index of the selected copy, -1 under status 0.
+    int selected() const noexcept;
+
     KSV3_g3_globals* m_globals;                        // not owned
     KSV3_transform_3d m_copies[5];                     // statuses 1 to 5
+    double m_offsets[5][2] = {};                       // interface offsets of each copy
+    double m_inter_offsets[2] = {};                    // offsets at the intermediate position
     KSV3_transform_3d m_inter;                         // at the intermediate position
     std::unique_ptr<KSV3_transform_3d> m_before_rigid; // before the rigid step, or null
     std::int32_t m_reasons[6] = {};                    // per status, OR of reasons

@@ -78,6 +78,23 @@ void set_half_angle(double value, void* ag)
 {
     seen("set_half_angle", ag).half_angle = value;
 }
+int transform_of_set(void* ag, double t[16])
+{
+    const solid_geometry& g = seen("transform_of_set", ag);
+    if (!g.instance_given)
+        return KSV3_TOSR_NOT_RETURNED;
+    for (int i = 0; i < 16; ++i)
+        t[i] = g.instance[static_cast<std::size_t>(i)];
+    return KSV3_TOSR_RETURNED;
+}
+KSV3_dof dof_of_set(void* ag)
+{
+    return seen("dof_of_set", ag).dof;
+}
+void pattern_new_value(double value, void* ag)
+{
+    seen("pattern_new_value", ag).radius = value;
+}
 
 // The host's dimension behind an application pointer, with the call logged.
 solid_dimension& seen_dimension(const char* entry, void* ad)
@@ -169,6 +186,11 @@ solid_geometry* solid_host::add_sphere(std::array<double, 3> c, double radius)
     return add({this, KSV3_SPHERE, c, {0, 0, 0}, radius});
 }
 
+solid_geometry* solid_host::add_set()
+{
+    return add({this, KSV3_SET, {0, 0, 0}, {0, 0, 0}});
+}
+
 solid_geometry* solid_host::add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                                       double minor_radius)
 {
@@ -198,6 +220,9 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_radius = &set_radius;
     f.set_minor_radius = &set_minor_radius;
     f.set_half_angle = &set_half_angle;
+    f.pattern_new_value = &pattern_new_value;
+    f.transform_of_set = &transform_of_set;
+    f.dof_of_set = &dof_of_set;
     f.g_status = &g_status;
     return f;
 }

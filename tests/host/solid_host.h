@@ -21,11 +21,15 @@ struct solid_geometry {
     KSV3_g_type type;
     std::array<double, 3> point;     // position, centre or root point
     std::array<double, 3> direction; // direction, axis or normal; as given, not normalised
-    double radius = 0.0;             // radius, major radius of a torus, base radius of a cone
+    double radius = 0.0;             // radius, major radius of a torus, base radius of a cone, pattern value
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
     KSV3_g_node_status status = KSV3_G_UNKNOWN;                                       // last status the solver reported
+    // Of a set: its instance transform, when it has one, and its freedoms.
+    bool instance_given = false;
+    std::array<double, 16> instance{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    KSV3_dof dof = KSV3_DOF_GEOMETRIES_ONLY;
 };
 
 // A dimension or constraint the host places between geometries.
@@ -52,6 +56,7 @@ public:
     solid_geometry* add_cylinder(std::array<double, 3> p, std::array<double, 3> axis, double radius);
     solid_geometry* add_cone(std::array<double, 3> c, std::array<double, 3> axis, double radius, double half_angle);
     solid_geometry* add_sphere(std::array<double, 3> c, double radius);
+    solid_geometry* add_set();
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 

@@ -1,0 +1,431 @@
+#include "solid/geometry/analytic_geom.h"
+
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/vec_3d_operations.h"
+#include "solid/journal/call_back_enums.h"
+#include "solid/freedom/temp_apply_transforms.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The previous value is read as the normal solve sees it, with cache checks
+// off so that reading it cannot refill the cache.
+class previous_value_scope {
+public:
+    explicit previous_value_scope(KSV3_g3_globals* g)
+        : m_partition(g->g3_partition_globals()), m_saved(m_partition->cache_check_allowed()),
+          m_status(g, KSV3_AT_STATUS_1)
+    {
+        m_partition->set_cache_check_allowed(false);
+    }
+    previous_value_scope(const previous_value_scope&) = delete;
+    previous_value_scope& operator=(const previous_value_scope&) = delete;
+    ~previous_value_scope() { m_partition->set_cache_check_allowed(m_saved); }
+
+private:
+    KSV3_g3_partition_globals* m_partition;
+    bool m_saved;
+    KSV3_temp_apply_transforms m_status;
+};
+
+// Change tests against the partition's linear accuracy and exact alignment.
+struct change_test {
+    KSV3_g3_globals* g;
+    bool points(const KSV3_vec_3d& a, const KSV3_vec_3d& b) const
+    {
+        return distance_to_vec(a, b) > g->linear_accuracy();
+    }
+    bool sizes(double a, double b) const { return std::fabs(a - b) > g->linear_accuracy(); }
+    bool directions(const KSV3_dir_3d& a, const KSV3_dir_3d& b) const
+    {
+        return !a.aligned(g, b, true, KSV3_current_accuracy(), nullptr);
+    }
+};
+
+KSV3_parametric_type full_turn(double* lower, double* upper)
+{
+    *lower = 0.0;
+    *upper = 2.0 * std::numbers::pi;
+    return KSV3_PARAMETRIC_PERIODIC;
+}
+
+} // namespace
+
+// ---- point -----------------------------------------------------------------
+
+bool KSV3_point_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_vec_3d before(0);
+    if (report_change) {
+        const previous_value_scope scope(g->globals());
+        before = g->point_value();
+    }
+    g->frustum()->point_data(&m_point, external());
+    return report_change && change_test{g->globals()}.points(before, m_point);
+}
+void KSV3_point_geom::apply_transform_internal()
+{
+    m_point = point_value();
+}
+KSV3_vec_3d KSV3_point_geom::point_value() const
+{
+    return m_point;
+}
+
+// ---- line ------------------------------------------------------------------
+
+bool KSV3_line_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_ray_3d before;
+    if (report_change) {
+        const previous_value_scope scope(g->globals());
+        before = KSV3_ray_3d(g->line_base_point(), g->line_direction());
+    }
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d direction;
+    g->frustum()->line_point(&point, external());
+    g->frustum()->line_direction(&direction, external());
+    m_line = KSV3_ray_3d(point, direction);
+    if (!report_change)
+        return false;
+    const change_test changed{g->globals()};
+    return changed.points(before.point(), m_line.point()) || changed.directions(*before.dir(), g->direction());
+}
+void KSV3_line_geom::apply_transform_internal()
+{
+    m_line = KSV3_ray_3d(line_base_point(), line_direction());
+}
+KSV3_vec_3d KSV3_line_geom::line_base_point() const
+{
+    return m_line.point();
+}
+KSV3_dir_3d KSV3_line_geom::line_direction() const
+{
+    return *m_line.dir();
+}
+
+// ---- plane -----------------------------------------------------------------
+
+bool KSV3_plane_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_pla_3d before;
+    if (report_change) {
+        const previous_value_scope scope(g->globals());
+        before = KSV3_pla_3d(g->plane_base_point(), g->plane_normal());
+    }
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d normal;
+    g->frustum()->plane_point(&point, external());
+    g->frustum()->plane_normal(&normal, external());
+    m_plane = KSV3_pla_3d(point, normal);
+    if (!report_change)
+        return false;
+    const change_test changed{g->globals()};
+    return changed.points(before.point(), g->value()) || changed.directions(*before.dir(), g->direction());
+}
+KSV3_vec_3d KSV3_plane_geom::plane_base_point() const
+{
+    return m_plane.point();
+}
+KSV3_dir_3d KSV3_plane_geom::plane_normal() const
+{
+    return *m_plane.dir();
+}
+
+// ---- circle ----------------------------------------------------------------
+
+bool KSV3_circle_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    KSV3_cir_3d before;
+    if (report_change && !m_axes.needs_initialising()) {
+        const previous_value_scope scope(globals);
+        before = KSV3_cir_3d(globals, g->circle_centre(), g->circle_axis(), g->circle_radius());
+    }
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    g->frustum()->circle_center(&centre, external());
+    g->frustum()->circle_axis(&axis, external());
+    const double radius = g->frustum()->circle_radius(external());
+    m_circle = KSV3_cir_3d(globals, centre, axis, radius);
+    m_axes.update_cache();
+    if (!report_change)
+        return false;
+    const change_test changed{globals};
+    return changed.points(before.centre(), m_circle.centre()) ||
+           changed.directions(before.direction(), g->direction()) || changed.sizes(before.radius(), g->radius());
+}
+void KSV3_circle_geom::apply_transform_to_axes()
+{
+    m_axes.apply_transform();
+}
+KSV3_vec_3d KSV3_circle_geom::circle_centre() const
+{
+    return m_circle.centre();
+}
+KSV3_dir_3d KSV3_circle_geom::circle_axis() const
+{
+    return m_circle.direction();
+}
+double KSV3_circle_geom::circle_radius() const
+{
+    return m_circle.radius();
+}
+KSV3_dir_3d KSV3_circle_geom::x_axis() const
+{
+    return m_axes.x_axis();
+}
+KSV3_dir_3d KSV3_circle_geom::y_axis() const
+{
+    return m_axes.y_axis();
+}
+KSV3_parametric_type KSV3_circle_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    return full_turn(lower, upper);
+}
+bool KSV3_circle_geom::periodic() const
+{
+    return true;
+}
+
+// ---- cylinder --------------------------------------------------------------
+
+bool KSV3_cylinder_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_cyl_3d before;
+    if (report_change) {
+        const previous_value_scope scope(g->globals());
+        before = KSV3_cyl_3d(KSV3_ray_3d(g->cylinder_centre(), g->cylinder_axis_dir()), g->cylinder_radius());
+    }
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d axis;
+    g->frustum()->cylinder_center(&point, external());
+    g->frustum()->cylinder_axis(&axis, external());
+    m_cylinder = KSV3_cyl_3d(KSV3_ray_3d(point, axis), g->frustum()->cylinder_radius(external()));
+    if (!report_change)
+        return false;
+    const change_test changed{g->globals()};
+    return changed.points(*before.vec(), *m_cylinder.vec()) || changed.directions(*before.dir(), g->direction()) ||
+           changed.sizes(before.radius(), g->radius());
+}
+KSV3_vec_3d KSV3_cylinder_geom::cylinder_centre() const
+{
+    return *m_cylinder.vec();
+}
+KSV3_dir_3d KSV3_cylinder_geom::cylinder_axis_dir() const
+{
+    return *m_cylinder.dir();
+}
+double KSV3_cylinder_geom::cylinder_radius() const
+{
+    return m_cylinder.radius();
+}
+
+// ---- sphere ----------------------------------------------------------------
+
+bool KSV3_sphere_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_sph_3d before;
+    if (report_change) {
+        const previous_value_scope scope(g->globals());
+        before = KSV3_sph_3d(g->sphere_centre(), g->sphere_radius());
+    }
+    KSV3_vec_3d centre(0);
+    g->frustum()->sphere_center(&centre, external());
+    m_sphere = KSV3_sph_3d(centre, g->frustum()->sphere_radius(external()));
+    if (!report_change)
+        return false;
+    const change_test changed{g->globals()};
+    return changed.points(before.centre(), m_sphere.centre()) || changed.sizes(before.radius(), m_sphere.radius());
+}
+KSV3_vec_3d KSV3_sphere_geom::sphere_centre() const
+{
+    return m_sphere.centre();
+}
+double KSV3_sphere_geom::sphere_radius() const
+{
+    return m_sphere.radius();
+}
+
+// ---- cone ------------------------------------------------------------------
+
+bool KSV3_cone_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    KSV3_vec_3d before_centre(0);
+    KSV3_dir_3d before_axis;
+    double before_radius = 0.0;
+    double before_angle = 0.0;
+    if (report_change) {
+        const previous_value_scope scope(globals);
+        before_centre = g->cone_centre();
+        before_axis = g->cone_axis_dir();
+        before_radius = g->cone_radius();
+        before_angle = g->cone_half_angle();
+    }
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    double radius = 0.0;
+    double sin_a = 0.0;
+    double cos_a = 0.0;
+    g->frustum()->cone_data(external(), &centre, &axis, &radius, &sin_a, &cos_a);
+    m_cone = KSV3_con_3d(KSV3_cir_3d(globals, centre, axis, radius), sin_a, cos_a);
+    m_axes.update_cache();
+    if (!report_change)
+        return false;
+    const change_test changed{globals};
+    return changed.points(before_centre, m_cone.centre()) || changed.directions(before_axis, m_cone.direction()) ||
+           changed.sizes(before_radius, m_cone.radius()) ||
+           std::fabs(before_angle - m_cone.half_angle()) > KSV3_float_limit;
+}
+void KSV3_cone_geom::apply_transform_to_axes()
+{
+    m_axes.apply_transform();
+}
+double KSV3_cone_geom::cone_half_angle() const
+{
+    return m_cone.half_angle();
+}
+KSV3_vec_3d KSV3_cone_geom::cone_centre() const
+{
+    return m_cone.centre();
+}
+KSV3_dir_3d KSV3_cone_geom::cone_axis_dir() const
+{
+    return m_cone.direction();
+}
+double KSV3_cone_geom::cone_radius() const
+{
+    return m_cone.radius();
+}
+KSV3_dir_3d KSV3_cone_geom::x_axis() const
+{
+    return m_axes.x_axis();
+}
+KSV3_dir_3d KSV3_cone_geom::y_axis() const
+{
+    return m_axes.y_axis();
+}
+KSV3_parametric_type KSV3_cone_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    return full_turn(lower, upper);
+}
+
+// ---- torus -----------------------------------------------------------------
+
+bool KSV3_torus_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    KSV3_vec_3d before_centre(0);
+    KSV3_dir_3d before_axis;
+    double before_major = 0.0;
+    double before_minor = 0.0;
+    if (report_change) {
+        const previous_value_scope scope(globals);
+        before_centre = g->torus_centre();
+        before_axis = g->torus_axis_dir();
+        before_major = g->torus_major_radius();
+        before_minor = g->torus_minor_radius();
+    }
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    double major = 0.0;
+    g->frustum()->torus_data(external(), &centre, &axis, &major, &m_minor_radius);
+    m_spine = KSV3_cir_3d(globals, centre, axis, major);
+    m_axes.update_cache();
+    if (!report_change)
+        return false;
+    const change_test changed{globals};
+    return changed.points(before_centre, m_spine.centre()) || changed.directions(before_axis, g->direction()) ||
+           changed.sizes(before_minor, m_minor_radius) || changed.sizes(before_major, m_spine.radius());
+}
+void KSV3_torus_geom::apply_transform_to_axes()
+{
+    m_axes.apply_transform();
+}
+KSV3_vec_3d KSV3_torus_geom::torus_centre() const
+{
+    return m_spine.centre();
+}
+double KSV3_torus_geom::torus_major_radius() const
+{
+    return m_spine.radius();
+}
+double KSV3_torus_geom::torus_minor_radius() const
+{
+    return m_minor_radius;
+}
+KSV3_dir_3d KSV3_torus_geom::torus_axis_dir() const
+{
+    return m_spine.direction();
+}
+KSV3_dir_3d KSV3_torus_geom::x_axis() const
+{
+    return m_axes.x_axis();
+}
+KSV3_dir_3d KSV3_torus_geom::y_axis() const
+{
+    return m_axes.y_axis();
+}
+KSV3_parametric_type KSV3_torus_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    return full_turn(lower, upper);
+}
+
+// ---- set -------------------------------------------------------------------
+
+bool KSV3_set_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    const KSV3_transform_3d* before = m_instance.frustum_instance_transform();
+    const bool had = before != nullptr;
+    const KSV3_transform_3d old = had ? *before : KSV3_transform_3d();
+    KSV3_transform_3d host_transform;
+    if (g->frustum()->transform_of_set(external(), &host_transform))
+        m_instance.set_frustum_transform(&host_transform);
+    else
+        m_instance.set_frustum_transform(nullptr);
+    const KSV3_transform_3d* now = m_instance.frustum_instance_transform();
+    bool changed = report_change && ((now != nullptr) != had ||
+                                     (had && !old.equal(globals, *now, globals->resabs(), globals->resnor())));
+    if (immutable_cache())
+        return changed;
+    const bool full_dof = g->frustum()->dof_of_set(external()) == KSV3_DOF_ALL;
+    changed = changed || (report_change && full_dof != m_full_dof);
+    m_full_dof = full_dof;
+    set_immutable();
+    return changed;
+}
+void KSV3_set_geom::set_instance_transform(const KSV3_transform_3d& transform)
+{
+    m_instance.set_transform(transform);
+}
+void KSV3_set_geom::reset_instance_transform()
+{
+    m_instance.reset_transform();
+}
+bool KSV3_set_geom::instance_transform(KSV3_transform_3d* transform) const
+{
+    return m_instance.instance_transform(transform);
+}
+const KSV3_transform_3d* KSV3_set_geom::frustum_instance_transform() const
+{
+    return m_instance.frustum_instance_transform();
+}
+bool KSV3_set_geom::set_full_dof()
+{
+    return m_full_dof;
+}

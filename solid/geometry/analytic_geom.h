@@ -1,0 +1,162 @@
+#pragma once
+// The caches of the analytic kinds: each keeps one value of its kind as the
+// host last described it (host frame, no transform), refills it from the
+// host on update_cache and can say whether the host data changed. The
+// geometry's accessors carry the values into the current position.
+
+#include "solid/foundation/vec_3d.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/geom_cache.h"
+#include "solid/geometry/geometry_axes.h"
+#include "solid/geometry/instance_transform.h"
+#include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
+#include "solid/geometry/sph_3d.h"
+
+class KSV3_point_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    bool update_cache(bool report_change, bool second) override;
+    // Stores again what the accessors answer: the value does not change.
+    void apply_transform_internal() override;
+    KSV3_vec_3d point_value() const override;
+
+private:
+    KSV3_vec_3d m_point;
+};
+
+class KSV3_line_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    bool update_cache(bool report_change, bool second) override;
+    void apply_transform_internal() override;
+    KSV3_vec_3d line_base_point() const override;
+    KSV3_dir_3d line_direction() const override;
+
+private:
+    KSV3_ray_3d m_line;
+};
+
+class KSV3_plane_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    bool update_cache(bool report_change, bool second) override;
+    KSV3_vec_3d plane_base_point() const override;
+    KSV3_dir_3d plane_normal() const override;
+
+private:
+    KSV3_pla_3d m_plane;
+};
+
+class KSV3_circle_geom : public KSV3_geom_cache {
+public:
+    KSV3_circle_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
+        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    {
+    }
+    bool update_cache(bool report_change, bool second) override;
+    void apply_transform_to_axes() override;
+    KSV3_vec_3d circle_centre() const override;
+    KSV3_dir_3d circle_axis() const override;
+    double circle_radius() const override;
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
+    // Periodic on [0, 2 pi).
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    bool periodic() const override;
+
+private:
+    KSV3_geometry_axes m_axes;
+    KSV3_cir_3d m_circle;
+};
+
+class KSV3_cylinder_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    bool update_cache(bool report_change, bool second) override;
+    KSV3_vec_3d cylinder_centre() const override;
+    KSV3_dir_3d cylinder_axis_dir() const override;
+    double cylinder_radius() const override;
+
+private:
+    KSV3_cyl_3d m_cylinder;
+};
+
+class KSV3_sphere_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    bool update_cache(bool report_change, bool second) override;
+    KSV3_vec_3d sphere_centre() const override;
+    double sphere_radius() const override;
+
+private:
+    KSV3_sph_3d m_sphere;
+};
+
+class KSV3_cone_geom : public KSV3_geom_cache {
+public:
+    KSV3_cone_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
+        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    {
+    }
+    bool update_cache(bool report_change, bool second) override;
+    void apply_transform_to_axes() override;
+    double cone_half_angle() const override;
+    KSV3_vec_3d cone_centre() const override;
+    KSV3_dir_3d cone_axis_dir() const override;
+    double cone_radius() const override;
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+
+private:
+    KSV3_con_3d m_cone;
+    KSV3_geometry_axes m_axes;
+};
+
+// The torus is kept by its spine circle and its minor radius.
+class KSV3_torus_geom : public KSV3_geom_cache {
+public:
+    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
+        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    {
+    }
+    bool update_cache(bool report_change, bool second) override;
+    void apply_transform_to_axes() override;
+    KSV3_vec_3d torus_centre() const override;
+    double torus_major_radius() const override;
+    double torus_minor_radius() const override;
+    KSV3_dir_3d torus_axis_dir() const override;
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+
+private:
+    KSV3_cir_3d m_spine;
+    double m_minor_radius = 0.0;
+    KSV3_geometry_axes m_axes;
+};
+
+// A set's cache keeps the host's transform of the set, when the host gives
+// one, and whether the host lets the whole set move.
+class KSV3_set_geom : public KSV3_geom_cache {
+public:
+    KSV3_set_geom(KSV3_geometry* geometry, KSV3_application_geometry* host, KSV3_g3_globals* globals) noexcept
+        : KSV3_geom_cache(geometry, host), m_instance(globals)
+    {
+    }
+    // Reads the host's transform of the set each time; whether the set has
+    // all six freedoms only until the cache is made immutable.
+    bool update_cache(bool report_change, bool second) override;
+    void set_instance_transform(const KSV3_transform_3d& transform) override;
+    void reset_instance_transform() override;
+    bool instance_transform(KSV3_transform_3d* transform) const override;
+    const KSV3_transform_3d* frustum_instance_transform() const override;
+    bool set_full_dof() override;
+
+private:
+    bool m_full_dof = false;
+    KSV3_instance_transform m_instance;
+};

@@ -1,0 +1,8 @@
+#include "solid/geometry/base_frustum.h"
+
+#include "solid/geometry/transform_3d.h"
+
+void KSV3_base_frustum::relative_transform_transform(KSV3_transform_3d* transform, void*)
+{
+    transform->set_identity();
+}

@@ -1,0 +1,284 @@
+#include "solid/geometry/guarded_evaluators.h"
+
+#include "solid/foundation/application_data_checking.h"
+#include "solid/foundation/ksv_graph_globals.h"
+#include "solid/foundation/vec_3d.h"
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/vec_3d_operations.h"
+#include "solid/journal/debug_xmt.h"
+#include "solid/journal/journaller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+// The square root of the machine epsilon: the step that balances truncation
+// against rounding in a one-sided difference.
+constexpr double base_step = 1.4901161193847656e-8;
+// Lengths below this are too short to judge a direction by.
+constexpr double tiny_length = 100 * base_step;
+// Between tiny lengths, only a difference beyond this is reported.
+constexpr double large_difference = 100000 * base_step;
+// A supplied length may differ from the estimate by a fifth; a direction by
+// an angle whose sine is a fifth.
+constexpr double length_tolerance = 0.2;
+constexpr double direction_tolerance = 0.2;
+constexpr double degrees_per_radian = 57.29577951308232;
+// Parametric and spline curves, planar or not.
+constexpr KSV3_geometry_type_bp curve_family = 0x30280;
+
+const KSV3_vec_3d& unset()
+{
+    static const KSV3_vec_3d nan(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::quiet_NaN());
+    return nan;
+}
+
+bool checking(const KSV3_g3_globals* globals)
+{
+    return globals->journalling_and_application_data_checking_is_checking(KSV3_DATA_CHECKING_EXTRA) ||
+           globals->doing_debug_xmit();
+}
+
+int call_number(const KSV3_g3_globals* globals)
+{
+    return globals->ksv_globals()->my_journaller()->last_line();
+}
+
+bool curve_kind(const KSV3_geometry& g)
+{
+    return (g.type_bp() & curve_family) != 0;
+}
+
+// The host's profile point and first derivative at t.
+void host_profile(const KSV3_geometry& g, double t, KSV3_vec_3d* point, KSV3_vec_3d* first)
+{
+    void* host = g.cache()->external();
+    if (curve_kind(g))
+        g.frustum()->parametric_curve_evaluator(t, point, first, nullptr, host);
+    else
+        g.frustum()->sweep_evaluator(t, point, first, nullptr, host);
+}
+
+// Estimates of the first and second derivative from the point and first
+// derivative at t and t + h; false when no estimate can be made.
+bool difference_curve_derivatives(const KSV3_geometry& g, double t, const KSV3_vec_3d* point, const KSV3_vec_3d* first,
+                                  KSV3_vec_3d* first_estimate, KSV3_vec_3d* second_estimate,
+                                  KSV3_discontinuity_side side)
+{
+    KSV3_i_geom_data* cache = g.cache();
+    double lower = 0.0;
+    double upper = 0.0;
+    if (curve_kind(g))
+        cache->parametric_curve_limits(&lower, &upper);
+    else
+        cache->sweep_limits(&lower, &upper);
+    if (t < lower || t > upper)
+        return false;
+    const KSV3_discontinuity_data* discons = cache->discons();
+    if (discons == nullptr)
+        return false;
+    int index = 0;
+    const bool at = discons->discontinuity_at_parameter(t, &index);
+    const double accuracy = std::max({std::fabs(lower), std::fabs(upper), std::fabs(upper - lower)}) * KSV3_float_limit;
+    double h = 0.0;
+    if (!finite_difference_step(t, lower, upper, accuracy, at ? side : KSV3_DS_NO_DISCONTINUITY, &h))
+        return false;
+    if (!at &&
+        discons->find_discontinuity(t, h, &index, h < 0 ? KSV3_DS_LOWER : KSV3_DS_UPPER) != KSV3_DS_NO_DISCONTINUITY)
+        return false;
+    KSV3_vec_3d moved_point = unset();
+    KSV3_vec_3d moved_first = unset();
+    host_profile(g, t + h, first_estimate != nullptr ? &moved_point : nullptr,
+                 second_estimate != nullptr ? &moved_first : nullptr);
+    if (first_estimate != nullptr) {
+        if (point == nullptr)
+            return false;
+        *first_estimate = (moved_point - *point) / h;
+    }
+    if (second_estimate != nullptr) {
+        if (first == nullptr)
+            return false;
+        *second_estimate = (moved_first - *first) / h;
+    }
+    return true;
+}
+
+void compare_profile(const KSV3_g3_globals* globals, const KSV3_vec_3d* point, const KSV3_vec_3d* first,
+                     const KSV3_vec_3d* second, const KSV3_geometry& g, double t, KSV3_discontinuity_side side,
+                     const std::string& first_name, const std::string& second_name);
+
+// The common form of the curve and sweep evaluators.
+void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                     const KSV3_geometry& g, double t, bool sweep, const char* first_name, const char* second_name)
+{
+    void* host = g.cache()->external();
+    if (host == nullptr)
+        return; // the solver's own curves are evaluated by their internal geometry
+    if (sweep)
+        g.frustum()->sweep_evaluator(t, point, first, second, host);
+    else
+        g.frustum()->parametric_curve_evaluator(t, point, first, second, host);
+    compare_profile(globals, point, first, second, g, t, KSV3_DS_NO_DISCONTINUITY, first_name, second_name);
+}
+
+// Estimates the asked derivatives on the side and reports disagreements.
+void compare_profile(const KSV3_g3_globals* globals, const KSV3_vec_3d* point, const KSV3_vec_3d* first,
+                     const KSV3_vec_3d* second, const KSV3_geometry& g, double t, KSV3_discontinuity_side side,
+                     const std::string& first_name, const std::string& second_name)
+{
+    if (!checking(globals) || (first == nullptr && second == nullptr))
+        return;
+    const int call = call_number(globals);
+    // A derivative is compared only when the value it is differenced from
+    // was asked for too.
+    KSV3_vec_3d first_estimate = unset();
+    KSV3_vec_3d second_estimate = unset();
+    const bool compare_first = first != nullptr && point != nullptr;
+    const bool compare_second = second != nullptr && first != nullptr;
+    if (!difference_curve_derivatives(g, t, point, first, compare_first ? &first_estimate : nullptr,
+                                      compare_second ? &second_estimate : nullptr, side))
+        return;
+    if (compare_first)
+        compare_derivative(globals, first_estimate, *first, first_name.c_str(), call);
+    if (compare_second)
+        compare_derivative(globals, second_estimate, *second, second_name.c_str(), call);
+}
+
+// The name of a derivative at one side of a discontinuity.
+std::string discon_name(const char* kind, KSV3_discontinuity_side side, const char* order)
+{
+    return std::string(kind) + (side == KSV3_DS_UPPER ? "upper discontinuity " : "lower discontinuity ") + order;
+}
+
+} // namespace
+
+bool finite_difference_step(double t, double lower, double upper, double accuracy, KSV3_discontinuity_side side,
+                            double* h)
+{
+    double step = t <= 1.0 ? base_step : base_step * std::fabs(t);
+    if (accuracy > step)
+        step = accuracy;
+    step = (t + step) - t;
+    switch (side) {
+    case KSV3_DS_UPPER:
+        *h = step;
+        return t + step <= upper;
+    case KSV3_DS_LOWER:
+        *h = -step;
+        return t - step >= lower;
+    default:
+        if (t + step <= upper) {
+            *h = step;
+            return true;
+        }
+        *h = -step;
+        return t - step >= lower;
+    }
+}
+
+bool compare_derivative(const KSV3_g3_globals* globals, const KSV3_vec_3d& estimate, const KSV3_vec_3d& supplied,
+                        const char* name, int call)
+{
+    const double expected = length(estimate);
+    const double given = length(supplied);
+    const double difference = std::fabs(given - expected);
+    char message[300];
+    if (expected <= tiny_length || given <= tiny_length) {
+        if (difference <= large_difference)
+            return true;
+        std::snprintf(message, sizeof message,
+                      "Possibly inaccurate %s derivative. Supplied length %g, expected length (from finite "
+                      "differencing) %g",
+                      name, given, expected);
+        report_derivative_warning(globals, message, call);
+        return false;
+    }
+    bool agrees = true;
+    if (difference > length_tolerance * expected) {
+        std::snprintf(message, sizeof message,
+                      "Possibly inaccurate %s derivative. Supplied length %g, expected length (from finite "
+                      "differencing) %g, supplied/expected ratio = %1f",
+                      name, given, expected, given / expected);
+        report_derivative_warning(globals, message, call);
+        agrees = false;
+    }
+    const double sine = std::clamp(length(cross(estimate, supplied)) / (expected * given), 0.0, 1.0);
+    if (sine > direction_tolerance) {
+        std::snprintf(message, sizeof message, "Possibly inaccurate %s derivative. Direction approximately %lf %s",
+                      name, std::asin(sine) * degrees_per_radian,
+                      "degrees from the expected direction (obtained from finite differencing)");
+        report_derivative_warning(globals, message, call);
+        agrees = false;
+    }
+    if (dot(estimate, supplied) < 0) {
+        std::snprintf(message, sizeof message,
+                      "Possibly inaccurate %s derivative. Opposite sign to the expected derivative (obtained from "
+                      "finite differencing)",
+                      name);
+        report_derivative_warning(globals, message, call);
+        agrees = false;
+    }
+    return agrees;
+}
+
+void report_derivative_warning(const KSV3_g3_globals* globals, const char* message, int call)
+{
+    KSV3_debug_xmt* writer = globals->transmit_writer();
+    if (writer != nullptr && writer->check_derivs()) {
+        writer->write_check_error(message);
+        return;
+    }
+    if (globals->ksv_globals()->jfile(globals->idim_sys()) == nullptr)
+        return;
+    const std::string text = "WARNING: (call " + std::to_string(call) + "): " + message;
+    globals->journal_warning(text.c_str());
+}
+
+void guarded_parametric_curve_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                        KSV3_vec_3d* second, const KSV3_geometry& geometry, double t)
+{
+    guarded_profile(globals, point, first, second, geometry, t, false, "curve first", "curve second");
+}
+
+void guarded_sweep_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                             KSV3_vec_3d* second, const KSV3_geometry& geometry, double t)
+{
+    guarded_profile(globals, point, first, second, geometry, t, true, "sweep first", "sweep second");
+}
+
+void guarded_spin_evaluator(const KSV3_g3_globals*, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                            const KSV3_geometry& geometry, double t)
+{
+    void* host = geometry.cache()->external();
+    if (host != nullptr)
+        geometry.frustum()->spin_evaluator(t, point, first, second, host);
+}
+
+void guarded_parametric_curve_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                          KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                                          KSV3_discontinuity_side side)
+{
+    geometry.frustum()->parametric_curve_discon_data(t, index + 1, side, point, first, second,
+                                                     geometry.cache()->external());
+    compare_profile(globals, point, first, second, geometry, t, side, discon_name("curve ", side, "first"),
+                    discon_name("curve ", side, "second"));
+}
+
+void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                               KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
+                               KSV3_discontinuity_side side)
+{
+    geometry.frustum()->sweep_discon_data(t, index + 1, side, point, first, second, geometry.cache()->external());
+    compare_profile(globals, point, first, second, geometry, t, side, discon_name("sweep ", side, "first"),
+                    discon_name("sweep ", side, "second"));
+}

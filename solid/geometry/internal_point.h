@@ -1,0 +1,47 @@
+#pragma once
+// KSV3_internal_point: a point the solver makes itself, at a position it
+// keeps and moves.
+
+#include "solid/foundation/vec_3d.h"
+#include "solid/geometry/internal_geometry.h"
+
+class KSV3_g3_globals;
+class KSV3_geometry;
+
+class KSV3_internal_point : public KSV3_internal_geometry {
+public:
+    explicit KSV3_internal_point(const KSV3_vec_3d& position, std::int32_t watermark = 0) noexcept
+        : KSV3_internal_geometry(watermark), m_position(position)
+    {
+    }
+
+    KSV3_geometry_type type() const override { return KSV3_GT_POINT; }
+    void apply_transform(const KSV3_transform_3d& t) override;
+    // A point has no internal freedom.
+    void move_internal_freedom(int, double) override {}
+
+    const KSV3_vec_3d& position() const noexcept { return m_position; }
+    void set_position(const KSV3_vec_3d& position) noexcept { m_position = position; }
+
+private:
+    KSV3_vec_3d m_position;
+};
+
+// KSV3_point: a handle that makes and owns a point geometry on an internal
+// point.
+class KSV3_point {
+public:
+    // A point at the position.
+    KSV3_point(KSV3_g3_globals* globals, const KSV3_vec_3d& position);
+    // A point standing where g's value point stands: made at g's untransformed
+    // value, with g's whole transform state.
+    explicit KSV3_point(const KSV3_geometry& g);
+    KSV3_point(const KSV3_point&) = delete;
+    KSV3_point& operator=(const KSV3_point&) = delete;
+    ~KSV3_point();
+
+    operator KSV3_geometry*() const noexcept { return m_geometry; }
+
+private:
+    KSV3_geometry* m_geometry; // owned
+};

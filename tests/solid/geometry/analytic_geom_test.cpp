@@ -1,0 +1,208 @@
+#include "solid/geometry/analytic_geom.h"
+
+#include "geometry_host_fixture.h"
+#include "solid/foundation/vec_3d.h"
+#include "solid/geometry/dir_3d.h"
+#include "solid/geometry/transform_3d.h"
+#include "solid/graph/g_node.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <typeinfo>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct caches_fixture : test_support::geometry_host_fixture {};
+
+TEST_F(caches_fixture, EachAnalyticKindHasItsCache)
+{
+    struct row {
+        host::solid_geometry* h;
+        std::int32_t type;
+        const std::type_info& cache;
+    } rows[] = {
+        {host.add_point({0, 0, 0}), KSV3_GT_POINT, typeid(KSV3_point_geom)},
+        {host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE, typeid(KSV3_line_geom)},
+        {host.add_plane({0, 0, 0}, {1, 0, 0}), KSV3_GT_PLANE, typeid(KSV3_plane_geom)},
+        {host.add_circle({0, 0, 0}, {1, 0, 0}, 1), KSV3_GT_CIRCLE, typeid(KSV3_circle_geom)},
+        {host.add_cylinder({0, 0, 0}, {1, 0, 0}, 1), KSV3_GT_CYLINDER, typeid(KSV3_cylinder_geom)},
+        {host.add_sphere({0, 0, 0}, 1), KSV3_GT_SPHERE, typeid(KSV3_sphere_geom)},
+        {host.add_cone({0, 0, 0}, {1, 0, 0}, 1, 0.5), KSV3_GT_CONE, typeid(KSV3_cone_geom)},
+        {host.add_torus({0, 0, 0}, {1, 0, 0}, 3, 1), KSV3_GT_TORUS, typeid(KSV3_torus_geom)},
+        {host.add_set(), KSV3_GT_SET, typeid(KSV3_set_geom)},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.type);
+        EXPECT_EQ(typeid(*on(r.h, r.type)->cache()), r.cache);
+    }
+}
+
+// A second read of unchanged host data reports no change; each change of
+// the host's data beyond the kind's tolerance does.
+TEST_F(caches_fixture, UpdatesReportHostChanges)
+{
+    const double below = 1e-13; // under the linear accuracy of a model of size 1000 (4.4e-13)
+    struct row {
+        const char* what;
+        host::solid_geometry* h;
+        std::int32_t type;
+        std::function<void(host::solid_geometry&)> change;
+        bool changed;
+    } rows[] = {
+        {"point moved", host.add_point({1, 2, 3}), KSV3_GT_POINT, [](auto& g) { g.point[0] += 1e-9; }, true},
+        {"point moved below", host.add_point({1, 2, 3}), KSV3_GT_POINT, [&](auto& g) { g.point[0] += below; }, false},
+        {"line turned", host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE, [](auto& g) { g.direction[1] = 1e-7; },
+         true},
+        {"plane moved", host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE, [](auto& g) { g.point[2] = 1e-6; }, true},
+        {"circle radius below", host.add_circle({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CIRCLE,
+         [&](auto& g) { g.radius += below; }, false},
+        {"circle radius", host.add_circle({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CIRCLE, [](auto& g) { g.radius = 3; },
+         true},
+        {"cylinder axis", host.add_cylinder({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CYLINDER,
+         [](auto& g) {
+             g.direction = {0, 1, 0};
+         },
+         true},
+        {"sphere radius", host.add_sphere({0, 0, 0}, 2), KSV3_GT_SPHERE, [](auto& g) { g.radius = 2.5; }, true},
+        {"cone angle", host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE,
+         [](auto& g) { g.half_angle += 1e-12; }, true},
+        {"cone radius below", host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE,
+         [&](auto& g) { g.radius += below; }, false},
+        {"torus minor radius", host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS,
+         [](auto& g) { g.minor_radius = 1.5; }, true},
+        {"torus moved below", host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS,
+         [&](auto& g) { g.point[1] += below; }, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto g = on(r.h, r.type);
+        EXPECT_FALSE(g->cache()->update_cache(true, false));
+        r.change(*r.h);
+        EXPECT_EQ(g->cache()->update_cache(true, false), r.changed);
+        EXPECT_FALSE(g->cache()->update_cache(true, false));
+    }
+}
+
+// The host's values are kept in the host frame; moving the geometry does
+// not count as a change of the host's data.
+TEST_F(caches_fixture, SolvedTransformIsNoHostChange)
+{
+    auto g = on(host.add_point({1, 2, 3}), KSV3_GT_POINT);
+    KSV3_transform_3d shift;
+    shift.set_translation(KSV3_vec_3d(0, 0, 1));
+    g->set_transform(shift);
+    globals.set_apply_transforms(KSV3_AT_STATUS_2);
+    EXPECT_EQ(g->cache()->point_value().z, 3.0);
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    EXPECT_EQ(g->point_value().z, 4.0);
+}
+
+TEST_F(caches_fixture, CirclesAndConesArePeriodicOverAFullTurn)
+{
+    for (std::int32_t type : {KSV3_GT_CIRCLE, KSV3_GT_CONE, KSV3_GT_TORUS}) {
+        auto g = on(type == KSV3_GT_CIRCLE ? host.add_circle({0, 0, 0}, {0, 0, 1}, 1)
+                    : type == KSV3_GT_CONE ? host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5)
+                                           : host.add_torus({0, 0, 0}, {0, 0, 1}, 2, 1),
+                    type);
+        double lower = -1;
+        double upper = -1;
+        EXPECT_EQ(g->cache()->parametric_curve_limits(&lower, &upper), KSV3_PARAMETRIC_PERIODIC);
+        EXPECT_EQ(lower, 0.0);
+        EXPECT_DOUBLE_EQ(upper, 2 * pi);
+    }
+}
+
+// The reference frame is made normal to the axis on the first read and
+// follows the geometry when the host turns its axis.
+TEST_F(caches_fixture, AxesFollowTheAxis)
+{
+    host::solid_geometry* h = host.add_circle({0, 0, 0}, {0, 0, 1}, 1);
+    KSV3_geometry g(&globals, reinterpret_cast<KSV3_application_geometry*>(h), KSV3_GT_CIRCLE, &frustum);
+    EXPECT_TRUE(std::isnan(g.cache()->x_axis().vec_3d().x));
+    g.cache()->update_cache(false, false);
+    const KSV3_vec_3d x0 = g.cache()->x_axis().vec_3d();
+    EXPECT_NEAR(x0.z, 0.0, 1e-15);
+
+    // A quarter turn about the x axis carries z onto -y.
+    h->direction = {0, -1, 0};
+    g.cache()->update_cache(false, false);
+    const KSV3_vec_3d x1 = g.cache()->x_axis().vec_3d();
+    const KSV3_vec_3d y1 = g.cache()->y_axis().vec_3d();
+    EXPECT_NEAR(x1.y, 0.0, 1e-15); // normal to the new axis
+    EXPECT_NEAR(y1.y, 0.0, 1e-15);
+    // Turned by the smallest rotation: x's component along the turn axis is kept.
+    EXPECT_NEAR(x1.x, x0.x, 1e-15);
+    // Still right-handed about the new axis: x cross y = axis.
+    EXPECT_NEAR(x1.z * y1.x - x1.x * y1.z, -1.0, 1e-15);
+
+    // Once output, a frame turned about the unchanged axis is kept as the
+    // untransformed frame.
+    KSV3_transform_3d turn;
+    turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), z_dir()); // about y, the axis
+    g.set_transform(turn);
+    bool transformed = false;
+    int sizes = 0;
+    g.apply_transform(&transformed, &sizes);
+    const KSV3_vec_3d moved_x = g.x_axis().vec_3d();
+    EXPECT_GT(std::fabs(moved_x.x - x1.x), 0.1); // the turn moved the frame
+    g.cache()->update_cache(false, false);
+    const KSV3_vec_3d x2 = g.cache()->x_axis().vec_3d();
+    EXPECT_NEAR(x2.x, moved_x.x, 1e-12);
+    EXPECT_NEAR(x2.y, moved_x.y, 1e-12);
+    EXPECT_NEAR(x2.z, moved_x.z, 1e-12);
+}
+
+// The set's cache keeps the host's transform of the set; a change of it, or
+// of the set's freedoms before the cache is locked, is a change.
+TEST_F(caches_fixture, SetCacheFollowsTheHostTransformOfTheSet)
+{
+    host::solid_geometry* h = host.add_set();
+    h->instance_given = true;
+    h->instance[3] = 5; // a shift of 5 along x
+    h->dof = KSV3_DOF_ALL;
+    auto set = on(h, KSV3_GT_SET);
+    ASSERT_EQ(typeid(*set->cache()), typeid(KSV3_set_geom));
+    EXPECT_TRUE(set->cache()->set_full_dof());
+    KSV3_transform_3d instance;
+    ASSERT_TRUE(set->cache()->instance_transform(&instance));
+    EXPECT_EQ(instance.translation().x, 5.0);
+    ASSERT_NE(set->cache()->frustum_instance_transform(), nullptr);
+    EXPECT_FALSE(set->cache()->update_cache(true, false));
+
+    // The host stops giving a transform: a change.
+    h->instance_given = false;
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+    EXPECT_EQ(set->cache()->frustum_instance_transform(), nullptr);
+    EXPECT_FALSE(set->cache()->instance_transform(&instance));
+    h->instance_given = true;
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+
+    // Freedoms are read again only once the cache is unlocked.
+    h->dof = KSV3_DOF_GEOMETRIES_ONLY;
+    EXPECT_FALSE(set->cache()->update_cache(true, false));
+    set->cache()->unlock_immutable_cache();
+    EXPECT_TRUE(set->cache()->update_cache(true, false));
+    EXPECT_FALSE(set->cache()->set_full_dof());
+}
+
+// A member of a set seen in its instance position is carried by the set's
+// instance transform after its own.
+TEST_F(caches_fixture, MembersAreSeenInTheSetInstancePosition)
+{
+    host::solid_geometry* h = host.add_set();
+    h->instance_given = true;
+    h->instance[11] = 2; // a shift of 2 along z
+    KSV3_set_g_node& set_node = make_node<KSV3_set_g_node>();
+    set_node.set_geometry(on(h, KSV3_GT_SET));
+    KSV3_g_node& node = make_node<KSV3_g_node>();
+    node.set_geometry(on(host.add_point({1, 0, 0}), KSV3_GT_POINT));
+    node.join_set(&set_node);
+    EXPECT_EQ(node.geometry()->point_value().z, 2.0);
+    globals.set_set_in_instance_position(false);
+    EXPECT_EQ(node.geometry()->point_value().z, 0.0);
+}
+
+} // namespace
