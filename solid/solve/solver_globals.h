@@ -1,0 +1,23 @@
+#pragma once
+// KSV3_i_solver_globals: what the rest of the solver reaches of the running
+// KSV3_solver through the partition's globals.
+
+#include "solid/geometry/current_solver_stage.h"
+
+#include <cstdint>
+
+class KSV3_basic_g_node;
+class KSV3_depth_manager;
+
+class KSV3_i_solver_globals {
+public:
+    virtual ~KSV3_i_solver_globals() = default;
+    // The stage of the running solve.
+    virtual KSV3_i_current_solver_stage::stage stage() const = 0;
+    virtual KSV3_depth_manager* depth_manager() = 0;
+    // Remove the depth (column, row); nothing for a column of 0 or less.
+    virtual void remove_depth(std::int32_t column, std::int32_t row) = 0;
+    virtual void add_depth(const KSV3_basic_g_node& node) = 0;
+    // Whether preprocessing may make sub sets.
+    virtual bool make_sub_sets() const = 0;
+};
