@@ -41,6 +41,8 @@ public:
     const QV_cvec& local_end_cvec() const { return m_end; }
     void set_start_cvec(const QV_cvec& point) { m_start = point; }
     void set_end_cvec(const QV_cvec& point) { m_end = point; }
+    // The stored start position carried through the edge's placement.
+    QV_vec3 start_pvec() const;
     void set_start_pvec(const QV_vec3& position);
     void set_end_pvec(const QV_vec3& position);
     void set_start_t(double t) { m_start.t(t); }

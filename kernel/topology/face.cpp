@@ -1,5 +1,6 @@
 #include "kernel/topology/face.h"
 
+#include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/freeform_surface.h"
@@ -35,6 +36,8 @@ TPX_face::~TPX_face()
     release_arcs(m_fins);
     release_arcs(m_props);
     TPX_delete(m_surface);
+    if (QV_world* world = get_world())
+        world->remove_interpenetration_records_of_face(this);
     TPX_delete(m_simplification);
     if (uvbox_set())
         TPX_delete(const_cast<QV_box2*>(m_uvbox));

@@ -12,6 +12,8 @@
 #include "kernel/topology/simplification_data.h"
 
 class QV_surface;
+class QV_svec;
+struct QV_vec3;
 class QV_plane;
 class QV_cylinder;
 class QV_sphere;
@@ -75,6 +77,22 @@ public:
     void set_sense(int value) { set_field(8, 4, value); }
     bool is_tolerant_geometry_set() const { return field(12, 1) != 0; }
     void set_tolerant_geometry_set(bool on) { set_field(12, 1, on ? 1 : 0); }
+
+    // Containment on planar faces bounded by straight edges, in the face's
+    // own coordinates; each answers false when it cannot make the test.
+    // Whether the point, taken onto the surface, lies within resabs of the
+    // boundary.
+    bool point_on_face_boundary(const QV_vec3& point, bool& on) const;
+    // Whether the surface point lies inside the face's loops.
+    bool point_in_face(const QV_svec& point, bool& inside) const;
+    // Where the ray (a unit direction) crosses the face: the hit point and
+    // its surface parameters. With the world's positive-only setting a
+    // crossing behind the origin is no hit.
+    bool ray_through_face(const QV_vec3& origin, const QV_vec3& direction, bool& hit, QV_vec3& point, double& u,
+                          double& v) const;
+    // Settles the geometry that tolerant tests use; the face's exact
+    // geometry serves while none of its edges is tolerant.
+    void prepare_tolerant_geometry() { set_tolerant_geometry_set(true); }
 
     bool is_forward_facing() const { return (get_logicals() & forward_facing_bit) != 0; }
     void set_forward_facing() { set_logical(forward_facing_bit, true); }

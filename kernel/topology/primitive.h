@@ -149,6 +149,10 @@ public:
     void set_tangent_range_full() { set_tangent_range(all_tangents); }
     virtual void set_tangent_range_in_view() { set_tangent_range(all_tangents); }
 
+    // Adds the components of the primitive's placement (its own transform,
+    // then its defining set's when that is another object) to the sums.
+    void add_placement_components(QV_vec3& translation, QV_vec3& axis, double& sine, double& cosine) const;
+
     // Virtual defaults of the model classes.
     virtual QV_geometry* geometry() const { return nullptr; }
     // The placement transform; null for none.

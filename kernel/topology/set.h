@@ -11,6 +11,7 @@ class TPX_edge;
 class TPX_face;
 class TPX_facetted_face;
 class TPX_vertex;
+struct QV_vec3;
 
 // How a set is used.
 enum QVL_set_type : int {
@@ -55,6 +56,8 @@ public:
     QV_typed_stack<TPX_edge>& edges() { return m_edges; }
     QV_typed_stack<TPX_vertex>& vertices() { return m_vertices; }
     QV_typed_stack<TPX_instance_set>& member_sets() { return m_sets; }
+    // Edges where the set's faces cut each other, borrowed.
+    QV_typed_stack<TPX_edge>& self_interpenetration_edges() { return m_self_interpenetration_edges; }
     // Adds an instance set to a group.
     bool add_set(TPX_instance_set* instance);
 
@@ -118,6 +121,11 @@ public:
     int non_analytic_edge_count() const { return m_non_analytic_edges; }
     void count_non_analytic_edge() { ++m_non_analytic_edges; }
 
+    // Where a point lies against the set's faces: 0 outside, 1 inside, 2 on
+    // the boundary; 3 when no test ray could be fired cleanly, 4 when a face
+    // could not be tested.
+    int point_in_set(const QV_vec3& point);
+
     bool is_qv_uptodate() const { return m_qv_uptodate; }
     void set_qv_uptodate(bool on) { m_qv_uptodate = on; }
     bool has_sequestered() const { return m_sequestered; }
@@ -154,6 +162,7 @@ private:
     QV_typed_stack<TPX_vertex> m_vertices;
     QV_typed_stack<TPX_instance_set> m_sets;
     QV_typed_stack<TPX_set> m_replicas;
+    QV_typed_stack<TPX_edge> m_self_interpenetration_edges;
     int m_instance_count = 0;
     int m_non_analytic_edges = 0;
     bool m_qv_uptodate = false;

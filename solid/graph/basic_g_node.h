@@ -20,8 +20,10 @@
 #include <memory>
 
 class KSV3_delayed_resolve;
+class KSV3_g_node;
 class KSV3_graph_h_node_list;
 class KSV3_partition;
+class KSV3_set_g_node;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
@@ -55,6 +57,12 @@ public:
     void set_creation_number(std::int32_t number) override { m_creation_number = number; }
     virtual void set_globals_from_partition();
     KSV3_partition* partition() const;
+
+    // Views of the node: as an ordinary geometry node, as a set; null for other kinds.
+    virtual KSV3_g_node* gnode() { return nullptr; }
+    virtual KSV3_set_g_node* set_gnode() { return nullptr; }
+    // The host's pointer for the node, null when it has none.
+    virtual void* application_pointer() const { return nullptr; }
 
     // Acts only when bit 0 of mode is set: back to the start-of-solve state.
     virtual void initialise(std::int32_t mode);
@@ -126,7 +134,7 @@ public:
     void set_not_changed() { set_worse_status(KSV3_NS_NOT_CHANGED); }
     void set_not_consistent(KSV3_node_status status) { set_worse_status(status); }
     // The geometry status of the current copy.
-    KSV3_g_node_status ksv_status() const;
+    virtual KSV3_g_node_status ksv_status() const;
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
     KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
@@ -141,10 +149,10 @@ public:
     {
         set_worse_output_status(KSV3_d_to_g_node_status(status));
     }
-    void record_previous_output_status() noexcept;
-    void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
+    virtual void record_previous_output_status() noexcept;
+    virtual void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
     void set_inter_from_current() noexcept { m_intermediate_output_status = m_output_status; }
-    void toggle_status(KSV3_undo_mode mode);
+    virtual void toggle_status(KSV3_undo_mode mode);
     void toggle_with_inter();
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept

@@ -31,6 +31,7 @@ class KSV3_e_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
+class KSV3_base_frustum;
 class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
 
@@ -62,6 +63,16 @@ public:
     KSV3_partition* partition() const;
     // Serial number of the node's journal handle.
     std::int32_t io_serial() const noexcept { return m_io_serial; }
+
+    // The host's pointer for the node and the frustum it is read through;
+    // null for a node the solver made itself.
+    void* frustum_pointer() const noexcept { return m_application; }
+    KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
+    void set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept
+    {
+        m_application = application;
+        m_frustum = frustum;
+    }
 
     // Returns the node to its start-of-solve state.
     virtual void initialise();
@@ -213,8 +224,10 @@ private:
     static void gather_from(KSV3_v_node* node, bool forward, const KSV3_flag& visited, KSV3_v_node_stack& out,
                             bool follow_all);
 
-    std::int32_t m_io_serial;       // journal handle's serial number
-    std::int32_t m_creation_number; // order of creation across the system
+    std::int32_t m_io_serial;               // journal handle's serial number
+    void* m_application = nullptr;          // the host's pointer; not owned
+    KSV3_base_frustum* m_frustum = nullptr; // not owned
+    std::int32_t m_creation_number;         // order of creation across the system
     bool m_ignore = false;
     // Normal, jiggled and jiggled-dimension statuses.
     KSV3_node_status m_status[3] = {KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET};

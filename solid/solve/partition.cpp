@@ -5,9 +5,13 @@
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/graph_splitter.h"
 #include "solid/solve/solver.h"
 #include "solid/solve/solver_factory.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,17 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
     initialise(false);
+}
+
+KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t tag)
+    : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, tag)), m_globals(m_own_globals.get()),
+      m_graph(graph), m_tag(tag), m_dimension_list("dimension_list", this),
+      m_info_dimension_list("info_dimension_list", this), m_ignore_dimension_list("ignore_dimension_list", this),
+      m_pruned_dimension_list("pruned_dimension_list", this), m_dormant_d_list("dormant_d_list", this),
+      m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
+      m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
+      m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
+{
 }
 
 KSV3_partition::~KSV3_partition()
@@ -58,6 +73,9 @@ void KSV3_partition::initialise(bool force)
     move_all(&m_pruned_dimension_list, &m_dimension_list);
     move_all(&m_unresolved_list, &m_unknown_list);
     move_all(&m_resolved_list, &m_unknown_list);
+    for (KSV3_g_node_list* list : {&m_unknown_list, &m_dormant_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
     if (m_abort_controller != nullptr)
         m_abort_controller->reset();
     reset_evaluate_state();
@@ -198,4 +216,124 @@ void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
     for (KSV3_g_node_list* list : {&m_unknown_list, &m_resolved_list, &m_unresolved_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
             static_cast<KSV3_basic_g_node*>(it.cur())->toggle_status(mode);
+}
+
+std::int32_t KSV3_partition::n_vertices() const noexcept
+{
+    std::int32_t n = 0;
+    for (const KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        n += list->count();
+    for (const KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        n += list->count();
+    return n;
+}
+
+void KSV3_partition::consume(KSV3_partition& other)
+{
+    other.m_dimension_list.move_to_list(&m_dimension_list);
+    other.m_info_dimension_list.move_to_list(&m_info_dimension_list);
+    other.m_ignore_dimension_list.move_to_list(&m_ignore_dimension_list);
+    other.m_pruned_dimension_list.move_to_list(&m_pruned_dimension_list);
+    other.m_dormant_d_list.move_to_list(&m_dormant_d_list);
+    other.m_unknown_list.move_to_list(&m_unknown_list);
+    other.m_resolved_list.move_to_list(&m_resolved_list);
+    other.m_unresolved_list.move_to_list(&m_unresolved_list);
+    other.m_unresolvable_list.move_to_list(&m_unresolvable_list);
+    other.m_ignore_list.move_to_list(&m_ignore_list);
+    other.m_dormant_list.move_to_list(&m_dormant_list);
+    m_active_bonds += other.m_active_bonds;
+    other.m_active_bonds = 0;
+}
+
+void KSV3_partition::consume(const KSV3_proto_graph& component)
+{
+    for (KSV3_basic_g_node* node : component.geometry)
+        node->move_to_list(node->dormant() ? &m_dormant_list : &m_unknown_list);
+    for (KSV3_d_node* dimension : component.dimensions) {
+        KSV3_partition* source = dimension->partition();
+        dimension->move_to_list(&m_dimension_list);
+        // A counted bond is counted where it now lies.
+        if (dimension->bond_activity() == 0 && source != nullptr && source != this) {
+            source->bond_deactivated();
+            bond_activated();
+        }
+    }
+}
+
+void KSV3_partition::erase_all()
+{
+    for (KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        list->erase_list_members();
+    for (KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        list->erase_list_members();
+    m_active_bonds = 0;
+    m_status = KSV3_DS_RAW;
+}
+
+std::int32_t KSV3_partition::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    std::int32_t found = 0;
+    for (const KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+            auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+            void* application = node->application_pointer();
+            if (application == nullptr)
+                continue;
+            if (found < count) {
+                if (nodes != nullptr)
+                    nodes[found] = node;
+                if (pointers != nullptr)
+                    pointers[found] = application;
+            }
+            ++found;
+        }
+    return found;
+}
+
+std::int32_t KSV3_partition::list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers,
+                                          bool host_only) const
+{
+    std::int32_t found = 0;
+    for (const KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+            auto* node = static_cast<KSV3_v_node*>(it.cur())->dnode();
+            if (node == nullptr || (host_only && node->frustum_pointer() == nullptr))
+                continue;
+            if (found < count) {
+                if (nodes != nullptr)
+                    nodes[found] = node;
+                if (pointers != nullptr)
+                    pointers[found] = node->frustum_pointer();
+            }
+            ++found;
+        }
+    return found;
+}
+
+void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
+{
+    for (KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        list->shuffle(m_globals, swap_creation_numbers);
+    for (KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        list->shuffle(m_globals, swap_creation_numbers);
+}
+
+std::int32_t KSV3_partition::worst_status() const
+{
+    std::int32_t worst = KSV3_D_SOLVED;
+    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; ++it)
+        worst = std::min<std::int32_t>(worst, static_cast<KSV3_v_node*>(it.cur())->output_status());
+    return worst;
 }

@@ -15,10 +15,14 @@
 #include <memory>
 
 class KSV3_basic_g_node;
+class KSV3_d_node;
+class KSV3_graph;
+struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
 class KSV3_i_idimsys_abort_controller;
 class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
+class KSV3_ksv3_master_globals;
 class KSV3_solver;
 
 // Status of a partition's last evaluation.
@@ -69,8 +73,12 @@ public:
     static constexpr std::uint32_t in_fopa_bit = 1u << 17;
     static constexpr std::uint32_t planar_angle_stars_created_bit = 1u << 18;
 
-    // globals are the partition's own; tag numbers it among its graph's partitions.
+    // On globals someone else owns; tag numbers it among its graph's
+    // partitions. The partition starts initialised.
     explicit KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag = -1);
+    // A raw partition of graph with globals of its own: sharing the master's
+    // partition-level globals (share) or a copy of them, tagged tag.
+    KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t tag);
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
     // Erases the nodes of its lists, dimensions before geometry.
@@ -78,9 +86,12 @@ public:
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
     std::int32_t tag() const noexcept { return m_tag; }
+    // The graph the partition belongs to; null outside a graph.
+    KSV3_graph* graph() const noexcept { return m_graph; }
 
     // Brings the partition back to initialised with every node on its home
-    // list; without force, an initialised partition is left alone.
+    // list and every geometry node in its start-of-solve state; without
+    // force, an initialised partition is left alone.
     void initialise(bool force);
     // Readies every node for a solve; called by the solver before preparation.
     void initialise_graph();
@@ -130,6 +141,9 @@ public:
     void set_was_undone(bool on) noexcept { m_was_undone = on; }
     bool do_jiggled_compute() const noexcept { return m_do_jiggled_compute; }
     void set_do_jiggled_compute(bool on) noexcept { m_do_jiggled_compute = on; }
+    bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
+    void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
+    void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
 
     // --- evaluation state bits
     std::uint32_t evaluate_state() const noexcept { return m_evaluate_state; }
@@ -164,6 +178,9 @@ public:
     void set_overdefined(bool on) noexcept { m_overdefined = on; }
     // Zeroes the per-solve counters, as a move-and-evaluate does before it starts.
     void reset_flags_and_ints() noexcept;
+
+    // The worst status the host sees of the partition's dimensions, from solved (11) down.
+    std::int32_t worst_status() const;
 
     // Marks that preprocessing met an over-defined node and tells the abort
     // controller, which may decide to end preprocessing early.
@@ -203,6 +220,30 @@ public:
     void bond_deactivated() noexcept { --m_active_bonds; }
     std::int32_t active_bonds() const noexcept { return m_active_bonds; }
 
+    // --- splitting and merging
+    // Geometry and dimension nodes the partition holds, on every list.
+    std::int32_t n_vertices() const noexcept;
+    bool empty() const noexcept { return n_vertices() == 0; }
+    // Whether the partition may be split into components.
+    bool partitionable() const noexcept { return true; }
+    // Takes the component's nodes into this partition's lists; a dormant
+    // geometry stays dormant.
+    void consume(const KSV3_proto_graph& component);
+    // Takes over every node of other, which is left empty.
+    void consume(KSV3_partition& other);
+    // Erases every node; the partition is raw again.
+    void erase_all();
+
+    // Counted enquiry of the host's geometry nodes: writes at most count of
+    // them and their application pointers into the arrays that are not null,
+    // answers how many there are.
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The same for the dimension nodes; with host_only, only those the host added.
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
+    // Shuffles the order of the node lists (a debugging aid); with
+    // swap_creation_numbers the nodes also trade creation numbers.
+    void shuffle_lists(bool swap_creation_numbers);
+
     // --- undo toggles: swap the current results with the start copies, or
     // with the intermediate ones, and the partition's status with them.
     void toggle_with_start();
@@ -232,7 +273,9 @@ private:
         m_evaluate_state = on ? (m_evaluate_state | bit) : (m_evaluate_state & ~bit);
     }
 
+    std::unique_ptr<KSV3_ksv3_globals> m_own_globals;             // null when on someone else's
     KSV3_ksv3_globals* m_globals;                                  // not owned
+    KSV3_graph* m_graph = nullptr;                                 // not owned; null outside a graph
     std::int32_t m_tag;
     KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // not owned; may be null
     const KSV3_i_current_solver_stage* m_solver_stage = nullptr;   // not owned; may be null
@@ -244,6 +287,7 @@ private:
     bool m_ever_evaluated = false;
     bool m_was_undone = false;
     bool m_do_jiggled_compute = false;
+    bool m_transform_classes_calculated = false;
     bool m_overdefined = false;
     bool m_overdefined_found = false;
     bool m_last_solve_was_aborted = false;

@@ -135,10 +135,21 @@ void KSV3_solver::number_nodes(int count, KSV3_basic_g_node** nodes)
 
 // --- depths
 
+void KSV3_solver::remove_depth(const KSV3_depth_stack& columns, std::int32_t row)
+{
+    if (m_depth_manager.remove_depth(columns, row))
+        m_depth_changed = true;
+}
+
 void KSV3_solver::remove_depth(std::int32_t column, std::int32_t row)
 {
     if (column > 0 && m_depth_manager.remove_depth(column, row))
         m_depth_changed = true;
+}
+
+void KSV3_solver::remove_depth(const KSV3_basic_g_node& node)
+{
+    remove_depth(node.depth_from_root(), node.graph_num());
 }
 
 void KSV3_solver::add_depth(const KSV3_basic_g_node& node)

@@ -8,9 +8,9 @@
 // controller is asked between stages; an aborted solve leaves the partition
 // half-cocked and its unplaced nodes unresolved.
 
+#include "solid/api/i_solver_globals.h"
 #include "solid/graph/depth_manager.h"
 #include "solid/journal/interface_enums.h"
-#include "solid/solve/solver_globals.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,7 +97,9 @@ public:
     // --- what nodes reach through the globals
     KSV3_i_current_solver_stage::stage stage() const override;
     KSV3_depth_manager* depth_manager() override { return &m_depth_manager; }
+    void remove_depth(const KSV3_depth_stack& columns, std::int32_t row) override;
     void remove_depth(std::int32_t column, std::int32_t row) override;
+    void remove_depth(const KSV3_basic_g_node& node) override;
     void add_depth(const KSV3_basic_g_node& node) override;
     bool make_sub_sets() const override { return m_make_sub_sets; }
 

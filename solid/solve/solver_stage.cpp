@@ -1,10 +1,10 @@
 #include "solid/solve/solver_stage.h"
 
+#include "solid/api/i_solver_globals.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/solve/event_timer.h"
 #include "solid/solve/event_timer_record.h"
-#include "solid/solve/solver_globals.h"
 
 KSV3_timed_solver_stage::KSV3_timed_solver_stage(std::unique_ptr<KSV3_i_solver_stage> stage, report_function report,
                                                  KSV3_event_timer* timer)

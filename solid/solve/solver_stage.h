@@ -12,16 +12,6 @@
 class KSV3_event_timer;
 class KSV3_ksv3_globals;
 
-class KSV3_i_solver_stage : public KSV3_i_current_solver_stage {
-public:
-    virtual void started_solve(const std::string& name) = 0;
-    virtual void finished_solve() = 0;
-    virtual void now_in_preprocessing() = 0;
-    virtual void now_in_resolving() = 0;
-    virtual void now_in_compute() = 0;
-    virtual void now_in_status_compute() = 0;
-};
-
 // Remembers the stage last announced; no solve (0) after finished_solve.
 class KSV3_solver_stage final : public KSV3_i_solver_stage {
 public:

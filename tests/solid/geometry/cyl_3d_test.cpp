@@ -5,6 +5,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
+#include "tests/solid/geometry/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ KSV3_dir_3d dir(double x, double y, double z)
     return small_normal(KSV3_vec_3d(x, y, z));
 }
 
-void expect_vec(const KSV3_vec_3d& v, const KSV3_vec_3d& e, double tolerance = tight)
-{
-    EXPECT_NEAR(v.x, e.x, tolerance);
-    EXPECT_NEAR(v.y, e.y, tolerance);
-    EXPECT_NEAR(v.z, e.z, tolerance);
-}
+using test_support::expect_vec;
 
 struct cyl_3d_test : ::testing::Test {
     test_support::geometry_globals globals;
@@ -205,6 +201,44 @@ TEST_F(cyl_3d_test, turning_point_against_cylinders)
     EXPECT_NEAR(on_this.y, 2 * h, tight);
     EXPECT_NEAR(on_other.x, 5 * h, tight);
     EXPECT_NEAR(on_other.y, 5 * h, tight);
+}
+
+TEST_F(cyl_3d_test, points_and_rulings_on_the_surface)
+{
+    // Radius 2 about the z axis.
+    struct point_row {
+        KSV3_vec_3d p;
+        bool on;
+        double error;
+    };
+    const point_row points[] = {
+        {{2, 0, 5}, true, 0.0},
+        {{0, -2, -9}, true, 0.0},
+        {{2.1, 0, 0}, false, 0.1},
+        {{0, 0, 1}, false, 2.0},
+    };
+    for (const point_row& r : points) {
+        KSV3_residual residual;
+        EXPECT_EQ(cylinder.coincident(g, r.p, KSV3_current_accuracy(), &residual), r.on);
+        EXPECT_NEAR(residual.linear(), r.error, tight);
+    }
+    struct line_row {
+        KSV3_ray_3d line;
+        bool on;
+    };
+    const line_row lines[] = {
+        {KSV3_ray_3d({0, 2, 0}, dir(0, 0, 1)), true},
+        {KSV3_ray_3d({-2, 0, 4}, dir(0, 0, -1)), true},
+        {KSV3_ray_3d({0, 2, 0}, dir(0, 1, 1)), false}, // through a surface point, not a ruling
+        {KSV3_ray_3d({0, 3, 0}, dir(0, 0, 1)), false},
+    };
+    for (const line_row& r : lines)
+        EXPECT_EQ(cylinder.coincident(g, r.line, KSV3_current_accuracy(), nullptr), r.on);
+    // On within resabs but not to the floating-point limit: level 2.
+    std::int32_t level = 5;
+    EXPECT_TRUE(
+        cylinder.coincident(g, KSV3_ray_3d({2 + 1e-9, 0, 0}, dir(0, 0, 1)), KSV3_current_accuracy(&level), nullptr));
+    EXPECT_EQ(level, 2);
 }
 
 } // namespace

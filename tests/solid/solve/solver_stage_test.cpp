@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,49 @@ std::vector<std::string> names(const std::string& text)
         out.push_back(line.substr(start, line.rfind(',') - start));
     }
     return out;
+}
+
+using stage = KSV3_i_current_solver_stage::stage;
+
+// Each announcement and the stage it leaves, in a solve's order and out of it.
+void announce_all(KSV3_i_solver_stage& s)
+{
+    const struct {
+        void (*announce)(KSV3_i_solver_stage&);
+        stage expected;
+    } steps[] = {
+        {[](KSV3_i_solver_stage& x) { x.started_solve("solve"); }, KSV3_i_current_solver_stage::started},
+        {[](KSV3_i_solver_stage& x) { x.now_in_preprocessing(); }, KSV3_i_current_solver_stage::preprocessing},
+        {[](KSV3_i_solver_stage& x) { x.now_in_resolving(); }, KSV3_i_current_solver_stage::resolving},
+        {[](KSV3_i_solver_stage& x) { x.now_in_status_compute(); }, KSV3_i_current_solver_stage::status_compute},
+        {[](KSV3_i_solver_stage& x) { x.now_in_compute(); }, KSV3_i_current_solver_stage::compute},
+        {[](KSV3_i_solver_stage& x) { x.finished_solve(); }, KSV3_i_current_solver_stage::none},
+    };
+    for (const auto& step : steps) {
+        step.announce(s);
+        EXPECT_EQ(s.current(), step.expected);
+    }
+}
+
+TEST(SolverStage, PlainStageKeepsTheLastAnnouncement)
+{
+    KSV3_solver_stage s;
+    EXPECT_EQ(s.current(), KSV3_i_current_solver_stage::none);
+    announce_all(s);
+}
+
+TEST(SolverStage, TimedStageRecordsThenForwards)
+{
+    reports.clear();
+    KSV3_event_timer timer;
+    KSV3_timed_solver_stage s(std::make_unique<KSV3_solver_stage>(), &report, &timer);
+    EXPECT_EQ(s.current(), KSV3_i_current_solver_stage::none);
+    EXPECT_FALSE(timer.received_record());
+    announce_all(s);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(names(reports[0]),
+              (std::vector<std::string>{"Started Event Timing", "solve", "Entering Preprocessing", "Entering Resolving",
+                                        "Entering Status Compute", "Entering Compute", "Finished Event Timing"}));
 }
 
 TEST(SolverStage, PlainNotifierFollowsTheAnnouncements)
