@@ -42,7 +42,6 @@ std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<st
 KSV3_graph::KSV3_graph(KSV3_ksv3_master_globals& master, const char* name) : m_master(master), m_name(name)
 {
     KSV3_partition_share first = idim_sys()->create_partiton(master, this, true, 0);
-    first->set_graph_number(0);
     m_partitions.push_back(first);
 }
 
@@ -99,7 +98,6 @@ void KSV3_graph::create_partitions()
     for (std::size_t g = 1; g < groups.size(); ++g) {
         const std::int32_t number = components[groups[g].front()].number;
         KSV3_partition_share partition = idim_sys()->create_partiton(m_master, this, false, number);
-        partition->set_graph_number(number);
         m_partitions.push_back(partition);
         for (std::size_t component : groups[g])
             partition->consume(components[component]);

@@ -197,7 +197,7 @@ std::int32_t KSV3_idimension_system::list_basic_g_nodes(std::int32_t count, KSV3
     std::int32_t taken = 0;
     for (const KSV3_partition_share& share : m_graph->partitions()) {
         KSV3_partition& owner = *share.get();
-        const std::int32_t number = owner.graph_number();
+        const std::int32_t number = owner.tag();
         if (number != 0 && partition != 0 && number != partition)
             continue;
         for (KSV3_node_list* list :

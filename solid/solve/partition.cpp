@@ -1,31 +1,109 @@
 #include "solid/solve/partition.h"
 
 #include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/v_node.h"
 #include "solid/solve/graph_splitter.h"
+#include "solid/solve/solver.h"
+#include "solid/solve/solver_factory.h"
 
 #include <algorithm>
 
-KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals) noexcept
-    : m_globals(globals), m_dimension_list("dimension_list", this), m_unknown_list("unknown_list", this),
-      m_dormant_list("dormant_list", this)
+namespace {
+
+// Moves every node of from onto the tail of to, keeping their order.
+void move_all(KSV3_node_list* from, KSV3_node_list* to)
 {
+    while (KSV3_node* node = from->head()) {
+        node->move_to_list(to);
+        node->move_to_tail();
+    }
 }
 
-KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t number)
-    : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, number)), m_globals(m_own_globals.get()),
-      m_graph(graph), m_graph_number(number), m_dimension_list("dimension_list", this),
-      m_unknown_list("unknown_list", this), m_dormant_list("dormant_list", this)
+} // namespace
+
+KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
+    : m_globals(globals), m_tag(tag), m_dimension_list("dimension_list", this),
+      m_info_dimension_list("info_dimension_list", this), m_ignore_dimension_list("ignore_dimension_list", this),
+      m_pruned_dimension_list("pruned_dimension_list", this), m_dormant_d_list("dormant_d_list", this),
+      m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
+      m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
+      m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
+{
+    initialise(false);
+}
+
+KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t tag)
+    : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, tag)), m_globals(m_own_globals.get()),
+      m_graph(graph), m_tag(tag), m_dimension_list("dimension_list", this),
+      m_info_dimension_list("info_dimension_list", this), m_ignore_dimension_list("ignore_dimension_list", this),
+      m_pruned_dimension_list("pruned_dimension_list", this), m_dormant_d_list("dormant_d_list", this),
+      m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
+      m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
+      m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
 }
 
 KSV3_partition::~KSV3_partition()
 {
-    m_dimension_list.erase_list_members();
-    m_unknown_list.erase_list_members();
-    m_dormant_list.erase_list_members();
+    for (KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        list->erase_list_members();
+    for (KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        list->erase_list_members();
+}
+
+void KSV3_partition::initialise(bool force)
+{
+    if (m_globals != nullptr && m_globals->ksv3_partition_globals() != nullptr && m_globals->user_settings() != nullptr)
+        m_globals->ksv3_partition_globals()->clear_errors(m_globals->user_settings()->model_checking());
+    if (m_status == KSV3_DS_INITIALISED && !force)
+        return;
+    unset_graph_partitions_numbered();
+    // Everything taken out of the last solve comes home; placed and unplaced
+    // geometry waits to be placed again.
+    move_all(&m_ignore_list, &m_unknown_list);
+    move_all(&m_ignore_dimension_list, &m_dimension_list);
+    move_all(&m_pruned_dimension_list, &m_dimension_list);
+    move_all(&m_unresolved_list, &m_unknown_list);
+    move_all(&m_resolved_list, &m_unknown_list);
+    for (KSV3_g_node_list* list : {&m_unknown_list, &m_dormant_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
+    if (m_abort_controller != nullptr)
+        m_abort_controller->reset();
+    reset_evaluate_state();
+    m_overdefined = false;
+    m_status = KSV3_DS_INITIALISED;
+}
+
+void KSV3_partition::initialise_graph()
+{
+    m_max_equal_size_class = 0;
+    m_degree_of_singularity = 0;
+    m_degree_of_unexcited_singularity = 0;
+    m_n_not_resolvable_subdiagrams = 0;
+    m_do_jiggled_compute = false;
+    // Two full passes: the second may rely on what the first set on every node.
+    for (const std::int32_t pass : {1, 2})
+        for (KSV3_node_iter it(&m_unknown_list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->initialise(pass);
+    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; it.next())
+        static_cast<KSV3_v_node*>(it.cur())->initialise();
+}
+
+void KSV3_partition::reset_flags_and_ints() noexcept
+{
+    m_reason_for_exit = 0;
+    m_degree_of_singularity = 0;
+    m_degree_of_unexcited_singularity = 0;
+    m_n_not_resolvable_subdiagrams = 0;
 }
 
 void KSV3_partition::found_overdefined()
@@ -35,26 +113,136 @@ void KSV3_partition::found_overdefined()
         m_abort_controller->overdefined_any_user_query();
 }
 
-void KSV3_partition::initialise(bool force)
+bool KSV3_partition::abort_requested() const
 {
-    if (initialised() && !force)
+    return m_abort_controller != nullptr && m_abort_controller->aborted();
+}
+
+void KSV3_partition::update_abort_statistics()
+{
+    if (m_abort_controller == nullptr)
         return;
-    for (KSV3_node_list* list :
-         {static_cast<KSV3_node_list*>(&m_unknown_list), static_cast<KSV3_node_list*>(&m_dormant_list)})
-        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
-            static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
-    m_status = KSV3_PARTITION_INITIALISED;
+    const KSV3_backdoor_user_aborted_call_log& log = m_abort_controller->get_aborted_call_log();
+    m_call_log.n_abort += log.n_abort;
+    m_call_log.n_overdefined_any += log.n_overdefined_any;
+    m_call_log.n_overdefined_regions += log.n_overdefined_regions;
+    m_call_log.n_numerical_size += log.n_numerical_size;
+    m_call_log.n_solve_size += log.n_solve_size;
+    m_call_log.n_status_calc_size += log.n_status_calc_size;
+    if (!m_last_solve_was_aborted)
+        m_last_solve_was_aborted = m_abort_controller->aborted() || m_abort_controller->intensive_aborted();
+}
+
+void KSV3_partition::reset_abort_statistics() noexcept
+{
+    m_last_solve_was_aborted = false;
+    m_call_log = KSV3_backdoor_user_aborted_call_log{};
+}
+
+std::unique_ptr<KSV3_solver> KSV3_partition::new_solver()
+{
+    static const KSV3_solver_factory plain_factory;
+    const KSV3_i_solver_factory& factory = m_solver_factory != nullptr ? *m_solver_factory : plain_factory;
+    return factory.make_solver(this);
+}
+
+void KSV3_partition::evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
+{
+    new_solver()->evaluate(mode, count, nodes);
+}
+
+KSV3_solve_type KSV3_partition::re_evaluate(bool jiggle, KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
+{
+    return new_solver()->re_evaluate(jiggle, mode, count, nodes);
+}
+
+KSV3_solve_type KSV3_partition::next_re_evaluate_type(int count, KSV3_basic_g_node** nodes, KSV3_evaluate_mode mode)
+{
+    return new_solver()->next_re_evaluate_type(count, nodes, mode);
+}
+
+KSV3_m_and_e_outcome KSV3_partition::move_and_evaluate(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
+                                                       KSV3_m_and_e_outcome* outcomes)
+{
+    return new_solver()->move_and_evaluate(count, nodes, mode, outcomes);
+}
+
+void KSV3_partition::undo_evaluation(KSV3_undo_mode mode)
+{
+    new_solver()->undo_evaluation(mode);
+}
+
+void KSV3_partition::preprocess()
+{
+    new_solver()->do_prepare();
+}
+
+namespace {
+
+// The status a toggle with the start copies leads to.
+KSV3_ds_status toggled_with_start(KSV3_ds_status status) noexcept
+{
+    switch (status) {
+    case KSV3_DS_UNDONE: return KSV3_DS_COMPUTED;
+    case KSV3_DS_DRAG_UNDONE: return KSV3_DS_DRAG_COMPUTED;
+    case KSV3_DS_COMPUTED:
+    case KSV3_DS_AT_PREVIOUS:
+    case KSV3_DS_RESOLVED:
+    case KSV3_DS_HALF_COCKED: return KSV3_DS_UNDONE;
+    case KSV3_DS_INITIALISED: return KSV3_DS_INITIALISED;
+    default: return KSV3_DS_DRAG_UNDONE;
+    }
+}
+
+} // namespace
+
+void KSV3_partition::toggle_with_start()
+{
+    m_status = toggled_with_start(m_status);
+    toggle_statuses(KSV3_UNDO_TO_INITIAL);
+}
+
+void KSV3_partition::toggle_with_inter()
+{
+    if (m_status == KSV3_DS_COMPUTED)
+        m_status = KSV3_DS_AT_PREVIOUS;
+    for (KSV3_g_node_list* list : {&m_unknown_list, &m_resolved_list, &m_unresolved_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->toggle_with_inter();
+}
+
+void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
+{
+    for (KSV3_g_node_list* list : {&m_unknown_list, &m_resolved_list, &m_unresolved_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->toggle_status(mode);
 }
 
 std::int32_t KSV3_partition::n_vertices() const noexcept
 {
-    return m_unknown_list.count() + m_dormant_list.count() + m_dimension_list.count();
+    std::int32_t n = 0;
+    for (const KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        n += list->count();
+    for (const KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        n += list->count();
+    return n;
 }
 
 void KSV3_partition::consume(KSV3_partition& other)
 {
     other.m_dimension_list.move_to_list(&m_dimension_list);
+    other.m_info_dimension_list.move_to_list(&m_info_dimension_list);
+    other.m_ignore_dimension_list.move_to_list(&m_ignore_dimension_list);
+    other.m_pruned_dimension_list.move_to_list(&m_pruned_dimension_list);
+    other.m_dormant_d_list.move_to_list(&m_dormant_d_list);
     other.m_unknown_list.move_to_list(&m_unknown_list);
+    other.m_resolved_list.move_to_list(&m_resolved_list);
+    other.m_unresolved_list.move_to_list(&m_unresolved_list);
+    other.m_unresolvable_list.move_to_list(&m_unresolvable_list);
+    other.m_ignore_list.move_to_list(&m_ignore_list);
     other.m_dormant_list.move_to_list(&m_dormant_list);
     m_active_bonds += other.m_active_bonds;
     other.m_active_bonds = 0;
@@ -77,18 +265,22 @@ void KSV3_partition::consume(const KSV3_proto_graph& component)
 
 void KSV3_partition::erase_all()
 {
-    m_dimension_list.erase_list_members();
-    m_unknown_list.erase_list_members();
-    m_dormant_list.erase_list_members();
+    for (KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        list->erase_list_members();
+    for (KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        list->erase_list_members();
     m_active_bonds = 0;
-    m_status = KSV3_PARTITION_RAW;
+    m_status = KSV3_DS_RAW;
 }
 
 std::int32_t KSV3_partition::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
 {
     std::int32_t found = 0;
-    for (const KSV3_node_list* list :
-         {static_cast<const KSV3_node_list*>(&m_unknown_list), static_cast<const KSV3_node_list*>(&m_dormant_list)})
+    for (const KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
             auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
             void* application = node->application_pointer();
@@ -109,26 +301,33 @@ std::int32_t KSV3_partition::list_d_nodes(std::int32_t count, KSV3_d_node** node
                                           bool host_only) const
 {
     std::int32_t found = 0;
-    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; ++it) {
-        auto* node = static_cast<KSV3_v_node*>(it.cur())->dnode();
-        if (node == nullptr || (host_only && node->frustum_pointer() == nullptr))
-            continue;
-        if (found < count) {
-            if (nodes != nullptr)
-                nodes[found] = node;
-            if (pointers != nullptr)
-                pointers[found] = node->frustum_pointer();
+    for (const KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+            auto* node = static_cast<KSV3_v_node*>(it.cur())->dnode();
+            if (node == nullptr || (host_only && node->frustum_pointer() == nullptr))
+                continue;
+            if (found < count) {
+                if (nodes != nullptr)
+                    nodes[found] = node;
+                if (pointers != nullptr)
+                    pointers[found] = node->frustum_pointer();
+            }
+            ++found;
         }
-        ++found;
-    }
     return found;
 }
 
 void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
 {
-    m_unknown_list.shuffle(m_globals, swap_creation_numbers);
-    m_dormant_list.shuffle(m_globals, swap_creation_numbers);
-    m_dimension_list.shuffle(m_globals, swap_creation_numbers);
+    for (KSV3_g_node_list* list :
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+        list->shuffle(m_globals, swap_creation_numbers);
+    for (KSV3_v_node_list* list :
+         {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
+          &m_dormant_d_list})
+        list->shuffle(m_globals, swap_creation_numbers);
 }
 
 std::int32_t KSV3_partition::worst_status() const

@@ -1,12 +1,15 @@
 #pragma once
 // KSV3_partition: one independently solved part of a 3D constraint graph.
-// This holds what graph nodes and the graph ask of their partition: its
-// globals, its evaluation state, the evaluation phase bits, the over-defined
-// marker with the abort controller told about it, the count of active bonds
-// and its node lists. The solve stages that move a partition beyond the
-// initialised state belong to the evaluation driver and join it as they land.
+// Every node of the part sits on one of the partition's named lists; the
+// partition keeps, from one solve to the next, the status of the last
+// evaluation, the evaluation type and state bits, the counters the solve
+// fills, the abort statistics and the wild box. It never solves: each
+// request gets a fresh KSV3_solver from the solver factory and forwards to it.
 
+#include "solid/foundation/abort_call_handler.h"
+#include "solid/foundation/wild_box.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,120 +20,208 @@ class KSV3_graph;
 struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
 class KSV3_i_idimsys_abort_controller;
+class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
 class KSV3_ksv3_master_globals;
+class KSV3_solver;
 
-// How far a partition's evaluation has gone.
-enum KSV3_partition_status : std::int32_t {
-    KSV3_PARTITION_RAW = 0,
-    KSV3_PARTITION_HALF_COCKED = 1,
-    KSV3_PARTITION_INITIALISED = 2,
-    KSV3_PARTITION_PREPARED = 3,
-    KSV3_PARTITION_PRE_PROCESSED = 4,
-    KSV3_PARTITION_RESOLVED = 5,
-    KSV3_PARTITION_COMPUTED = 6,
-    KSV3_PARTITION_DRAG_COMPUTED = 7,
-    KSV3_PARTITION_UNDONE = 8,
-    KSV3_PARTITION_DRAG_UNDONE = 9,
-    KSV3_PARTITION_AT_PREVIOUS = 10
+// Status of a partition's last evaluation.
+enum KSV3_ds_status : std::int32_t {
+    KSV3_DS_RAW = 0,
+    KSV3_DS_HALF_COCKED = 1,
+    KSV3_DS_INITIALISED = 2,
+    KSV3_DS_PREPARED = 3,
+    KSV3_DS_PRE_PROCESSED = 4,
+    KSV3_DS_RESOLVED = 5,
+    KSV3_DS_COMPUTED = 6,
+    KSV3_DS_DRAG_COMPUTED = 7,
+    KSV3_DS_UNDONE = 8,
+    KSV3_DS_DRAG_UNDONE = 9,
+    KSV3_DS_AT_PREVIOUS = 10
+};
+
+// Kind of the partition's current evaluation; 2 is never set.
+enum KSV3_eval_type : std::int32_t {
+    KSV3_EVAL_FULL = 0,
+    KSV3_EVAL_PREPARING = 1,
+    KSV3_EVAL_PARTIAL = 3,
+    KSV3_EVAL_FULL_DRAG = 4,
+    KSV3_EVAL_DRAG = 5,
+    KSV3_EVAL_MOVE_AND_EVALUATE = 6
 };
 
 class KSV3_partition {
 public:
-    // Bits of the partition's flag word.
+    // Bits of the evaluation state.
     static constexpr std::uint32_t in_preprocessing_bit = 1u << 0;
     static constexpr std::uint32_t graphs_numbered_bit = 1u << 1;
+    static constexpr std::uint32_t parallels_tidied_bit = 1u << 2;
+    static constexpr std::uint32_t parallels_moved_bit = 1u << 3;
+    static constexpr std::uint32_t same_centres_tidied_bit = 1u << 4;
+    static constexpr std::uint32_t same_centres_moved_bit = 1u << 5;
+    static constexpr std::uint32_t identicals_tidied_bit = 1u << 6;
+    static constexpr std::uint32_t identicals_moved_bit = 1u << 7;
+    static constexpr std::uint32_t ladder_replicated_bit = 1u << 8;
+    static constexpr std::uint32_t implied_angles_added_bit = 1u << 9;
+    static constexpr std::uint32_t alignments_set_bit = 1u << 10;
+    static constexpr std::uint32_t type_classes_set_bit = 1u << 11;
     static constexpr std::uint32_t in_resolving_bit = 1u << 12;
+    static constexpr std::uint32_t incremental_bit = 1u << 13;
+    static constexpr std::uint32_t done_pre_resolve_bit = 1u << 14;
+    static constexpr std::uint32_t parallels_added_to_same_centre_bit = 1u << 15;
+    static constexpr std::uint32_t in_foa_bit = 1u << 16;
+    static constexpr std::uint32_t in_fopa_bit = 1u << 17;
+    static constexpr std::uint32_t planar_angle_stars_created_bit = 1u << 18;
 
-    // On globals someone else owns.
-    explicit KSV3_partition(KSV3_ksv3_globals* globals) noexcept;
-    // A partition of graph with globals of its own: sharing the master's
-    // partition-level globals (share) or a copy of them numbered number.
-    KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t number);
+    // On globals someone else owns; tag numbers it among its graph's
+    // partitions. The partition starts initialised.
+    explicit KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag = -1);
+    // A raw partition of graph with globals of its own: sharing the master's
+    // partition-level globals (share) or a copy of them, tagged tag.
+    KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t tag);
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
     // Erases the nodes of its lists, dimensions before geometry.
     ~KSV3_partition();
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
+    std::int32_t tag() const noexcept { return m_tag; }
+    // The graph the partition belongs to; null outside a graph.
     KSV3_graph* graph() const noexcept { return m_graph; }
-    std::int32_t graph_number() const noexcept { return m_graph_number; }
-    void set_graph_number(std::int32_t number) noexcept { m_graph_number = number; }
 
-    // --- evaluation state ----------------------------------------------------------
-    KSV3_partition_status status() const noexcept { return m_status; }
-    void mark_raw() noexcept { m_status = KSV3_PARTITION_RAW; }
-    void mark_half_cocked() noexcept { m_status = KSV3_PARTITION_HALF_COCKED; }
-    void mark_prepared() noexcept { m_status = KSV3_PARTITION_PREPARED; }
-    void mark_pre_processed() noexcept { m_status = KSV3_PARTITION_PRE_PROCESSED; }
-    void mark_resolved() noexcept { m_status = KSV3_PARTITION_RESOLVED; }
-    void mark_computed() noexcept { m_status = KSV3_PARTITION_COMPUTED; }
-    void mark_drag_computed() noexcept { m_status = KSV3_PARTITION_DRAG_COMPUTED; }
-    void mark_undone() noexcept { m_status = KSV3_PARTITION_UNDONE; }
-    void mark_drag_undone() noexcept { m_status = KSV3_PARTITION_DRAG_UNDONE; }
-    void mark_at_previous() noexcept { m_status = KSV3_PARTITION_AT_PREVIOUS; }
-    bool raw() const noexcept { return m_status == KSV3_PARTITION_RAW; }
-    bool half_cocked() const noexcept { return m_status == KSV3_PARTITION_HALF_COCKED; }
-    bool initialised() const noexcept { return m_status == KSV3_PARTITION_INITIALISED; }
-    bool prepared() const noexcept { return m_status == KSV3_PARTITION_PREPARED; }
-    bool pre_processed() const noexcept { return m_status == KSV3_PARTITION_PRE_PROCESSED; }
-    bool resolved() const noexcept { return m_status == KSV3_PARTITION_RESOLVED; }
-    bool computed() const noexcept { return m_status == KSV3_PARTITION_COMPUTED; }
-    bool drag_computed() const noexcept { return m_status == KSV3_PARTITION_DRAG_COMPUTED; }
-    bool undone() const noexcept { return m_status == KSV3_PARTITION_UNDONE; }
-    bool drag_undone() const noexcept { return m_status == KSV3_PARTITION_DRAG_UNDONE; }
-    bool at_previous() const noexcept { return m_status == KSV3_PARTITION_AT_PREVIOUS; }
-    bool resolved_or_better() const noexcept { return m_status >= KSV3_PARTITION_RESOLVED; }
+    // Brings the partition back to initialised with every node on its home
+    // list and every geometry node in its start-of-solve state; without
+    // force, an initialised partition is left alone.
+    void initialise(bool force);
+    // Readies every node for a solve; called by the solver before preparation.
+    void initialise_graph();
+
+    // --- status of the last evaluation
+    KSV3_ds_status status() const noexcept { return m_status; }
+    bool raw() const noexcept { return m_status == KSV3_DS_RAW; }
+    bool half_cocked() const noexcept { return m_status == KSV3_DS_HALF_COCKED; }
+    bool initialised() const noexcept { return m_status == KSV3_DS_INITIALISED; }
+    bool prepared() const noexcept { return m_status == KSV3_DS_PREPARED; }
+    bool pre_processed() const noexcept { return m_status == KSV3_DS_PRE_PROCESSED; }
+    bool resolved() const noexcept { return m_status == KSV3_DS_RESOLVED; }
+    bool computed() const noexcept { return m_status == KSV3_DS_COMPUTED; }
+    bool drag_computed() const noexcept { return m_status == KSV3_DS_DRAG_COMPUTED; }
+    bool undone() const noexcept { return m_status == KSV3_DS_UNDONE; }
+    bool drag_undone() const noexcept { return m_status == KSV3_DS_DRAG_UNDONE; }
+    bool at_previous() const noexcept { return m_status == KSV3_DS_AT_PREVIOUS; }
+    bool resolved_or_better() const noexcept { return m_status >= KSV3_DS_RESOLVED; }
+    bool resolved_state() const noexcept { return m_status != KSV3_DS_RAW && m_status != KSV3_DS_INITIALISED; }
+    bool drag_computed_or_undone() const noexcept { return drag_computed() || drag_undone(); }
+    void mark_raw() noexcept { m_status = KSV3_DS_RAW; }
+    void mark_half_cocked() noexcept { m_status = KSV3_DS_HALF_COCKED; }
+    void mark_prepared() noexcept { m_status = KSV3_DS_PREPARED; }
+    void mark_pre_processed() noexcept { m_status = KSV3_DS_PRE_PROCESSED; }
+    void mark_resolved() noexcept { m_status = KSV3_DS_RESOLVED; }
+    void mark_computed() noexcept { m_status = KSV3_DS_COMPUTED; }
+    void mark_drag_computed() noexcept { m_status = KSV3_DS_DRAG_COMPUTED; }
+    void mark_undone() noexcept { m_status = KSV3_DS_UNDONE; }
+    void mark_drag_undone() noexcept { m_status = KSV3_DS_DRAG_UNDONE; }
+    void mark_at_previous() noexcept { m_status = KSV3_DS_AT_PREVIOUS; }
+
+    // --- evaluation type
+    KSV3_eval_type evaluation_type() const noexcept { return m_evaluation_type; }
+    void set_evaluation_type(KSV3_eval_type type) noexcept { m_evaluation_type = type; }
+    bool full_evaluate() const noexcept { return m_evaluation_type == KSV3_EVAL_FULL; }
+    bool partial_evaluate() const noexcept { return m_evaluation_type == KSV3_EVAL_PARTIAL; }
+    bool partial_or_re_evaluation() const noexcept { return partial_evaluate() || m_evaluation_type == KSV3_EVAL_PREPARING; }
+    bool full_drag_evaluate() const noexcept { return m_evaluation_type == KSV3_EVAL_FULL_DRAG; }
+    bool dragging() const noexcept { return full_drag_evaluate() || m_evaluation_type == KSV3_EVAL_DRAG; }
+    bool move_and_eval_type() const noexcept { return m_evaluation_type == KSV3_EVAL_MOVE_AND_EVALUATE; }
+    bool first_compute() const noexcept { return full_evaluate() || full_drag_evaluate(); }
+    KSV3_evaluate_mode last_evaluate_mode() const noexcept { return m_last_evaluate_mode; }
+    void set_last_evaluate_mode(KSV3_evaluate_mode mode) noexcept { m_last_evaluate_mode = mode; }
     bool ever_evaluated() const noexcept { return m_ever_evaluated; }
-    void mark_as_ever_evaluated() noexcept { m_ever_evaluated = true; }
-
-    // The kind of the evaluation under way or last run: 0 full evaluate, 1
-    // and 3 partial or re-evaluation (3 partial), 4 full drag, 5 drag, 6
-    // move and evaluate.
-    std::int32_t evaluation_type() const noexcept { return m_evaluation_type; }
-    void set_evaluation_type(std::int32_t type) noexcept { m_evaluation_type = type; }
-    bool full_evaluate() const noexcept { return m_evaluation_type == 0; }
-    bool partial_or_re_evaluation() const noexcept { return m_evaluation_type == 1 || m_evaluation_type == 3; }
-    bool partial_evaluate() const noexcept { return m_evaluation_type == 3; }
-    bool full_drag_evaluate() const noexcept { return m_evaluation_type == 4; }
-    bool dragging() const noexcept { return m_evaluation_type == 4 || m_evaluation_type == 5; }
-    bool first_compute() const noexcept { return m_evaluation_type == 0 || m_evaluation_type == 4; }
-    bool move_and_eval_type() const noexcept { return m_evaluation_type == 6; }
-
-    // Why the last evaluation stopped early (0 it did not).
-    std::int32_t reason_for_exit() const noexcept { return m_reason_for_exit; }
-    void set_reason_for_exit(std::int32_t reason) noexcept { m_reason_for_exit = reason; }
-    bool early_ksv_termination() const noexcept { return m_reason_for_exit != 0; }
-    bool overdefined() const noexcept { return m_overdefined; }
-    void mark_overdefined(bool on) noexcept { m_overdefined = on; }
+    void mark_ever_evaluated() noexcept { m_ever_evaluated = true; }
+    bool was_undone() const noexcept { return m_was_undone; }
+    void set_was_undone(bool on) noexcept { m_was_undone = on; }
     bool do_jiggled_compute() const noexcept { return m_do_jiggled_compute; }
     void set_do_jiggled_compute(bool on) noexcept { m_do_jiggled_compute = on; }
     bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
     void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
     void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
-    bool last_solve_was_aborted() const noexcept { return m_last_solve_was_aborted; }
-    void set_last_solve_was_aborted(bool on) noexcept { m_last_solve_was_aborted = on; }
 
-    // Counters of the last solve.
+    // --- evaluation state bits
+    std::uint32_t evaluate_state() const noexcept { return m_evaluate_state; }
+    void add_evaluate_state(std::uint32_t mask) noexcept { m_evaluate_state |= mask; }
+    void remove_evaluate_state(std::uint32_t mask) noexcept { m_evaluate_state &= ~mask; }
+    void reset_evaluate_state() noexcept { m_evaluate_state = 0; }
+    bool in_preprocessing() const noexcept { return has(in_preprocessing_bit); }
+    bool in_resolving() const noexcept { return has(in_resolving_bit); }
+    bool incremental_fopa() const noexcept { return has(incremental_bit) && has(in_fopa_bit); }
+    void set_in_preprocessing(bool on) noexcept { set_bit(in_preprocessing_bit, on); }
+    void set_in_resolving(bool on) noexcept { set_bit(in_resolving_bit, on); }
+    // Geometry nodes take graph numbers only while this is set.
+    bool graph_partitions_are_numbered() const noexcept { return has(graphs_numbered_bit); }
+    void set_graph_partitions_are_numbered(bool on) noexcept { set_bit(graphs_numbered_bit, on); }
+    void unset_graph_partitions_numbered() noexcept { set_bit(graphs_numbered_bit, false); }
+
+    // --- counters filled by a solve
+    std::int32_t reason_for_exit() const noexcept { return m_reason_for_exit; }
+    void set_reason_for_exit(std::int32_t reason) noexcept { m_reason_for_exit = reason; }
+    bool early_ksv_termination() const noexcept { return m_reason_for_exit != 0; }
     std::int32_t degree_of_singularity() const noexcept { return m_degree_of_singularity; }
     void add_to_degree_of_singularity(std::int32_t n) noexcept { m_degree_of_singularity += n; }
     std::int32_t degree_of_unexcited_singularity() const noexcept { return m_degree_of_unexcited_singularity; }
     void add_to_unexcited_degree_of_singularity(std::int32_t n) noexcept { m_degree_of_unexcited_singularity += n; }
+    std::int32_t n_not_resolvable_subdiagrams() const noexcept { return m_n_not_resolvable_subdiagrams; }
+    void increment_not_resolvable_subdiagrams() noexcept { ++m_n_not_resolvable_subdiagrams; }
+    std::int32_t next_equal_size_class() noexcept { return ++m_max_equal_size_class; }
     std::int32_t number_of_bounded_dims() const noexcept { return m_number_of_bounded_dims; }
     void increment_bounded_dims() noexcept { ++m_number_of_bounded_dims; }
     void decrement_bounded_dims() noexcept { --m_number_of_bounded_dims; }
-    std::int32_t n_not_resolvable_subdiagrams() const noexcept { return m_n_not_resolvable_subdiagrams; }
-    void increment_not_resolvable_subdiagrams() noexcept { ++m_n_not_resolvable_subdiagrams; }
+    bool overdefined() const noexcept { return m_overdefined; }
+    void set_overdefined(bool on) noexcept { m_overdefined = on; }
+    // Zeroes the per-solve counters, as a move-and-evaluate does before it starts.
+    void reset_flags_and_ints() noexcept;
 
     // The worst status the host sees of the partition's dimensions, from solved (11) down.
     std::int32_t worst_status() const;
-    // Back to the unevaluated state: every geometry node returns to its
-    // start-of-solve state and the partition is initialised. force does so
-    // also when the partition is initialised already.
-    void initialise(bool force);
 
-    // --- splitting and merging ---------------------------------------------------------
-    // Geometry and dimension nodes the partition holds.
+    // Marks that preprocessing met an over-defined node and tells the abort
+    // controller, which may decide to end preprocessing early.
+    void found_overdefined();
+    bool overdefined_found() const noexcept { return m_overdefined_found; }
+
+    // --- abort control
+    KSV3_i_idimsys_abort_controller* abort_controller() const noexcept { return m_abort_controller; }
+    void set_abort_controller(KSV3_i_idimsys_abort_controller* controller) noexcept { m_abort_controller = controller; }
+    // Whether the abort controller holds an abort; false without a controller.
+    bool abort_requested() const;
+    // Adds the controller's call counts to the log and records whether it aborted.
+    void update_abort_statistics();
+    void reset_abort_statistics() noexcept;
+    bool last_solve_was_aborted() const noexcept { return m_last_solve_was_aborted; }
+    KSV3_backdoor_user_aborted_call_log last_solve_aborted_call_log() const noexcept { return m_call_log; }
+
+    // The stage of the solver running on the partition; null when none runs.
+    const KSV3_i_current_solver_stage* solver_stage() const noexcept { return m_solver_stage; }
+    void set_solver_stage(const KSV3_i_current_solver_stage* stage) noexcept { m_solver_stage = stage; }
+
+    // --- node lists
+    KSV3_g_node_list* unknown_list() noexcept { return &m_unknown_list; }
+    KSV3_g_node_list* resolved_list() noexcept { return &m_resolved_list; }
+    KSV3_g_node_list* unresolved_list() noexcept { return &m_unresolved_list; }
+    KSV3_g_node_list* unresolvable_list() noexcept { return &m_unresolvable_list; }
+    KSV3_g_node_list* ignore_list() noexcept { return &m_ignore_list; }
+    KSV3_g_node_list* dormant_list() noexcept { return &m_dormant_list; }
+    KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
+    KSV3_v_node_list* info_dimension_list() noexcept { return &m_info_dimension_list; }
+    KSV3_v_node_list* ignore_dimension_list() noexcept { return &m_ignore_dimension_list; }
+    KSV3_v_node_list* pruned_dimension_list() noexcept { return &m_pruned_dimension_list; }
+    KSV3_v_node_list* dormant_d_list() noexcept { return &m_dormant_d_list; }
+
+    // Count of dimension nodes counted as active bonds.
+    void bond_activated() noexcept { ++m_active_bonds; }
+    void bond_deactivated() noexcept { --m_active_bonds; }
+    std::int32_t active_bonds() const noexcept { return m_active_bonds; }
+
+    // --- splitting and merging
+    // Geometry and dimension nodes the partition holds, on every list.
     std::int32_t n_vertices() const noexcept;
     bool empty() const noexcept { return n_vertices() == 0; }
     // Whether the partition may be split into components.
@@ -147,66 +238,77 @@ public:
     // them and their application pointers into the arrays that are not null,
     // answers how many there are.
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The same for the dimension nodes; with host_only, only those the host added.
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
     // Shuffles the order of the node lists (a debugging aid); with
     // swap_creation_numbers the nodes also trade creation numbers.
     void shuffle_lists(bool swap_creation_numbers);
-    // The same for the dimension nodes; with host_only, only those the host added.
-    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
-    bool in_preprocessing() const noexcept { return (m_flags & in_preprocessing_bit) != 0; }
-    bool in_resolving() const noexcept { return (m_flags & in_resolving_bit) != 0; }
-    void set_in_preprocessing(bool on) noexcept { set_bit(in_preprocessing_bit, on); }
-    // Geometry nodes take graph numbers only while this is set.
-    bool graph_partitions_are_numbered() const noexcept { return (m_flags & graphs_numbered_bit) != 0; }
-    void set_graph_partitions_are_numbered(bool on) noexcept { set_bit(graphs_numbered_bit, on); }
-    void set_in_resolving(bool on) noexcept { set_bit(in_resolving_bit, on); }
+    // --- undo toggles: swap the current results with the start copies, or
+    // with the intermediate ones, and the partition's status with them.
+    void toggle_with_start();
+    void toggle_with_inter();
+    void toggle_statuses(KSV3_undo_mode mode);
 
-    // Marks that preprocessing met an over-defined node and tells the abort
-    // controller, which may decide to end preprocessing early.
-    void found_overdefined();
-    bool overdefined_found() const noexcept { return m_overdefined_found; }
-    KSV3_i_idimsys_abort_controller* abort_controller() const noexcept { return m_abort_controller; }
-    void set_abort_controller(KSV3_i_idimsys_abort_controller* controller) noexcept { m_abort_controller = controller; }
+    // --- wild box: the size beyond which a move counts as wild
+    double wild_box_size() const noexcept { return 10.0 * m_wild_box.size(); }
+    double near_wild_box_size() const noexcept { return m_wild_box.size(); }
 
-    // The stage of the solver running on the partition; null when none runs.
-    const KSV3_i_current_solver_stage* solver_stage() const noexcept { return m_solver_stage; }
-    void set_solver_stage(const KSV3_i_current_solver_stage* stage) noexcept { m_solver_stage = stage; }
-
-    // Geometry nodes waiting to be placed, and those taken out of the solve.
-    KSV3_g_node_list* unknown_list() noexcept { return &m_unknown_list; }
-    KSV3_g_node_list* dormant_list() noexcept { return &m_dormant_list; }
-    KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
-
-    // Count of dimension nodes counted as active bonds.
-    void bond_activated() noexcept { ++m_active_bonds; }
-    void bond_deactivated() noexcept { --m_active_bonds; }
-    std::int32_t active_bonds() const noexcept { return m_active_bonds; }
+    // --- solve forwarding: each request runs on a fresh solver
+    void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }
+    std::unique_ptr<KSV3_solver> new_solver();
+    void evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes);
+    KSV3_solve_type re_evaluate(bool jiggle, KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes);
+    KSV3_solve_type next_re_evaluate_type(int count, KSV3_basic_g_node** nodes, KSV3_evaluate_mode mode);
+    KSV3_m_and_e_outcome move_and_evaluate(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
+                                           KSV3_m_and_e_outcome* outcomes);
+    void undo_evaluation(KSV3_undo_mode mode);
+    // Prepares and preprocesses without resolving.
+    void preprocess();
 
 private:
-    void set_bit(std::uint32_t bit, bool on) noexcept { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
+    bool has(std::uint32_t bit) const noexcept { return (m_evaluate_state & bit) != 0; }
+    void set_bit(std::uint32_t bit, bool on) noexcept
+    {
+        m_evaluate_state = on ? (m_evaluate_state | bit) : (m_evaluate_state & ~bit);
+    }
 
-    std::unique_ptr<KSV3_ksv3_globals> m_own_globals; // null when on someone else's
-    KSV3_ksv3_globals* m_globals;                     // not owned
-    KSV3_graph* m_graph = nullptr;                    // not owned; null outside a graph
-    std::int32_t m_graph_number = 0;
-    KSV3_partition_status m_status = KSV3_PARTITION_RAW;
-    bool m_ever_evaluated = false;
-    std::int32_t m_evaluation_type = 0;
-    std::int32_t m_reason_for_exit = 0;
-    bool m_overdefined = false;
-    bool m_do_jiggled_compute = false;
-    bool m_transform_classes_calculated = false;
-    bool m_last_solve_was_aborted = false;
-    std::int32_t m_degree_of_singularity = 0;
-    std::int32_t m_degree_of_unexcited_singularity = 0;
-    std::int32_t m_number_of_bounded_dims = 0;
-    std::int32_t m_n_not_resolvable_subdiagrams = 0;
+    std::unique_ptr<KSV3_ksv3_globals> m_own_globals;             // null when on someone else's
+    KSV3_ksv3_globals* m_globals;                                  // not owned
+    KSV3_graph* m_graph = nullptr;                                 // not owned; null outside a graph
+    std::int32_t m_tag;
     KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // not owned; may be null
     const KSV3_i_current_solver_stage* m_solver_stage = nullptr;   // not owned; may be null
-    std::uint32_t m_flags = 0;
+    const KSV3_i_solver_factory* m_solver_factory = nullptr;       // not owned; null: the plain factory
+    KSV3_ds_status m_status = KSV3_DS_RAW;
+    KSV3_eval_type m_evaluation_type = KSV3_EVAL_FULL;
+    KSV3_evaluate_mode m_last_evaluate_mode = KSV3_EVALUATE_STANDARD;
+    std::uint32_t m_evaluate_state = 0;
+    bool m_ever_evaluated = false;
+    bool m_was_undone = false;
+    bool m_do_jiggled_compute = false;
+    bool m_transform_classes_calculated = false;
+    bool m_overdefined = false;
     bool m_overdefined_found = false;
+    bool m_last_solve_was_aborted = false;
+    KSV3_backdoor_user_aborted_call_log m_call_log;
     std::int32_t m_active_bonds = 0;
+    std::int32_t m_reason_for_exit = 0;
+    std::int32_t m_degree_of_singularity = 0;
+    std::int32_t m_degree_of_unexcited_singularity = 0;
+    std::int32_t m_n_not_resolvable_subdiagrams = 0;
+    std::int32_t m_max_equal_size_class = 0;
+    std::int32_t m_number_of_bounded_dims = 0;
+    KSV3_wild_box m_wild_box;
     KSV3_v_node_list m_dimension_list;
+    KSV3_v_node_list m_info_dimension_list;
+    KSV3_v_node_list m_ignore_dimension_list;
+    KSV3_v_node_list m_pruned_dimension_list;
+    KSV3_v_node_list m_dormant_d_list;
     KSV3_g_node_list m_unknown_list;
+    KSV3_g_node_list m_resolved_list;
+    KSV3_g_node_list m_unresolved_list;
+    KSV3_g_node_list m_unresolvable_list;
+    KSV3_g_node_list m_ignore_list;
     KSV3_g_node_list m_dormant_list;
 };

@@ -261,14 +261,14 @@ TEST(graph, QueriesCombineThePartitions)
     EXPECT_EQ(graph.n_not_resolvable_subdiagrams(), 2);
 
     EXPECT_FALSE(graph.overdefined());
-    p2.mark_overdefined(true);
+    p2.set_overdefined(true);
     EXPECT_TRUE(graph.overdefined());
     p0.set_do_jiggled_compute(true);
     p1.set_do_jiggled_compute(true);
     EXPECT_FALSE(graph.do_jiggled_compute());
     p2.set_do_jiggled_compute(true);
     EXPECT_TRUE(graph.do_jiggled_compute());
-    p1.set_evaluation_type(5);
+    p1.set_evaluation_type(KSV3_EVAL_DRAG);
     EXPECT_TRUE(graph.dragging());
     EXPECT_FALSE(graph.move_and_eval_type());
 

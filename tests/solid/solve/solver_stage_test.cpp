@@ -1,12 +1,37 @@
 #include "solid/solve/solver_stage.h"
 
 #include "solid/solve/event_timer.h"
+#include "solid/solve/partition.h"
+#include "solid/solve/solver.h"
+#include "solve_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
+
+std::vector<std::string> reports;
+
+void report(const char* text)
+{
+    reports.emplace_back(text);
+}
+
+// The record names of a timer text, in order.
+std::vector<std::string> names(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find(',') + 1;
+        out.push_back(line.substr(start, line.rfind(',') - start));
+    }
+    return out;
+}
 
 using stage = KSV3_i_current_solver_stage::stage;
 
@@ -30,25 +55,75 @@ void announce_all(KSV3_i_solver_stage& s)
     }
 }
 
-TEST(solver_stage_test, plain_stage_keeps_the_last_announcement)
+TEST(SolverStage, PlainStageKeepsTheLastAnnouncement)
 {
     KSV3_solver_stage s;
     EXPECT_EQ(s.current(), KSV3_i_current_solver_stage::none);
     announce_all(s);
 }
 
-TEST(solver_stage_test, timed_stage_records_then_forwards)
+TEST(SolverStage, TimedStageRecordsThenForwards)
 {
+    reports.clear();
     KSV3_event_timer timer;
-    KSV3_timed_solver_stage s(std::make_unique<KSV3_solver_stage>(), timer);
+    KSV3_timed_solver_stage s(std::make_unique<KSV3_solver_stage>(), &report, &timer);
     EXPECT_EQ(s.current(), KSV3_i_current_solver_stage::none);
     EXPECT_FALSE(timer.received_record());
     announce_all(s);
-    const std::string text = timer.text();
-    for (const char* name : {"started_solve", "now_in_preprocessing", "now_in_resolving", "now_in_status_compute",
-                             "now_in_compute", "finished_solve"})
-        EXPECT_NE(text.find(std::string("KSV3_i_solver_stage::") + name), std::string::npos) << name;
-    EXPECT_LT(text.find("started_solve"), text.find("finished_solve"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(names(reports[0]),
+              (std::vector<std::string>{"Started Event Timing", "solve", "Entering Preprocessing", "Entering Resolving",
+                                        "Entering Status Compute", "Entering Compute", "Finished Event Timing"}));
+}
+
+TEST(SolverStage, PlainNotifierFollowsTheAnnouncements)
+{
+    KSV3_solver_stage stage;
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::none);
+    stage.started_solve("x");
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::started);
+    stage.now_in_compute();
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::compute);
+    stage.finished_solve();
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::none);
+}
+
+TEST(SolverStage, TimedNotifierReportsOneLinePerAnnouncement)
+{
+    reports.clear();
+    KSV3_event_timer timer;
+    KSV3_timed_solver_stage timed(std::make_unique<KSV3_solver_stage>(), &report, &timer);
+    timed.started_solve("an old solve");
+    timed.now_in_preprocessing();
+    timed.started_solve("KSV3 Evaluate, timed");
+    timed.now_in_preprocessing();
+    timed.now_in_resolving();
+    EXPECT_EQ(timed.current(), KSV3_i_current_solver_stage::resolving);
+    timed.now_in_compute();
+    timed.now_in_status_compute();
+    timed.finished_solve();
+    EXPECT_EQ(timed.current(), KSV3_i_current_solver_stage::none);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(names(reports[0]),
+              (std::vector<std::string>{"Started Event Timing", "KSV3 Evaluate, timed", "Entering Preprocessing",
+                                        "Entering Resolving", "Entering Compute", "Entering Status Compute",
+                                        "Finished Event Timing"}));
+    EXPECT_EQ(reports[0].back() == '\n', false);
+}
+
+TEST(SolverStage, PartitionStageAnswersFromTheRunningSolver)
+{
+    solve_test::partition_fixture fixture;
+    const KSV3_globals_solver_stage stage(&fixture.globals);
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::none);
+    {
+        const std::unique_ptr<KSV3_solver> solver = fixture.partition.new_solver();
+        solver->started_solve("s");
+        solver->pre_process(true, true, true);
+        EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::preprocessing);
+        EXPECT_EQ(fixture.partition.solver_stage()->current(), KSV3_i_current_solver_stage::preprocessing);
+    }
+    EXPECT_EQ(stage.current(), KSV3_i_current_solver_stage::none);
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// KSV3_solver: one solve of one partition. It owns nothing of the model:
+// the partition keeps every list, status and counter between solves, and
+// asks the solver factory for a fresh solver for each request. A solver
+// registers itself in the partition's globals while it lives, so nodes reach
+// the running solve, and drives the fixed sequence of stages: initialise,
+// prepare and preprocess, resolve, compute, statuses and tidy-up. The abort
+// controller is asked between stages; an aborted solve leaves the partition
+// half-cocked and its unplaced nodes unresolved.
+
+#include "solid/api/i_solver_globals.h"
+#include "solid/graph/depth_manager.h"
+#include "solid/journal/interface_enums.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class KSV3_basic_g_node;
+class KSV3_ksv3_globals;
+class KSV3_partition;
+class KSV3_solver_stage;
+
+// The mode every stage reads from the partition-level globals.
+enum KSV3_solving_mode : std::int32_t {
+    KSV3_SOLVING_STANDARD = 0,
+    KSV3_SOLVING_MINIMUM_MOVE = 1,
+    KSV3_SOLVING_MAXIMUM_MOVE = 2,
+    KSV3_SOLVING_RELAXATION = 3,
+    KSV3_SOLVING_NO_PROPAGATION = 4
+};
+
+class KSV3_solver final : public KSV3_i_solver_globals {
+public:
+    KSV3_solver(KSV3_partition* partition, KSV3_ksv3_globals* globals);
+    KSV3_solver(const KSV3_solver&) = delete;
+    KSV3_solver& operator=(const KSV3_solver&) = delete;
+    // Unregisters from the globals.
+    ~KSV3_solver() override;
+
+    // --- entries
+    void evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes);
+    // Answers whether the re-evaluation was incremental.
+    KSV3_solve_type re_evaluate(bool jiggle, KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes);
+    // The solve type a re-evaluation would have, without solving.
+    KSV3_solve_type next_re_evaluate_type(int count, KSV3_basic_g_node** nodes, KSV3_evaluate_mode mode);
+    // outcomes, when given, gets one answer per node.
+    KSV3_m_and_e_outcome move_and_evaluate(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
+                                           KSV3_m_and_e_outcome* outcomes);
+    // For the assembly-constraint client; false when its numerics were aborted.
+    bool vkt_evaluate(KSV3_evaluate_mode mode);
+    bool vkt_resolve();
+    void undo_evaluation(KSV3_undo_mode mode);
+
+    // --- solving modes
+    static KSV3_solving_mode solving_mode_of(KSV3_drag_mode mode) noexcept;
+    static KSV3_evaluate_mode evaluate_mode(KSV3_solving_mode mode) noexcept;
+    static bool rigid_positioning_mode_of(KSV3_solving_mode mode) noexcept;
+    KSV3_solving_mode solving_mode() const;
+    KSV3_evaluate_mode evaluate_mode() const { return evaluate_mode(solving_mode()); }
+    bool minimum_move() const { return solving_mode() == KSV3_SOLVING_MINIMUM_MOVE; }
+    bool maximum_move() const { return solving_mode() == KSV3_SOLVING_MAXIMUM_MOVE; }
+    bool relaxation_solving() const { return solving_mode() == KSV3_SOLVING_RELAXATION; }
+    bool no_propagation_mode() const { return solving_mode() == KSV3_SOLVING_NO_PROPAGATION; }
+    void set_solving_mode(KSV3_evaluate_mode mode);
+    void set_solving_mode(KSV3_move_eval_mode mode);
+    void set_solving_mode(KSV3_drag_mode mode);
+    void set_solving_mode(KSV3_solving_mode mode);
+
+    // --- stages
+    // Back to a clean start, unless this solve already initialised for flag.
+    void initialise(bool flag);
+    void initialise_graph();
+    // Decides between incremental and full resolution; answers whether the
+    // partition is ready to resolve. flag: preprocess as well.
+    bool prepare(bool flag);
+    // prepare with preprocessing, announced as its own solve stage.
+    bool do_prepare();
+    void pre_process(bool a, bool b, bool sub_sets);
+    // Prepares, preprocesses and resolves.
+    void resolve();
+    void resolve_geometries(std::int32_t level);
+    // Computes, sets statuses and tidies up; clears *ok when computation failed.
+    void compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed);
+    void compute_statuses();
+    void tidy_up();
+    // Marks the partition half-cocked.
+    void early_exit_cleanup();
+    bool initialised(bool flag) const;
+
+    // --- stage notifier
+    void started_solve(const std::string& name);
+    // Updates the partition's abort statistics, then tells the notifier.
+    void finished_solve();
+    const KSV3_solver_stage& solver_stage() const noexcept { return *m_solver_stage; }
+
+    // --- what nodes reach through the globals
+    KSV3_i_current_solver_stage::stage stage() const override;
+    KSV3_depth_manager* depth_manager() override { return &m_depth_manager; }
+    void remove_depth(const KSV3_depth_stack& columns, std::int32_t row) override;
+    void remove_depth(std::int32_t column, std::int32_t row) override;
+    void remove_depth(const KSV3_basic_g_node& node) override;
+    void add_depth(const KSV3_basic_g_node& node) override;
+    bool make_sub_sets() const override { return m_make_sub_sets; }
+
+    bool doing_soft_references() const noexcept { return m_doing_soft_references; }
+    bool graph_splitting_allowed() const noexcept { return m_graph_split_allowed; }
+    void set_graph_split_allowed(bool on) noexcept { m_graph_split_allowed = on; }
+    bool solving_for_dof() const noexcept { return m_solving_for_dof; }
+    void set_as_solving_for_dof() noexcept { m_solving_for_dof = true; }
+    bool depth_changed() const noexcept { return m_depth_changed; }
+    // compute_result answers 2 for every argument: no per-node results are kept.
+    static std::int32_t compute_result(std::int32_t) noexcept { return 2; }
+    static bool model_is_configured() noexcept { return false; }
+
+private:
+    // Sets the partition's status; a solver that sets a status is no longer initialised.
+    void set_status(void (KSV3_partition::*mark)());
+    bool aborted() const;
+    // Numbers the soft-reference nodes by their place in the request.
+    static void number_nodes(int count, KSV3_basic_g_node** nodes);
+    KSV3_m_and_e_outcome move_and_evaluate_common(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
+                                                  KSV3_m_and_e_outcome* outcomes);
+
+    KSV3_partition* m_partition;  // not owned
+    KSV3_ksv3_globals* m_globals; // not owned
+    bool m_is_initialised = false;
+    bool m_solving_for_dof = false;
+    bool m_graph_split_allowed = true;
+    bool m_doing_soft_references = false;
+    bool m_biased_split_done = false;
+    bool m_depth_changed = false;
+    bool m_make_sub_sets = true;
+    KSV3_depth_manager m_depth_manager;
+    std::unique_ptr<KSV3_solver_stage> m_solver_stage;
+};
