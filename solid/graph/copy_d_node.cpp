@@ -15,3 +15,9 @@ void KSV3_copy_d_node::set_worse_output_status(KSV3_d_node_status status, KSV3_s
     bgoth()->set_worse_output_status(status);
     m_original->set_worse_output_status(status, bond);
 }
+
+void KSV3_copy_d_node::set_n_constraints()
+{
+    KSV3_d_node::set_n_constraints(m_original->n_constraints(), KSV3_cached_n_constraints::not_computed,
+                                   KSV3_cached_n_constraints::not_computed);
+}

@@ -1,16 +1,20 @@
 #include "solid/graph/d_node.h"
 
 #include "solid/api/graph_link_nodes.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
 #include "solid/solve/partition.h"
 
-KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list) : KSV3_v_node(globals, list) {}
+KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
+    : KSV3_v_node(globals, list), m_edge(std::make_unique<KSV3_d_node_edge>(this))
+{
+}
 
 KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                          KSV3_node_list* list, dimension_type type)
-    : KSV3_v_node(globals, list), m_type(type)
+    : KSV3_v_node(globals, list), m_type(type), m_edge(std::make_unique<KSV3_d_node_edge>(this))
 {
     create_h_nodes(first, second);
     if (KSV3_partition* owner_partition = partition()) {
@@ -20,6 +24,94 @@ KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, K
 }
 
 KSV3_d_node::~KSV3_d_node() = default;
+
+void KSV3_d_node::initialise()
+{
+    m_done = 0;
+    m_dir_distance = nullptr;
+    m_redundant_reason = 0;
+    m_effective_depth.clear();
+    KSV3_v_node::initialise();
+}
+
+bool KSV3_d_node::coincident() const
+{
+    return (m_type == COINCIDENT || has(m_attributes, coincident_concentric_bit)) && !minimum() && !lnk_minimum();
+}
+
+bool KSV3_d_node::concentric() const
+{
+    return (m_type == CONCENTRIC || has(m_attributes, coincident_concentric_bit)) && !minimum() && !lnk_minimum();
+}
+
+void KSV3_d_node::set_n_constraints()
+{
+    m_counts.reset();
+}
+
+std::int32_t KSV3_d_node::enquire_n_constraints()
+{
+    switch (m_type) {
+    case EQUAL_PARAMETER:
+    case DERIV1_LEN:
+    case CURVATURE:
+        return 1;
+    case DERIVATIVE1:
+    case DERIVATIVE2:
+        return 3;
+    case DERIV1_DIR:
+        return 2;
+    default:
+        // Other types count through the node's dimension data.
+        return 0;
+    }
+}
+
+bool KSV3_d_node::am_i(std::int32_t kind) const
+{
+    switch (kind) {
+    case KSV3_BOND_SAME_CENTRE:
+        return same_centre();
+    case KSV3_BOND_PARALLEL:
+        return m_type == PARALLEL;
+    case KSV3_BOND_SAME_CENTRE_SIMPLE: {
+        if (identity())
+            return true;
+        const KSV3_basic_g_node* a = bgact();
+        if (a == nullptr || !same_centre())
+            return false;
+        switch (a->type()) {
+        case KSV3_GT_POINT:
+        case KSV3_GT_LINE:
+        case KSV3_GT_PLANE:
+        case KSV3_GT_CYLINDER:
+        case KSV3_GT_SPHERE:
+            return true;
+        default:
+            return false;
+        }
+    }
+    case KSV3_BOND_IDENTITY_OR_SPINE:
+        return identity() || m_type == COINCIDENT_WITH_SPINE;
+    default:
+        return kind <= 8 && identity();
+    }
+}
+
+std::int32_t KSV3_d_node::get_assoc_g_nodes(std::int32_t n, KSV3_basic_g_node** nodes) const
+{
+    KSV3_basic_g_node* found[3] = {};
+    std::int32_t count = 0;
+    if (m_end != nullptr) {
+        found[count++] = m_end->original_geometry_node();
+        found[count++] = m_end->other()->original_geometry_node();
+    }
+    if (m_third != nullptr)
+        found[count++] = m_third->geometry_node();
+    for (std::int32_t i = 0; nodes != nullptr && i < count && i < n; ++i)
+        nodes[i] = found[i];
+    return count;
+}
 
 void KSV3_d_node::create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second)
 {

@@ -1,6 +1,7 @@
 #include "solid/graph/d_node.h"
 
 #include "graph_test_globals.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/copy_d_node.h"
 #include "solid/graph/h_node.h"
@@ -175,6 +176,256 @@ TEST_F(d_node_fixture, ThirdEndLivesInTheThirdGeometrysList)
     EXPECT_EQ(other_axis->h3_list()->count(), 1);
     d->erase();
     EXPECT_EQ(other_axis->h3_list()->count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A minimum-distance kind: never coincident, concentric, identity or same centre.
+struct minimum_d_node : KSV3_d_node {
+    using KSV3_d_node::KSV3_d_node;
+    bool minimum() const override { return true; }
+};
+
+TEST_F(d_node_fixture, AttributeBitsAndTheMinimumKind)
+{
+    struct row {
+        dimension_type type;
+        bool coincident_bit;
+        bool minimum;
+        bool coincident;
+        bool concentric;
+    };
+    const row rows[] = {
+        {COINCIDENT, false, false, true, false}, {CONCENTRIC, false, false, false, true},
+        {DISTANCE, false, false, false, false},  {DISTANCE, true, false, true, true},
+        {COINCIDENT, false, true, false, false}, {TANGENT, true, true, false, false},
+    };
+    for (const row& r : rows) {
+        KSV3_d_node* d = r.minimum ? new minimum_d_node(&globals, g(), g(), &dimensions, r.type)
+                                   : new KSV3_d_node(&globals, g(), g(), &dimensions, r.type);
+        if (r.coincident_bit)
+            d->set_coincident_concentric();
+        d->set_identity();
+        d->fake_same_centre();
+        EXPECT_EQ(d->coincident(), r.coincident) << r.type << r.coincident_bit << r.minimum;
+        EXPECT_EQ(d->concentric(), r.concentric) << r.type << r.coincident_bit << r.minimum;
+        EXPECT_EQ(d->identity(), !r.minimum);
+        EXPECT_EQ(d->same_centre(), !r.minimum);
+    }
+
+    // Each attribute lands on its own bit.
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    using setter = void (KSV3_d_node::*)();
+    const std::pair<setter, std::uint32_t> bits[] = {
+        {&KSV3_d_node::set_identity, 1u << 0},
+        {&KSV3_d_node::fake_same_centre, 1u << 1},
+        {&KSV3_d_node::set_implies_parallel, 1u << 2},
+        {&KSV3_d_node::set_implies_perpendicular, 1u << 3},
+        {&KSV3_d_node::set_implies_concentric, 1u << 4},
+        {&KSV3_d_node::set_implies_planar, 1u << 5},
+        {&KSV3_d_node::set_implies_equal_internal_direction, 1u << 6},
+        {&KSV3_d_node::set_implies_equal_internal_freedom, 1u << 7},
+        {&KSV3_d_node::set_replace_with_equal_radius, 1u << 8},
+        {&KSV3_d_node::set_coincident_concentric, 1u << 9},
+        {&KSV3_d_node::set_carries_surface_orientation, 1u << 10},
+        {&KSV3_d_node::set_rigid_identity, 1u << 11},
+        {&KSV3_d_node::set_implied_away, 1u << 12},
+    };
+    std::uint32_t expected = 0;
+    for (const auto& [set, bit] : bits) {
+        (d->*set)();
+        expected |= bit;
+        EXPECT_EQ(d->attributes(), expected) << bit;
+    }
+    EXPECT_TRUE(d->implied_concentric());
+}
+
+TEST_F(d_node_fixture, ControlWordBitsAndPermanentLocks)
+{
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    using setter = void (KSV3_d_node::*)();
+    struct row {
+        setter set;
+        setter unset;
+        bool (KSV3_d_node::*get)() const;
+        std::uint32_t bit;
+    };
+    const row rows[] = {
+        {&KSV3_d_node::set_no_progress_bond, &KSV3_d_node::unset_no_progress_bond, &KSV3_d_node::no_progress_bond,
+         1u << 0},
+        {&KSV3_d_node::make_lnk_redundant, &KSV3_d_node::make_lnk_active, &KSV3_d_node::lnk_redundant, 1u << 1},
+        {&KSV3_d_node::set_lnk_contact_angle, &KSV3_d_node::unset_lnk_contact_angle, &KSV3_d_node::lnk_contact_angle,
+         1u << 2},
+        {&KSV3_d_node::set_lnk_initial_contact, &KSV3_d_node::unset_lnk_initial_contact,
+         &KSV3_d_node::lnk_initial_contact, 1u << 3},
+        {&KSV3_d_node::set_info, &KSV3_d_node::unset_info, &KSV3_d_node::info, 1u << 4},
+        {&KSV3_d_node::set_sing_tan, &KSV3_d_node::unset_sing_tan, &KSV3_d_node::sing_tan, 1u << 5},
+        {&KSV3_d_node::set_lnk_ignore, &KSV3_d_node::unset_lnk_ignore, &KSV3_d_node::lnk_ignore, 1u << 6},
+        {&KSV3_d_node::set_alias_type_dnode, &KSV3_d_node::unset_alias_type_dnode, &KSV3_d_node::alias_type_dnode,
+         1u << 7},
+        {&KSV3_d_node::set_occ, &KSV3_d_node::unset_occ, &KSV3_d_node::occ, 1u << 8},
+        {&KSV3_d_node::set_suppress_checking, &KSV3_d_node::unset_suppress_checking, &KSV3_d_node::suppress_checking,
+         1u << 11},
+        {&KSV3_d_node::set_occ_by_ert, &KSV3_d_node::unset_occ_by_ert, &KSV3_d_node::occ_by_ert, 1u << 12},
+        {&KSV3_d_node::set_dont_pattern_replicate, &KSV3_d_node::unset_dont_pattern_replicate,
+         &KSV3_d_node::dont_pattern_replicate, 1u << 13},
+        {&KSV3_d_node::set_motor_construct_dnode, &KSV3_d_node::unset_motor_construct_dnode,
+         &KSV3_d_node::motor_construct_dnode, 1u << 14},
+        {&KSV3_d_node::set_was_pre_resolved, &KSV3_d_node::unset_was_pre_resolved, &KSV3_d_node::was_pre_resolved,
+         1u << 15},
+        {&KSV3_d_node::make_user_info, &KSV3_d_node::make_not_user_info, &KSV3_d_node::user_info, 1u << 17},
+        {&KSV3_d_node::set_redundant_for_numerics, &KSV3_d_node::unset_redundant_for_numerics,
+         &KSV3_d_node::redundant_for_numerics, 1u << 18},
+    };
+    for (const row& r : rows) {
+        (d->*r.set)();
+        EXPECT_EQ(d->control(), r.bit);
+        EXPECT_TRUE((d->*r.get)());
+        (d->*r.unset)();
+        EXPECT_EQ(d->control(), 0u);
+        EXPECT_FALSE((d->*r.get)());
+    }
+    d->set_implied_contact();
+    EXPECT_EQ(d->control(), 1u << 16);
+    EXPECT_TRUE(d->lnk_contact());
+
+    auto* lock = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    lock->set_perm_lock_upper();
+    EXPECT_EQ(lock->control(), (1u << 9) | (1u << 10));
+    EXPECT_TRUE(lock->perm_lock_upper());
+    EXPECT_FALSE(lock->perm_lock_lower());
+    lock->set_perm_lock_lower();
+    EXPECT_EQ(lock->control(), 1u << 9);
+    EXPECT_TRUE(lock->perm_lock_lower());
+    EXPECT_FALSE(lock->perm_lock_upper());
+    lock->unset_permanent_lock();
+    EXPECT_FALSE(lock->permanent_lock());
+    EXPECT_FALSE(lock->perm_lock_lower());
+}
+
+TEST_F(d_node_fixture, InitialiseClearsSolveStateButKeepsWhatTheNodeIs)
+{
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    auto* directed = new KSV3_d_node(&globals, g(), g(), &dimensions, DIRECTED_DISTANCE);
+    d->set_implies_parallel();
+    d->set_implies_parallel_done();
+    d->set_replace_with_equal_radius_done();
+    d->set_info();
+    d->set_dir_distance(directed);
+    d->set_redundant_reason(7);
+    KSV3_depth_stack depths;
+    depths.push(2);
+    depths.push(5);
+    d->set_effective_depth(depths);
+    EXPECT_EQ(d->effective_depth().size(), 2);
+    EXPECT_EQ(d->done(), (1u << 2) | (1u << 8));
+
+    d->initialise();
+    EXPECT_EQ(d->done(), 0u);
+    EXPECT_EQ(d->dir_distance(), nullptr);
+    EXPECT_EQ(d->redundant_reason(), 0);
+    EXPECT_TRUE(d->effective_depth().empty());
+    EXPECT_EQ(d->status(), KSV3_NS_UNRESOLVED) << "the vertex-node part ran too";
+    EXPECT_TRUE(d->implies_parallel());
+    EXPECT_TRUE(d->info());
+}
+
+TEST_F(d_node_fixture, ConstraintCountsAreCachedAndACopyTakesItsOriginals)
+{
+    struct row {
+        dimension_type type;
+        std::int32_t count;
+    };
+    const row rows[] = {{EQUAL_PARAMETER, 1}, {DERIV1_LEN, 1}, {CURVATURE, 1}, {DERIVATIVE1, 3},
+                        {DERIVATIVE2, 3},     {DERIV1_DIR, 2}, {DISTANCE, 0}};
+    for (const row& r : rows)
+        EXPECT_EQ((new KSV3_d_node(&globals, g(), g(), &dimensions, r.type))->n_constraints(), r.count) << r.type;
+
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DERIV1_DIR);
+    EXPECT_EQ(d->n_angular_constraints(), KSV3_cached_n_constraints::not_computed);
+    d->set_n_constraints(4, 2, 2);
+    EXPECT_EQ(d->n_constraints(), 4) << "a stored count is not worked out again";
+    EXPECT_EQ(d->n_angular_constraints(), 2);
+    d->set_n_constraints();
+    EXPECT_EQ(d->n_positional_constraints(), KSV3_cached_n_constraints::not_computed);
+    EXPECT_EQ(d->n_constraints(), 2);
+
+    auto* original = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    original->set_n_constraints(5, 3, 2);
+    auto* copy = new KSV3_copy_d_node(&globals, g(), g(), original, &dimensions);
+    copy->set_n_constraints();
+    EXPECT_EQ(copy->n_constraints(), 5);
+    EXPECT_EQ(copy->n_angular_constraints(), KSV3_cached_n_constraints::not_computed);
+    EXPECT_EQ(copy->n_positional_constraints(), KSV3_cached_n_constraints::not_computed);
+
+    // The copy reaches the assembly manager's node through its original.
+    int lnk_node = 0;
+    copy->set_lnk_d_node(&lnk_node);
+    EXPECT_EQ(original->lnk_d_node(), &lnk_node);
+}
+
+TEST_F(d_node_fixture, BondKindsAskedOfAmI)
+{
+    KSV3_basic_g_node* line = g();
+    line->set_geometry_type(KSV3_GT_LINE);
+    KSV3_basic_g_node* circle = g();
+    circle->set_geometry_type(KSV3_GT_CIRCLE);
+
+    auto* centre_on_line = new KSV3_d_node(&globals, line, g(), &dimensions, CONCENTRIC);
+    centre_on_line->fake_same_centre();
+    auto* centre_on_circle = new KSV3_d_node(&globals, circle, g(), &dimensions, CONCENTRIC);
+    centre_on_circle->fake_same_centre();
+    auto* identity = new KSV3_d_node(&globals, circle, g(), &dimensions, COINCIDENT);
+    identity->set_identity();
+    auto* spine = new KSV3_d_node(&globals, g(), g(), &dimensions, COINCIDENT_WITH_SPINE);
+    auto* parallel = new KSV3_d_node(&globals, g(), g(), &dimensions, PARALLEL);
+
+    struct row {
+        KSV3_d_node* node;
+        std::int32_t kind;
+        bool answer;
+    };
+    const row rows[] = {
+        {centre_on_line, 1, true},   {centre_on_line, 3, true},
+        {centre_on_circle, 1, true}, {centre_on_circle, 3, false},
+        {identity, 3, true},         {identity, 4, true},
+        {identity, 0, true},         {identity, 8, true},
+        {identity, 9, false},        {spine, 4, true},
+        {spine, 0, false},           {parallel, 2, true},
+        {centre_on_line, 2, false},  {identity, 1, false},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(r.node->am_i(r.kind), r.answer) << r.node->type() << " kind " << r.kind;
+}
+
+TEST_F(d_node_fixture, AssociatedGeometryAndEdge)
+{
+    KSV3_basic_g_node* a = g();
+    KSV3_basic_g_node* b = g();
+    KSV3_basic_g_node* axis = g();
+    auto* d = new KSV3_d_node(&globals, a, b, &dimensions, SYMMETRIC);
+    d->create_h3_node(axis);
+    d->end_a()->reassign(g());
+
+    KSV3_basic_g_node* one[1] = {nullptr};
+    EXPECT_EQ(d->get_assoc_g_nodes(1, one), 3) << "the count whatever the room";
+    EXPECT_EQ(one[0], a) << "the original end, not the current one";
+    KSV3_basic_g_node* all[3] = {};
+    EXPECT_EQ(d->get_assoc_g_nodes(3, all), 3);
+    EXPECT_EQ(all[1], b);
+    EXPECT_EQ(all[2], axis);
+    EXPECT_EQ(d->get_assoc_g_nodes(0, nullptr), 3);
+
+    ASSERT_NE(d->edge(), nullptr);
+    EXPECT_EQ(d->edge()->d_node(), d);
+    EXPECT_EQ(d->edge()->mark(), 0);
+    KSV3_i_edge* as_edge = *d;
+    EXPECT_EQ(as_edge, d->edge());
+    auto* bare = new KSV3_d_node(&globals, &dimensions);
+    ASSERT_NE(bare->edge(), nullptr);
+    EXPECT_EQ(bare->edge()->d_node(), bare);
 }
 
 } // namespace
