@@ -385,9 +385,71 @@ std::int32_t KSV3_basic_g_node::n_active() const
     return active;
 }
 
+KSV3_node_list* KSV3_basic_g_node::verify(std::unique_ptr<KSV3_node_list>& slot, const char* name)
+{
+    if (!slot)
+        slot = std::make_unique<KSV3_node_list>(name, -1);
+    return slot.get();
+}
+
 KSV3_node_list* KSV3_basic_g_node::verify_h3_list()
 {
-    if (!m_h3_list)
-        m_h3_list = std::make_unique<KSV3_node_list>("h3_list", -1);
-    return m_h3_list.get();
+    return verify(m_h3_list, "h3_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_hr_list()
+{
+    return verify(m_hr_list, "hr_list");
+}
+
+std::int32_t KSV3_basic_g_node::n_active_r() const
+{
+    return m_hr_list ? m_hr_list->count() : 0;
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_h4_list()
+{
+    return verify(m_h4_list, "h4_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_hr_list()
+{
+    return verify(m_dormant_hr_list, "dormant_hr_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_h3_list()
+{
+    return verify(m_dormant_h3_list, "dormant_h3_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_h4_list()
+{
+    return verify(m_dormant_h4_list, "dormant_h4_list");
+}
+
+std::int32_t KSV3_basic_g_node::fixed_type(bool) const
+{
+    return 0;
+}
+
+void KSV3_basic_g_node::set_compute_accuracy_from_computation(std::int32_t computation_status) noexcept
+{
+    KSV3_compute_accuracy accuracy = 0;
+    switch (computation_status) {
+    case 1:
+        accuracy = 3;
+        break;
+    case 2:
+        accuracy = 4;
+        break;
+    case 3:
+        accuracy = 2;
+        break;
+    case 4:
+        accuracy = 1;
+        break;
+    default:
+        break;
+    }
+    set_compute_accuracy(accuracy);
 }

@@ -44,6 +44,120 @@ bool KSV3_d_node::concentric() const
     return (m_type == CONCENTRIC || has(m_attributes, coincident_concentric_bit)) && !minimum() && !lnk_minimum();
 }
 
+bool KSV3_d_node::constraint() const
+{
+    if (minimum() || lnk_minimum())
+        return false;
+    switch (m_type) {
+    case CONCENTRIC:
+    case PARALLEL:
+    case PERPENDICULAR:
+    case COINCIDENT:
+    case TANGENT:
+    case EQUAL_RADIUS:
+    case MIDPOINT:
+    case PATTERNED:
+    case EQUAL_PARAMETER:
+    case EQUAL_DIRECTION:
+    case EQUAL_CURVATURE:
+    case EQUAL_FIRST_DERIVATIVE:
+    case EQUAL_SECOND_DERIVATIVE:
+    case SYMMETRIC:
+    case COINCIDENT_AROUND_SPINE:
+    case COINCIDENT_WITH_SPINE:
+    case EQUAL_RELATIVE_TRANSFORM:
+    case EQUAL_CURVATURE_VECTOR:
+    case SURFACE_NORMAL:
+    case PROVISIONAL_62:
+    case INTERSECT:
+    case COPLANAR:
+    case SYMMETRY:
+    case AXIS_SYMMETRY:
+    case MIDSTAR_END:
+    case MIDSTAR_CEN:
+    case SPLINE_CP_COI:
+    case EQUAL_RELATIVE_TRANSFORM_END:
+    case EQUAL_RELATIVE_TRANSFORM_CEN:
+    case PATTERN_END:
+    case PATTERN_CEN:
+    case RIGIDITY:
+    case EQUAL_CURVATURE_DIRECTION:
+    case ARRAY_PATTERN_CEN:
+    case ARRAY_PATTERN_END:
+        return true;
+    default:
+        // The two angular constraint codes without names of their own.
+        return m_type == 129 || m_type == 130;
+    }
+}
+
+bool KSV3_d_node::equivalent_to_type(dimension_type type) const noexcept
+{
+    return same_type(type) || (m_type == TANGENT && (type == INTERSECT || type == DISTANCE)) ||
+           (m_type == DISTANCE && type == TANGENT);
+}
+
+bool KSV3_d_node::effective_coi() const
+{
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    if (m_type != COINCIDENT || a == nullptr || o == nullptr)
+        return false;
+    const auto pair = [a, o](std::int32_t first, std::int32_t second) {
+        return (a->type() == first && o->type() == second) || (a->type() == second && o->type() == first);
+    };
+    return pair(KSV3_GT_LINE, KSV3_GT_CIRCLE) || pair(KSV3_GT_LINE, KSV3_GT_SPHERE) ||
+           pair(KSV3_GT_PLANE, KSV3_GT_CYLINDER) || pair(KSV3_GT_PLANE, KSV3_GT_SPHERE) ||
+           pair(KSV3_GT_CYLINDER, KSV3_GT_SPHERE);
+}
+
+bool KSV3_d_node::circle_circle_coi() const
+{
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    return m_type == COINCIDENT && a != nullptr && o != nullptr && a->a_circle() && o->a_circle();
+}
+
+bool KSV3_d_node::equivalent_circle_circle_coi() const
+{
+    const auto circular = [](const KSV3_basic_g_node* g) {
+        return g != nullptr && (g->a_circle() || g->a_torus() || g->a_cone() || g->a_spin_surface());
+    };
+    return m_type == COINCIDENT && circular(bgact()) && circular(bgoth());
+}
+
+bool KSV3_d_node::cone_cone_coincident() const
+{
+    return identity() && bgact() != nullptr && bgact()->a_cone();
+}
+
+bool KSV3_d_node::distanced_for_vkt() const
+{
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    return a != nullptr && o != nullptr && a->a_plane() && o->a_plane() && (identity() || m_type == DISTANCE);
+}
+
+bool KSV3_d_node::between_fixed(bool undragged) const
+{
+    if (m_third != nullptr && m_third->geometry_node() != nullptr && m_third->geometry_node()->fixed_type(false) < 3)
+        return false;
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    if (a == nullptr || o == nullptr || a->p_fixed() || o->p_fixed())
+        return false;
+    if (undragged)
+        return a->fixed_not_dragged() && o->fixed_not_dragged();
+    return a->lc_fixed() && o->lc_fixed();
+}
+
+bool KSV3_d_node::between_eff_fixed() const
+{
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    return o != nullptr && a != nullptr && (a->effectively_fixed() || o->effectively_fixed());
+}
+
 void KSV3_d_node::set_n_constraints()
 {
     m_counts.reset();

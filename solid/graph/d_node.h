@@ -127,6 +127,31 @@ public:
     virtual bool minimum() const { return false; }
     virtual bool lnk_minimum() const { return false; }
 
+    // --- classification ----------------------------------------------------------
+    // Constraint types, as against dimensions with a value; minimum kinds are
+    // never constraints.
+    bool constraint() const;
+    bool same_type(dimension_type type) const noexcept { return m_type == type; }
+    // The same type, a tangent asked about an intersection or a distance, or
+    // a distance asked about a tangent.
+    bool equivalent_to_type(dimension_type type) const noexcept;
+    // A coincidence that fixes more than a point: line with circle or sphere,
+    // plane with cylinder or sphere, cylinder with sphere (either order).
+    bool effective_coi() const;
+    bool circle_circle_coi() const;
+    // Both ends circles, tori, cones or spin surfaces.
+    bool equivalent_circle_circle_coi() const;
+    bool cone_cone_coincident() const;
+    // Between two planes as an identity, or a distance.
+    bool distanced_for_vkt() const;
+    // Both ends fixed (fixed and not dragged with undragged); false when a
+    // third end is free, end o is missing or an end is fixed by parameter.
+    bool between_fixed(bool undragged) const;
+    // Both ends fixed and not dragged.
+    virtual bool between_fixed() const { return between_fixed(true); }
+    // End o present and either end effectively fixed.
+    virtual bool between_eff_fixed() const;
+
     // --- attributes ------------------------------------------------------------
     std::uint32_t attributes() const noexcept { return m_attributes; }
     bool identity() const { return has(m_attributes, identity_bit) && !minimum(); }

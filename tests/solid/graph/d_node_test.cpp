@@ -429,3 +429,117 @@ TEST_F(d_node_fixture, AssociatedGeometryAndEdge)
 }
 
 } // namespace
+
+namespace {
+
+struct fixable_node : KSV3_basic_g_node {
+    fixable_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::int32_t type, std::int32_t fixed_type)
+        : KSV3_basic_g_node(globals, list), fixed_as(fixed_type)
+    {
+        set_geometry_type(type);
+    }
+    std::int32_t fixed_type(bool) const override { return fixed_as; }
+    std::int32_t fixed_as;
+};
+
+TEST_F(d_node_fixture, ConstraintsAndEquivalentTypes)
+{
+    const dimension_type constraints[] = {CONCENTRIC,
+                                          PARALLEL,
+                                          COINCIDENT,
+                                          TANGENT,
+                                          EQUAL_RADIUS,
+                                          SYMMETRIC,
+                                          INTERSECT,
+                                          COPLANAR,
+                                          RIGIDITY,
+                                          ARRAY_PATTERN_END,
+                                          static_cast<dimension_type>(129)};
+    const dimension_type dimensions_with_values[] = {
+        DISTANCE, ANGLE, RADIUS, DEPENDENCE, CURVE_LENGTH, DIRECTED_DISTANCE, MINIMUM_DISTANCE, RESOLVING_DEPENDENCE};
+    for (dimension_type t : constraints) {
+        EXPECT_TRUE((new KSV3_d_node(&globals, g(), g(), &dimensions, t))->constraint()) << t;
+        EXPECT_FALSE((new minimum_d_node(&globals, g(), g(), &dimensions, t))->constraint()) << t;
+    }
+    for (dimension_type t : dimensions_with_values)
+        EXPECT_FALSE((new KSV3_d_node(&globals, g(), g(), &dimensions, t))->constraint()) << t;
+
+    const std::tuple<dimension_type, dimension_type, bool> rows[] = {
+        {TANGENT, DISTANCE, true},    {TANGENT, INTERSECT, true}, {DISTANCE, TANGENT, true},
+        {DISTANCE, INTERSECT, false}, {ANGLE, ANGLE, true},       {PARALLEL, PERPENDICULAR, false},
+    };
+    for (const auto& [own, asked, answer] : rows)
+        EXPECT_EQ((new KSV3_d_node(&globals, g(), g(), &dimensions, own))->equivalent_to_type(asked), answer)
+            << own << " asked " << asked;
+}
+
+TEST_F(d_node_fixture, CoincidencesByEndTypes)
+{
+    const auto typed = [this](std::int32_t type) { return new fixable_node(&globals, &geometry, type, 0); };
+    struct row {
+        std::int32_t a, o;
+        bool effective, circle_circle, equivalent_circle;
+    };
+    const row rows[] = {
+        {KSV3_GT_LINE, KSV3_GT_CIRCLE, true, false, false},
+        {KSV3_GT_SPHERE, KSV3_GT_LINE, true, false, false},
+        {KSV3_GT_CYLINDER, KSV3_GT_PLANE, true, false, false},
+        {KSV3_GT_SPHERE, KSV3_GT_CYLINDER, true, false, false},
+        {KSV3_GT_POINT, KSV3_GT_LINE, false, false, false},
+        {KSV3_GT_CIRCLE, KSV3_GT_CIRCLE, false, true, true},
+        {KSV3_GT_TORUS, KSV3_GT_CONE, false, false, true},
+        {KSV3_GT_SPIN_SURFACE, KSV3_GT_CIRCLE, false, false, true},
+    };
+    for (const row& r : rows) {
+        auto* coincident = new KSV3_d_node(&globals, typed(r.a), typed(r.o), &dimensions, COINCIDENT);
+        EXPECT_EQ(coincident->effective_coi(), r.effective) << r.a << " " << r.o;
+        EXPECT_EQ(coincident->circle_circle_coi(), r.circle_circle) << r.a << " " << r.o;
+        EXPECT_EQ(coincident->equivalent_circle_circle_coi(), r.equivalent_circle) << r.a << " " << r.o;
+        auto* distance = new KSV3_d_node(&globals, typed(r.a), typed(r.o), &dimensions, DISTANCE);
+        EXPECT_FALSE(distance->effective_coi() || distance->circle_circle_coi() ||
+                     distance->equivalent_circle_circle_coi());
+    }
+
+    auto* cones = new KSV3_d_node(&globals, typed(KSV3_GT_CONE), typed(KSV3_GT_CONE), &dimensions, COINCIDENT);
+    EXPECT_FALSE(cones->cone_cone_coincident()) << "not an identity";
+    cones->set_identity();
+    EXPECT_TRUE(cones->cone_cone_coincident());
+
+    const std::tuple<std::int32_t, dimension_type, bool, bool> vkt[] = {
+        {KSV3_GT_PLANE, DISTANCE, false, true},
+        {KSV3_GT_PLANE, COINCIDENT, true, true},
+        {KSV3_GT_PLANE, COINCIDENT, false, false},
+        {KSV3_GT_LINE, DISTANCE, false, false},
+    };
+    for (const auto& [type, dtype, identity, answer] : vkt) {
+        auto* d = new KSV3_d_node(&globals, typed(KSV3_GT_PLANE), typed(type), &dimensions, dtype);
+        if (identity)
+            d->set_identity();
+        EXPECT_EQ(d->distanced_for_vkt(), answer) << type << " " << dtype;
+    }
+}
+
+TEST_F(d_node_fixture, BetweenFixedReadsBothEndsAndTheThird)
+{
+    struct row {
+        std::int32_t a, o, third; // fixed types; -1: no third end
+        bool fixed, undragged, eff_fixed;
+    };
+    const row rows[] = {
+        {7, 7, -1, true, true, false},   {6, 7, -1, true, true, true},    {3, 7, -1, true, false, false},
+        {7, 2, -1, false, false, false}, {8, 7, -1, false, false, false}, {7, 7, 2, false, false, false},
+        {7, 7, 3, true, true, false},    {0, 6, -1, false, false, true},
+    };
+    for (const row& r : rows) {
+        auto* d = new KSV3_d_node(&globals, new fixable_node(&globals, &geometry, KSV3_GT_POINT, r.a),
+                                  new fixable_node(&globals, &geometry, KSV3_GT_POINT, r.o), &dimensions, DISTANCE);
+        if (r.third >= 0)
+            d->create_h3_node(new fixable_node(&globals, &geometry, KSV3_GT_LINE, r.third));
+        EXPECT_EQ(d->between_fixed(false), r.fixed) << r.a << " " << r.o << " " << r.third;
+        EXPECT_EQ(d->between_fixed(true), r.undragged) << r.a << " " << r.o << " " << r.third;
+        EXPECT_EQ(d->between_fixed(), r.undragged);
+        EXPECT_EQ(d->between_eff_fixed(), r.eff_fixed) << r.a << " " << r.o;
+    }
+}
+
+} // namespace
