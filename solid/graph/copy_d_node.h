@@ -17,6 +17,9 @@ public:
     void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
     // The original's total, with both shares stale.
     void set_n_constraints() override;
+    // The original's dimension and host pointer.
+    KSV3_dimension_data* dimension_data() const override { return m_original->dimension_data(); }
+    void* application_pointer() const override { return m_original->application_pointer(); }
     void* lnk_d_node() const override { return m_original->lnk_d_node(); }
     void set_lnk_d_node(void* node) override { m_original->set_lnk_d_node(node); }
 

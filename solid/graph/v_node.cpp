@@ -1,14 +1,15 @@
 #include "solid/graph/v_node.h"
 
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
-#include "solid/api/ksv3_globals.h"
-#include "solid/api/ksv3_partition_globals.h"
 #include "solid/solve/partition.h"
 
 KSV3_v_node::KSV3_v_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
@@ -51,8 +52,58 @@ KSV3_partition* KSV3_v_node::partition() const
 
 void KSV3_v_node::set_globals_from_partition()
 {
-    if (KSV3_partition* owner_partition = partition())
-        KSV3_GLOBALS_ACCESSOR::operator=(KSV3_GLOBALS_ACCESSOR(owner_partition->globals()));
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition == nullptr)
+        return;
+    KSV3_GLOBALS_ACCESSOR::operator=(KSV3_GLOBALS_ACCESSOR(owner_partition->globals()));
+    if (m_dimension_data)
+        m_dimension_data->set_globals(owner_partition->globals());
+}
+
+void KSV3_v_node::set_dimension_data(const KSV3_dimension_data_ptr& data)
+{
+    m_dimension_data = data;
+    if (m_dimension_data)
+        m_dimension_data->set_globals(globals());
+}
+
+void* KSV3_v_node::application_pointer() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr ? data->external() : nullptr;
+}
+
+bool KSV3_v_node::external() const
+{
+    return application_pointer() != nullptr;
+}
+
+bool KSV3_v_node::user() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr && data->external() != nullptr && data->internal() == nullptr;
+}
+
+bool KSV3_v_node::system(bool check_imported) const
+{
+    if (check_imported && imported())
+        return imported_system();
+    const KSV3_dimension_data* data = dimension_data();
+    return data == nullptr || (data->internal() != nullptr && !data->internal()->persistent());
+}
+
+void KSV3_v_node::apply_output_status(KSV3_undo_mode mode)
+{
+    if (system(true))
+        return;
+    KSV3_d_node_status old_status = KSV3_D_UNKNOWN;
+    if (mode == KSV3_UNDO_TO_INITIAL)
+        old_status = m_previous_output_status;
+    else if (mode == KSV3_UNDO_TO_PREVIOUS)
+        old_status = m_intermediate_output_status;
+    const KSV3_status_version version = globals()->user_settings()->version_number();
+    dimension_data()->report_status(KSV3_host_d_node_status(old_status, version),
+                                    KSV3_host_d_node_status(m_output_status, version));
 }
 
 void KSV3_v_node::do_move_to_list(KSV3_node_list* list, KSV3_node* position)

@@ -10,13 +10,15 @@
 // a worse reported status is pushed on along the node's status-dependent
 // bonds. Lists the node owns are made on first use and erased with it.
 
+#include "numeric/managed_ptr.h"
+#include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/implication_list.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,7 @@ class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
 
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
+using KSV3_dimension_data_ptr = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_dimension_data>;
 
 class KSV3_v_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:
@@ -76,6 +79,31 @@ public:
     bool a_d_node() { return dnode() != nullptr; }
     bool an_e_node() { return enode() != nullptr; }
     bool an_r_node() { return rnode() != nullptr; }
+
+    // --- dimension data ------------------------------------------------------------
+    // The dimension behind the node, null when none.
+    virtual KSV3_dimension_data* dimension_data() const { return m_dimension_data.get(); }
+    // Another share of the node's dimension data.
+    KSV3_dimension_data_ptr dimension_data_ptr() const { return m_dimension_data; }
+    // Shares data and hands it the node's globals.
+    void set_dimension_data(const KSV3_dimension_data_ptr& data);
+    // The host's dimension pointer, null without one.
+    virtual void* application_pointer() const;
+    void* frustum_pointer() const { return application_pointer(); }
+    // The dimension data carries a host dimension.
+    bool external() const;
+    // A host dimension and no internal one.
+    virtual bool user() const;
+    // With check_imported an imported node answers imported_system;
+    // otherwise a node without dimension data, or whose internal dimension
+    // is not persistent, is the solver's own.
+    virtual bool system(bool check_imported) const;
+    // Sends the output status to the host with the status it replaces (the
+    // previous one to undo to the start, the intermediate one to undo to the
+    // previous evaluation, unknown
+    // otherwise), both as the host's version reads them; nothing for the
+    // solver's own nodes.
+    virtual void apply_output_status(KSV3_undo_mode mode);
 
     // --- internal status --------------------------------------------------
     KSV3_node_status status() const noexcept { return m_status[status_slot()]; }
@@ -215,6 +243,7 @@ private:
 
     std::int32_t m_io_serial;       // journal handle's serial number
     std::int32_t m_creation_number; // order of creation across the system
+    KSV3_dimension_data_ptr m_dimension_data;
     bool m_ignore = false;
     // Normal, jiggled and jiggled-dimension statuses.
     KSV3_node_status m_status[3] = {KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET};
