@@ -3,6 +3,7 @@
 #include "solid/api/graph_link_nodes.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/graph/checksum_data.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -425,6 +426,11 @@ KSV3_node_list* KSV3_basic_g_node::verify_dormant_h3_list()
 KSV3_node_list* KSV3_basic_g_node::verify_dormant_h4_list()
 {
     return verify(m_dormant_h4_list, "dormant_h4_list");
+}
+
+void KSV3_basic_g_node::add_to_checksum(KSV3_checksum_data* checksum) const
+{
+    checksum->count_node();
 }
 
 std::int32_t KSV3_basic_g_node::fixed_type(bool) const

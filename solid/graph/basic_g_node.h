@@ -19,9 +19,12 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_checksum_data;
 class KSV3_delayed_resolve;
 class KSV3_graph_h_node_list;
+class KSV3_g_node;
 class KSV3_partition;
+class KSV3_set_g_node;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
@@ -52,6 +55,20 @@ public:
     void set_creation_number(std::int32_t number) override { m_creation_number = number; }
     virtual void set_globals_from_partition();
     KSV3_partition* partition() const;
+
+    // Views of the node: as an ordinary geometry node, as a set; null for other kinds.
+    virtual KSV3_g_node* gnode() { return nullptr; }
+    virtual KSV3_set_g_node* set_gnode() { return nullptr; }
+    // The host's pointer for the node, null when it has none.
+    virtual void* application_pointer() const { return nullptr; }
+
+    // The solver's own node: with check_imported an imported node answers
+    // its imported-system flag; kinds with a host counterpart decide the rest.
+    virtual bool system(bool check_imported) const { return check_imported && imported() && imported_system(); }
+    // A solver-made node kept from one solve to the next.
+    virtual bool persistent_system() const { return false; }
+    // Adds the node to a checksum: the count here; kinds add their values.
+    virtual void add_to_checksum(KSV3_checksum_data* checksum) const;
 
     // Acts only when bit 0 of mode is set: back to the start-of-solve state.
     virtual void initialise(std::int32_t mode);
@@ -254,6 +271,9 @@ public:
     void set_was_pre_resolved() noexcept { m_solve_flags |= was_pre_resolved_bit; }
     void unset_was_pre_resolved() noexcept { m_solve_flags &= ~was_pre_resolved_bit; }
     bool imported() const noexcept { return (m_import_flags & imported_bit) != 0; }
+    bool imported_system() const noexcept { return (m_import_flags & imported_system_bit) != 0; }
+    void set_imported_system() noexcept { m_import_flags |= imported_system_bit; }
+    void unset_imported_system() noexcept { m_import_flags &= ~imported_system_bit; }
     void set_imported() noexcept { m_import_flags |= imported_bit; }
     void unset_imported() noexcept { m_import_flags &= ~imported_bit; }
     bool imported_preference_fixed() const noexcept { return (m_import_flags & imported_preference_fixed_bit) != 0; }

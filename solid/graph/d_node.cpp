@@ -316,7 +316,7 @@ bool KSV3_d_node::active_redundant() const noexcept
     return both(KSV3_h_node::redundant);
 }
 
-bool KSV3_d_node::dormant() const noexcept
+bool KSV3_d_node::dormant() const
 {
     return both(KSV3_h_node::dormant);
 }

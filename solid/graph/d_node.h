@@ -337,7 +337,7 @@ public:
     bool active_active() const noexcept;
     bool active_redundant() const noexcept;
     // Both ends dormant; both ends passive.
-    bool dormant() const noexcept;
+    bool dormant() const override;
     bool double_passive() const noexcept;
     // Links the node to a third geometry node, replacing any third end.
     void create_h3_node(KSV3_basic_g_node* geometry);

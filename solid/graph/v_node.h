@@ -24,6 +24,7 @@
 #include <memory>
 
 class KSV3_cf_node;
+class KSV3_checksum_data;
 class KSV3_d_node;
 class KSV3_defining_object;
 class KSV3_dependee;
@@ -65,6 +66,12 @@ public:
     KSV3_partition* partition() const;
     // Serial number of the node's journal handle.
     std::int32_t io_serial() const noexcept { return m_io_serial; }
+
+    // Whether the node is out of the solve; kinds with ends decide.
+    virtual bool dormant() const { return false; }
+    // Adds the node to a checksum; vertex nodes add nothing, so dimensions
+    // never change a checksum.
+    virtual void add_to_checksum(KSV3_checksum_data*) const {}
 
     // Returns the node to its start-of-solve state.
     virtual void initialise();
