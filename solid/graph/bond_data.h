@@ -109,6 +109,13 @@ public:
     relationship_stack& support_relationships() noexcept { return m_relationships; }
     // The alignment kept for bonds without dimension data.
     KSV3_tan_alignment stored_tan_alignment() const noexcept { return m_s.tan_alignment; }
+    // A tangency's alignment from its dimension data; free for any other
+    // dimension; the stored one without dimension data.
+    KSV3_tan_alignment tan_alignment() const noexcept;
+    bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
+    bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
+    // The type of the geometry being placed; no geometry without one.
+    KSV3_geometry_type gtype() const noexcept;
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
 
     // References to the embedded records.

@@ -55,6 +55,10 @@ public:
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
     void set_globals(KSV3_ksv3_globals* globals) noexcept { m_globals = globals; }
 
+    // How the two ends of a tangency align; free unless told.
+    KSV3_tan_alignment tan_alignment() const noexcept { return m_tan_alignment; }
+    void set_tan_alignment(KSV3_tan_alignment alignment) noexcept { m_tan_alignment = alignment; }
+
     // Tells the host that its dimension's status went from old_status to
     // new_status; nothing for an internal dimension.
     void report_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status) const;
@@ -64,4 +68,5 @@ private:
     KSV3_base_frustum* m_frustum = nullptr;              // not owned
     std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
+    KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
 };
