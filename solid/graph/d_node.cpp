@@ -23,6 +23,13 @@ KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, K
     }
 }
 
+KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
+                         KSV3_basic_g_node* second, KSV3_node_list* list)
+    : KSV3_d_node(globals, first, second, list, internal.type())
+{
+    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(internal.clone())));
+}
+
 KSV3_d_node::~KSV3_d_node() = default;
 
 void KSV3_d_node::initialise()

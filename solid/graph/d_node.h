@@ -15,6 +15,7 @@ class KSV3_ar_node;
 class KSV3_basic_g_node;
 class KSV3_motor;
 class KSV3_planar_angle_star;
+class KSV3_renormalise_d_node;
 class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
@@ -28,6 +29,8 @@ enum KSV3_bond_type : std::int32_t {
     KSV3_BOND_SAME_CENTRE_SIMPLE = 3,
     KSV3_BOND_IDENTITY_OR_SPINE = 4
 };
+
+class KSV3_internal_dimension;
 
 class KSV3_d_node : public KSV3_v_node {
 public:
@@ -72,6 +75,10 @@ public:
     // Between two geometry nodes, without dimension data.
     KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second, KSV3_node_list* list,
                 dimension_type type);
+    // Between two geometry nodes, for a copy of an internal dimension, whose
+    // type the node takes.
+    KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
+                KSV3_basic_g_node* second, KSV3_node_list* list);
     ~KSV3_d_node() override;
 
     // Clears the implied-constraint done word, the directed distance, the
@@ -355,6 +362,20 @@ public:
     // The original basic geometry node of each end, then the third end's
     // node: entries below n are written; the answer is how many there are.
     std::int32_t get_assoc_g_nodes(std::int32_t n, KSV3_basic_g_node** nodes) const;
+
+    // The first value minus the second.
+    virtual double distance_error(double first, double second) const { return first - second; }
+    virtual bool remove_duplicate_contact() const { return true; }
+    // The third end, null without one.
+    KSV3_hx_node* h3_node() const noexcept { return m_third; }
+
+    // Renormalised pairs carry a relation across a split rigid set: the kind
+    // answers true, itself and its partner; other nodes answer false and null.
+    virtual bool renormalised() const { return false; }
+    virtual KSV3_renormalise_d_node* renormalise_d_node() { return nullptr; }
+    virtual KSV3_renormalise_d_node* renormalise_partner() const { return nullptr; }
+    virtual void restore_subgraph() {}
+    virtual void activate_transient_bonds() {}
 
     // The dimension this node stands in for: itself here, the original for a copy.
     virtual KSV3_d_node* original() { return this; }

@@ -16,11 +16,17 @@ class KSV3_ksv3_globals;
 // and counts as the user's; any other is the solver's own.
 class KSV3_internal_dimension {
 public:
+    KSV3_internal_dimension(const KSV3_internal_dimension&) = default;
+    KSV3_internal_dimension& operator=(const KSV3_internal_dimension&) = delete;
     KSV3_internal_dimension(dimension_type type, double value, bool persistent) noexcept
         : m_type(type), m_value(value), m_persistent(persistent)
     {
     }
     virtual ~KSV3_internal_dimension() = default;
+    virtual std::unique_ptr<KSV3_internal_dimension> clone() const
+    {
+        return std::make_unique<KSV3_internal_dimension>(*this);
+    }
 
     dimension_type type() const noexcept { return m_type; }
     double value() const noexcept { return m_value; }

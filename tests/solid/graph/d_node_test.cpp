@@ -4,7 +4,9 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/copy_d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/renormalise_d_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -540,6 +542,63 @@ TEST_F(d_node_fixture, BetweenFixedReadsBothEndsAndTheThird)
         EXPECT_EQ(d->between_fixed(), r.undragged);
         EXPECT_EQ(d->between_eff_fixed(), r.eff_fixed) << r.a << " " << r.o;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(d_node_fixture, InternalDimensionGivesTypeAndData)
+{
+    const KSV3_internal_dimension internal(PERPENDICULAR, 0.0, true);
+    auto* d = new KSV3_d_node(&globals, internal, g(), g(), &dimensions);
+    EXPECT_EQ(d->type(), PERPENDICULAR);
+    ASSERT_NE(d->dimension_data(), nullptr);
+    ASSERT_NE(d->dimension_data()->internal(), nullptr);
+    EXPECT_NE(d->dimension_data()->internal(), &internal) << "the node keeps a copy";
+    EXPECT_TRUE(d->dimension_data()->internal()->persistent());
+    EXPECT_FALSE(d->system(false));
+    EXPECT_EQ(d->distance_error(5.0, 2.0), 3.0);
+    EXPECT_FALSE(d->renormalised());
+    EXPECT_EQ(d->renormalise_d_node(), nullptr);
+    EXPECT_EQ(d->renormalise_partner(), nullptr);
+}
+
+TEST_F(d_node_fixture, RenormalisedPairActivatesTheBondsOfTheOneLeftInTheSubgraph)
+{
+    const KSV3_internal_dimension internal(DISTANCE, 3.0, false);
+    auto* lone = new KSV3_renormalise_d_node(&globals, internal, g(), g(), &dimensions);
+    EXPECT_TRUE(lone->renormalised());
+    EXPECT_EQ(lone->renormalise_d_node(), lone);
+    EXPECT_EQ(lone->renormalise_partner(), lone);
+    lone->end_a()->passify();
+    lone->end_o()->passify();
+    lone->free_subgraph();
+    lone->activate_transient_bonds();
+    EXPECT_TRUE(lone->double_passive()) << "a lone node is its own partner: flags agree";
+
+    auto* first = new KSV3_renormalise_d_node(&globals, internal, g(), g(), &dimensions);
+    auto* second = new KSV3_renormalise_d_node(&globals, internal, g(), g(), &dimensions);
+    second->link_to(first);
+    EXPECT_EQ(first->renormalise_partner(), second);
+    EXPECT_EQ(second->renormalise_partner(), first);
+    for (KSV3_d_node* d : {static_cast<KSV3_d_node*>(first), static_cast<KSV3_d_node*>(second)}) {
+        d->end_a()->passify();
+        d->end_o()->passify();
+    }
+    first->restore_subgraph();
+    EXPECT_TRUE(first->double_passive() && second->double_passive()) << "both in the sub-graph";
+
+    second->free_subgraph();
+    first->restore_subgraph();
+    EXPECT_TRUE(first->active_active()) << "the one still in the sub-graph";
+    EXPECT_TRUE(second->double_passive());
+
+    first->end_a()->passify();
+    first->end_o()->passify();
+    second->activate_transient_bonds();
+    EXPECT_TRUE(first->active_active()) << "whichever node is asked";
+    EXPECT_TRUE(second->double_passive());
 }
 
 } // namespace
