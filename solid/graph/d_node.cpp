@@ -244,11 +244,148 @@ void KSV3_d_node::create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* se
 
 void KSV3_d_node::count_out_bond()
 {
-    if (m_bond_activity != 0)
+    if (m_bond_activity != 0 || no_progress_bond())
         return;
     m_bond_activity = 1;
     if (KSV3_partition* owner_partition = partition())
         owner_partition->bond_deactivated();
+}
+
+void KSV3_d_node::count_in_bond()
+{
+    if (m_bond_activity == 0 || no_progress_bond())
+        return;
+    m_bond_activity = 0;
+    if (KSV3_partition* owner_partition = partition())
+        owner_partition->bond_activated();
+}
+
+void KSV3_d_node::make_active()
+{
+    activate();
+}
+
+void KSV3_d_node::make_active_redundant()
+{
+    if (m_end == nullptr)
+        return;
+    m_end->make_redundant();
+    m_end->other()->make_redundant();
+}
+
+void KSV3_d_node::make_passive()
+{
+    if (m_end == nullptr)
+        return;
+    m_end->passify();
+    m_end->other()->passify();
+}
+
+void KSV3_d_node::make_readout()
+{
+    passify();
+    KSV3_v_node::make_readout();
+}
+
+bool KSV3_d_node::not_active() const noexcept
+{
+    return m_end != nullptr && m_end->state() != KSV3_h_node::active && m_end->other()->state() != KSV3_h_node::active;
+}
+
+bool KSV3_d_node::pruned() const
+{
+    return m_end != nullptr && m_end->state() == KSV3_h_node::removed;
+}
+
+bool KSV3_d_node::make_redundant(std::int32_t reason)
+{
+    return make_redundant_without_ladder(reason);
+}
+
+bool KSV3_d_node::make_redundant_without_ladder(std::int32_t reason)
+{
+    if (m_end == nullptr || pruned() || not_active())
+        return false;
+    m_redundant_reason = reason;
+    make_active_redundant();
+    count_out_bond();
+    return true;
+}
+
+void KSV3_d_node::make_non_redundant()
+{
+    if (m_end == nullptr || pruned() || m_end->state() == KSV3_h_node::active ||
+        m_end->other()->state() == KSV3_h_node::active)
+        return;
+    make_active();
+    if (status() == KSV3_NS_RESOLVED)
+        set_status(KSV3_NS_UNRESOLVED);
+    count_in_bond();
+}
+
+void KSV3_d_node::prune(KSV3_node_status status)
+{
+    if (!pruned())
+        prune_without_ladder(status);
+}
+
+void KSV3_d_node::prune_without_ladder(KSV3_node_status status)
+{
+    if (m_end != nullptr) {
+        m_end->remove_from_graph();
+        m_end->other()->remove_from_graph();
+    }
+    count_out_bond();
+    set_status(status);
+}
+
+void KSV3_d_node::restore()
+{
+    if (!pruned())
+        return;
+    reveal();
+    m_duplicate = false;
+}
+
+void KSV3_d_node::reveal()
+{
+    if (m_end == nullptr)
+        return;
+    m_end->restore_to_graph();
+    m_end->other()->restore_to_graph();
+}
+
+bool KSV3_d_node::on_dormant_list() const
+{
+    KSV3_partition* owner_partition = partition();
+    return owner_partition != nullptr && owner() == owner_partition->dormant_d_list();
+}
+
+void KSV3_d_node::make_dormant()
+{
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition == nullptr || on_dormant_list())
+        return;
+    if (m_end != nullptr) {
+        m_end->make_dormant();
+        m_end->other()->make_dormant();
+    }
+    move_to_list(owner_partition->dormant_d_list());
+    if (m_third != nullptr)
+        m_third->move_to_list(m_third->geometry_node()->verify_dormant_h3_list());
+}
+
+void KSV3_d_node::make_non_dormant()
+{
+    if (!on_dormant_list())
+        return;
+    if (m_end != nullptr) {
+        m_end->make_non_dormant();
+        m_end->other()->make_non_dormant();
+    }
+    move_to_list(partition()->dimension_list());
+    if (m_third != nullptr)
+        m_third->move_to_list(m_third->geometry_node()->verify_h3_list());
 }
 
 void KSV3_d_node::erase()

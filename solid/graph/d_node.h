@@ -385,6 +385,44 @@ public:
     KSV3_graph_d_node* graph_node() const noexcept { return m_graph_node; }
     void set_graph_node(KSV3_graph_d_node* node) noexcept { m_graph_node = node; }
 
+    // --- state changes -------------------------------------------------------------
+    // Both ends active, redundant or passive.
+    void make_active();
+    void make_active_redundant();
+    void make_passive();
+    virtual void passify() { make_passive(); }
+    void make_readout() override;
+    void make_info() noexcept { set_info(); }
+    void make_not_info() noexcept { unset_info(); }
+    // The activation mark, set without telling the partition.
+    void mark_activated() noexcept { m_bond_activity = 0; }
+    void mark_deactivated() noexcept { m_bond_activity = 1; }
+    bool is_activated() const noexcept { return m_bond_activity == 0; }
+    bool is_deactivated() const noexcept { return m_bond_activity == 1; }
+    // Neither end active.
+    bool not_active() const noexcept;
+    // Removed from the graph.
+    virtual bool pruned() const;
+    // Ends redundant with the reason kept, the node counted out of the
+    // active bonds; false, changing nothing, for a pruned node or one with
+    // neither end active.
+    virtual bool make_redundant(std::int32_t reason);
+    bool make_redundant_without_ladder(std::int32_t reason);
+    // Back to active when redundant: a computed status returns to unresolved.
+    virtual void make_non_redundant();
+    // Ends out of the graph, counted out, status set; nothing when pruned.
+    virtual void prune(KSV3_node_status status);
+    void prune_without_ladder(KSV3_node_status status);
+    // A pruned node's ends return to the graph and its duplicate mark goes.
+    virtual void restore();
+    void reveal();
+    // Onto the partition's dormant list with both ends dormant, the third
+    // end's link onto the dormant third-node list; and back to the dimension
+    // list. Each does nothing when the node is already where it would go.
+    virtual void make_dormant();
+    virtual void make_non_dormant();
+    bool on_dormant_list() const;
+
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
 
@@ -394,8 +432,10 @@ private:
     bool both(std::int32_t state) const noexcept;
     // Makes the two ends and bonds them to first and second.
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
-    // Counts the node out of the partition's active bonds unless it already is.
+    // Counts the node out of (back into) the partition's active bonds unless
+    // it already is, or it is a no-progress bond.
     void count_out_bond();
+    void count_in_bond();
 
     KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
     KSV3_hx_node* m_third = nullptr;  // owned; null without a third end

@@ -50,6 +50,9 @@ public:
     KSV3_g_node_list* unknown_list() noexcept { return &m_unknown_list; }
     KSV3_g_node_list* dormant_list() noexcept { return &m_dormant_list; }
     KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
+    // Dimensions kept for information only, and those taken out of the solve.
+    KSV3_v_node_list* info_dimension_list() noexcept { return &m_info_dimension_list; }
+    KSV3_v_node_list* dormant_d_list() noexcept { return &m_dormant_d_list; }
 
     // Count of dimension nodes counted as active bonds.
     void bond_activated() noexcept { ++m_active_bonds; }
@@ -66,6 +69,8 @@ private:
     bool m_overdefined_found = false;
     std::int32_t m_active_bonds = 0;
     KSV3_v_node_list m_dimension_list;
+    KSV3_v_node_list m_info_dimension_list;
+    KSV3_v_node_list m_dormant_d_list;
     KSV3_g_node_list m_unknown_list;
     KSV3_g_node_list m_dormant_list;
 };

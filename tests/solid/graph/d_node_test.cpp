@@ -602,3 +602,113 @@ TEST_F(d_node_fixture, RenormalisedPairActivatesTheBondsOfTheOneLeftInTheSubgrap
 }
 
 } // namespace
+
+namespace {
+
+// Dimension nodes on the partition's own dimension list.
+struct state_fixture : d_node_fixture {
+    // Dimensions go before the geometry they end on.
+    ~state_fixture() override
+    {
+        partition.dimension_list()->erase_list_members();
+        partition.dormant_d_list()->erase_list_members();
+    }
+    KSV3_d_node* on_partition(dimension_type type)
+    {
+        return new KSV3_d_node(&globals, g(), g(), partition.dimension_list(), type);
+    }
+};
+
+TEST_F(state_fixture, RedundancyKeepsTheActiveBondCountInStep)
+{
+    KSV3_d_node* d = on_partition(DISTANCE);
+    on_partition(ANGLE);
+    EXPECT_EQ(partition.active_bonds(), 2);
+    EXPECT_TRUE(d->is_activated());
+
+    EXPECT_TRUE(d->make_redundant(4));
+    EXPECT_TRUE(d->active_redundant());
+    EXPECT_EQ(d->redundant_reason(), 4);
+    EXPECT_TRUE(d->is_deactivated());
+    EXPECT_EQ(partition.active_bonds(), 1);
+    EXPECT_FALSE(d->make_redundant(5)) << "neither end is active any more";
+    EXPECT_EQ(d->redundant_reason(), 4);
+    EXPECT_EQ(partition.active_bonds(), 1);
+
+    d->set_status(KSV3_NS_RESOLVED);
+    d->make_non_redundant();
+    EXPECT_TRUE(d->active_active());
+    EXPECT_EQ(d->status(), KSV3_NS_UNRESOLVED) << "a computed status is undone";
+    EXPECT_EQ(partition.active_bonds(), 2);
+    d->make_non_redundant();
+    EXPECT_EQ(partition.active_bonds(), 2) << "an active node stays counted once";
+
+    // Passive ends cannot be made redundant either.
+    d->make_passive();
+    EXPECT_FALSE(d->make_redundant(1));
+    EXPECT_TRUE(d->double_passive());
+    EXPECT_TRUE(d->not_active());
+
+    // A no-progress bond never changes the count.
+    KSV3_d_node* still = on_partition(PARALLEL);
+    still->set_no_progress_bond();
+    EXPECT_EQ(partition.active_bonds(), 3);
+    EXPECT_TRUE(still->make_redundant(2));
+    still->prune(KSV3_NS_NOT_CHANGED);
+    still->erase();
+    EXPECT_EQ(partition.active_bonds(), 3);
+}
+
+TEST_F(state_fixture, PruningAndRestoring)
+{
+    KSV3_d_node* d = on_partition(COINCIDENT);
+    d->make_lnk_pruned_duplicate();
+    d->prune(KSV3_NS_BETWEEN_FIXED);
+    EXPECT_TRUE(d->pruned());
+    EXPECT_EQ(d->end_o()->state(), KSV3_h_node::removed);
+    EXPECT_EQ(d->status(), KSV3_NS_BETWEEN_FIXED);
+    EXPECT_EQ(partition.active_bonds(), 0);
+    d->prune(KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(d->status(), KSV3_NS_BETWEEN_FIXED) << "pruning a pruned node does nothing";
+    EXPECT_FALSE(d->make_redundant(1));
+
+    d->restore();
+    EXPECT_FALSE(d->pruned());
+    EXPECT_TRUE(d->active_active());
+    EXPECT_FALSE(d->lnk_pruned_duplicate());
+    d->make_redundant(3);
+    d->restore();
+    EXPECT_TRUE(d->active_redundant()) << "restoring acts only on a pruned node";
+
+    d->make_readout();
+    EXPECT_TRUE(d->double_passive());
+    EXPECT_EQ(d->status(), KSV3_NS_RESOLVED);
+}
+
+TEST_F(state_fixture, DormancyMovesTheNodeAndItsThirdEnd)
+{
+    KSV3_d_node* d = on_partition(ANGLE);
+    KSV3_basic_g_node* axis = g();
+    d->create_h3_node(axis);
+    d->make_non_dormant();
+    EXPECT_EQ(d->owner(), partition.dimension_list()) << "not dormant: nothing to do";
+
+    d->make_dormant();
+    EXPECT_TRUE(d->on_dormant_list());
+    EXPECT_TRUE(d->dormant());
+    EXPECT_EQ(axis->h3_list()->count(), 0);
+    ASSERT_NE(axis->dormant_h3_list(), nullptr);
+    EXPECT_EQ(axis->dormant_h3_list()->count(), 1);
+    d->make_dormant();
+    EXPECT_EQ(partition.dormant_d_list()->count(), 1);
+    EXPECT_EQ(axis->dormant_h3_list()->count(), 1);
+
+    d->make_non_dormant();
+    EXPECT_EQ(d->owner(), partition.dimension_list());
+    EXPECT_TRUE(d->active_active());
+    EXPECT_EQ(axis->h3_list()->count(), 1);
+    EXPECT_EQ(axis->dormant_h3_list()->count(), 0);
+    EXPECT_EQ(d->third_node(), axis);
+}
+
+} // namespace
