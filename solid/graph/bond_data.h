@@ -122,6 +122,7 @@ public:
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
     KSV3_droot& droot() noexcept { return m_s.droot; }
     KSV3_transform_3d& positioning_transform() noexcept { return m_positioning_transform; }
+    const KSV3_transform_3d& positioning_transform() const noexcept { return m_positioning_transform; }
 
     // The owned values; null when not made.
     KSV3_geo_3d* pgeo() const noexcept { return m_pgeo; }
