@@ -13,7 +13,7 @@ public:
 
     KSV3_d_node* original() override { return m_original; }
     bool a_copy_d_node() const override { return true; }
-    // The base rule, then the end geometries and the original get the status.
+    // The dimension-node rule, then the original gets the status.
     void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
     // The original's total, with both shares stale.
     void set_n_constraints() override;

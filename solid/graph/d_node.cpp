@@ -260,6 +260,64 @@ void KSV3_d_node::count_in_bond()
         owner_partition->bond_activated();
 }
 
+void KSV3_d_node::set_no_progress_bond(bool flag, bool deactivate)
+{
+    m_control = flag ? m_control | no_progress_bond_bit : m_control & ~no_progress_bond_bit;
+    if (!deactivate || m_bond_activity == 1)
+        return;
+    m_bond_activity = 1;
+    if (KSV3_partition* owner_partition = partition())
+        owner_partition->bond_deactivated();
+}
+
+void KSV3_d_node::update_for_reset_bond_count()
+{
+    const KSV3_node_status s = status();
+    if (s == KSV3_NS_RESOLVED || (s >= KSV3_NS_NOT_CONSISTENT_OTHER && s <= KSV3_NS_NOT_SOLVED))
+        return;
+    // Counted once: a node already counted in stays as it is.
+    if (m_bond_activity == 0)
+        return;
+    m_bond_activity = 0;
+    if (KSV3_partition* owner_partition = partition())
+        owner_partition->bond_activated();
+}
+
+void KSV3_d_node::set_not_changed()
+{
+    if (status() > KSV3_NS_NOT_CHANGED)
+        set_status(KSV3_NS_NOT_CHANGED);
+}
+
+void KSV3_d_node::toggle_with_inter()
+{
+    toggle_status(KSV3_UNDO_TO_PREVIOUS);
+    reset_aborted_status();
+}
+
+void KSV3_d_node::toggle_with_start()
+{
+    reset_aborted_status();
+}
+
+void KSV3_d_node::set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond*)
+{
+    KSV3_v_node::set_worse_output_status(status, nullptr);
+    if (m_end == nullptr)
+        return;
+    m_end->geometry_node()->set_worse_output_status(status);
+    m_end->other()->geometry_node()->set_worse_output_status(status);
+}
+
+void KSV3_d_node::zero()
+{
+    KSV3_node::zero(globals());
+    if (m_end == nullptr)
+        return;
+    m_end->zero(globals());
+    m_end->other()->zero(globals());
+}
+
 void KSV3_d_node::make_active()
 {
     activate();

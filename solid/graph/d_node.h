@@ -223,8 +223,9 @@ public:
     // --- control word ------------------------------------------------------------
     std::uint32_t control() const noexcept { return m_control; }
     bool no_progress_bond() const noexcept { return has(m_control, no_progress_bond_bit); }
-    void set_no_progress_bond() noexcept { m_control |= no_progress_bond_bit; }
-    void unset_no_progress_bond() noexcept { m_control &= ~no_progress_bond_bit; }
+    // Sets or clears the bit; with deactivate the node is also counted out of
+    // its partition's active bonds unless it already is.
+    void set_no_progress_bond(bool flag, bool deactivate);
     bool lnk_redundant() const noexcept { return has(m_control, lnk_redundant_bit); }
     void make_lnk_redundant() noexcept { m_control |= lnk_redundant_bit; }
     void make_lnk_active() noexcept { m_control &= ~lnk_redundant_bit; }
@@ -422,6 +423,21 @@ public:
     virtual void make_dormant();
     virtual void make_non_dormant();
     bool on_dormant_list() const;
+
+    // --- undo copies and status setters -----------------------------------------
+    // Counts the node back into the active bonds unless its status is
+    // computed or among the not-consistent and not-solved ones.
+    void update_for_reset_bond_count();
+    // Lowers the current status to not changed when it is better.
+    void set_not_changed();
+    // Swap the output status with the intermediate one (the start one is the
+    // dimension data's); both clear the aborted status.
+    virtual void toggle_with_inter();
+    virtual void toggle_with_start();
+    // The vertex-node rule without a bond, then the geometry at both ends.
+    void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
+    // Clears the scratch marks of the node and of both ends.
+    void zero();
 
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }

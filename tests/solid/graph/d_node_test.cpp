@@ -125,7 +125,7 @@ TEST_F(d_node_fixture, CopyPassesWorseStatusToItsEndsAndOriginal)
     EXPECT_EQ(original->output_status(), KSV3_D_NOT_CONSISTENT_OTHER);
     EXPECT_EQ(p->output_status(), KSV3_G_NOT_CHANGED);
     EXPECT_EQ(q->output_status(), KSV3_G_NOT_CHANGED);
-    EXPECT_EQ(a->output_status(), KSV3_G_UNKNOWN) << "the original's own ends are not told";
+    EXPECT_EQ(a->output_status(), KSV3_G_NOT_CHANGED) << "the original tells its own ends too";
 }
 
 } // namespace
@@ -255,8 +255,6 @@ TEST_F(d_node_fixture, ControlWordBitsAndPermanentLocks)
         std::uint32_t bit;
     };
     const row rows[] = {
-        {&KSV3_d_node::set_no_progress_bond, &KSV3_d_node::unset_no_progress_bond, &KSV3_d_node::no_progress_bond,
-         1u << 0},
         {&KSV3_d_node::make_lnk_redundant, &KSV3_d_node::make_lnk_active, &KSV3_d_node::lnk_redundant, 1u << 1},
         {&KSV3_d_node::set_lnk_contact_angle, &KSV3_d_node::unset_lnk_contact_angle, &KSV3_d_node::lnk_contact_angle,
          1u << 2},
@@ -651,7 +649,7 @@ TEST_F(state_fixture, RedundancyKeepsTheActiveBondCountInStep)
 
     // A no-progress bond never changes the count.
     KSV3_d_node* still = on_partition(PARALLEL);
-    still->set_no_progress_bond();
+    still->set_no_progress_bond(true, false);
     EXPECT_EQ(partition.active_bonds(), 3);
     EXPECT_TRUE(still->make_redundant(2));
     still->prune(KSV3_NS_NOT_CHANGED);
@@ -709,6 +707,93 @@ TEST_F(state_fixture, DormancyMovesTheNodeAndItsThirdEnd)
     EXPECT_EQ(axis->h3_list()->count(), 1);
     EXPECT_EQ(axis->dormant_h3_list()->count(), 0);
     EXPECT_EQ(d->third_node(), axis);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(state_fixture, NoProgressBondAndResetBondCountCountOnce)
+{
+    KSV3_d_node* d = on_partition(DISTANCE);
+    EXPECT_EQ(partition.active_bonds(), 1);
+    d->set_no_progress_bond(true, true);
+    d->set_no_progress_bond(true, true);
+    EXPECT_TRUE(d->no_progress_bond());
+    EXPECT_EQ(partition.active_bonds(), 0);
+    d->set_no_progress_bond(false, false);
+    EXPECT_EQ(d->control(), 0u);
+    EXPECT_EQ(partition.active_bonds(), 0);
+
+    struct row {
+        KSV3_node_status status;
+        bool counted_in;
+    };
+    const row rows[] = {
+        {KSV3_NS_RESOLVED, false},    {KSV3_NS_NOT_SOLVED, false}, {KSV3_NS_NOT_CONSISTENT_OTHER, false},
+        {KSV3_NS_NOT_CHANGED, false}, {KSV3_NS_UNRESOLVED, true},  {KSV3_NS_WELL_DEFINED, true},
+        {KSV3_NS_OVER_DEFINED, true}};
+    for (const row& r : rows) {
+        KSV3_d_node* n = on_partition(ANGLE);
+        n->set_no_progress_bond(false, true);
+        const std::int32_t before = partition.active_bonds();
+        n->set_status(r.status);
+        n->update_for_reset_bond_count();
+        n->update_for_reset_bond_count();
+        EXPECT_EQ(partition.active_bonds(), before + (r.counted_in ? 1 : 0)) << r.status;
+        EXPECT_EQ(n->is_activated(), r.counted_in) << r.status;
+    }
+}
+
+TEST_F(d_node_fixture, NotChangedOnlyLowersAndTogglesRestore)
+{
+    const std::pair<KSV3_node_status, KSV3_node_status> rows[] = {
+        {KSV3_NS_RESOLVED, KSV3_NS_NOT_CHANGED},      {KSV3_NS_NOT_SOLVED, KSV3_NS_NOT_CHANGED},
+        {KSV3_NS_NOT_CHANGED, KSV3_NS_NOT_CHANGED},   {KSV3_NS_NOT_CONSISTENT, KSV3_NS_NOT_CONSISTENT},
+        {KSV3_NS_OVER_DEFINED, KSV3_NS_OVER_DEFINED},
+    };
+    auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
+    for (const auto& [before, after] : rows) {
+        d->set_status(before);
+        d->set_not_changed();
+        EXPECT_EQ(d->status(), after) << before;
+    }
+
+    d->set_output_status(KSV3_D_SOLVED);
+    d->set_inter_from_current();
+    d->set_output_status(KSV3_D_OVER_DEFINED);
+    d->set_worst_aborted_status(2);
+    d->toggle_with_inter();
+    EXPECT_EQ(d->output_status(), KSV3_D_SOLVED);
+    EXPECT_EQ(d->intermediate_output_status(), KSV3_D_OVER_DEFINED);
+    EXPECT_EQ(d->aborted_status(), 0);
+    d->toggle_with_inter();
+    EXPECT_EQ(d->output_status(), KSV3_D_OVER_DEFINED);
+    EXPECT_EQ(d->intermediate_output_status(), KSV3_D_SOLVED);
+    d->set_worst_aborted_status(3);
+    d->toggle_with_start();
+    EXPECT_EQ(d->aborted_status(), 0);
+}
+
+TEST_F(d_node_fixture, WorseOutputStatusReachesTheEndGeometryAndZeroClearsMarks)
+{
+    KSV3_basic_g_node* a = g();
+    KSV3_basic_g_node* b = g();
+    auto* d = new KSV3_d_node(&globals, a, b, &dimensions, DISTANCE);
+    a->set_output_status(KSV3_G_WELL_DEFINED);
+    b->set_output_status(KSV3_G_OVER_DEFINED);
+    d->set_worse_output_status(KSV3_D_NOT_CHANGED, nullptr);
+    EXPECT_EQ(d->output_status(), KSV3_D_NOT_CHANGED);
+    EXPECT_EQ(a->output_status(), KSV3_G_NOT_CHANGED);
+    EXPECT_EQ(b->output_status(), KSV3_G_OVER_DEFINED) << "a worse status stays";
+
+    d->set_int(&globals, 4);
+    d->end_a()->set_int(&globals, 5);
+    d->end_o()->set_int(&globals, 6);
+    d->zero();
+    EXPECT_EQ(d->int_value(&globals), 0);
+    EXPECT_EQ(d->end_a()->int_value(&globals), 0);
+    EXPECT_EQ(d->end_o()->int_value(&globals), 0);
 }
 
 } // namespace
