@@ -1,5 +1,6 @@
 #include "solid/graph/cached_data.h"
 
+#include "solid/graph/v_node.h"
 #include "solid/preprocess/ref_node_lists.h"
 
 namespace {
@@ -69,13 +70,68 @@ KSV3_ref_v_node_list* KSV3_cached_data::verify(std::unique_ptr<KSV3_ref_v_node_c
 KSV3_ref_bg_node_list* KSV3_cached_data::g_node_ref_list(std::int32_t geometry_type)
 {
     const int slot = geometry_slot(geometry_type);
-    return slot < 0 ? nullptr : verify(m_geometry_lists[slot]);
+    if (slot < 0)
+        return nullptr;
+    const bool made = m_geometry_lists[slot] == nullptr;
+    KSV3_ref_bg_node_list* list = verify(m_geometry_lists[slot]);
+    if (made)
+        m_recorded.push_back(list);
+    return list;
+}
+
+KSV3_ref_bg_node_list* KSV3_cached_data::named_list(std::int32_t geometry_type)
+{
+    return verify(m_geometry_lists[geometry_slot(geometry_type)]);
 }
 
 KSV3_ref_v_node_list* KSV3_cached_data::d_node_ref_list(dimension_type type)
 {
     const int slot = dimension_slot(type);
-    return slot < 0 ? nullptr : verify(m_dimension_containers[slot]);
+    if (slot < 0)
+        return nullptr;
+    const bool made = m_dimension_containers[slot] == nullptr;
+    KSV3_ref_v_node_list* list = verify(m_dimension_containers[slot]);
+    if (made)
+        m_recorded.push_back(list);
+    return list;
+}
+
+int KSV3_cached_data::bounded_kind(KSV3_v_node* node)
+{
+    KSV3_d_node* dimension = node->dnode();
+    if (dimension == nullptr || !(node->a_bounded_dimension() || node->inequality_d_node() != nullptr))
+        return 0;
+    return node->rigid() ? 1 : -1;
+}
+
+void KSV3_cached_data::add(KSV3_v_node* node)
+{
+    const int kind = bounded_kind(node);
+    if (kind > 0)
+        ++m_rigid_bounded;
+    else if (kind < 0)
+        ++m_non_rigid_bounded;
+}
+
+void KSV3_cached_data::remove(KSV3_v_node* node)
+{
+    const int kind = bounded_kind(node);
+    if (kind > 0)
+        --m_rigid_bounded;
+    else if (kind < 0)
+        --m_non_rigid_bounded;
+}
+
+void KSV3_cached_data::cache_list_orders()
+{
+    for (KSV3_node_list* list : m_recorded)
+        KSV3_cache_order(list);
+}
+
+void KSV3_cached_data::restore_cached_list_orders()
+{
+    for (KSV3_node_list* list : m_recorded)
+        KSV3_reorder_by_cached_order(list);
 }
 
 KSV3_ref_v_node_list* KSV3_cached_data::equation_ref_list()

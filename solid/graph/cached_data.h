@@ -10,12 +10,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_i_graph;
+class KSV3_node_list;
 class KSV3_ksv3_globals;
 class KSV3_ref_bg_node_list;
 class KSV3_ref_v_node_container;
 class KSV3_ref_v_node_list;
+class KSV3_v_node;
 
 class KSV3_cached_data {
 public:
@@ -40,9 +43,11 @@ public:
     KSV3_ref_bg_node_list* equal_value_node_ref_list();
     KSV3_ref_bg_node_list* variable_g_node_ref_list();
     KSV3_ref_bg_node_list* p_node_ref_list();
-    KSV3_ref_bg_node_list* array_pattern_bg_ref_list() { return g_node_ref_list(31); }
-    KSV3_ref_bg_node_list* ladder_class_bg_ref_list() { return g_node_ref_list(26); }
-    KSV3_ref_bg_node_list* relative_trans_ref_list() { return g_node_ref_list(20); }
+    // The per-type lists of types 31, 26 and 20; made here, they are not
+    // numbered by cache_list_orders.
+    KSV3_ref_bg_node_list* array_pattern_bg_ref_list() { return named_list(31); }
+    KSV3_ref_bg_node_list* ladder_class_bg_ref_list() { return named_list(26); }
+    KSV3_ref_bg_node_list* relative_trans_ref_list() { return named_list(20); }
 
     // Member counts (each may make an empty list); 0 for a type without one.
     std::int32_t number_of_g_nodes(std::int32_t geometry_type);
@@ -63,11 +68,25 @@ public:
     // spline surfaces, asked in that order.
     bool any_surfaces();
 
+    // Bounded and inequality dimensions, counted apart when rigid.
+    void add(KSV3_v_node* node);
+    void remove(KSV3_v_node* node);
+    std::int32_t number_of_rigid_bounded_dimensions() const noexcept { return m_rigid_bounded; }
+    std::int32_t number_of_non_rigid_bounded_dimensions() const noexcept { return m_non_rigid_bounded; }
+
+    // Numbers the members of every list made through a per-type request, and
+    // puts them back in that order after they moved between partitions.
+    void cache_list_orders();
+    void restore_cached_list_orders();
+
     // Slot of a type's list or container; -1 for a type without one.
     static int geometry_slot(std::int32_t geometry_type) noexcept;
     static int dimension_slot(dimension_type type) noexcept;
 
 private:
+    KSV3_ref_bg_node_list* named_list(std::int32_t geometry_type);
+    // How a v node counts: +1 rigid, -1 non-rigid, 0 not counted.
+    static int bounded_kind(KSV3_v_node* node);
     KSV3_ref_bg_node_list* verify(std::unique_ptr<KSV3_ref_bg_node_list>& slot);
     KSV3_ref_v_node_list* verify(std::unique_ptr<KSV3_ref_v_node_container>& slot);
 
@@ -78,4 +97,8 @@ private:
     std::unique_ptr<KSV3_ref_v_node_container> m_equations;
     std::unique_ptr<KSV3_ref_v_node_container> m_inequalities;
     std::unique_ptr<KSV3_ref_v_node_container> m_radii;
+    // Lists made through per-type requests, in the order they were made.
+    std::vector<KSV3_node_list*> m_recorded;
+    std::int32_t m_rigid_bounded = 0;
+    std::int32_t m_non_rigid_bounded = 0;
 };

@@ -31,6 +31,7 @@ class KSV3_dependee;
 class KSV3_dependee_list;
 class KSV3_drag_data;
 class KSV3_e_node;
+class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
@@ -83,6 +84,10 @@ public:
     virtual KSV3_d_node* dnode() { return nullptr; }
     virtual KSV3_r_node* rnode() { return nullptr; }
     virtual KSV3_e_node* enode() { return nullptr; }
+    virtual KSV3_inequality_d_node* inequality_d_node() { return nullptr; }
+    virtual bool a_bounded_dimension() const { return false; }
+    // Whether the node's value is held rigidly; kinds with values decide.
+    virtual bool rigid() const { return false; }
     bool a_d_node() { return dnode() != nullptr; }
     bool an_e_node() { return enode() != nullptr; }
     bool an_r_node() { return rnode() != nullptr; }

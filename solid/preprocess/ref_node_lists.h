@@ -10,6 +10,13 @@
 class KSV3_cached_data;
 class KSV3_ref_v_node_container;
 
+// Numbers the members of a list 0, 1, 2 ... in list order, each keeping its
+// number as its list position.
+void KSV3_cache_order(KSV3_node_list* list);
+// Puts the members of a list in the order of their kept numbers; members
+// with equal numbers keep their relative order.
+void KSV3_reorder_by_cached_order(KSV3_node_list* list);
+
 class KSV3_ref_bg_node_list : public KSV3_node_list {
 public:
     explicit KSV3_ref_bg_node_list(KSV3_cached_data* owner) noexcept

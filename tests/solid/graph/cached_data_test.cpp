@@ -1,11 +1,15 @@
 #include "solid/graph/cached_data.h"
 
+#include "graph_test_globals.h"
 #include "solid/foundation/node.h"
+#include "solid/foundation/node_list.h"
+#include "solid/graph/d_node.h"
 #include "solid/preprocess/ref_node_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -99,6 +103,83 @@ TEST(cached_data, CountsAndTests)
     for (KSV3_node_list* list : std::initializer_list<KSV3_node_list*>{
              cache.g_node_ref_list(16), cache.g_node_ref_list(13), cache.inequality_ref_list(),
              cache.equation_ref_list(), cache.d_node_ref_list(TANGENT), cache.p_node_ref_list()})
+        list->erase_list_members();
+}
+
+} // namespace
+
+namespace {
+
+struct bounded_d_node : KSV3_d_node {
+    bounded_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, bool rigid_value)
+        : KSV3_d_node(globals, list), rigid_value(rigid_value)
+    {
+    }
+    bool a_bounded_dimension() const override { return true; }
+    bool rigid() const override { return rigid_value; }
+    bool rigid_value;
+};
+
+TEST(cached_data, BoundedDimensionsAreCountedByRigidity)
+{
+    std::int32_t counter = 0;
+    graph_test::globals globals{&counter};
+    KSV3_node_list nodes("nodes", -1);
+    KSV3_cached_data cache(&globals, nullptr);
+    auto* rigid = new bounded_d_node(&globals, &nodes, true);
+    auto* free = new bounded_d_node(&globals, &nodes, false);
+    auto* plain = new KSV3_d_node(&globals, &nodes);
+    auto* vertex = new KSV3_v_node(&globals, &nodes);
+    for (KSV3_v_node* n : std::initializer_list<KSV3_v_node*>{rigid, free, plain, vertex})
+        cache.add(n);
+    EXPECT_EQ(cache.number_of_rigid_bounded_dimensions(), 1);
+    EXPECT_EQ(cache.number_of_non_rigid_bounded_dimensions(), 1);
+    cache.add(free);
+    EXPECT_EQ(cache.number_of_non_rigid_bounded_dimensions(), 2);
+    for (KSV3_v_node* n : std::initializer_list<KSV3_v_node*>{rigid, free, free, plain, vertex})
+        cache.remove(n);
+    EXPECT_EQ(cache.number_of_rigid_bounded_dimensions(), 0);
+    EXPECT_EQ(cache.number_of_non_rigid_bounded_dimensions(), 0);
+    nodes.erase_list_members();
+}
+
+std::vector<KSV3_node*> members(const KSV3_node_list* list)
+{
+    std::vector<KSV3_node*> out;
+    for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
+        out.push_back(it.cur());
+    return out;
+}
+
+TEST(cached_data, RecordedListsGetTheirOrderBack)
+{
+    KSV3_cached_data cache(nullptr, nullptr);
+    KSV3_node_list* points = cache.g_node_ref_list(0);
+    KSV3_node_list* distances = cache.d_node_ref_list(DISTANCE);
+    KSV3_node_list* ladders = cache.ladder_class_bg_ref_list(); // named: not recorded
+    std::vector<KSV3_node*> before[3];
+    KSV3_node_list* lists[3] = {points, distances, ladders};
+    for (int l = 0; l < 3; ++l)
+        for (int i = 0; i < 4; ++i)
+            new KSV3_node(lists[l]); // each new node becomes the head
+    for (int l = 0; l < 3; ++l)
+        before[l] = members(lists[l]);
+
+    cache.cache_list_orders();
+    for (KSV3_node_list* list : lists) {
+        // Scramble: the head to the tail, then the new head to the tail again.
+        list->head()->move_to_tail();
+        list->head()->next()->move_to_head();
+    }
+    for (int l = 0; l < 3; ++l)
+        ASSERT_NE(members(lists[l]), before[l]);
+    cache.restore_cached_list_orders();
+    EXPECT_EQ(members(points), before[0]);
+    EXPECT_EQ(members(distances), before[1]);
+    EXPECT_NE(members(ladders), before[2]) << "a list made through its named request is not numbered";
+    EXPECT_EQ(cache.g_node_ref_list(26), ladders);
+
+    for (KSV3_node_list* list : lists)
         list->erase_list_members();
 }
 
