@@ -7,6 +7,8 @@
 #include "solid/graph/hx_node.h"
 #include "solid/solve/partition.h"
 
+#include <algorithm>
+
 KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
     : KSV3_v_node(globals, list), m_edge(std::make_unique<KSV3_d_node_edge>(this))
 {
@@ -49,6 +51,98 @@ bool KSV3_d_node::coincident() const
 bool KSV3_d_node::concentric() const
 {
     return (m_type == CONCENTRIC || has(m_attributes, coincident_concentric_bit)) && !minimum() && !lnk_minimum();
+}
+
+void KSV3_d_node::set_end_alias_codes(std::uint8_t end_a_code, std::uint8_t end_o_code) noexcept
+{
+    m_attributes = (m_attributes & 0xffffu) | (std::uint32_t{end_a_code} << 16) | (std::uint32_t{end_o_code} << 24);
+}
+
+namespace {
+
+KSV3_alias_type alias_of_code(std::uint8_t code) noexcept
+{
+    switch (code) {
+    case 0:
+        return static_cast<KSV3_alias_type>(1);
+    case 1:
+        return static_cast<KSV3_alias_type>(2);
+    case 4:
+        return static_cast<KSV3_alias_type>(3);
+    case 8:
+        return static_cast<KSV3_alias_type>(0);
+    case 16:
+        return static_cast<KSV3_alias_type>(4);
+    default:
+        return static_cast<KSV3_alias_type>(5);
+    }
+}
+
+// One-bit type masks of circle, torus, cone and spin surfaces.
+constexpr std::uint32_t circle_like_mask = (1u << 2) | (1u << 13) | (1u << 14) | (1u << 15);
+
+} // namespace
+
+KSV3_alias_type KSV3_d_node::to_alias_type(const KSV3_basic_g_node* g) const
+{
+    if (m_end == nullptr || g == nullptr)
+        return static_cast<KSV3_alias_type>(5);
+    if (g == bgact() || g == bgorig_a())
+        return alias_of_code(end_a_alias_code());
+    if (g == bgoth() || g == bgorig_o())
+        return alias_of_code(end_o_alias_code());
+    return static_cast<KSV3_alias_type>(5);
+}
+
+KSV3_alias_type KSV3_d_node::to_moved_alias_type(const KSV3_basic_g_node* g) const
+{
+    if (g->a_point() || g->a_line() || g->a_plane() || g->a_cylinder() || g->a_sphere())
+        return static_cast<KSV3_alias_type>(1);
+    return to_alias_type(g);
+}
+
+bool KSV3_d_node::to_circumference(const KSV3_basic_g_node* g) const
+{
+    if (m_end == nullptr)
+        return false;
+    return ((g == bgact() || g == bgorig_a()) && end_a_alias_code() == 2) ||
+           ((g == bgoth() || g == bgorig_o()) && end_o_alias_code() == 2);
+}
+
+bool KSV3_d_node::to_plane(const KSV3_basic_g_node* g) const
+{
+    if (m_end == nullptr || !g->has_a_plane(false))
+        return false;
+    return ((g == bgact() || g == bgorig_a()) && end_a_alias_code() == 1) ||
+           ((g == bgoth() || g == bgorig_o()) && end_o_alias_code() == 1);
+}
+
+KSV3_compute_accuracy KSV3_d_node::worst_support(const KSV3_h_node* bond, KSV3_compute_accuracy accuracy) const
+{
+    const KSV3_basic_g_node* far = bond->other()->geometry_node();
+    return far != nullptr ? std::min(accuracy, far->compute_accuracy()) : accuracy;
+}
+
+void KSV3_d_node::supporting_g_nodes(KSV3_basic_g_node_stack& nodes) const
+{
+    if (KSV3_basic_g_node* third = third_node())
+        nodes.push(third);
+    if (m_end == nullptr)
+        return;
+    nodes.push(bgact());
+    nodes.push(bgoth());
+}
+
+bool KSV3_d_node::splitting_equivalence() const
+{
+    const KSV3_basic_g_node* a = bgact();
+    const KSV3_basic_g_node* o = bgoth();
+    if (m_type == DEPENDENCE || a == nullptr || o == nullptr)
+        return false;
+    for (const KSV3_basic_g_node* end : {a, o})
+        if ((end->type_bp() & circle_like_mask) != 0 || end->type() == 13 || end->type() == 21 || end->type() == 22)
+            return false;
+    return same_centre();
 }
 
 bool KSV3_d_node::constraint() const

@@ -3,6 +3,7 @@
 // geometry nodes. It holds its two ends (end a, and end o as end a's other),
 // the dimension type and whether the partition counts it as an active bond.
 
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/cached_n_constraints.h"
 #include "solid/graph/d_node_edge.h"
 #include "solid/graph/dimension_type.h"
@@ -20,7 +21,10 @@ class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
 
+// How accurately a geometry was computed (as the geometry node base keeps it).
+using KSV3_compute_accuracy = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
+using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
 
 // Bond kinds asked of am_i.
 enum KSV3_bond_type : std::int32_t {
@@ -133,6 +137,32 @@ public:
     // concentric, an identity or a same centre.
     virtual bool minimum() const { return false; }
     virtual bool lnk_minimum() const { return false; }
+
+    // --- end and value queries -------------------------------------------------
+    // The alias codes of end a and end o, kept in the attribute word.
+    void set_end_alias_codes(std::uint8_t end_a_code, std::uint8_t end_o_code) noexcept;
+    std::uint8_t end_a_alias_code() const noexcept { return static_cast<std::uint8_t>(m_attributes >> 16); }
+    std::uint8_t end_o_alias_code() const noexcept { return static_cast<std::uint8_t>(m_attributes >> 24); }
+    // The component an end's code names: code 0 the point or line (1), 1 the
+    // plane (2), 4 the rigid alias (3), 8 alias 0, 16 alias 4, any other the
+    // geometry itself (5); 5 for a node that is neither end.
+    virtual KSV3_alias_type to_alias_type(const KSV3_basic_g_node* g) const;
+    // 1 for a point, line, plane, cylinder or sphere.
+    KSV3_alias_type to_moved_alias_type(const KSV3_basic_g_node* g) const;
+    // The end's code is the circumference code (2), or the plane code (1)
+    // for a node that has a plane.
+    bool to_circumference(const KSV3_basic_g_node* g) const;
+    bool to_exterior(const KSV3_basic_g_node* g) const { return to_circumference(g); }
+    bool to_plane(const KSV3_basic_g_node* g) const;
+    bool surface_orientable() const noexcept { return carries_surface_orientation(); }
+    // The smaller of accuracy and that of the geometry at the far end of bond.
+    virtual KSV3_compute_accuracy worst_support(const KSV3_h_node* bond, KSV3_compute_accuracy accuracy) const;
+    KSV3_basic_g_node* third_bgnode() const noexcept { return third_node(); }
+    // The third node when there is one, then the nodes of end a and end o.
+    virtual void supporting_g_nodes(KSV3_basic_g_node_stack& nodes) const;
+    // A same centre between nodes whose centre is not shared with a
+    // circle-like or pattern geometry; never for a dependence.
+    bool splitting_equivalence() const;
 
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are

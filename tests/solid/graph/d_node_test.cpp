@@ -797,3 +797,82 @@ TEST_F(d_node_fixture, WorseOutputStatusReachesTheEndGeometryAndZeroClearsMarks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(d_node_fixture, AliasCodesOfTheEnds)
+{
+    const auto typed = [this](std::int32_t type) { return new fixable_node(&globals, &geometry, type, 0); };
+    KSV3_basic_g_node* a = typed(KSV3_GT_PLANE);
+    KSV3_basic_g_node* o = typed(KSV3_GT_CYLINDER);
+    auto* d = new KSV3_d_node(&globals, a, o, &dimensions, DISTANCE);
+    d->set_implies_parallel();
+    const std::pair<std::uint8_t, std::int32_t> codes[] = {{0, 1}, {1, 2}, {4, 3}, {8, 0}, {16, 4}, {2, 5}, {255, 5}};
+    for (const auto& [code, alias] : codes) {
+        d->set_end_alias_codes(code, 255);
+        EXPECT_EQ(d->to_alias_type(a), alias) << int(code);
+        EXPECT_EQ(d->to_alias_type(o), 5);
+        d->set_end_alias_codes(0, code);
+        EXPECT_EQ(d->to_alias_type(o), alias) << int(code);
+    }
+    EXPECT_TRUE(d->implies_parallel()) << "the codes leave the attribute bits alone";
+    EXPECT_EQ(d->to_alias_type(g()), 5) << "neither end";
+
+    // An end moved to another node still answers through its original.
+    KSV3_basic_g_node* moved = typed(KSV3_GT_CIRCLE);
+    d->end_a()->reassign(moved);
+    d->set_end_alias_codes(2, 1);
+    EXPECT_EQ(d->to_alias_type(a), 5);
+    EXPECT_EQ(d->to_alias_type(moved), 5);
+    EXPECT_TRUE(d->to_circumference(moved));
+    EXPECT_TRUE(d->to_exterior(a));
+    EXPECT_FALSE(d->to_circumference(o));
+    EXPECT_EQ(d->to_moved_alias_type(a), 1) << "a plane";
+    EXPECT_EQ(d->to_moved_alias_type(moved), 5) << "a circle keeps its code";
+
+    // The plane code counts only for geometry that has a plane.
+    d->set_end_alias_codes(1, 1);
+    EXPECT_TRUE(d->to_plane(a));
+    EXPECT_FALSE(d->to_plane(o)) << "a cylinder has no plane";
+}
+
+TEST_F(d_node_fixture, SupportsAndSplittingEquivalence)
+{
+    const auto typed = [this](std::int32_t type) { return new fixable_node(&globals, &geometry, type, 0); };
+    KSV3_basic_g_node* a = typed(KSV3_GT_POINT);
+    KSV3_basic_g_node* o = typed(KSV3_GT_LINE);
+    auto* d = new KSV3_d_node(&globals, a, o, &dimensions, CONCENTRIC);
+    KSV3_basic_g_node_stack supports;
+    d->supporting_g_nodes(supports);
+    ASSERT_EQ(supports.size(), 2);
+    EXPECT_EQ(supports[0], o);
+    EXPECT_EQ(supports[1], a);
+    KSV3_basic_g_node* axis = typed(KSV3_GT_LINE);
+    d->create_h3_node(axis);
+    KSV3_basic_g_node_stack with_third;
+    d->supporting_g_nodes(with_third);
+    ASSERT_EQ(with_third.size(), 3);
+    EXPECT_EQ(with_third[2], axis) << "the third node first";
+    EXPECT_EQ(d->third_bgnode(), axis);
+
+    a->set_compute_accuracy(4);
+    o->set_compute_accuracy(1);
+    EXPECT_EQ(d->worst_support(d->end_a(), 3), 1);
+    EXPECT_EQ(d->worst_support(d->end_o(), 3), 3);
+    EXPECT_EQ(d->worst_support(d->end_o(), 5), 4);
+
+    EXPECT_FALSE(d->splitting_equivalence()) << "not a same centre";
+    d->fake_same_centre();
+    EXPECT_TRUE(d->splitting_equivalence());
+    for (std::int32_t type : {KSV3_GT_CIRCLE, KSV3_GT_TORUS, KSV3_GT_CONE, KSV3_GT_SPIN_SURFACE,
+                              KSV3_GT_SPIN_SPLINE_SURFACE, KSV3_GT_LINEAR_PATTERN, KSV3_GT_CIRCULAR_PATTERN}) {
+        auto* e = new KSV3_d_node(&globals, typed(KSV3_GT_POINT), typed(type), &dimensions, CONCENTRIC);
+        e->fake_same_centre();
+        EXPECT_FALSE(e->splitting_equivalence()) << type;
+    }
+    auto* dependence = new KSV3_d_node(&globals, typed(KSV3_GT_POINT), typed(KSV3_GT_LINE), &dimensions, DEPENDENCE);
+    dependence->fake_same_centre();
+    EXPECT_FALSE(dependence->splitting_equivalence());
+}
+
+} // namespace
