@@ -145,6 +145,39 @@ bool KSV3_d_node::splitting_equivalence() const
     return same_centre();
 }
 
+bool KSV3_d_node::moved() const
+{
+    return m_end != nullptr && (bgact() != bgorig_a() || bgoth() != bgorig_o());
+}
+
+bool KSV3_d_node::one_end_external() const
+{
+    return m_end == nullptr || !(bgorig_a()->system(false) && bgorig_o()->system(false));
+}
+
+bool KSV3_d_node::original_ends_between_not_free() const
+{
+    if (m_third != nullptr && m_third->geometry_node() != nullptr && m_third->geometry_node()->fixed_type(false) < 3)
+        return false;
+    if (bgoth() == nullptr)
+        return false;
+    const auto not_free = [](const KSV3_basic_g_node* g) {
+        const std::int32_t fixed = g->fixed_type(false);
+        return fixed > 2 && fixed != 8;
+    };
+    return not_free(bgorig_a()) && not_free(bgorig_o());
+}
+
+bool KSV3_d_node::second_visit(const KSV3_flag& visit)
+{
+    const bool before = flag(visit);
+    if (before)
+        reset_flag(visit);
+    else
+        set_flag(visit);
+    return before;
+}
+
 bool KSV3_d_node::constraint() const
 {
     if (minimum() || lnk_minimum())

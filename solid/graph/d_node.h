@@ -164,6 +164,18 @@ public:
     // circle-like or pattern geometry; never for a dependence.
     bool splitting_equivalence() const;
 
+    // --- further classification ----------------------------------------------------
+    // Either end no longer on the geometry node it was first bonded to.
+    virtual bool moved() const;
+    // A constraint other than a perpendicularity.
+    bool reflexive() const { return constraint() && m_type != PERPENDICULAR; }
+    // True unless both original ends are the solver's own.
+    bool one_end_external() const;
+    // Both original ends fixed (not by parameter), and any third end too.
+    virtual bool original_ends_between_not_free() const;
+    // Toggles flag on the node: true when it was set (and is now clear).
+    bool second_visit(const KSV3_flag& flag);
+
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are
     // never constraints.

@@ -876,3 +876,52 @@ TEST_F(d_node_fixture, SupportsAndSplittingEquivalence)
 }
 
 } // namespace
+
+namespace {
+
+// A geometry kind of the solver's own.
+struct system_node : fixable_node {
+    using fixable_node::fixable_node;
+    bool system(bool) const override { return true; }
+};
+
+TEST_F(d_node_fixture, OriginalEndsMovesAndVisits)
+{
+    struct row {
+        std::int32_t a, o, third; // fixed types; -1: no third end
+        bool not_free;
+    };
+    const row rows[] = {{3, 7, -1, true}, {7, 2, -1, false}, {8, 7, -1, false},
+                        {6, 6, 3, true},  {6, 6, 1, false},  {0, 0, -1, false}};
+    for (const row& r : rows) {
+        auto* d = new KSV3_d_node(&globals, new fixable_node(&globals, &geometry, KSV3_GT_POINT, r.a),
+                                  new fixable_node(&globals, &geometry, KSV3_GT_POINT, r.o), &dimensions, DISTANCE);
+        if (r.third >= 0)
+            d->create_h3_node(new fixable_node(&globals, &geometry, KSV3_GT_LINE, r.third));
+        EXPECT_EQ(d->original_ends_between_not_free(), r.not_free) << r.a << " " << r.o << " " << r.third;
+    }
+
+    KSV3_basic_g_node* own_a = new system_node(&globals, &geometry, KSV3_GT_POINT, 0);
+    KSV3_basic_g_node* own_o = new system_node(&globals, &geometry, KSV3_GT_POINT, 0);
+    auto* internal = new KSV3_d_node(&globals, own_a, own_o, &dimensions, DISTANCE);
+    EXPECT_FALSE(internal->one_end_external());
+    EXPECT_TRUE((new KSV3_d_node(&globals, own_a, g(), &dimensions, DISTANCE))->one_end_external());
+
+    EXPECT_FALSE(internal->moved());
+    internal->end_o()->reassign(g());
+    EXPECT_TRUE(internal->moved());
+    internal->end_o()->reassign(own_o);
+    EXPECT_FALSE(internal->moved());
+
+    EXPECT_TRUE((new KSV3_d_node(&globals, g(), g(), &dimensions, PARALLEL))->reflexive());
+    EXPECT_FALSE((new KSV3_d_node(&globals, g(), g(), &dimensions, PERPENDICULAR))->reflexive());
+    EXPECT_FALSE((new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE))->reflexive());
+
+    const KSV3_auto_flag visit(&globals);
+    EXPECT_FALSE(internal->second_visit(visit));
+    EXPECT_TRUE(internal->flag(visit));
+    EXPECT_TRUE(internal->second_visit(visit));
+    EXPECT_FALSE(internal->flag(visit)) << "cleared on the second visit";
+}
+
+} // namespace
