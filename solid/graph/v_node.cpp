@@ -297,6 +297,21 @@ KSV3_implication_list* KSV3_v_node::implied_by_list(KSV3_implication_list_type t
     return list.get();
 }
 
+void KSV3_v_node::contact_replaced_by(KSV3_v_node* node)
+{
+    if (node == nullptr)
+        return;
+    if (KSV3_d_node* dimension = node->dnode())
+        dimension->set_contact();
+    replacement_for_lnk(node);
+}
+
+void KSV3_v_node::contact_replaced_by(const KSV3_v_node_stack& nodes)
+{
+    for (std::int32_t i = 0; i < nodes.size() && nodes[i] != nullptr; ++i)
+        contact_replaced_by(nodes[i]);
+}
+
 void KSV3_v_node::replaces_for_lnk(const KSV3_v_node_stack& nodes)
 {
     for (std::int32_t i = 0; i < nodes.size(); ++i)

@@ -89,6 +89,9 @@ public:
     // Whether the node's value is held rigidly; kinds with values decide.
     virtual bool rigid() const { return false; }
     bool a_d_node() { return dnode() != nullptr; }
+    KSV3_d_node* actual_d_node() { return dnode(); }
+    KSV3_e_node* actual_e_node() { return enode(); }
+    KSV3_r_node* actual_r_node() { return rnode(); }
     bool an_e_node() { return enode() != nullptr; }
     bool an_r_node() { return rnode() != nullptr; }
 
@@ -181,6 +184,13 @@ public:
     KSV3_implication_list* implied_by_list(KSV3_implication_list_type type);
     void add_to_all_implies(KSV3_v_node* node) { implies_list(KSV3_IMPLICATION_IMPLIES)->add(node); }
     void replacement_for_lnk(KSV3_v_node* node) { implies_list(KSV3_IMPLICATION_LNK)->add(node); }
+    // The assembly manager's replacements and replaces lists, made when missing.
+    KSV3_implication_list* lnk_replacements_list() { return implies_list(KSV3_IMPLICATION_LNK); }
+    KSV3_implication_list* lnk_replaces_list() { return implied_by_list(KSV3_IMPLICATION_LNK); }
+    // Marks a dimension node as a contact, then records it as a replacement
+    // of this node; the stack form does so for every node, up to the first null.
+    void contact_replaced_by(KSV3_v_node* node);
+    void contact_replaced_by(const KSV3_v_node_stack& nodes);
     // This node joins the replacements list of every node of the stack.
     void replaces_for_lnk(const KSV3_v_node_stack& nodes);
     // True when the implied-by list has exactly two entries, one naming an

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -555,6 +556,36 @@ TEST_F(reported_fixture, OutputStatusReachesTheHostWithTheStatusItReplaces)
     own->apply_output_status(KSV3_UNDO_TO_INITIAL);
     node()->apply_output_status(KSV3_UNDO_TO_INITIAL);
     EXPECT_TRUE(reports.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(graph_fixture, ContactReplacementsAreMarkedAndPaired)
+{
+    KSV3_v_node* replaced = node();
+    KSV3_d_node* contact = dimension(DISTANCE);
+    KSV3_d_node* other = dimension(ANGLE);
+    KSV3_v_node* plain = node();
+    replaced->contact_replaced_by(contact);
+    EXPECT_TRUE(contact->lnk_contact());
+    EXPECT_TRUE(replaced->lnk_replacements_list()->names(contact));
+    EXPECT_TRUE(contact->lnk_replaces_list()->names(replaced));
+    EXPECT_EQ(replaced->lnk_replacements_list()->name(), std::string("replacements"));
+
+    KSV3_v_node_stack stack;
+    stack.push(nullptr);
+    stack.push(plain);
+    stack.push(other);
+    KSV3_v_node* later = node();
+    later->contact_replaced_by(stack);
+    EXPECT_TRUE(other->lnk_contact());
+    EXPECT_TRUE(later->lnk_replacements_list()->names(other));
+    EXPECT_TRUE(later->lnk_replacements_list()->names(plain)) << "a vertex node is recorded without a mark";
+    EXPECT_EQ(later->lnk_replacements_list()->count(), 2) << "stops at the null";
+    EXPECT_EQ(contact->actual_d_node(), contact);
+    EXPECT_EQ(plain->actual_d_node(), nullptr);
 }
 
 } // namespace
