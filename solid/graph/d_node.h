@@ -86,7 +86,7 @@ public:
     ~KSV3_d_node() override;
 
     // Clears the implied-constraint done word, the directed distance, the
-    // redundant reason and the effective depths, then the vertex-node part.
+    // redundant reason and the effective depths, then the vertex-node state.
     void initialise() override;
 
     KSV3_d_node* dnode() override { return this; }

@@ -327,7 +327,7 @@ TEST_F(d_node_fixture, InitialiseClearsSolveStateButKeepsWhatTheNodeIs)
     EXPECT_EQ(d->dir_distance(), nullptr);
     EXPECT_EQ(d->redundant_reason(), 0);
     EXPECT_TRUE(d->effective_depth().empty());
-    EXPECT_EQ(d->status(), KSV3_NS_UNRESOLVED) << "the vertex-node part ran too";
+    EXPECT_EQ(d->status(), KSV3_NS_UNRESOLVED) << "the vertex-node state was reset too";
     EXPECT_TRUE(d->implies_parallel());
     EXPECT_TRUE(d->info());
 }
