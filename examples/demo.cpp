@@ -2,6 +2,7 @@
 // reports what each one does for it.
 #include "host/kernel_host.h"
 #include "host/library_versions.h"
+#include "host/solid_host.h"
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
@@ -90,6 +91,41 @@ void kernel_section()
     TPX_BASE_delete(base);
 }
 
+// The 3D solver: a dimension system on the host's call-backs, two points
+// and a distance between them, and what the solver reports of the model.
+void solid_section()
+{
+    host::solid_host model;
+    host::solid_system system(model);
+    double linear = 0.0, size = 0.0;
+    KSV3_get_resolution(system.get(), &linear, &size);
+    std::printf("3D dimension system: resolution %g in a model of size %g\n", linear, size);
+
+    host::solid_geometry* first = model.add_point({0, 0, 0});
+    host::solid_geometry* second = model.add_point({3, 4, 0});
+    host::solid_dimension* distance = model.add_dimension(KSV3_DISTANCE, 5.0);
+    g_node* a = system.add(first);
+    g_node* b = system.add(second);
+    d_node* d = system.add(distance, a, b);
+    std::printf("  added two points and a distance of %g: %s\n", distance->value,
+                a != nullptr && b != nullptr && d != nullptr ? "all accepted" : "refused");
+    const int geometries = KSV3_list_g_nodes(system.get(), 0, nullptr, nullptr);
+    const int dimensions = KSV3_list_d_nodes(system.get(), 0, nullptr, nullptr);
+    g_node* ends[2] = {nullptr, nullptr};
+    const int joined = KSV3_get_g_of_d(system.get(), d, 2, ends, nullptr);
+    std::printf("  the solver holds %d geometries and %d dimension; the dimension joins %d geometries%s\n", geometries,
+                dimensions, joined, ends[0] == a && ends[1] == b ? ", the two points" : "");
+    std::printf("  application pointers come back: %s\n",
+                KSV3_application_g_pointer(system.get(), a) == first &&
+                        KSV3_application_d_pointer(system.get(), d) == distance
+                    ? "yes"
+                    : "no");
+    std::printf("  statuses before any evaluation: points %d and %d, distance %d (0 is unknown)\n",
+                KSV3_status_g(system.get(), a), KSV3_status_g(system.get(), b), KSV3_status_d(system.get(), d));
+    KSV3_erase_all(system.get());
+    std::printf("  after erasing the model: %d geometries\n", KSV3_list_g_nodes(system.get(), 0, nullptr, nullptr));
+}
+
 } // namespace
 
 int main()
@@ -98,5 +134,6 @@ int main()
     for (const auto& entry : host::library_versions())
         std::printf("  %-9s %s\n", entry.library.c_str(), entry.reported.c_str());
     kernel_section();
+    solid_section();
     return 0;
 }

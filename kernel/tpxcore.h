@@ -89,8 +89,44 @@ extern "C" TPX_OUTCOME TPX_DEB_set_debug_vector(TPX_BASE* base, double* vector, 
 extern "C" TPX_OUTCOME TPX_DEB_control_switch(TPX_BASE* base, const char* keyword);
 extern "C" TPX_OUTCOME TPX_DEB_performance(TPX_BASE* base, void* timing_functions);
 extern "C" TPX_OUTCOME TPX_DEB_mark(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_core_tag(TPX_BASE* base, TPX_NODE* node, int* tag);
+extern "C" TPX_OUTCOME TPX_DEB_simplified(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_suppressed(TPX_BASE* base, TPX_NODE* node, int* out);
+extern "C" TPX_OUTCOME TPX_DEB_show_all_current_tags(TPX_BASE* base, int capacity, int** tags, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                             TPX_DEB_CONTAINMENT_STATUS* status);
+extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
+                                            TPX_DEB_CONTAINMENT_STATUS* status);
+extern "C" TPX_OUTCOME TPX_DEB_set_verification_mode(TPX_BASE* base, int mode);
+extern "C" TPX_OUTCOME TPX_DEB_cl_ap_verification_result(TPX_BASE* base, int* result);
+extern "C" TPX_OUTCOME TPX_DEB_collision_verification_results(TPX_BASE* base, int capacity, TPX_NODE** first,
+                                                              TPX_NODE** second, int* third, int* count);
+// The assembly interface's operations with the API's contact records.
+extern "C" TPX_OUTCOME TPX_DEB_compute_initial_collisions(TPX_BASE* base, int* colliding,
+                                                          TPX_DEB_initial_collision_mode mode);
+extern "C" int TPX_DEB_update_initial_collisions(TPX_BASE* base, int* colliding, TPX_DEB_initial_collision_mode mode);
+extern "C" int TPX_DEB_restore_initial_collisions(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_save_transforms(TPX_BASE* base, TPX_NODE* instance);
+extern "C" TPX_OUTCOME TPX_DEB_restore_transforms(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" TPX_OUTCOME TPX_DEB_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" int TPX_DEB_find_all_contacts(TPX_BASE* base, int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
+extern "C" int TPX_DEB_compute_minimum_approach(TPX_BASE* base, TPX_DEB_CLAP_DATA* result_first,
+                                                TPX_DEB_CLAP_DATA* result_second, double* distance, int flag,
+                                                TPX_DEB_CLAP_DATA* start_first, TPX_DEB_CLAP_DATA* start_second);
+extern "C" int TPX_DEB_overlapping(TPX_BASE* base, TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second, int* overlap,
+                                   int flags, int* out, TPX_NODE** point_primitive, int option);
+extern "C" int TPX_DEB_penetrating_collision(TPX_BASE* base, int* first_out, double* depth, int* penetrating,
+                                             TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second);
 
 // Geometry utilities.
 extern "C" TPX_OUTCOME TPX_GU_register_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);
 extern "C" TPX_OUTCOME TPX_GU_enquire_frustum_functions(TPX_BASE* base, TPX_GUF_register* table);
 extern "C" void TPX_GUF_INITIALIZE_REGISTER(TPX_GUF_register* table);
+extern "C" TPX_OUTCOME TPX_GU_get_box(TPX_BASE* base, TPX_NODE* primitive, TPX_NODE* instance, double box[6]);
+extern "C" TPX_OUTCOME TPX_GU_get_box_with_transform(TPX_BASE* base, TPX_NODE* primitive, TPX_NODE* instance,
+                                                     double box[6], double transform[4][4]);
+extern "C" TPX_OUTCOME TPX_GU_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
+                                            int* inside);
+extern "C" TPX_OUTCOME TPX_GU_ray_through_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double origin[3],
+                                               double direction[3], int* hit, double point[3], double* first,
+                                               double* second);

@@ -1,7 +1,9 @@
 #pragma once
 // Public interface of ksvsolid, the 3D constraint solver.
 
+#include "solid/api/dimension_system.h"
 #include "solid/api/outcome.h"
+#include "solid/api/plain_functions.h"
 #include "solid/foundation/abort_frustum.h"
 #include "solid/foundation/application_data_checking.h"
 #include "solid/foundation/graph_node_receiver.h"

@@ -5,7 +5,14 @@
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/proximity/vkt_interface.h"
+#include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/verification_results.h"
 
 #include <climits>
 #include <cmath>
@@ -80,12 +87,22 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
         miscf_registry->set_defaults(false, nullptr);
     if (guf_registry)
         guf_registry->set_defaults(false, nullptr);
+    interpenetration_table = TPX_new<QV_interpenetration_pair_table>();
     jou_data = TPX_new<TPX_JOU_DATA>(owner);
 }
 
 QV_world::~QV_world()
 {
+    TPX_delete(vkt_interface);
     erase_all();
+    clear_interpenetration_table();
+    TPX_delete(interpenetration_table);
+    TPX_delete(instance_region_marks);
+    TPX_delete(segment_table);
+    TPX_delete(seg_x_seg_view);
+    TPX_delete(lnk_interface);
+    TPX_delete(collision_info);
+    TPX_delete(verification_results);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

@@ -10,6 +10,9 @@
 #include "kernel/foundation/timer.h"
 #include "kernel/foundation/typed_stack.h"
 #include "kernel/foundation/view.h"
+#include "kernel/topology/segmentation_cache.h"
+
+#include <iosfwd>
 
 class TPX_WORLD;
 class QV_resolution;
@@ -29,8 +32,20 @@ class TPX_set;
 class TPX_instance_set;
 class QV_unload_state;
 class QV_xmit_write;
+class QV_cvec;
+class QV_enter_leave;
+class QV_seg_x_seg_view;
+class TPX_segment_pair_table;
+struct TPX_VKT_interface;
+class TPX_LNK_interface;
+class TPX_collision_info;
+class TPX_verification_results;
+struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
+struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_pointer_bucket;
+template <class K, class V, class Bucket> class QV_hash_table;
 
 // States of stored results.
 enum QV_result_state : int {
@@ -48,6 +63,21 @@ struct QV_change_log {
     int counts[20] = {};
 
     void clear();
+};
+
+// A face and an edge of an interpenetration curve.
+struct TPX_interpenetration_record {
+    TPX_face* face = nullptr;
+    TPX_edge* edge = nullptr;
+};
+
+// What the verification of hidden-line results counts: [0] segments smaller
+// than resabs, [1] segment bounds not contiguous, [2] not on curve, [3]
+// outside the edge, [4] to [9] visible, occluded and invisible segments
+// failed and inconsistent, [10] closed silhouettes off their face, [11] and
+// [12] silhouette starts and ends off face boundaries.
+struct QV_verification_counts {
+    int counts[13] = {};
 };
 
 class QV_world {
@@ -85,6 +115,24 @@ public:
     TPX_OUTCOME erase_instance_of_set(TPX_instance_set* instance, bool keep_lists);
     TPX_OUTCOME erase_group(TPX_set* group);
     TPX_OUTCOME unload_set(TPX_set* set);
+    // Loads, from the last to the first, the set data of every instance set
+    // given: an instance's reference set, an ordinary set itself.
+    bool load_instances(int count, TPX_instance_set** instances);
+    // Every reference set, then every set, with a face or an edge creates
+    // its vertices; with measure, the resolution's measured size becomes
+    // twice the diagonal of their boxes as placed.
+    void create_vertices(bool measure);
+    // Destroys the edges that interpenetration made (model edges listed for
+    // a changed imprint stay with their sets).
+    void remove_interpenetration_edges();
+    // Tells the host about every self-interpenetration edge of every set,
+    // emptying the sets' lists.
+    void erase_self_interpenetration_edges();
+    // Every reference set, then every set, drops its assembly data.
+    void erase_lnk_data_of_sets();
+    // The assembly constraint component's view of this world, made on first
+    // use; null when no room could be had.
+    TPX_VKT_interface* get_vkt();
     // Transforms are 16 doubles row by row; null for none.
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
@@ -117,6 +165,51 @@ public:
     TPX_OUTCOME DBG_show_all_current_tags(int capacity, int* tags, int* count) const;
     // Reports a problem of a primitive's host data after its description.
     void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
+
+    // Measurements of the model. Each answers UNEXPECTED_ENTITY for a null
+    // output after measuring; bit value 0x200 of the flags sends the
+    // statistics' text to the host's debug messages.
+    TPX_OUTCOME find_gaps(double* largest, int flags, const TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_size(double* size, int flags, const TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_misalignment(double* largest, bool edges);
+    TPX_OUTCOME measure_tolerance(TPX_NODE* node, double* tolerance);
+    // A linear resolution from the smallest edge and the largest gap;
+    // NO_SOLUTION when twice the gap exceeds a tenth of the smallest edge.
+    TPX_OUTCOME suggest_resolution(double* linear, double* size, int size_flags, int gap_flags);
+    // Kinds 0 to 3 of the consistency check; problems may be null.
+    TPX_OUTCOME check_model(int* problems, int kind);
+    // Interpenetration results; index 0 is the edge added last.
+    TPX_OUTCOME get_interpenetration_edge_count(int* count) const;
+    TPX_OUTCOME get_interpenetration_edge(int index, TPX_edge** edge) const;
+    TPX_OUTCOME get_self_interpenetration_edge_count(TPX_set* set, int* count) const;
+    TPX_OUTCOME get_self_interpenetration_edge(TPX_set* set, int index, TPX_edge** edge) const;
+    TPX_OUTCOME get_interpenetration_edge_faces(TPX_edge* edge, TPX_face** face1, TPX_instance_set** instance1,
+                                                TPX_face** face2, TPX_instance_set** instance2) const;
+    bool interpenetration_records_of_face(QV_typed_stack<TPX_interpenetration_record>* out, const TPX_face* face) const;
+    bool edge_has_interpenetration_record(const TPX_edge* edge) const;
+    bool has_interpenetration_record(const TPX_interpenetration_record* record) const;
+    // Destroys the records of a face that is going away; the others keep
+    // their order.
+    void remove_interpenetration_records_of_face(const TPX_face* face);
+    // The text of the verification of hidden-line results.
+    static void verification_report(const QV_verification_counts& counts, std::string& out, bool detailed);
+    static void clear_verification_counts(QV_verification_counts& counts);
+
+    // Edge segmentation. Cuts the edge for the instance from its lists into
+    // the segment cache: where the edge's set draws it plainly and its
+    // suppression record says it is drawn, the visibility lists hold only
+    // inside the local outline and the regional faces.
+    TPX_segmentation_cache* segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
+                                               const TPX_segment_lists& lists, bool restrict_to_outline);
+    // ANDs into the target the component's list, mapped from the component's
+    // curve onto the composite's; outside the component's range (on the
+    // composite) the target keeps its values. False for a null list.
+    bool map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
+                            const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
+    // A new segment pair table and intersector, an empty segment cache.
+    void renew_segment_structures();
+    // Replaces the table by a new empty one; false when none could be made.
+    static bool new_segment_table(TPX_segment_pair_table** table);
 
     // Result states.
     void invalidate_hidden_line();
@@ -153,6 +246,13 @@ public:
     bool meets_view_boxes(const QV_box2* box) const;
     // Projects the compute volumes into the view before a run.
     bool build_volume_boxes();
+    // Before a hidden-line run: the view regions of the faces that reach the
+    // volume boxes (or the regional boxes) into region_boxes_b, each instance
+    // set marked in or out of the region. Past the face limit the region is
+    // one record, the union of the faces' regions.
+    bool build_region_boxes();
+    // Whether the last region build found faces of the instance set.
+    bool instance_in_region(const TPX_instance_set* instance) const;
     void empty_region_stacks();
     // True without volume boxes, or when one (a regional box) meets the
     // region in view and in depth.
@@ -161,6 +261,27 @@ public:
     // The union of the regional boxes and their depth range; false when
     // there are none.
     bool regional_extent(QV_box2* union_box, TPX_view_region* out) const;
+    // True without compute volumes, or when the primitive's box, placed,
+    // meets one of them in the model.
+    bool in_compute_volumes(TPX_primitive* primitive) const;
+    // True when a box of region_boxes_b overlaps the box in view.
+    bool meets_region_boxes(const QV_box2* box) const;
+    // Whether the primitive (placed by the transform, or its own when null)
+    // lies in the computed region: without volume boxes, always.
+    bool primitive_in_region(TPX_primitive* primitive, const QV_transform3* transform) const;
+    bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform, bool with_regional) const;
+    // Whether a model box (placed by the transform) can reach a compute
+    // volume in the view.
+    bool reaches_compute_volume(const QV_box3& box, const QV_transform3* transform) const;
+    // Whether two placed model boxes can overlap in the view; counts in
+    // behind_count the view axes along which the first lies beyond the
+    // second.
+    bool boxes_meet_in_view(const QV_box3& a, const QV_transform3* a_transform, const QV_box3& b,
+                            const QV_transform3* b_transform, int* behind_count) const;
+    // Whether a straight edge can lie in front of a planar face in the view.
+    bool edge_in_front_of_plane_face(TPX_edge* edge, TPX_face* face) const;
+    // The view-direction data of the region tests, from the current view.
+    void fill_view_direction_data();
 
     // Progress plans of the computations, and the step of one unit of work:
     // reports progress to the host at the set frequency and answers, when an
@@ -168,13 +289,48 @@ public:
     void plan_pair_progress(int kind, int count);
     void plan_collision_progress(int slots, int kind, int count);
     bool advance_progress(int kind);
+    // Silhouettes: one slot over the faces of the view instance sets.
+    void plan_silhouette_progress(int kind);
+    // Hidden line, two slots: phase 0 the faces of the view instance sets,
+    // phase 1 the given number of steps the run counted, phase 2 the pairs
+    // of the ordinary sets among the view instance sets.
+    void plan_hidden_line_progress(int phase, int steps);
     // Asks the host until it once answers yes; then stays set.
     bool is_user_aborted();
 
+    // The consistency check of the host's data as application data checking
+    // asks it, its problems also sent to the debug messages when asked.
+    void report_application_data(bool to_debug);
     // Problems found in the host's data: into the journal (while checking is
     // on) and, when asked, to the host's debug-message call-back.
     void report_data_problem(const char* text);
     void application_data_message(const char* text, bool to_journal, bool to_debug);
+
+    // Classifies a point against a face, or against the set of a node's
+    // primitive; status UNKNOWN and ERROR when the test cannot be made.
+    TPX_OUTCOME deb_point_in_face(TPX_NODE* face, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+    TPX_OUTCOME deb_point_in_set(TPX_NODE* set, const double* point, TPX_DEB_CONTAINMENT_STATUS* status);
+
+    // The findings of the last collision run, made on first use under
+    // collision_mutex; null only when they cannot be allocated.
+    TPX_collision_info* get_collision_info();
+    // The findings in two calls: the count, then with arrays of room for
+    // all of them the entries. Contacts answer NOT_COMPUTED unless the
+    // world is asked to find them; no findings answer NOT_COMPUTED.
+    TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
+    TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
+    TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
+
+    // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
+    // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
+    TPX_OUTCOME set_verification_mode(int mode);
+    // The recorded pairs and verdicts, most recent first, when the three
+    // arrays have room for the count; NOT_COMPUTED outside verification.
+    TPX_OUTCOME get_collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* outcomes,
+                                                   int* count) const;
+    // The last closest-approach verdict; -1 and NOT_COMPUTED when that
+    // verification is off.
+    TPX_OUTCOME get_cl_ap_verification_result(int* outcome) const;
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -182,9 +338,31 @@ public:
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
+    // The model's lists: every edge, face and vertex, the reference sets and
+    // the instance sets.
+    QV_typed_stack<TPX_edge>& get_all_edges() { return edges; }
+    QV_typed_stack<TPX_face>& get_all_faces() { return faces; }
+    QV_typed_stack<TPX_vertex>& get_all_vertices() { return vertices; }
+    QV_typed_stack<TPX_set>& get_sets() { return reference_sets; }
+    QV_typed_stack<TPX_instance_set>& get_instance_sets() { return instance_sets; }
+    bool get_use_only_facets() const { return use_only_facets; }
+    // Stores the debug transmit options; answers OK.
+    TPX_OUTCOME debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
+    {
+        debug_xmit_option_values[0] = static_cast<int>(options.flags);
+        debug_xmit_option_values[1] = options.size_threshold;
+        return TPX_OUTCOME_OK;
+    }
+
+    // The assembly manager's service object, made on first use; null only
+    // when it cannot be allocated.
+    TPX_LNK_interface* get_lnk();
+
     TPX_WORLD* owner;
+    TPX_LNK_interface* lnk_interface = nullptr; // owned
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
+    TPX_VKT_interface* vkt_interface = nullptr;
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;
@@ -243,6 +421,12 @@ public:
     int collision_state = QV_RESULT_NEVER_COMPUTED;
     int tag_counter = 0;
 
+    // Edges made by interpenetration or whose imprint changed; the records
+    // (owned) of interpenetration curves; the pair of instance sets (an owned
+    // array of two) that made each interpenetration edge.
+    QV_typed_stack<TPX_edge> interpenetration_edges;
+    QV_typed_stack<TPX_interpenetration_record> interpenetration_records;
+    QV_hash_table<TPX_edge*, TPX_instance_set**, TPX_pointer_bucket>* interpenetration_table = nullptr;
     int required_interpenetration = 1;
     QV_change_log* change_log = nullptr;
     int demand_unload_mode = TPX_DEMAND_UNLOAD_OFF;
@@ -270,7 +454,20 @@ public:
     QV_typed_stack<TPX_view_region> volume_boxes;
     QV_typed_stack<TPX_view_region> region_boxes_b;
     QV_typed_stack<TPX_view_region> regional_boxes;
+    // The instance sets the last region build found in the region.
+    QV_hash_table<TPX_instance_set*, bool, TPX_pointer_bucket>* instance_region_marks = nullptr;
     int interpenetration_computed = 0;
+    // The line of sight as the region tests use it: per axis, 1 or -1 when
+    // the sight runs along it, 0 when it is perpendicular to it, 2
+    // otherwise; per coordinate plane (yz, zx, xy) the unit projection of the
+    // sight into it, (0, 0) when that is a point.
+    int view_axis_sign[3] = {2, 2, 2};
+    double view_plane_direction[3][2] = {};
+    // The segment pairs and the segment intersector of the hidden-line run,
+    // and the last edge segmented.
+    TPX_segment_pair_table* segment_table = nullptr;
+    QV_seg_x_seg_view* seg_x_seg_view = nullptr;
+    TPX_segmentation_cache segment_cache;
 
     int collision_pairs_state = 2;
     int maximum_collisions_limit = 0;
@@ -345,7 +542,13 @@ public:
     // identity as movement, consider wire-wire, contact is collision on a path.
     bool collision_options[5] = {false, false, false, false, false};
     TPX_JOU_DATA* jou_data = nullptr;
-    int debug_xmit_options[2] = {0, 0};
+    // The debug transmit options: flags and size threshold.
+    int debug_xmit_option_values[2] = {0, 0};
+    TPX_verification_results* verification_results = nullptr; // owned
+    bool cl_ap_verification = false;
+    int cl_ap_verification_result = -1;
+    TPX_mutex collision_mutex;
+    TPX_collision_info* collision_info = nullptr; // owned
     TPX_mutex tag_mutex;
     TPX_mutex sort_mutex;
     bool parallel_silhouettes = true;
@@ -363,6 +566,15 @@ private:
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);
+    // Sends instance erased, with the erased set's or instance's pointer, to
+    // the assembly manager and the assembly constraint component.
+    void notify_instance_erased(TPX_AG* erased);
+    // Empties the segment pair table and the intersector, resets the cache.
+    void reset_segment_structures();
+    // The consistency check of the given kind (0 to 3).
+    TPX_OUTCOME run_model_check(int* problems, int kind, bool to_debug);
+    // Empties the interpenetration table, freeing its pairs.
+    void clear_interpenetration_table();
     // Frees the projected view boxes; answers whether there were any.
     bool free_view_boxes();
 };

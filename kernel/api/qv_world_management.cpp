@@ -3,12 +3,16 @@
 // primitives into sets. Every change marks the stored results changed.
 
 #include "kernel/api/demand_unload.h"
+#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/foundation/xbox3.h"
+#include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -40,6 +44,10 @@ TPX_OUTCOME QV_world::erase_all()
         notify_component_erase_all(vkt_notifications, vkt_data);
     if (QV_unload_state* state = unload_candidates())
         state->reset();
+    reset_segment_structures();
+    if (interpenetration_computed != 0)
+        remove_interpenetration_edges();
+    erase_self_interpenetration_edges();
     active_collision_sets.clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
@@ -60,6 +68,11 @@ TPX_OUTCOME QV_world::erase_all()
     change_log->collisions_current = false;
     change_log->counts[1] += erased;
     change_log->counts[12] += erased;
+    interpenetration_edges.clear();
+    clear_interpenetration_table();
+    TPX_interpenetration_record* record = nullptr;
+    while (interpenetration_records.pop(&record))
+        TPX_delete(record);
     tag_counter = 0;
     collision_pairs_state = 2;
     simplified_curve_count = 0;
@@ -96,18 +109,25 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
     change_log->collisions_current = false;
     ++change_log->counts[1];
     ++change_log->counts[type != QVL_SET_ORDINARY ? 18 : 15];
+    TPX_OUTCOME outcome = TPX_OUTCOME_OK;
     if (type == QVL_SET_REFERENCE) {
         if (unload_state)
             unload_state->set_candidates().remove(set);
+        notify_instance_erased(set->get_ap());
         TPX_delete(set);
-        return TPX_OUTCOME_OK;
+    } else {
+        outcome = erase_instance_of_set(set, keep_lists);
     }
-    return erase_instance_of_set(set, keep_lists);
+    // Nothing is left to segment or to collide.
+    if (instance_sets.empty())
+        reset_segment_structures();
+    return outcome;
 }
 
 TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool keep_lists)
 {
     mark_model_changed();
+    segment_cache.reset();
     if (!keep_lists)
         instance_sets.remove(instance);
     active_collision_sets.remove(instance);
@@ -129,8 +149,17 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     }
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
+    notify_instance_erased(instance->get_ap());
     TPX_delete(instance);
     return TPX_OUTCOME_OK;
+}
+
+void QV_world::notify_instance_erased(TPX_AG* erased)
+{
+    if (lnk_notifications)
+        notify_component_erase(lnk_notifications, lnk_data, erased);
+    if (vkt_notifications)
+        notify_component_erase(vkt_notifications, vkt_data, erased);
 }
 
 TPX_OUTCOME QV_world::erase_group(TPX_set* group)
@@ -147,6 +176,81 @@ TPX_OUTCOME QV_world::erase_group(TPX_set* group)
     }
     TPX_delete(group);
     return TPX_OUTCOME_OK;
+}
+
+bool QV_world::load_instances(int count, TPX_instance_set** instances)
+{
+    TPX_experiment timing(current_timer, "QV_world::load_instances", 0);
+    for (int i = count - 1; i >= 0; --i) {
+        TPX_instance_set* instance = instances[i];
+        if (!instance)
+            continue;
+        if (instance->am_i_a(TPX_SET))
+            static_cast<TPX_set*>(instance)->load();
+        else if (instance->set() && instance->set()->type() == QVL_SET_REFERENCE)
+            instance->set()->load();
+    }
+    return true;
+}
+
+namespace {
+
+// Every reference set, then every set.
+template <class F> void for_each_set(QV_world& world, F&& f)
+{
+    for (auto* list : {&world.reference_sets, &world.sets})
+        for (std::int32_t i = 0; i < list->size(); ++i) {
+            TPX_set* set = nullptr;
+            if (list->examine(&set, i) && set)
+                f(*set);
+        }
+}
+
+} // namespace
+
+void QV_world::create_vertices(bool measure)
+{
+    QV_box3 model;
+    const QV_res_calculation calculation(res);
+    for_each_set(*this, [&](TPX_set& set) {
+        if (!set.holds_data())
+            return;
+        set.create_vertices();
+        if (measure && set.box_valid())
+            model.extend_box(calculation.aligned_box(QV_xbox3(*set.my_box(), set.my_transform())));
+    });
+    if (measure && model.is_valid())
+        res->set_measured_size(2.0 * model.diagonal_length());
+    measured_size_stale = false;
+}
+
+void QV_world::remove_interpenetration_edges()
+{
+    TPX_edge* edge = nullptr;
+    while (interpenetration_edges.pop(&edge))
+        if (edge->is_interpenetration_edge())
+            TPX_delete(edge); // leaves its props and faces
+}
+
+void QV_world::erase_self_interpenetration_edges()
+{
+    for_each_set(*this, [this](TPX_set& set) {
+        TPX_edge* edge = nullptr;
+        while (set.self_interpenetration_edges().pop(&edge))
+            callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
+    });
+}
+
+void QV_world::erase_lnk_data_of_sets()
+{
+    for_each_set(*this, [](TPX_set& set) { set.erase_lnk_data(); });
+}
+
+TPX_VKT_interface* QV_world::get_vkt()
+{
+    if (!vkt_interface)
+        vkt_interface = TPX_new<TPX_VKT_interface>(TPX_VKT_interface{this});
+    return vkt_interface;
 }
 
 TPX_OUTCOME QV_world::unload_set(TPX_set* set)
@@ -168,6 +272,7 @@ TPX_OUTCOME QV_world::unload_set(TPX_set* set)
         vertices.remove(vertex);
         TPX_delete(vertex);
     }
+    segment_cache.reset();
     return TPX_OUTCOME_OK;
 }
 
@@ -206,6 +311,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     mark_model_changed();
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    if (vkt_data && vkt_notifications)
+        notify_component_transform(vkt_notifications, vkt_data, cast_tpx_node(set), matrix);
     // With a transform the set's geometry moved by it; without one the
     // geometry itself changed in place.
     if (matrix)

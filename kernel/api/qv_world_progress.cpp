@@ -7,6 +7,7 @@
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_journal.h"
 #include "kernel/api/qv_world.h"
+#include "kernel/topology/set.h"
 
 #include <cmath>
 
@@ -41,6 +42,54 @@ void QV_world::plan_collision_progress(int slots, int kind, int count)
     if (possible_collision_phase)
         share /= 2;
     progress_meter.set_weight(kind, slots, share, count);
+}
+
+namespace {
+
+// The faces, or the ordinary sets, among the world's view instance sets.
+int count_view_faces(TPX_instance_set* const* instances, int count)
+{
+    int faces = 0;
+    for (int i = 0; instances && i < count; ++i)
+        if (instances[i] && instances[i]->set())
+            faces += instances[i]->set()->faces().size();
+    return faces;
+}
+
+int count_view_ordinary_sets(TPX_instance_set* const* instances, int count)
+{
+    int sets = 0;
+    for (int i = 0; instances && i < count; ++i)
+        sets += instances[i] && instances[i]->am_i_a(TPX_SET);
+    return sets;
+}
+
+} // namespace
+
+void QV_world::plan_silhouette_progress(int kind)
+{
+    progress_meter.reset();
+    progress_meter.set_weight(kind, 1, 100, count_view_faces(view_instance_sets, view_instance_set_count));
+}
+
+void QV_world::plan_hidden_line_progress(int phase, int steps)
+{
+    switch (phase) {
+    case 0:
+        progress_meter.reset();
+        progress_meter.set_weight(0, 2, 30, count_view_faces(view_instance_sets, view_instance_set_count));
+        break;
+    case 1:
+    case 2: {
+        // A run without a first phase gives the rest all of the progress.
+        const int share = progress_meter.progress == 0.0 ? 100 : 70;
+        const int n = count_view_ordinary_sets(view_instance_sets, view_instance_set_count);
+        progress_meter.set_weight(phase, 2, share, phase == 1 ? steps : n * (n + 1) / 2);
+        break;
+    }
+    default:
+        progress_meter.set_weight(phase, 2, -1, -1);
+    }
 }
 
 bool QV_world::advance_progress(int kind)
@@ -104,4 +153,10 @@ void QV_world::application_data_message(const char* text, bool to_journal, bool 
     if (to_debug)
         callback_manager->QV_FQV_debug_message(application_pointer, TPX_DEBUG_MESSAGE_UNREGISTERED_FRUSTUM_FUNCTION,
                                                "Application data checking", text);
+}
+
+void QV_world::report_application_data(bool to_debug)
+{
+    run_model_check(nullptr, 2, to_debug);
+    application_data_reported = true;
 }

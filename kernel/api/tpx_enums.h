@@ -94,6 +94,12 @@ enum TPX_DEB_DEBUG_VECTOR_OPT : int {
     TPX_DEB_DEBUG_VECTOR_1_OFF = 2,
 };
 
+// Passed unchanged to the assembly interface as its initial-collision mode.
+enum TPX_DEB_initial_collision_mode : int {
+    TPX_DEB_initial_collision_mode_standard = 0,
+    TPX_DEB_initial_collision_mode_alternative = 1,
+};
+
 enum TPX_DEB_EXTREMUM_TYPE : int {
     TPX_DEB_EXTREMUM_minimum_approach = 0,
     TPX_DEB_EXTREMUM_penetrating_collision = 1,

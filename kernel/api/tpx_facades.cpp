@@ -3,6 +3,7 @@
 #include "kernel/api/qv_journal_values.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_jou_data.h"
+#include "kernel/api/tpx_register_calls.h"
 #include "kernel/api/tpx_task_array_manager.h"
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/timer.h"
@@ -11,36 +12,6 @@ TPX_journal_file* TPX_facade::calls_journal() const
 {
     return world->jfile(TPX_JOURNAL_KIND_CALLS);
 }
-
-namespace {
-
-// Registration journals the table by content in both lines.
-template <class Register, class Registration>
-TPX_OUTCOME register_table(TPX_journal_file* jfile, const char* tag, const void* facade, Register* table,
-                           Registration registration)
-{
-    QV_JOURNAL entry(jfile, tag, facade);
-    contents(entry, table) << jendl;
-    if (table)
-        registration(*table);
-    contents(entry, table) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-// Enquiry journals the address in the call line and the content after.
-template <class Register, class Registry>
-TPX_OUTCOME enquire_table(TPX_journal_file* jfile, const char* tag, const void* facade, Register* table,
-                          const Registry* registry)
-{
-    QV_JOURNAL entry(jfile, tag, facade);
-    entry << static_cast<const void*>(table) << jendl;
-    if (table)
-        registry->enquire_registered(table);
-    contents(entry, static_cast<const Register*>(table)) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-} // namespace
 
 TPX_OUTCOME TPX_MD::register_frustum_functions(TPX_MDF_register* table)
 {
@@ -146,10 +117,9 @@ TPX_OUTCOME TPX_MISC::debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_MISC__debug_xmit_options", this);
     contents(entry, &options) << jendl;
-    world->qvworld()->debug_xmit_options[0] = static_cast<int>(options.flags);
-    world->qvworld()->debug_xmit_options[1] = options.size_threshold;
-    contents(entry, &options) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
+    const TPX_OUTCOME outcome = world->qvworld()->debug_xmit_options(options);
+    contents(entry, &options) << returning << outcome << jendl;
+    return outcome;
 }
 
 TPX_TASK_OUTCOME TPX_MISC::run_single_task(TPX_TASK* task)
@@ -164,173 +134,4 @@ TPX_TASK_OUTCOME TPX_MISC::run_single_task(TPX_TASK* task)
     entry.set_current_task(nullptr);
     entry << static_cast<const void*>(task) << task->outcome << returning << answer << jendl;
     return answer;
-}
-
-TPX_OUTCOME TPX_GU::register_frustum_functions(TPX_GUF_register* table)
-{
-    QV_world* qv = world->qvworld();
-    return register_table(calls_journal(), "TPX_GU__register_frustum_functions", this, table,
-                          [qv](const TPX_GUF_register& t) { qv->guf_registry->register_me(t, nullptr); });
-}
-
-TPX_OUTCOME TPX_GU::enquire_frustum_functions(TPX_GUF_register* table)
-{
-    return enquire_table(calls_journal(), "TPX_GU__enquire_frustum_functions", this, table,
-                         world->qvworld()->guf_registry);
-}
-
-TPX_OUTCOME TPX_DEB::switch_setting(const char* tag, bool& field, int on)
-{
-    QV_JOURNAL entry(calls_journal(), tag, this);
-    TPX_boolean(entry, on) << jendl;
-    if (field != (on != 0)) {
-        world->qvworld()->invalidate_hidden_line();
-        field = on != 0;
-    }
-    TPX_boolean(entry, on) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::allow_boxing(int on)
-{
-    return switch_setting("TPX_DEB__allow_boxing", world->qvworld()->allow_boxing, on);
-}
-
-TPX_OUTCOME TPX_DEB::assert_on(int on)
-{
-    return switch_setting("TPX_DEB__assert_on", world->qvworld()->assert_on, on);
-}
-
-TPX_OUTCOME TPX_DEB::verify_on(int on)
-{
-    return switch_setting("TPX_DEB__verify_on", world->qvworld()->verify_on, on);
-}
-
-TPX_OUTCOME TPX_DEB::set_new_algorithm(int on)
-{
-    return switch_setting("TPX_DEB__set_new_algorithm", world->qvworld()->new_algorithm, on);
-}
-
-TPX_OUTCOME TPX_DEB::set_approx_gensil(int on)
-{
-    return switch_setting("TPX_DEB__set_approx_gensil", world->qvworld()->approx_gensil, on);
-}
-
-TPX_OUTCOME TPX_DEB::set_hidden_line_salvaging(int on)
-{
-    return switch_setting("TPX_DEB__set_hidden_line_salvaging", world->qvworld()->hidden_line_salvaging, on);
-}
-
-TPX_OUTCOME TPX_DEB::set_track_interpolation(int value)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__set_track_interpolation", this);
-    entry << value << jendl;
-    QV_world* qv = world->qvworld();
-    if (qv->track_interpolation != value) {
-        qv->invalidate_hidden_line();
-        qv->track_interpolation = value;
-    }
-    entry << value << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::set_frustum_silhouettes(int on)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__set_frustum_silhouettes", this);
-    TPX_boolean(entry, on) << jendl;
-    world->qvworld()->frustum_silhouettes = on != 0;
-    TPX_boolean(entry, on) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::force_full_compute_hidden_line()
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__force_full_compute_hidden_line", this);
-    entry << jendl;
-    world->qvworld()->invalidate_hidden_line();
-    entry << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::set_limited_range(double range, double* centre)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__set_limited_range", this);
-    vector3(entry << range, centre) << jendl;
-    double* limited = world->qvworld()->limited_range;
-    limited[0] = range;
-    for (int i = 0; i < 3; ++i)
-        limited[i + 1] = range < 0.0 ? 0.0 : centre[i];
-    vector3(entry << range, centre) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::set_debug_vector(double* vector, TPX_DEB_DEBUG_VECTOR_OPT option)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__set_debug_vector", this);
-    vector3(entry, vector) << option << jendl;
-    TPX_OUTCOME outcome = TPX_OUTCOME_OK;
-    QV_world* qv = world->qvworld();
-    switch (option) {
-    case TPX_DEB_DEBUG_VECTOR_NONE:
-    case TPX_DEB_DEBUG_VECTOR_1_OFF:
-        qv->set_debug_vector_mode(option);
-        break;
-    case TPX_DEB_DEBUG_VECTOR_1_ON:
-        qv->set_debug_vector_mode(option);
-        qv->set_debug_vector(vector[0], vector[1], vector[2]);
-        break;
-    default:
-        outcome = TPX_OUTCOME_ERROR;
-        break;
-    }
-    vector3(entry, vector) << option << returning << outcome << jendl;
-    return outcome;
-}
-
-TPX_OUTCOME TPX_DEB::control_switch(const char* keyword)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__control_switch", this);
-    quote(entry, keyword) << jendl;
-    const TPX_OUTCOME outcome =
-        keyword && world->qvworld()->control_switch(keyword) ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
-    quote(entry, keyword) << returning << outcome << jendl;
-    return outcome;
-}
-
-TPX_OUTCOME TPX_DEB::performance(void* timing_functions)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__performance", this);
-    entry << static_cast<const void*>(timing_functions) << jendl;
-    QV_world* qv = world->qvworld();
-    if (timing_functions) {
-        const auto& functions = *static_cast<const TPX_timing_functions*>(timing_functions);
-        qv->saved_timer = qv->current_timer;
-        qv->current_timer = &qv->timer;
-        qv->timer.clock = functions.clock;
-        qv->timer.report = functions.report;
-        TPX_set_timing_level(functions.level);
-    } else {
-        qv->current_timer = qv->saved_timer;
-    }
-    entry << static_cast<const void*>(timing_functions) << returning << TPX_OUTCOME_OK << jendl;
-    return TPX_OUTCOME_OK;
-}
-
-TPX_OUTCOME TPX_DEB::mark(TPX_NODE* node, int* out)
-{
-    QV_JOURNAL entry(calls_journal(), "TPX_DEB__mark", this);
-    entry << static_cast<const void*>(node) << static_cast<const void*>(out) << jendl;
-    *out = 0;
-    entry << static_cast<const void*>(node) << address << *out << returning << TPX_OUTCOME_NOT_INSTALLED << jendl;
-    return TPX_OUTCOME_NOT_INSTALLED;
-}
-
-TPX_OUTCOME TPX_DEB::enquire_frustum_functions()
-{
-    return TPX_OUTCOME_ERROR;
-}
-
-TPX_OUTCOME TPX_DEB::register_frustum_functions()
-{
-    return TPX_OUTCOME_ERROR;
 }

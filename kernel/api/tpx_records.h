@@ -131,6 +131,15 @@ struct TPX_DRAW_OUTPUT_OPTIONS {
     double view_direction[3];
 };
 
+// The host's request for a histogram of measured values.
+struct TPX_DEB_STATISTICS_REQUEST {
+    int histogram; // 0: no histogram
+    int layout;    // 0: bins of equal width, 1: bins of equal ratio (lower > 0)
+    double lower;
+    double upper;
+    double bin_count;
+};
+
 struct TPX_NODE;
 
 struct TPX_DEB_CLAP_DATA {
@@ -144,6 +153,29 @@ struct TPX_DEB_CLAP_DATA {
     int v_set;
     double u;
     double v;
+};
+
+// One collision, as the world hands it to the collision service: the two
+// entities with their instance sets and application pointers, the pair type
+// (a TPX_COLLISION_PAIR_TYPE, 0 for a single primitive) and the point.
+struct TPX_IFR_collision_info {
+    TPX_NODE* first;
+    TPX_NODE* first_instance;
+    TPX_AP* first_ap;
+    TPX_AP* first_instance_ap;
+    TPX_NODE* second;
+    TPX_NODE* second_instance;
+    TPX_AP* second_ap;
+    TPX_AP* second_instance_ap;
+    unsigned int type;
+    double point[3];
+};
+
+// One contact found by the debug facade's contact search.
+struct TPX_DEB_SOLUTION_DATA {
+    TPX_DEB_CLAP_DATA first;
+    TPX_DEB_CLAP_DATA second;
+    int kind;
 };
 
 struct TPX_MULTIPOINT_CLAP_DATA {

@@ -106,3 +106,23 @@ private:
     double m_minor = 0.0;
     torus_type m_type = ring;
 };
+
+// An ellipse: centre, unit normal of its plane, unit major and minor
+// directions, the two radii and the scale from the curve's parameter to the
+// angle (fifteen doubles).
+struct QV_ell3 {
+    QV_ell3() = default;
+    QV_ell3(const QV_vec3& centre_, const QV_vec3& axis_, const QV_vec3& major_direction_,
+            const QV_vec3& minor_direction_, double major_, double minor_)
+        : centre(centre_), axis(axis_), major_direction(major_direction_), minor_direction(minor_direction_),
+          major_radius(major_), minor_radius(minor_)
+    {
+    }
+    QV_vec3 centre;
+    QV_vec3 axis;
+    QV_vec3 major_direction;
+    QV_vec3 minor_direction;
+    double major_radius = 0.0;
+    double minor_radius = 0.0;
+    double param_scale = 1.0;
+};

@@ -34,6 +34,16 @@ void TPX_flag::release()
     m_bit = 0;
 }
 
+bool TPX_flag::is_booked() const
+{
+    return (flag_word(m_world) & m_bit) != 0;
+}
+
+bool TPX_flag_set::is_booked() const
+{
+    return (flag_word(m_world) & m_bits) == m_bits;
+}
+
 void TPX_check_all_flags_released(QV_world* world)
 {
     flag_word(world) = 0;

@@ -18,6 +18,8 @@ public:
     ~TPX_flag();
 
     std::uint32_t bit() const { return m_bit; }
+    // The flag's bit is set in the world's flag word.
+    bool is_booked() const;
     // Clears the bit in the world's flag word; the flag's own bit becomes 0.
     void release();
 
@@ -53,6 +55,8 @@ public:
     void reset_all() { m_bits = 0; }
     bool is_reset() const { return m_bits == 0; }
     std::uint32_t bits() const { return m_bits; }
+    // Every bit of the set is booked in the world's flag word.
+    bool is_booked() const;
 
     QV_world* get_world() const { return m_world; }
 

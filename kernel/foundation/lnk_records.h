@@ -7,20 +7,18 @@
 #include "kernel/foundation/mutex.h"
 #include "kernel/foundation/typed_stacks.h"
 #include "kernel/foundation/vec_and_parameters.h"
+#include "kernel/foundation/vertex_site.h"
 
 #include <cstdint>
 
+class TPX_edge;
+class TPX_face;
 class TPX_instance_set;
 class TPX_primitive;
+class QV_cvec;
 class QV_stack_iter;
+class QV_world;
 struct TPX_NODE;
-
-// Where a point sits on an edge.
-enum TPX_vertex_site : std::int32_t {
-    TPX_VERTEX_SITE_START = -1,
-    TPX_VERTEX_SITE_INSIDE = 0,
-    TPX_VERTEX_SITE_END = 1,
-};
 
 class TPX_LNK_clap_builder;
 
@@ -40,6 +38,9 @@ public:
     QV_vec_and_parameters pos() const { return m_position; }
     QV_vec3 p() const { return m_position.p(); }
     TPX_primitive* prim() const { return m_support; }
+    // The support seen as a face or as an edge.
+    TPX_face* face() const;
+    TPX_edge* edge() const;
     TPX_primitive* face_or_edge() const { return m_face_or_edge; }
     TPX_vertex_site site() const { return m_site; }
     TPX_vertex_site implied_site() const { return m_implied_site; }
@@ -51,6 +52,8 @@ public:
     bool is_tolerant() const { return m_tolerance.tolerant; }
     Tolerance tolerance() const { return m_tolerance; }
     TPX_instance_set* inst() const { return m_instance_set; }
+    // A point at an edge's end is a vertex; any other asks its support.
+    bool am_i_a(int type) const;
 
 private:
     friend class TPX_LNK_clap_builder;
@@ -81,11 +84,21 @@ public:
         m_data = record;
         return *this;
     }
-    TPX_LNK_clap_data build() const { return m_data; }
+    // The record with its derived fields settled, once it has a support:
+    // the implied site and the free-point flag follow the site; the
+    // primitive at the site and the face or edge are the support (a vertex
+    // support decides no face or edge); no point lies on a tolerant edge
+    // while none is tolerant.
+    TPX_LNK_clap_data build() const;
 
     // The fields, as the assembly interface fills them.
     TPX_LNK_clap_builder& support(TPX_primitive* primitive, TPX_instance_set* instance_set);
     TPX_LNK_clap_builder& contact_point(const QV_vec_and_parameters& position);
+    // The edge as support at the curve point: the site is the end the
+    // point lies within resabs of (the start first), else inside.
+    TPX_LNK_clap_builder& edge_support(TPX_edge* edge, TPX_instance_set* instance_set, const QV_cvec& point);
+    TPX_LNK_clap_builder& contact_site(TPX_vertex_site site);
+    TPX_LNK_clap_builder& dimension(std::int32_t code);
 
 private:
     TPX_LNK_clap_data m_data;
@@ -97,6 +110,7 @@ public:
     enum sets_to_check : std::int32_t { check_none = 0 };
 
     TPX_LNK_clap_pair() = default;
+    // Copies both records; the points are not marked set.
     TPX_LNK_clap_pair(const TPX_LNK_clap_data& first, const TPX_LNK_clap_data& second);
 
     // Copies both records and marks the points set; the check type stays.
@@ -110,7 +124,8 @@ public:
     bool valid() const;
     double distance() const;
     bool has_primitive(const TPX_primitive* primitive) const;
-    // The same primitive in the same instance set.
+    // The same instance set, and neither has a primitive at its site or
+    // both have primitives with the same handle.
     static bool same_primitive(const TPX_LNK_clap_data& a, const TPX_LNK_clap_data& b);
     bool same(const TPX_LNK_clap_pair& other) const;
     bool swapped(const TPX_LNK_clap_pair& other) const;
@@ -154,6 +169,9 @@ public:
     std::int32_t n_colliding() const { return m_count; }
     // The caller keeps i below the count.
     TPX_LNK_collision_item* item(std::int32_t i) const { return &m_items[i]; }
+    // The number of distinct instance sets among the items; the flag sets
+    // of the instance sets are left as they were.
+    std::int32_t n_colliding_sets(QV_world* world) const;
 
 private:
     void allocate(std::int32_t count);
@@ -174,6 +192,8 @@ public:
     bool is_empty() const { return m_first.empty(); }
     TPX_instance_set_stack& first_sets() { return m_first; }
     TPX_instance_set_stack& second_sets() { return m_second; }
+    const TPX_instance_set_stack& first_sets() const { return m_first; }
+    const TPX_instance_set_stack& second_sets() const { return m_second; }
 
 private:
     TPX_instance_set_stack m_first;

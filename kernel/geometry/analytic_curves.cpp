@@ -73,6 +73,11 @@ bool QV_circle::periodic(double* period) const
     return true;
 }
 
+double QV_circle::end_t() const
+{
+    return 2.0 * std::numbers::pi;
+}
+
 bool QV_circle::is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const
 {
     flag = true;

@@ -10,7 +10,7 @@ public:
     QV_line(QV_world* world, const QV_vec3& point, const QV_vec3& direction);
 
     QV_geometry_type identify() const override { return QV_LINE; }
-    bool is_analytic() const { return true; }
+    bool is_analytic() const override { return true; }
     bool periodic(double*) const override { return false; }
     int self_intersections_in_view() const { return 0; }
     // Sets the flag and writes the direction.
@@ -29,11 +29,13 @@ public:
     QV_circle(QV_world* world, const QV_vec3& centre, const QV_vec3& axis, const QV_vec3& x_direction, double radius);
 
     QV_geometry_type identify() const override { return QV_CIRCLE; }
-    bool is_analytic() const { return true; }
+    bool is_analytic() const override { return true; }
     int self_intersections_in_view() const { return 0; }
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool parameterise_cvec(QV_cvec& point) const override;
     bool periodic(double* period) const override;
+    double start_t() const override { return 0.0; }
+    double end_t() const override;
     bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const override;
     // Steps of at most pi / 8; the tolerance is the chordal error of a step.
     bool march_default(const QV_cvec& from, const QV_cvec& to, int& count, QV_cvec*& points, double& tolerance,

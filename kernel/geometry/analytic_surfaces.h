@@ -19,6 +19,7 @@ public:
     bool is_spun() const override { return false; }
     QV_answer is_singular() const override { return QV_NO; }
     int apices(QV_vec3*) const override { return 0; }
+    int apices(QV_svec*) const override { return 0; }
     bool point_on_apex(const QV_vec3&) const { return false; }
     bool evaluate(double u, double v, int order, QV_vec3* out) const override;
     bool parameters_of_point(const QV_vec3& position, double& u, double& v) const override;
@@ -42,6 +43,7 @@ public:
     bool is_pipelike() const override { return true; }
     QV_answer is_singular() const override { return QV_NO; }
     int apices(QV_vec3*) const override { return 0; }
+    int apices(QV_svec*) const override { return 0; }
     bool point_on_apex(const QV_vec3&) const { return false; }
     bool is_pipe(double* radius) const override
     {
@@ -70,6 +72,7 @@ public:
     bool is_swept(QV_vec3*, bool*) const override { return false; }
     QV_answer is_singular() const override { return QV_NO; }
     int apices(QV_vec3*) const override { return 0; }
+    int apices(QV_svec*) const override { return 0; }
     bool point_on_apex(const QV_vec3&) const { return false; }
     bool is_in_silhouette() const { return false; }
 
@@ -92,6 +95,7 @@ public:
     QV_answer is_singular() const override { return QV_YES; }
     // Writes the apex; one.
     int apices(QV_vec3* points) const override;
+    using QV_surface::apices;
     // Strictly within resabs of the apex.
     bool point_on_apex(const QV_vec3& point) const;
     QV_con3 local_con() const { return m_cone; }
@@ -119,6 +123,7 @@ public:
     // A ring torus has no singular point.
     QV_answer is_singular() const override { return m_torus.type() == QV_tor3::ring ? QV_NO : QV_YES; }
     int apices(QV_vec3* points) const override { return singularities(points); }
+    using QV_surface::apices;
     int singularities(QV_vec3* points) const;
     bool is_pipe(double* radius) const override
     {

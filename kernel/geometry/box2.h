@@ -15,6 +15,8 @@ public:
 
     bool is_valid() const { return m_valid; }
     bool is_rectangular() const { return m_rectangular; }
+    // Changes the kind; callers unset the box after.
+    void set_rectangular(bool on) { m_rectangular = on; }
     double u_min() const { return m_u_min; }
     double u_max() const { return m_u_max; }
     double v_min() const { return m_v_min; }

@@ -3,9 +3,12 @@
 // recognised to have are kept in one flag word as pairs of a known bit (the
 // question has been answered) and a value bit.
 
+#include "kernel/foundation/mutex.h"
 #include "kernel/geometry/surface.h"
 
 #include <cstdint>
+
+class QV_bispan_tree;
 
 class QV_freeform_surface : public QV_surface {
 public:
@@ -29,6 +32,16 @@ public:
     QV_geometry_type identify() const override { return QV_FREEFORM_SURFACE; }
     QV_answer is_singular() const override { return QV_UNKNOWN; }
     int interior_way_points() const { return 0; }
+    // G2 when the geometric continuity, found on first asking, is 4.
+    bool is_G2() const override;
+    // A swept freeform surface counts as ruled.
+    bool is_ruled() const override;
+    std::int32_t degeneracy_flag() const { return m_degeneracy; }
+    bool built_bispan_tree() const { return m_bispan_tree != nullptr; }
+    void nearpoint_finder_lock() { m_nearpoint_mutex.lock(); }
+    void nearpoint_finder_release() { m_nearpoint_mutex.unlock(); }
+    void xmit_header() override {}
+    void xmit_dependencies() override {}
 
     // The question of the form has been answered.
     bool known(form f) const { return (m_flags & f) != 0; }
@@ -96,6 +109,26 @@ public:
     void reset_all_flags() { m_flags = 0; }
     std::uint32_t flags() const { return m_flags; }
 
+protected:
+    // Finds the geometric continuity of the surface (1 for a surface that
+    // cannot tell it, up to 4 for G2) and stores it.
+    virtual void set_geometric_continuity() const { store_continuity(1); }
+    void store_continuity(std::int32_t value) const { m_continuity = value; }
+    void set_degeneracy_flag(std::int32_t value) { m_degeneracy = value; }
+
 private:
     std::uint32_t m_flags = 0;
+    mutable std::int32_t m_continuity = 0; // 0 until found
+    std::int32_t m_degeneracy = 0;
+    QV_bispan_tree* m_bispan_tree = nullptr;
+    TPX_mutex m_nearpoint_mutex;
+};
+
+// The surface of a generic face: the host evaluates it through its
+// application geometry.
+class QV_gensurface : public QV_freeform_surface {
+public:
+    using QV_freeform_surface::QV_freeform_surface;
+
+    QV_geometry_type identify() const override { return QV_GENSURFACE; }
 };

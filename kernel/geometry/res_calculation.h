@@ -8,6 +8,13 @@
 class QV_resolution;
 class QV_xbox3;
 
+// How two analytic primitives meet where they touch.
+enum QV_intersection_type : int {
+    QV_INTERSECTION_TRANSVERSAL = 0,
+    QV_INTERSECTION_TANGENT = 1,
+    QV_INTERSECTION_UNKNOWN = 2, // not diagnosed
+};
+
 class QV_res_calculation {
 public:
     explicit QV_res_calculation(const QV_resolution* resolution) : m_resolution(resolution) {}
@@ -34,6 +41,33 @@ public:
     // The distance of a point from a line.
     static double distance_to_vec(const QV_ray3& axis, const QV_vec3& point);
     static double parameter(const QV_ray3& ray, const QV_vec3& point);
+
+    // Coincidence of primitives of these kinds is not decided here.
+    bool coincident(const QV_cir3&, const QV_cir3&) const { return false; }
+    bool coincident(const QV_cyl3&, const QV_cyl3&) const { return false; }
+    bool coincident(const QV_con3&, const QV_con3&) const { return false; }
+    bool coincident(const QV_tor3&, const QV_tor3&) const { return false; }
+    // Tangent intersections at a point of these pairs are not diagnosed here.
+    QV_intersection_type diagnose_tangent_intersection(const QV_vec3&, const QV_con3&, const QV_con3&) const
+    {
+        return QV_INTERSECTION_UNKNOWN;
+    }
+    QV_intersection_type diagnose_tangent_intersection(const QV_vec3&, const QV_con3&, const QV_tor3&) const
+    {
+        return QV_INTERSECTION_UNKNOWN;
+    }
+    QV_intersection_type diagnose_tangent_intersection(const QV_vec3&, const QV_cyl3&, const QV_con3&) const
+    {
+        return QV_INTERSECTION_UNKNOWN;
+    }
+    QV_intersection_type diagnose_tangent_intersection(const QV_vec3&, const QV_sph3&, const QV_tor3&) const
+    {
+        return QV_INTERSECTION_UNKNOWN;
+    }
+    QV_intersection_type diagnose_tangent_intersection(const QV_vec3&, const QV_tor3&, const QV_tor3&) const
+    {
+        return QV_INTERSECTION_UNKNOWN;
+    }
 
 private:
     const QV_resolution* m_resolution;

@@ -1,5 +1,6 @@
 #include "kernel/geometry/surface.h"
 
+#include "kernel/geometry/svec.h"
 #include "kernel/geometry/transform3.h"
 
 bool QV_surface::evaluate(double, double, int, QV_vec3*) const
@@ -36,4 +37,12 @@ bool QV_surface::reflected() const
 {
     const QV_transform3* transform = my_transform();
     return transform && transform->is_reflection();
+}
+
+bool QV_surface::projected_vec(const QV_vec3& position, QV_svec* out, const QV_svec*, QV_typed_stack<TPX_transmit>*,
+                               bool, bool* projected) const
+{
+    *projected = true;
+    out->set(const_cast<QV_surface*>(this), position);
+    return out->prepare_uv();
 }

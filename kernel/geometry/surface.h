@@ -3,8 +3,12 @@
 // surface interface: a surface that cannot answer a question answers false.
 
 #include "kernel/foundation/geometry_base.h"
+#include "kernel/foundation/typed_stack.h"
 
+class QV_svec;
+class QV_transform3;
 class TPX_face;
+struct QV_ray3;
 struct QV_vec3;
 struct TPX_AG;
 
@@ -36,6 +40,12 @@ public:
     virtual bool evaluate(double u, double v, int order, QV_vec3* out) const;
     // The parameters of the surface point nearest the position.
     virtual bool parameters_of_point(const QV_vec3& position, double& u, double& v) const;
+    // Sets the surface point to the position's projection on the surface,
+    // its parameters prepared; projected tells that a projection was made.
+    // The seed, the record stack and the force flag serve surfaces that
+    // search; false when the position has no projection.
+    virtual bool projected_vec(const QV_vec3& position, QV_svec* out, const QV_svec* seed,
+                               QV_typed_stack<TPX_transmit>* records, bool force, bool* projected) const;
     virtual bool parameter_property(QV_parameter_property& u, QV_parameter_property& v, int& collapsed) const;
 
     // Shape questions; a surface that cannot tell answers false.
@@ -53,12 +63,20 @@ public:
     virtual bool is_pipelike() const { return false; }
     virtual bool is_spun() const { return false; }
     virtual bool is_helical_sweep() const { return false; }
+    virtual bool identical_surface(const QV_surface*) const { return false; }
+    virtual bool invariant_under_transform(const QV_transform3*) const { return false; }
+    // Whether the ray lies on the surface.
+    virtual bool ray_on_surface(const QV_ray3&) const { return false; }
+    // The first surface point the ray meets.
+    virtual bool rayfire(const QV_ray3&, QV_svec*) const { return false; }
     // A swept surface: its sweep direction and whether it is planar.
     virtual bool is_swept(QV_vec3* direction, bool* planar) const;
     // A pipe: its radius.
     virtual bool is_pipe(double* radius) const;
     // Apices (cone apex, torus singular points) written into points; their number.
     virtual int apices(QV_vec3* points) const;
+    // The apices as surface points; their number.
+    virtual int apices(QV_svec*) const { return 0; }
     virtual void lock_surface_for_bispan() {}
     virtual void release_surface_for_bispan() {}
     // The geometry's transform reverses orientation.

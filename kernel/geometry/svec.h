@@ -25,6 +25,9 @@ public:
     // Prepares the parameters, the position and derivatives up to order.
     bool prepare_derivs(int order);
     const QV_vec3& p() const { return m_position; }
+    // The partial derivatives along u and v, held after prepare_derivs(1).
+    const QV_vec3& su() const { return m_su; }
+    const QV_vec3& sv() const { return m_sv; }
     double u() const { return m_u; }
     double v() const { return m_v; }
     QV_resolution* get_res() const;

@@ -145,3 +145,35 @@ void QV_transform3::apply_inverse_rotation(QV_vec3& direction) const
     direction.y = m_matrix[0][1] * d.x + m_matrix[1][1] * d.y + m_matrix[2][1] * d.z;
     direction.z = m_matrix[0][2] * d.x + m_matrix[1][2] * d.y + m_matrix[2][2] * d.z;
 }
+
+void QV_transform3::components(QV_vec3& translation, QV_vec3& axis, double& sine, double& cosine,
+                               const QV_resolution& resolution) const
+{
+    translation = QV_vec3(m_matrix[0][3], m_matrix[1][3], m_matrix[2][3]);
+    // The rotation part, with a reflection undone by negating it.
+    const double sign = m_reflection ? -1.0 : 1.0;
+    double r[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r[i][j] = sign * m_matrix[i][j];
+    cosine = std::fmax(-1.0, std::fmin(1.0, (r[0][0] + r[1][1] + r[2][2] - 1.0) / 2.0));
+    // The skew part is 2 sin(angle) times the axis.
+    const QV_vec3 skew(r[2][1] - r[1][2], r[0][2] - r[2][0], r[1][0] - r[0][1]);
+    sine = skew.length() / 2.0;
+    if (sine > resolution.resnor()) {
+        axis = skew * (0.5 / sine);
+        return;
+    }
+    sine = 0.0;
+    if (cosine > 0.0) {
+        axis = QV_vec3(0, 0, 1);
+        return;
+    }
+    // A half turn: R + I is twice the axis times its transpose; its column
+    // with the largest diagonal is the best conditioned.
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (r[i][i] > r[k][k])
+            k = i;
+    axis = QV_unit_vector(QV_vec3(r[0][k] + (k == 0), r[1][k] + (k == 1), r[2][k] + (k == 2)));
+}

@@ -33,6 +33,13 @@ public:
     // Whether the two move every point of a unit-size region by less than resabs apart.
     bool same_transform(const QV_transform3& other, const QV_resolution& resolution) const;
 
+    // A rigid transform as its translation, unit rotation axis and the sine
+    // and cosine of its rotation angle; a reflecting transform is first
+    // combined with the reflection through the origin. Below the angular
+    // resolution the axis of the identity is z.
+    void components(QV_vec3& translation, QV_vec3& axis, double& sine, double& cosine,
+                    const QV_resolution& resolution) const;
+
     void apply(QV_vec3& point) const;
     // other := this after other: the composition moves as other, then as this.
     void apply(QV_transform3& other) const;

@@ -3,12 +3,20 @@
 // set. It owns its curve and the surface arcs by which faces use it. The
 // edge kinds differ in their curve; the plain edge answers the generic kind.
 
+#include "kernel/foundation/tangent_range.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/geometry/edge_data.h"
+#include "kernel/topology/instance_table.h"
 #include "kernel/topology/primitive.h"
+#include "kernel/topology/simplification_data.h"
 
 class QV_curve;
 class QV_line;
 class QV_circle;
+class QV_ellipse;
+class QV_helix;
+class QV_sil;
+class QV_track;
 class TPX_sarc;
 class TPX_fin;
 class TPX_prop;
@@ -33,6 +41,8 @@ public:
     const QV_cvec& local_end_cvec() const { return m_end; }
     void set_start_cvec(const QV_cvec& point) { m_start = point; }
     void set_end_cvec(const QV_cvec& point) { m_end = point; }
+    // The stored start position carried through the edge's placement.
+    QV_vec3 start_pvec() const;
     void set_start_pvec(const QV_vec3& position);
     void set_end_pvec(const QV_vec3& position);
     void set_start_t(double t) { m_start.t(t); }
@@ -50,9 +60,13 @@ public:
     // The fin or prop of the edge on the face; null when there is none.
     TPX_fin* get_fin(const TPX_face* face) const;
     TPX_prop* get_prop(const TPX_face* face) const;
-    bool a_free_edge() const { return !m_first_sarc; }
-    bool is_wire_edge() const { return !m_first_sarc; }
-    bool is_interpenetration_edge() const { return !m_set; }
+    QV_sil* first_sil() const { return m_first_sil; }
+    void set_first_sil(QV_sil* sil) { m_first_sil = sil; }
+    // No surface arc and no silhouette.
+    bool a_free_edge() const { return !m_first_sarc && !m_first_sil; }
+    bool is_wire_edge() const { return a_free_edge(); }
+    // No silhouette and no owning set.
+    bool is_interpenetration_edge() const { return !m_first_sil && !m_set; }
 
     // The owning set and the placement it gives.
     TPX_instance_set* owning_set() const override;
@@ -84,6 +98,74 @@ public:
     void set_smooth(int value) { original_edge()->set_field(9, 2, value); }
 
     virtual bool concave() const { return false; }
+    bool is_convexity_cached() const { return false; }
+    void cache_convexity() {}
+
+    // Simplification: the kind the edge had before.
+    bool is_simplified() const override { return m_simplification != nullptr; }
+    // Callers ask is_simplified first.
+    int get_original_type() const { return m_simplification->original_type; }
+    // Keeps what the simplification replaced; false when no memory was given.
+    bool set_simplification_data(int original_type, bool kept_sense);
+
+    QV_tangent_range tangent_range() const { return m_tangent_range; }
+    void set_tangent_range(std::uint32_t bits) override { m_tangent_range.set(bits, 0); }
+
+    // Hidden-line data. The retrieve members and the tests read the data
+    // only when it exists; the get and set members provide it first.
+    QV_edge_data* provide_qv_data();
+    // The data kept per instance set, in a table that replicas share.
+    using QV_edge_table = TPX_instance_table<QV_edge_data>;
+    QV_edge_table* retrieve_table() const { return m_table; }
+    // The table, made when missing; null when no memory was given.
+    QV_edge_table* establish_qv_table();
+    // Takes the table of the other edge (made there when missing).
+    void synchronise_qv_tables(TPX_edge* other) { TPX_synchronise_tables(m_table, other->establish_qv_table()); }
+    // The data kept for the instance set, or null.
+    QV_edge_data* retrieve_stored_qv_data(const TPX_instance_set* instance) const
+    {
+        return m_table ? m_table->look(instance) : nullptr;
+    }
+    // The data kept for the instance set, made when missing.
+    QV_edge_data* provide_qv_data_for_instance(const TPX_instance_set* instance);
+    QV_enter_leave* retrieve_occluded_data() const { return retrieve(QV_edge_data::occluded); }
+    QV_enter_leave* retrieve_outline_data() const { return retrieve(QV_edge_data::outline); }
+    QV_enter_leave* retrieve_self_hidden_data() const { return retrieve(QV_edge_data::self_hidden); }
+    QV_enter_leave* retrieve_own_occluded_data() const { return retrieve(QV_edge_data::own_occluded); }
+    QV_enter_leave* retrieve_self_occluded_data() const { return retrieve(QV_edge_data::self_occluded); }
+    QV_enter_leave* retrieve_face_outline_left() const { return retrieve(QV_edge_data::face_outline_left); }
+    QV_enter_leave* retrieve_face_outline_right() const { return retrieve(QV_edge_data::face_outline_right); }
+    QV_enter_leave* retrieve_local_outline_data(const TPX_instance_set* instance) const;
+    QV_typed_stack<QV_cvec>* get_face_outline_splits() const { return m_data ? &m_data->face_outline_splits() : nullptr; }
+    void erase_face_outline_splits();
+    bool is_own_occluded() const { return retrieve_own_occluded_data() != nullptr; }
+    bool is_self_hidden() const { return retrieve_self_hidden_data() != nullptr; }
+    bool is_self_occluded() const { return retrieve_self_occluded_data() != nullptr; }
+    // Self occluded all along: the list starts outside and never crosses.
+    bool is_fully_self_occluded() const;
+    // QV_answer values; 2 (unknown) without data.
+    int is_suppressed() const { return m_data ? m_data->suppressed() : 2; }
+    int is_voi_computable() const { return m_data ? m_data->voi_computable() : 2; }
+    void set_suppressed(int answer);
+    void set_voi_computable(int answer);
+    // Null only when the data could not be made.
+    QV_enter_leave* get_hidden_data();
+    QV_enter_leave* get_occluded_data() { return provide(QV_edge_data::occluded); }
+    QV_enter_leave* get_outline_data() { return provide(QV_edge_data::outline); }
+    QV_enter_leave* get_local_outline_data() { return provide(QV_edge_data::local_outline); }
+    QV_enter_leave* get_own_occluded_data() { return provide(QV_edge_data::own_occluded); }
+    QV_enter_leave* get_self_hidden_data() { return provide(QV_edge_data::self_hidden); }
+    QV_enter_leave* get_self_occluded_data() { return provide(QV_edge_data::self_occluded); }
+    QV_enter_leave* get_face_outline_left() { return provide(QV_edge_data::face_outline_left); }
+    QV_enter_leave* get_face_outline_right() { return provide(QV_edge_data::face_outline_right); }
+    QV_stitch_data* get_stitch_data();
+    // The second number of the stitch; 0 when the data could not be made.
+    std::int32_t get_stitch_min();
+    bool add_face_outline_split(const QV_cvec& point);
+
+protected:
+    // Replaces the curve (destroying the one held) and both end points.
+    void replace_curve(QV_curve* curve, const QV_cvec& start, const QV_cvec& end);
 
 private:
     static constexpr std::uint32_t interp_bit = 0x1;
@@ -93,11 +175,18 @@ private:
     int field(int shift, int width) const { return static_cast<int>((m_logicals >> shift) & ((1u << width) - 1)); }
     void set_field(int shift, int width, int value);
     void set_bit(std::uint32_t bit, bool on) { m_logicals = on ? (m_logicals | bit) : (m_logicals & ~bit); }
+    QV_enter_leave* retrieve(QV_edge_data::record kind) const { return m_data ? m_data->get(kind) : nullptr; }
+    QV_enter_leave* provide(QV_edge_data::record kind);
 
     QV_curve* m_curve; // owned
     QV_cvec m_start;
     QV_cvec m_end;
     TPX_sarc* m_first_sarc = nullptr; // the chain of arcs, owned
+    QV_sil* m_first_sil = nullptr;
+    TPX_simplification_data* m_simplification = nullptr; // owned
+    QV_tangent_range m_tangent_range;
+    QV_edge_data* m_data = nullptr; // hidden-line data, owned
+    QV_edge_table* m_table = nullptr; // shared with replicas
     TPX_set* m_set = nullptr;
     TPX_edge* m_parent;
     std::uint32_t m_logicals = 0;
@@ -133,4 +222,41 @@ public:
     TPX_primitive_type identify() const override { return TPX_CIRCULAR_EDGE; }
     bool am_i_a(int kind) const override { return kind == TPX_CIRCULAR_EDGE || TPX_edge::am_i_a(kind); }
     QV_circle* circle() const;
+};
+
+// An edge along an ellipse.
+class TPX_elliptical_edge final : public TPX_edge {
+public:
+    using TPX_edge::TPX_edge;
+
+    TPX_primitive_type identify() const override { return TPX_ELLIPTICAL_EDGE; }
+    bool am_i_a(int kind) const override { return kind == TPX_ELLIPTICAL_EDGE || TPX_edge::am_i_a(kind); }
+    QV_ellipse* ellipse() const;
+};
+
+// An edge along a marched curve.
+class TPX_generic_edge : public TPX_edge {
+public:
+    using TPX_edge::TPX_edge;
+
+    TPX_primitive_type identify() const override { return TPX_GENERIC_EDGE; }
+    bool am_i_a(int kind) const override { return kind == TPX_GENERIC_EDGE || TPX_edge::am_i_a(kind); }
+    QV_track* track() const;
+    bool concave() const override { return true; }
+    // Destroys the track held and keeps the new one with both end points.
+    void set(QV_track* track, const QV_cvec& start, const QV_cvec& end);
+    void DBG_replace_track(QV_track* track, const QV_cvec& start, const QV_cvec& end) { set(track, start, end); }
+};
+
+// An edge along a helix.
+class TPX_helical_edge final : public TPX_edge {
+public:
+    using TPX_edge::TPX_edge;
+
+    TPX_primitive_type identify() const override { return TPX_HELICAL_EDGE; }
+    bool am_i_a(int kind) const override { return kind == TPX_HELICAL_EDGE || TPX_edge::am_i_a(kind); }
+    QV_helix* helix() const;
+    bool concave() const override { return true; }
+    void redefine_geometry() {}
+    void set_tangent_range_in_view() override { set_tangent_range_full(); }
 };

@@ -2,7 +2,10 @@
 
 #include "kernel/api/demand_unload.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/named_tables.h"
+#include "kernel/foundation/transmit.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/topology/set.h"
 
 TPX_instance_set::TPX_instance_set(TPX_AG* ag, std::int32_t tag, TPX_set* set, const QV_transform3* transform,
                                    QV_world* world, TPX_primitive* parent)
@@ -15,6 +18,66 @@ TPX_instance_set::~TPX_instance_set()
 {
     TPX_delete(m_unload_manager);
     TPX_delete(m_transform);
+    TPX_delete(m_edge_counts);
+    TPX_delete(m_contained);
+    TPX_delete(m_containers);
+}
+
+bool TPX_instance_set::am_i_a_reference_set() const
+{
+    return static_cast<const TPX_instance_set*>(m_set) == this;
+}
+
+bool TPX_instance_set::am_i_instance_of_set(const TPX_set* set) const
+{
+    return m_set == set || (m_set && m_set->copy_set() == set);
+}
+
+void TPX_instance_set::set_transform(QV_transform3* transform)
+{
+    TPX_delete(m_transform);
+    m_transform = transform;
+}
+
+void TPX_instance_set::cache_boxes(const QV_box2& view_box, const QV_interval& depth, const QV_tangent_range& range)
+{
+    view_box_for_update() = view_box;
+    if (!view_box.is_valid())
+        invalidate_view_box();
+    if (depth.is_valid())
+        set_depth_box(depth);
+    else
+        invalidate_depth_box();
+    m_tangent_range = range;
+    if (range.count() < 0)
+        m_tangent_range.reset();
+}
+
+TPX_edge_counts* TPX_instance_set::provide_edge_counts()
+{
+    if (!m_edge_counts)
+        m_edge_counts = TPX_new<TPX_edge_counts>();
+    return m_edge_counts;
+}
+
+TPX_instance_set_ptr_table* TPX_instance_set::get_contained_sets()
+{
+    if (!m_contained)
+        m_contained = TPX_new<TPX_instance_set_ptr_table>();
+    return m_contained;
+}
+
+TPX_instance_set_ptr_table* TPX_instance_set::get_container_sets()
+{
+    if (!m_containers)
+        m_containers = TPX_new<TPX_instance_set_ptr_table>();
+    return m_containers;
+}
+
+void TPX_instance_set::ignored_geometry_xmit()
+{
+    if (m_ignored_geometry)
+        m_ignored_geometry->xmit();
 }
 
 void TPX_instance_set::replace_transform(const QV_transform3* transform)

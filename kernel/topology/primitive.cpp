@@ -2,11 +2,15 @@
 
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
+#include "kernel/foundation/view.h"
 #include "kernel/topology/tpx_node.h"
 
 TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
     : m_tag(tag), m_ag(ag), m_world(world), m_original(this), m_node(TPX_new<TPX_NODE>(TPX_NODE{this})), m_flags(world)
 {
+    if (world)
+        invalidate_depth_box();
 }
 
 TPX_primitive::~TPX_primitive()
@@ -35,4 +39,17 @@ void TPX_primitive::invalidate_box()
 {
     m_box.unset_box();
     set_box_set(false);
+}
+
+void TPX_primitive::invalidate_depth_box()
+{
+    m_depth_box.unset(get_res()->infinity());
+}
+
+bool TPX_primitive::set_view_box_for_pam(const QV_view& view)
+{
+    if (!view.perspective)
+        m_view_box.set_rectangular(true);
+    m_view_box.unset_box();
+    return set_view_box(view);
 }

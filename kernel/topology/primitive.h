@@ -1,19 +1,25 @@
 #pragma once
 // TPX_primitive: the common base of every model entity (vertices, edges,
-// faces, sets and instance sets). It keeps its tag, the host's application
-// geometry, its world, the primitive it replicates, its 3D box, its logical
-// word and its TPX_NODE handle, which it allocates through TPX_core_memory.
+// faces, sets and instance sets), each one a transmittable object. It keeps
+// its tag, the host's application geometry, its world, the primitive it
+// replicates, its 3D box, its logical word and its TPX_NODE handle, which it
+// allocates through TPX_core_memory.
 
 #include "kernel/foundation/box3.h"
 #include "kernel/foundation/flag.h"
+#include "kernel/foundation/interval.h"
+#include "kernel/foundation/transmit.h"
+#include "kernel/geometry/box2.h"
 
 #include <cstdint>
 
 class QV_geometry;
 class QV_resolution;
 class QV_transform3;
+class QV_view;
 class QV_world;
 class TPX_instance_set;
+struct QV_vec3;
 struct TPX_AG;
 struct TPX_NODE;
 
@@ -48,7 +54,7 @@ enum : int {
     TPX_CORRUPT_FACE_DATA = 1024,   // the face's data cannot be used as given
 };
 
-class TPX_primitive {
+class TPX_primitive : public TPX_transmit {
 public:
     // Bits of the logical word.
     static constexpr std::uint32_t forward_facing_bit = 0x4;
@@ -78,10 +84,11 @@ public:
     bool replica_primitive() const { return m_original != this; }
     // The handle of the original primitive.
     TPX_NODE* my_tpx_node() const { return m_original->m_node; }
-    virtual QV_world* get_world() const { return m_world; }
+    QV_world* get_world() const override { return m_world; }
     // The world's resolution.
     QV_resolution* get_res() const;
-    const TPX_primitive* stored() const { return this; }
+    // The primitive that stores this one: itself, or a vertex's attachment.
+    virtual const TPX_primitive* stored() const { return this; }
 
     std::uint32_t get_logicals() const { return m_logicals; }
     bool has_lnk_data() const { return (m_logicals & lnk_data_bit) != 0; }
@@ -120,6 +127,32 @@ public:
     void set_box(const QV_box3& box);
     void invalidate_box();
 
+    // The depth interval in the view; [-infinity, +infinity], not valid,
+    // until set.
+    QV_interval depth_box() const { return m_depth_box; }
+    bool depth_box_valid() const { return m_depth_box.is_valid(); }
+    void set_depth_box(const QV_interval& depth) { m_depth_box = depth; }
+    void invalidate_depth_box();
+    // The box in the view; a kind computes it in set_view_box.
+    const QV_box2& view_box() const { return m_view_box; }
+    bool view_box_valid() const { return m_view_box.is_valid(); }
+    void invalidate_view_box() { m_view_box.unset_box(); }
+    // Computes the view box; the base computes nothing and answers false.
+    virtual bool set_view_box(const QV_view&) { return false; }
+    // Outside a perspective view the box is rectangular; unsets it and
+    // computes it again.
+    bool set_view_box_for_pam(const QV_view& view);
+
+    // Tangent ranges in the view: kept by the kinds that have one.
+    virtual void set_tangent_range(std::uint32_t) {}
+    void reset_tangent_range() { set_tangent_range(0); }
+    void set_tangent_range_full() { set_tangent_range(all_tangents); }
+    virtual void set_tangent_range_in_view() { set_tangent_range(all_tangents); }
+
+    // Adds the components of the primitive's placement (its own transform,
+    // then its defining set's when that is another object) to the sums.
+    void add_placement_components(QV_vec3& translation, QV_vec3& axis, double& sine, double& cosine) const;
+
     // Virtual defaults of the model classes.
     virtual QV_geometry* geometry() const { return nullptr; }
     // The placement transform; null for none.
@@ -132,8 +165,13 @@ public:
     virtual bool ifr_excluded() const { return false; }
     virtual void create_vertices() {}
     virtual void determine_hierarchical_analytic_status() {}
+    virtual bool part_above_or_void_below() const { return false; }
+    virtual bool interior_point(QV_vec3*) const { return true; }
+    virtual bool interior_near_point(const QV_vec3&, QV_vec3*) const { return true; }
 
 protected:
+    static constexpr std::uint32_t all_tangents = 0xffffffffu;
+    QV_box2& view_box_for_update() { return m_view_box; }
     void set_logical(std::uint32_t bit, bool on) { m_logicals = on ? (m_logicals | bit) : (m_logicals & ~bit); }
 
 private:
@@ -146,6 +184,8 @@ private:
     TPX_primitive* m_original; // itself for an original
     TPX_NODE* m_node;          // the host's handle, owned
     QV_box3 m_box;
+    QV_interval m_depth_box{0.0};
+    QV_box2 m_view_box;
     TPX_flag_set m_flags;
     std::uint32_t m_logicals = hierarchically_analytic_bit;
     int m_corrupt = 0;

@@ -1,6 +1,9 @@
 #include "kernel/topology/sarc.h"
 
+#include "kernel/geometry/svec.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/sarc_splits.h"
 
 TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
 {
@@ -48,4 +51,72 @@ TPX_fin::TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int
         m_loop_position = loop_position;
         m_initial_loop_position = loop_position;
     }
+}
+
+void TPX_sarc::set_bounds(const QV_cvec& start, const QV_cvec& end)
+{
+    m_bounds[0] = start;
+    m_bounds[1] = end;
+    m_bounds_set = true;
+}
+
+TPX_fin* TPX_fin::next() const
+{
+    TPX_sarc* following = TPX_sarc::next();
+    return following->kind() == fin_kind ? static_cast<TPX_fin*>(following) : next_fin(following);
+}
+
+bool TPX_fin::is_seam() const
+{
+    const TPX_fin* other = next();
+    return other && other != this && other->face() == face();
+}
+
+TPX_prop* TPX_prop::next() const
+{
+    TPX_sarc* following = TPX_sarc::next();
+    return following->kind() == prop_kind ? static_cast<TPX_prop*>(following) : next_prop(following);
+}
+
+bool TPX_sarc::svec_from_cvec(const QV_cvec& point, QV_svec* out) const
+{
+    out->set(m_face->surface(), point.pvec());
+    return out->prepare_derivs(0);
+}
+
+const std::int32_t* TPX_sarc::get_segment_types() const
+{
+    return m_splits ? m_splits->segment_types() : nullptr;
+}
+
+std::int32_t TPX_sarc::num_splits() const
+{
+    return m_splits ? m_splits->num_splits() : 0;
+}
+
+bool TPX_sarc::get_sil_cvec(QV_cvec* out, std::int32_t index) const
+{
+    return m_splits && m_splits->split(out, index);
+}
+
+bool TPX_sarc::silsegs_set() const
+{
+    return m_splits && m_splits->segment_types_set();
+}
+
+TPX_sarc::~TPX_sarc()
+{
+    QV_splits_table::release(m_splits_table);
+}
+
+TPX_sarc::QV_splits_table* TPX_sarc::establish_splits_table()
+{
+    if (!m_splits_table)
+        m_splits_table = TPX_new<QV_splits_table>();
+    return m_splits_table;
+}
+
+void TPX_sarc::synchronise_splits_table(TPX_sarc* other)
+{
+    TPX_synchronise_tables(m_splits_table, other->establish_splits_table());
 }

@@ -65,3 +65,58 @@ bool TPX_set::load()
         notify_component_load(world->vkt_notifications, world->vkt_data, cast_tpx_node(this));
     return true;
 }
+
+bool TPX_set::changed_by_qv_compute() const
+{
+    return m_carrier ? m_carrier->changed_by_qv_compute() : TPX_instance_set::changed_by_qv_compute();
+}
+
+bool TPX_set::hidden_changed() const
+{
+    return m_carrier ? m_carrier->hidden_changed() : TPX_instance_set::hidden_changed();
+}
+
+void TPX_set::set_hidden_changed(bool on)
+{
+    if (m_carrier)
+        m_carrier->set_hidden_changed(on);
+    else
+        TPX_instance_set::set_hidden_changed(on);
+}
+
+void TPX_set::cache_boxes_on_instance_set()
+{
+    if (m_carrier)
+        m_carrier->cache_boxes(view_box(), depth_box(), tangent_range());
+}
+
+QV_typed_stack<TPX_set>& TPX_set::replica_sets()
+{
+    TPX_set* reached = this;
+    while (reached->m_copy_set && reached->m_copy_set != reached)
+        reached = reached->m_copy_set;
+    return reached->m_replicas;
+}
+
+void TPX_set::blowup_vertex_cache()
+{
+    m_vertex_cache.clear();
+    for (std::int32_t i = 0; i < m_replicas.size(); ++i) {
+        TPX_set* replica = nullptr;
+        m_replicas.examine(&replica, i);
+        if (replica != this)
+            replica->m_vertex_cache.clear();
+    }
+}
+
+void TPX_set::added_instance()
+{
+    if (++m_instance_count == 2 && m_replicas.empty())
+        sequester_copy(this);
+}
+
+void TPX_set::erased_instance()
+{
+    if (m_instance_count > 0)
+        --m_instance_count;
+}

@@ -9,7 +9,9 @@
 
 class TPX_edge;
 class TPX_face;
+class TPX_facetted_face;
 class TPX_vertex;
+struct QV_vec3;
 
 // How a set is used.
 enum QVL_set_type : int {
@@ -32,12 +34,30 @@ public:
     void set_copy_set(TPX_set* set) { m_copy_set = set; }
     bool is_group() const { return m_group_flag; }
     void set_group_flag(bool on) { m_group_flag = on; }
+    void set_is_group(bool on) { m_group_flag = on; }
+
+    // The instance set that carries this reference set, when there is one.
+    TPX_instance_set* instance_set() const { return m_carrier; }
+    void set_instance_set(TPX_instance_set* instance) { m_carrier = instance; }
+    TPX_instance_set* actual_set() { return m_carrier ? m_carrier : this; }
+    bool changed_by_qv_compute() const override;
+    // The flag of the actual set.
+    bool hidden_changed() const override;
+    void set_hidden_changed(bool on) override;
+    // The set's own placement by the host; not owned.
+    QV_transform3* frustum_transform() const override { return m_application_transform; }
+    void set_frustum_transform(QV_transform3* transform) { m_application_transform = transform; }
+    // Hands the set's view box, depth interval and tangent range to its
+    // carrying instance set.
+    void cache_boxes_on_instance_set();
 
     // Members, borrowed from the world's lists.
     QV_typed_stack<TPX_face>& faces() { return m_faces; }
     QV_typed_stack<TPX_edge>& edges() { return m_edges; }
     QV_typed_stack<TPX_vertex>& vertices() { return m_vertices; }
     QV_typed_stack<TPX_instance_set>& member_sets() { return m_sets; }
+    // Edges where the set's faces cut each other, borrowed.
+    QV_typed_stack<TPX_edge>& self_interpenetration_edges() { return m_self_interpenetration_edges; }
     // Adds an instance set to a group.
     bool add_set(TPX_instance_set* instance);
 
@@ -48,6 +68,52 @@ public:
     // a group or when the host's set_load answered ERROR.
     bool load();
 
+    // The faces, edges and vertices of the set, its self-intersection edges,
+    // cached fin edges and external vertices.
+    QV_typed_stack<TPX_face>& get_faces() { return m_faces; }
+    QV_typed_stack<TPX_edge>& get_edges() { return m_edges; }
+    QV_typed_stack<TPX_edge>& get_self_ints() { return m_self_ints; }
+    QV_typed_stack<TPX_edge>& get_cached_fin_edges() { return m_cached_fin_edges; }
+    QV_typed_stack<TPX_vertex>& get_external_vertices() { return m_external_vertices; }
+    QV_typed_stack<TPX_instance_set>& get_sets() { return m_sets; }
+    bool is_loaded() const { return holds_data(); }
+    bool in_instance_position() const { return type() == QVL_SET_ORDINARY; }
+    void add_vertex(TPX_vertex* vertex) { m_vertex_cache.push(vertex); }
+    bool has_vertex_cache() const { return !m_vertex_cache.empty(); }
+    // Empties the vertex cache of this set and of every replica set.
+    void blowup_vertex_cache();
+
+    std::int32_t get_num_instances() const { return m_instance_count; }
+    void set_num_instances(std::int32_t count) { m_instance_count = count; }
+    // One more instance; at the second, with no replica recorded yet, the
+    // set records itself among its replicas.
+    void added_instance();
+    // One fewer, never below 0.
+    void erased_instance();
+    void add_generic_face() { ++m_generic_faces; }
+    void remove_generic_face() { --m_generic_faces; }
+    std::int32_t num_generic_faces() const { return m_generic_faces; }
+    void add_generic_fin_edge() { ++m_generic_fin_edges; }
+    void remove_generic_fin_edge() { --m_generic_fin_edges; }
+    std::int32_t num_generic_fin_edges() const { return m_generic_fin_edges; }
+
+    bool get_frep_closed() const { return m_frep_closed; }
+    void set_frep_closed(bool on) { m_frep_closed = on; }
+    bool has_facets() const { return m_has_facets; }
+    void has_facets(bool on) { m_has_facets = on; }
+    bool is_box_nrep() const { return m_box_nrep; }
+    void is_box_nrep(bool on) { m_box_nrep = on; }
+    bool simplification_attempted() const { return m_simplification_attempted; }
+    void set_simplification_attempted(bool on) { m_simplification_attempted = on; }
+    bool small_edge_removal_applied() const { return m_small_edge_removal; }
+    void set_small_edge_removal_applied(bool on) { m_small_edge_removal = on; }
+    bool checked_omitted_faces() const { return (get_logicals() & checked_omitted_faces_bit) != 0; }
+    void checked_omitted_faces(bool on) { set_logical(checked_omitted_faces_bit, on); }
+    std::int32_t has_lod1() const { return m_lod1; }
+    QV_box3& lod1_box() { return m_lod1_box; }
+    QV_transform3* lod1_trans() const { return m_lod1_transform; }
+    TPX_facetted_face* netface() const { return m_netface; }
+
     int instance_count() const { return m_instance_count; }
     // Raises the count of instances and answers the new count.
     int add_instance() { return ++m_instance_count; }
@@ -55,21 +121,48 @@ public:
     int non_analytic_edge_count() const { return m_non_analytic_edges; }
     void count_non_analytic_edge() { ++m_non_analytic_edges; }
 
+    // Where a point lies against the set's faces: 0 outside, 1 inside, 2 on
+    // the boundary; 3 when no test ray could be fired cleanly, 4 when a face
+    // could not be tested.
+    int point_in_set(const QV_vec3& point);
+
     bool is_qv_uptodate() const { return m_qv_uptodate; }
     void set_qv_uptodate(bool on) { m_qv_uptodate = on; }
     bool has_sequestered() const { return m_sequestered; }
     // With more than one instance, keeps the given set as a replica of this.
     void sequester_copy(TPX_set* set);
-    const QV_typed_stack<TPX_set>& replica_sets() const { return m_replicas; }
+    // The replica-set stack of the set reached by following the copy sets
+    // from this one until there is none or a set names itself.
+    QV_typed_stack<TPX_set>& replica_sets();
 
 private:
+    static constexpr std::uint32_t checked_omitted_faces_bit = 0x800;
+
     TPX_set* m_copy_set = nullptr;
+    TPX_instance_set* m_carrier = nullptr;
+    QV_transform3* m_application_transform = nullptr;
+    QV_typed_stack<TPX_edge> m_self_ints;
+    QV_typed_stack<TPX_edge> m_cached_fin_edges;
+    QV_typed_stack<TPX_vertex> m_external_vertices;
+    QV_typed_stack<TPX_vertex> m_vertex_cache;
+    std::int32_t m_generic_faces = 0;
+    std::int32_t m_generic_fin_edges = 0;
+    bool m_frep_closed = false;
+    bool m_has_facets = false;
+    bool m_box_nrep = false;
+    bool m_simplification_attempted = false;
+    bool m_small_edge_removal = false;
+    std::int32_t m_lod1 = 0;
+    QV_box3 m_lod1_box;
+    QV_transform3* m_lod1_transform = nullptr;
+    TPX_facetted_face* m_netface = nullptr;
     bool m_group_flag = false;
     QV_typed_stack<TPX_face> m_faces;
     QV_typed_stack<TPX_edge> m_edges;
     QV_typed_stack<TPX_vertex> m_vertices;
     QV_typed_stack<TPX_instance_set> m_sets;
     QV_typed_stack<TPX_set> m_replicas;
+    QV_typed_stack<TPX_edge> m_self_interpenetration_edges;
     int m_instance_count = 0;
     int m_non_analytic_edges = 0;
     bool m_qv_uptodate = false;

@@ -2,19 +2,13 @@
 // TPX_vertex: a point of the model, attached where it was made (to a
 // primitive and a site on it), owned by a set.
 
+#include "kernel/foundation/vertex_site.h"
 #include "kernel/topology/primitive.h"
 
 class QV_point;
 class TPX_edge;
 class TPX_set;
 struct QV_vec3;
-
-// Where on a primitive a vertex sits.
-enum TPX_vertex_site : int {
-    TPX_VERTEX_SITE_NONE = 0,
-    TPX_VERTEX_SITE_START = 1,
-    TPX_VERTEX_SITE_END = 2,
-};
 
 // Where a vertex is attached: a primitive and a site on it.
 class TPX_attachment {
@@ -55,6 +49,7 @@ public:
     QV_transform3* my_transform() const override;
     QV_transform3* frustum_transform() const override;
     TPX_attachment attachment() const { return m_attachment; }
+    const TPX_primitive* stored() const override { return m_attachment.prim(); }
     TPX_primitive* source() const { return m_source; }
 
     // The vertex's own flags (from_host_flag).

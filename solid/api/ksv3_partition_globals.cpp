@@ -5,15 +5,15 @@
 KSV3_ksv3_partition_globals::KSV3_ksv3_partition_globals() = default;
 
 KSV3_ksv3_partition_globals::KSV3_ksv3_partition_globals(const KSV3_ksv3_partition_globals& other)
-    : m_solver_globals(other.m_solver_globals), m_available_stack(other.m_available_stack),
+    : m_solver_globals(other.m_solver_globals), m_timer(other.m_timer), m_available_stack(other.m_available_stack),
       m_stack_overflow(other.m_stack_overflow), m_vkt_abort_numerics(other.m_vkt_abort_numerics),
-      m_unambiguous_decision_watermark(other.m_unambiguous_decision_watermark),
-      m_solving_mode(other.m_solving_mode), m_apply_biases(other.m_apply_biases),
-      m_allow_wild_transforms(other.m_allow_wild_transforms), m_reserved_word(other.m_reserved_word),
-      m_reserved_first(other.m_reserved_first), m_reserved_flag(other.m_reserved_flag),
-      m_reserved_second(other.m_reserved_second), m_level_n_heap_checks_pass(other.m_level_n_heap_checks_pass),
-      m_correct_sorting(other.m_correct_sorting), m_update_type_classes(other.m_update_type_classes),
-      m_form_ladder_classes(other.m_form_ladder_classes), m_allow_super_sets(other.m_allow_super_sets)
+      m_unambiguous_decision_watermark(other.m_unambiguous_decision_watermark), m_solving_mode(other.m_solving_mode),
+      m_apply_biases(other.m_apply_biases), m_allow_wild_transforms(other.m_allow_wild_transforms),
+      m_reserved_word(other.m_reserved_word), m_reserved_first(other.m_reserved_first),
+      m_reserved_flag(other.m_reserved_flag), m_reserved_second(other.m_reserved_second),
+      m_level_n_heap_checks_pass(other.m_level_n_heap_checks_pass), m_correct_sorting(other.m_correct_sorting),
+      m_update_type_classes(other.m_update_type_classes), m_form_ladder_classes(other.m_form_ladder_classes),
+      m_allow_super_sets(other.m_allow_super_sets)
 {
 }
 

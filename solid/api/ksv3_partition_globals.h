@@ -11,6 +11,7 @@
 
 class KSV3_i_solver_globals;
 class KSV3_model_errors;
+class KSV3_timer;
 
 class KSV3_ksv3_partition_globals {
 public:
@@ -24,6 +25,10 @@ public:
     // The solver now working on the partition (not owned).
     KSV3_i_solver_globals* solver_globals() const noexcept { return m_solver_globals; }
     void set_solver_globals(KSV3_i_solver_globals* globals) noexcept { m_solver_globals = globals; }
+
+    // The system's timer, shared by every copy (owned by the master globals).
+    KSV3_timer* timer() const noexcept { return m_timer; }
+    void set_timer(KSV3_timer* timer) noexcept { m_timer = timer; }
 
     // Draws on the stack budget (n < 0) or gives back (n > 0); going below
     // zero marks the overflow for good.
@@ -69,6 +74,7 @@ public:
 
 private:
     KSV3_i_solver_globals* m_solver_globals = nullptr; // not owned
+    KSV3_timer* m_timer = nullptr;                     // not owned
     std::int32_t m_available_stack = 1000000;
     bool m_stack_overflow = false;
     bool m_vkt_abort_numerics = false;

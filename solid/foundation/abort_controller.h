@@ -14,6 +14,11 @@
 struct KSV3_backdoor_user_aborted_call_log;
 struct KSV3_abort_phase_request;
 class KSV3_i_abort_phase;
+class KSV3_i_subdiagram_solver_abortability;
+
+namespace Tarvo::ksv3::matrix::v1 {
+class matrix;
+}
 
 class KSV3_i_abort_controller {
 public:
@@ -50,6 +55,21 @@ public:
     virtual std::unique_ptr<KSV3_i_abort_phase> create_abort_phase(const KSV3_abort_phase_request& request) = 0;
     virtual void abort_intensive() = 0;
     virtual void reset_for_resolve() = 0;
+
+    // The phases of the numerical steps: each fills a request of its kind
+    // with its argument (every other field zero) and answers
+    // create_abort_phase's phase, which the caller owns.
+    using matrix = Tarvo::ksv3::matrix::v1::matrix;
+    std::unique_ptr<KSV3_i_abort_phase> create_matrix_rank_abort_phase(const matrix* m);
+    std::unique_ptr<KSV3_i_abort_phase> create_expect_matrix_ranks_abort_phase(const matrix* m);
+    std::unique_ptr<KSV3_i_abort_phase> create_general_linear_abort_phase(const matrix* m);
+    std::unique_ptr<KSV3_i_abort_phase> create_degenerate_linear_abort_phase(const matrix* m);
+    // The last-chance pass (from 1), the problem size and the part of it the
+    // pass need not solve, in this order.
+    std::unique_ptr<KSV3_i_abort_phase> create_last_chance_abort_phase(int pass, int size, int reduction);
+    std::unique_ptr<KSV3_i_abort_phase>
+    create_subdiagram_solver_abort_phase(const KSV3_i_subdiagram_solver_abortability* solver);
+    std::unique_ptr<KSV3_i_abort_phase> create_simplex_abort_phase(const matrix* m);
 };
 
 class KSV3_i_last_chance_abort_controller : public KSV3_i_subdiagram_abort_controller {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class KSV3_behaviour_versioning;
 class KSV3_journal_file;
 class KSV3_journaller;
 
@@ -23,8 +24,15 @@ public:
     KSV3_journal_file* jfrustfile(const void* owner) const;
     // The node-list shuffle's generator state.
     std::int32_t* random_state() const noexcept { return m_random_state; }
+    // The system's behaviour versioning, owned by the dimension system; null before it is made.
+    KSV3_behaviour_versioning* behaviour_versioning() const noexcept { return m_behaviour_versioning; }
+    void set_behaviour_versioning(KSV3_behaviour_versioning* versioning) noexcept
+    {
+        m_behaviour_versioning = versioning;
+    }
 
 private:
-    KSV3_journaller* m_journaller; // owned
-    std::int32_t* m_random_state;  // owned; all bits set until first drawn
+    KSV3_journaller* m_journaller;                               // owned
+    std::int32_t* m_random_state;                                // owned; all bits set until first drawn
+    KSV3_behaviour_versioning* m_behaviour_versioning = nullptr; // not owned
 };

@@ -2,7 +2,10 @@
 // KSV3_residual: the worst angular and linear deviations that satisfaction
 // tests met. Each has a state: a value is held, none yet, or the
 // geometry is misaligned (points the wrong way), which no later value
-// overrides.
+// overrides. A default residual holds nothing: both states none, and the
+// values NaN, never compared, since the first raise stores its value.
+
+#include <limits>
 
 enum KSV3_residual_state : int { KSV3_RESIDUAL_HELD = 0, KSV3_RESIDUAL_NONE = 1, KSV3_RESIDUAL_MISALIGNED = 2 };
 
@@ -32,8 +35,8 @@ private:
         }
     }
 
-    double m_angular = 0.0;
-    double m_linear = 0.0;
+    double m_angular = std::numeric_limits<double>::quiet_NaN();
+    double m_linear = std::numeric_limits<double>::quiet_NaN();
     KSV3_residual_state m_angular_state = KSV3_RESIDUAL_NONE;
     KSV3_residual_state m_linear_state = KSV3_RESIDUAL_NONE;
 };

@@ -70,6 +70,10 @@ public:
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
+    // Moves h_this (on this circle) and h_other to the chosen pair of distance
+    // extrema with another circle; other values answer with the roles swapped.
+    bool minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, KSV3_help_point* h_other,
+                          const KSV3_geo_3d& other, bool best, bool parallel) const override;
     // Any output may be null; the discontinuity side is not read.
     void curve_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* p, KSV3_vec_3d* f1, KSV3_vec_3d* f2,
                          KSV3_vec_3d* f3, KSV3_discontinuity_side side) const override;
@@ -154,6 +158,10 @@ public:
     // ordered by distance.
     int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b[8], int fa[8], int fb[8],
                     const KSV3_cir_3d& other) const;
+    // The same with a line (the line's own pairs, at most 4): a[i] on this
+    // circle, b[i] on the line.
+    int extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* a, KSV3_vec_3d* b, int* fa, int* fb,
+                    const KSV3_ray_3d& line) const;
 
 private:
     // Rebuilds X and Y from N: X = orthogonal(N), Y = unit(N x X).

@@ -12,12 +12,12 @@
 #include "solid/geometry/cir_3d.h"
 
 #include "solid/foundation/polynomial_roots.h"
+#include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/vec_3d_unit.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <initializer_list>
 
 namespace {
 
@@ -75,19 +75,6 @@ void second_point(const circle_data& second, const KSV3_vec_3d& t, const KSV3_ve
 {
     *p = second.centre + (t * cosine + w * sine) * second.radius;
     *dp = (w * cosine - t * sine) * second.radius;
-}
-
-// Reorders the pairs, with their flags, by increasing distance.
-void order_by_distance(KSV3_vec_3d* a, KSV3_vec_3d* b, int* fa, int* fb, int n)
-{
-    for (int i = 1; i < n; ++i) {
-        for (int j = i; j > 0 && length(a[j] - b[j]) < length(a[j - 1] - b[j - 1]); --j) {
-            std::swap(a[j], a[j - 1]);
-            std::swap(b[j], b[j - 1]);
-            std::swap(fa[j], fa[j - 1]);
-            std::swap(fb[j], fb[j - 1]);
-        }
-    }
 }
 
 void parallel_planes(KSV3_g3_globals* g, pair_sink* out, const circle_data& one, const circle_data& two)
@@ -317,4 +304,10 @@ int KSV3_cir_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d a[8], KSV3_vec_3d b
     }
     order_by_distance(a, b, fa, fb, n);
     return n;
+}
+
+int KSV3_cir_3d::extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* a, KSV3_vec_3d* b, int* fa, int* fb,
+                             const KSV3_ray_3d& line) const
+{
+    return line.extrema_cir(g, b, a, fb, fa, *this);
 }

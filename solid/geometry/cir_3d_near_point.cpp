@@ -5,6 +5,7 @@
 
 #include "solid/geometry/cir_3d.h"
 
+#include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/vec_3d_unit.h"
@@ -49,8 +50,17 @@ bool KSV3_cir_3d::near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec
         *near_line_point = line.projected_vec(g, hit);
         return true;
     }
-    // A line that misses the circle: the nearest pair is a distance
-    // extremum of the circle and the line, which the line value finds.
+    // A line that misses the circle: the nearest of the line's stationary
+    // pairs with the circle.
+    KSV3_vec_3d on_line[4];
+    KSV3_vec_3d on_circle[4];
+    int fl[4] = {};
+    int fc[4] = {};
+    if (line.extrema_cir(g, on_line, on_circle, fl, fc, *this) > 0) {
+        *near_this = on_circle[0];
+        *near_line_point = on_line[0];
+        return true;
+    }
     *near_this = projected_vec(g, piercing);
     *near_line_point = line.projected_vec(g, *near_this);
     return false;
@@ -107,6 +117,25 @@ bool KSV3_cir_3d::near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_v
         return true;
     }
     return nearest_extremum(g, near_this, near_other, other);
+}
+
+bool KSV3_cir_3d::minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, KSV3_help_point* h_other,
+                                   const KSV3_geo_3d& other, bool best, bool parallel) const
+{
+    if (other.type() != KSV3_GT_CIRCLE)
+        return other.minimum_approach(g, h_other, h_this, *this, best, parallel);
+    KSV3_vec_3d a[8];
+    KSV3_vec_3d b[8];
+    int fa[8] = {};
+    int fb[8] = {};
+    const int n = extrema_cir(g, a, b, fa, fb, *other.cir());
+    if (n == 0)
+        return false;
+    if (best)
+        return best_extrema(*this, g, other, a, b, n, h_this, h_other, parallel);
+    if (parallel)
+        return best_parallel_extrema(*this, g, other, a, b, n, h_this, h_other);
+    return closest_extrema_dir_corrected(*this, g, other, a, b, n, h_this, h_other);
 }
 
 bool KSV3_cir_3d::nearest_extremum(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,

@@ -2,12 +2,14 @@
 // on the other value, moved to a pair at which the distance between the
 // values is stationary, the pair nearest to where the help points are now so
 // that a dimension follows the branch the model is on. Closed forms cover a
-// line in the circle's plane, a plane parallel to it, and circles that
-// coincide, share a plane or share an axis.
+// line in the circle's plane, a plane parallel to it, a line or cylinder
+// axis across its normal, and circles that coincide, share a plane or share
+// an axis.
 
 #include "solid/geometry/cir_3d.h"
 
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/help_point.h"
 
@@ -43,6 +45,29 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         out2->set_value(other.pla()->projected_vec(g, out1->vector()));
         return true;
     }
+    if ((kind == KSV3_GT_LINE || kind == KSV3_GT_CYLINDER) &&
+        direction().perpendicular(g, *other.dir(), KSV3_current_accuracy(), KSV3_float_limit, nullptr)) {
+        // A line (or a cylinder's axis) across the normal: the stationary
+        // pair whose circle point is nearest to H.
+        KSV3_vec_3d on_line[4];
+        KSV3_vec_3d on_circle[4];
+        int fl[4] = {};
+        int fc[4] = {};
+        const int n = other.ray()->extrema_cir(g, on_line, on_circle, fl, fc, *this);
+        if (n == 0)
+            return false;
+        int best = 0;
+        for (int i = 1; i < n; ++i)
+            if (length(on_circle[i] - h1->vector()) < length(on_circle[best] - h1->vector()))
+                best = i;
+        out1->set_value(on_circle[best]);
+        if (kind == KSV3_GT_LINE) {
+            out2->set_value(on_line[best]);
+            return true;
+        }
+        other.turning_point(g, h2, KSV3_pos_3d(on_circle[best]), out1, out2, out1, nullptr, false, nullptr);
+        return true;
+    }
     if (kind != KSV3_GT_CIRCLE)
         return false;
     const KSV3_cir_3d& circle = *other.cir();
@@ -72,5 +97,10 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         out2->set_value(nearer(s, circle.centre() * 2.0 - s, h2->vector()));
         return true;
     }
-    return false;
+    // Circles in general position: the best pair of distance extrema from
+    // where the help points are; when there is none they stay where they are.
+    out1->set_value(*h1);
+    out2->set_value(*h2);
+    minimum_approach(g, out1, out2, other, true, false);
+    return true;
 }

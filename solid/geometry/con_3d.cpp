@@ -435,3 +435,16 @@ KSV3_con_3d KSV3_con_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) co
 {
     return KSV3_con_3d(m_circle.mirror(g, plane), m_sin_a, m_cos_a);
 }
+
+void KSV3_con_3d::spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* p, KSV3_vec_3d* f1, KSV3_vec_3d* f2,
+                                         KSV3_discontinuity_side) const
+{
+    const KSV3_vec_3d across = orthogonal(g, direction()).vec_3d();
+    const KSV3_vec_3d along = -(m_cos_a * direction().vec_3d() + m_sin_a * across);
+    if (p)
+        *p = centre() + radius() * across + t * along;
+    if (f1)
+        *f1 = along;
+    if (f2)
+        *f2 = KSV3_vec_3d(0.0);
+}

@@ -63,6 +63,12 @@ public:
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
+    // The cone as a spin surface: its profile is the generator through
+    // O + r0 p, p = orthogonal(A), running towards the apex with parameter
+    // t (distance from the axis r0 - t sin_a). Any output may be null; the
+    // side is not read.
+    void spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* p, KSV3_vec_3d* f1, KSV3_vec_3d* f2,
+                                KSV3_discontinuity_side side) const;
     // S and its derivatives at (u, v), u clamped first; any output may be null.
     void uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* s, KSV3_vec_3d* su, KSV3_vec_3d* sv,
                       KSV3_vec_3d* suu, KSV3_vec_3d* suv, KSV3_vec_3d* svv, KSV3_discontinuity_side side_u,
@@ -125,6 +131,11 @@ public:
     // The point lies on the cone's generator lines (either side of the apex).
     bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // Rigid symmetry with another cone: its mirror image has a parallel axis
+    // and its reference circle where this cone has that radius (two
+    // cylinders: equal radii on one axis); the half angles are not compared.
+    bool rigidly_symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
+                           KSV3_residual* residual) const;
     // other coincides with this cone's mirror image.
     bool symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;

@@ -116,6 +116,30 @@ bool KSV3_con_3d::symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const 
     return other.coincident(g, mirror(g, plane), KSV3_current_accuracy(), residual);
 }
 
+bool KSV3_con_3d::rigidly_symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
+                                    KSV3_residual* residual) const
+{
+    const KSV3_con_3d m = other.mirror(g, plane);
+    const KSV3_ray_3d& axis = *m_circle.ray();
+    if (std::fabs(m_alpha) < g->resnor() && std::fabs(m.m_alpha) < g->resnor()) {
+        // Two cylinders: equal radii on one axis.
+        const double d = std::fabs(radius() - m.radius());
+        if (residual)
+            residual->add_linear(d);
+        else if (d > g->resabs())
+            return false;
+        const bool same_axis = axis.coincident(g, *m.m_circle.ray(), KSV3_current_accuracy(), residual);
+        return same_axis && d <= g->resabs();
+    }
+    // Parallel axes and the image's reference circle where this cone has its
+    // radius; the half angles are not compared.
+    const bool parallel = direction().parallel(g, m.direction(), KSV3_current_accuracy(), residual, 0.0);
+    if (!parallel && !residual)
+        return false;
+    const KSV3_vec_3d p = point_from_radius(g, m.radius());
+    return ::coincident(p, g, m.centre(), KSV3_current_accuracy(), residual) && parallel;
+}
+
 bool KSV3_con_3d::intersect_parallel_pla(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane,
                                          KSV3_current_accuracy accuracy) const
 {

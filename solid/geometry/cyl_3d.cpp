@@ -3,6 +3,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/help_point.h"
 
 #include <cmath>
@@ -73,4 +74,16 @@ bool KSV3_cyl_3d::symmetric(KSV3_g3_globals* g, const KSV3_cyl_3d& other, const 
 KSV3_cyl_3d KSV3_cyl_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const
 {
     return KSV3_cyl_3d(m_axis.mirror(g, plane), m_radius);
+}
+
+bool KSV3_cyl_3d::coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    return line.coincident(g, *this, accuracy, residual);
+}
+
+bool KSV3_cyl_3d::coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    return ::coincident(point, g, *this, accuracy, residual);
 }

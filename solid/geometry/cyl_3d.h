@@ -10,6 +10,7 @@
 class KSV3_cir_3d;
 class KSV3_root1;
 class KSV3_sph_3d;
+class KSV3_tor_3d;
 
 class KSV3_cyl_3d : public KSV3_geo_3d {
 public:
@@ -61,6 +62,11 @@ public:
                     KSV3_residual* residual) const;
     bool coincident(KSV3_g3_globals* g, const KSV3_cir_3d& circle, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // The line is one of the rulings; the point lies on the surface.
+    bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_cyl_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     KSV3_cyl_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
@@ -87,6 +93,14 @@ public:
     // near the incoming point.
     int intersect_sphere(KSV3_g3_globals* g, KSV3_vec_3d* point, const KSV3_sph_3d& sphere, const KSV3_root1* root,
                          KSV3_current_accuracy accuracy) const;
+
+    // Stationary-distance pairs with a circle (room for 8) and with a torus
+    // (room for 16), ordered by distance: on_this[i] on the cylinder, a flag
+    // of 1 where a point only represents a whole curve of equal partners.
+    int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_circle, int* this_flags,
+                    int* circle_flags, const KSV3_cir_3d& circle) const;
+    int extrema_tor(KSV3_g3_globals* g, KSV3_vec_3d* on_this, KSV3_vec_3d* on_torus, int* this_flags, int* torus_flags,
+                    const KSV3_tor_3d& torus) const;
 
 private:
     // The near pairs against a line, a plane and another cylinder.

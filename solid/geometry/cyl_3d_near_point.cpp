@@ -4,10 +4,13 @@
 
 #include "solid/geometry/cyl_3d.h"
 
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/vec_3d_unit.h"
+
+#include <limits>
 
 bool KSV3_cyl_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
                              const KSV3_geo_3d& other, bool flag) const
@@ -20,6 +23,20 @@ bool KSV3_cyl_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_ve
     case KSV3_GT_LINE:
     case KSV3_GT_CIRCULAR_PATTERN:
         return near_line(g, near_this, near_other, *other.ray());
+    case KSV3_GT_CIRCLE: {
+        // The nearest of the stationary pairs.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        KSV3_vec_3d p[8];
+        KSV3_vec_3d q[8];
+        for (int i = 0; i < 8; ++i)
+            p[i] = q[i] = KSV3_vec_3d(nan, nan, nan);
+        int fp[8] = {};
+        int fq[8] = {};
+        extrema_cir(g, p, q, fp, fq, *other.cir());
+        *near_this = p[0];
+        *near_other = q[0];
+        return true;
+    }
     case KSV3_GT_PLANE:
         near_plane(g, near_this, near_other, *other.pla());
         return false;

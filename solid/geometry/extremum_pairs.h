@@ -21,6 +21,14 @@ void order_by_distance(KSV3_vec_3d* first, KSV3_vec_3d* last, int* a, int* b, in
 int two_radial_extrema(KSV3_vec_3d* first, KSV3_vec_3d* last, const KSV3_vec_3d& c1, const KSV3_vec_3d& c2, double r1,
                        double r2, const KSV3_dir_3d& u);
 
+// Moves h1 and h2 to the pair nearest their current place, measured in the
+// parameters of each value where the help points have them (periodic ones
+// the short way round), else in space. With flag set, pairs of two curves
+// whose tangents there are not parallel are passed over. False, help points
+// left, when no pair is taken.
+bool best_extrema(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV3_geo_3d& other, const KSV3_vec_3d* first,
+                  const KSV3_vec_3d* last, int n, KSV3_help_point* h1, KSV3_help_point* h2, bool flag);
+
 // Moves h1 and h2 to the first pair unless both values are curves whose
 // tangents there are not parallel, in which case the next pair is tried;
 // false, with the help points left, when every pair is rejected.

@@ -1,6 +1,9 @@
 #include "solid/geometry/geo_3d_dispatch.h"
 
 #include "solid/foundation/pos_3d.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
@@ -107,10 +110,16 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.vec());
     case KSV3_GT_LINE:
         return copy_of(value.ray());
+    case KSV3_GT_CIRCLE:
+        return copy_of(value.cir());
     case KSV3_GT_PLANE:
         return copy_of(value.pla());
+    case KSV3_GT_CYLINDER:
+        return copy_of(value.cyl());
     case KSV3_GT_SPHERE:
         return copy_of(value.sph());
+    case KSV3_GT_CONE:
+        return copy_of(value.con());
     case KSV3_GT_LINEAR_PATTERN:
         return copy_of(value.lpt());
     case KSV3_GT_CIRCULAR_PATTERN:

@@ -1,6 +1,8 @@
 #include "solid/geometry/ray_3d.h"
 
 #include "solid/freedom/residual.h"
+#include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
@@ -102,6 +104,22 @@ bool KSV3_ray_3d::minimum_approach(KSV3_g3_globals* g, KSV3_help_point* help_thi
         nearest_vec_to_ray(g, &on_this, &on_other, *other.ray(), KSV3_current_accuracy());
         help_this->set_value(on_this);
         help_other->set_value(on_other);
+        return true;
+    }
+    if (other.type() == KSV3_GT_CIRCLE) {
+        KSV3_vec_3d on_this[4];
+        KSV3_vec_3d on_circle[4];
+        int ft[4] = {};
+        int fc[4] = {};
+        const int n = extrema_cir(g, on_this, on_circle, ft, fc, *other.cir());
+        if (n == 0)
+            return false;
+        if (best)
+            return best_extrema(*this, g, other, on_this, on_circle, n, help_this, help_other, parallel);
+        if (parallel)
+            return best_parallel_extrema(*this, g, other, on_this, on_circle, n, help_this, help_other);
+        help_this->set_value(on_this[0]);
+        help_other->set_value(on_circle[0]);
         return true;
     }
     return other.minimum_approach(g, help_other, help_this, *this, best, parallel);
@@ -244,6 +262,14 @@ bool KSV3_ray_3d::coincident(KSV3_g3_globals* g, const KSV3_ray_3d& other, KSV3_
     // Both are measured so that the residual sees both errors.
     const bool parallel = m_dir.parallel(g, other.m_dir, accuracy, residual, 0.0);
     const bool on = ::coincident(m_point, g, other, accuracy, residual);
+    return parallel && on;
+}
+
+bool KSV3_ray_3d::coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                             KSV3_residual* residual) const
+{
+    const bool parallel = m_dir.parallel(g, *cylinder.axis().dir(), accuracy, residual, 0.0);
+    const bool on = ::coincident(m_point, g, cylinder, accuracy, residual);
     return parallel && on;
 }
 

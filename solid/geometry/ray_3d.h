@@ -69,12 +69,22 @@ public:
                     KSV3_residual* residual) const;
     bool coincident(KSV3_g3_globals* g, const KSV3_ray_3d& other, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // One of the cylinder's rulings: parallel to its axis, its point on the
+    // surface (both measured).
+    bool coincident(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
     // other is this line's mirror image in the plane.
     bool symmetric(KSV3_g3_globals* g, const KSV3_ray_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     KSV3_ray_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
     // q lies on the segment from a to b, within resabs; the line is not read.
     bool vec_in_seg(KSV3_g3_globals* g, const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3_vec_3d& q) const;
+
+    // Stationary-distance pairs with a circle, at most 4: on_line[i] on this
+    // line, on_circle[i] on the circle, a flag of 1 where a point only
+    // represents a whole circle of equal partners (the line is its axis).
+    int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_3d* on_circle, int* line_flags,
+                    int* circle_flags, const KSV3_cir_3d& circle) const;
 
     // Placements: the line is moved (its direction kept) to satisfy distance
     // constraints; -1 when no position does within resabs. Each _root member
@@ -95,15 +105,17 @@ public:
                                          double r2, const KSV3_root1& root, KSV3_current_accuracy accuracy);
     KSV3_root1 from_two_points_translation_only_root(KSV3_g3_globals* g, const KSV3_vec_3d& q1,
                                                      const KSV3_vec_3d& q2) const;
-    // At distance x from l and y from the plane; l must cross the line.
+    // At distance x from l and y from the plane; -1 when l is parallel to the
+    // plane and crosses the line, or the plane misses the circle about a
+    // parallel l.
     int from_ray_and_plane(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_pla_3d& plane, double x, double y,
                            const KSV3_root1& root, KSV3_current_accuracy accuracy);
     KSV3_root1 from_ray_and_plane_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_pla_3d& plane) const;
-    // At distance x from l and a from q, for l crossing the line's direction.
+    // At distance x from l and a from q.
     int from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x, double a,
                            const KSV3_root1& root, bool relax1, bool relax2, KSV3_current_accuracy accuracy);
     KSV3_root1 from_ray_and_point_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q) const;
-    // At signed distances x1 from l1 and x2 from l2, neither parallel to the line.
+    // At signed distances x1 from l1 and x2 from l2.
     int from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1, double x2,
                       const KSV3_root1* root, KSV3_current_accuracy accuracy);
     KSV3_root1 from_two_rays_root(KSV3_g3_globals* g, const KSV3_ray_3d& l1, bool flag1, const KSV3_ray_3d& l2,
@@ -111,14 +123,36 @@ public:
     // The side of the line through l1's point relative to l2's along d.
     KSV3_root1 from_two_circles_root_ulr(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2) const;
 
+    // Turns the line into the circle's plane and makes it a tangent, on the
+    // side of N x d (root 0) or the other (root 1), keeping the point's
+    // place along the line as far as it can; 3.
+    int from_one_circle(KSV3_g3_globals* g, const KSV3_cir_3d& circle, const KSV3_root1& root,
+                        KSV3_current_accuracy accuracy);
+    KSV3_root1 from_one_circle_root(KSV3_g3_globals* g, const KSV3_cir_3d& circle) const;
+    // Keeps the direction and passes through O + x n, n the hint or unit
+    // N x d; 3.
+    int from_one_circle_ulr(KSV3_g3_globals* g, const KSV3_cir_3d& circle, double x, const KSV3_dir_3d* hint,
+                            KSV3_current_accuracy accuracy);
+    // Turns the line in the first circle's plane to pass at offset x1 from
+    // its centre and x2 from the second's; 4, -1 when no line does, or the
+    // one-circle result for concentric circles.
+    int from_two_circles_ulr(KSV3_g3_globals* g, const KSV3_cir_3d& c1, double x1, const KSV3_dir_3d* hint1,
+                             const KSV3_cir_3d& c2, double x2, const KSV3_dir_3d* hint2, const KSV3_root1& root,
+                             KSV3_current_accuracy accuracy);
+
 private:
     // from_ray_and_point for l parallel to the line, when the line must lie
     // on l or pass through q.
     int from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x, double a,
-                                    bool relax1, bool relax2, KSV3_current_accuracy accuracy);
-    // from_two_rays for two lines parallel to this one, when it lies on one.
+                                    const KSV3_root1& root, bool relax1, bool relax2, KSV3_current_accuracy accuracy);
+    // from_two_rays for two lines parallel to this one.
     int from_two_parallel_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1, double x2,
-                               KSV3_current_accuracy accuracy);
+                               const KSV3_root1* root, KSV3_current_accuracy accuracy);
+    // from_two_rays for one line parallel to this one (radius its distance)
+    // and one crossing it (shift its offset along d x its direction).
+    int from_parallel_and_crossing_ray(KSV3_g3_globals* g, const KSV3_ray_3d& parallel, const KSV3_ray_3d& crossing,
+                                       double radius, const KSV3_vec_3d& shift, const KSV3_root1* root,
+                                       KSV3_current_accuracy accuracy);
     // Moves the point by v.
     void shift(const KSV3_vec_3d& v) noexcept { m_point = KSV3_pos_3d(m_point + v); }
     // The point where a line parallel to this one meets the cross-section

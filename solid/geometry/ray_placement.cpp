@@ -3,6 +3,7 @@
 // points, lines and planes. The companion _root members read which branch of
 // solutions the current position lies on.
 
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/pla_3d.h"
@@ -122,8 +123,20 @@ int KSV3_ray_3d::from_ray_and_plane(KSV3_g3_globals* g, const KSV3_ray_3d& l, co
     const double m = length(c);
     const double o = root.number() > 0 ? -x : x;
     accuracy.limit_level_to_4();
-    if (m < g->resnor())
-        return -1; // the parallel case needs the circle about l
+    if (m < g->resnor()) {
+        // The line lies on the cylinder of radius |o| about l: the circle
+        // of that cylinder in the cross-section plane meets the plane moved
+        // by y.
+        accuracy.limit_level(m > g->linear_accuracy());
+        m_point = KSV3_pos_3d(l.projected_vec(g, m_point) + o * cross(n, d));
+        const KSV3_cir_3d section(g, KSV3_pla_3d(l.projected_vec(g, m_point), m_dir), std::fabs(o));
+        const KSV3_pla_3d moved(plane.point() + y * n, *plane.dir());
+        KSV3_vec_3d p = m_point;
+        if (section.intersect_pla(g, &p, moved, accuracy) == -1)
+            return -1;
+        m_point = KSV3_pos_3d(p);
+        return 2;
+    }
     const double v = dot(ld, n);
     if (std::fabs(v) < g->resnor())
         return -1;
@@ -159,7 +172,7 @@ int KSV3_ray_3d::from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, co
     const double cl = length(c);
     if (cl < g->resnor()) {
         accuracy.limit_level(cl > KSV3_float_limit);
-        return from_parallel_ray_and_point(g, l, q, x, a, relax1, relax2, accuracy);
+        return from_parallel_ray_and_point(g, l, q, x, a, root, relax1, relax2, accuracy);
     }
     const KSV3_vec_3d n = c / cl;
     const KSV3_vec_3d k = cross(d, n);
@@ -197,7 +210,8 @@ int KSV3_ray_3d::from_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, co
 }
 
 int KSV3_ray_3d::from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q, double x,
-                                             double a, bool relax1, bool relax2, KSV3_current_accuracy accuracy)
+                                             double a, const KSV3_root1& root, bool relax1, bool relax2,
+                                             KSV3_current_accuracy accuracy)
 {
     const double resabs = g->resabs();
     const double lin = g->linear_accuracy();
@@ -228,8 +242,26 @@ int KSV3_ray_3d::from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_
         }
         return -1;
     }
-    if (o >= resabs)
-        return -1; // decided by the cross-section circles about l and q
+    if (o >= resabs) {
+        // The circles of radius m about l's trace and o about q's trace.
+        bool second = root.number() > 0;
+        if (x < 0.0)
+            second = !second;
+        if (a < 0.0)
+            second = !second;
+        const KSV3_root1 choice(second ? 1 : 0);
+        const KSV3_vec_3d l_trace = trace(l.m_point);
+        const KSV3_cir_3d around_l(g, l_trace, m_dir, m);
+        const KSV3_cir_3d around_q(g, trace(q), m_dir, o);
+        KSV3_vec_3d p = m_point;
+        const int meet = around_l.intersect_coplanar_cir(g, &p, around_q, &choice, accuracy);
+        if (meet == -1)
+            return -1;
+        if (meet == 1)
+            return from_one_point(g, l_trace, m, nullptr, accuracy);
+        m_point = KSV3_pos_3d(p);
+        return 2;
+    }
     // The line must pass through q.
     accuracy.limit_level(o > lin);
     if (std::fabs(from_l - m) < resabs) {
@@ -246,12 +278,18 @@ int KSV3_ray_3d::from_parallel_ray_and_point(KSV3_g3_globals* g, const KSV3_ray_
 
 KSV3_root1 KSV3_ray_3d::from_ray_and_point_root(KSV3_g3_globals* g, const KSV3_ray_3d& l, const KSV3_vec_3d& q) const
 {
+    if (m_dir.parallel(g, l.m_dir, KSV3_current_accuracy(), nullptr, 0.0)) {
+        // The branch of the cross-section circles' meeting points.
+        const KSV3_cir_3d around_l(g, l.projected_vec(g, m_point), m_dir, 1.0);
+        const KSV3_cir_3d around_q(g, trace(q), m_dir, 1.0);
+        return around_l.intersect_coplanar_cir_root(g, m_point, around_q);
+    }
     const KSV3_vec_3d& d = m_dir.vec_3d();
     return KSV3_root1(dot(cross(d, cross(d, l.m_dir.vec_3d())), m_point - q) < -g->resabs() ? 1 : 0);
 }
 
 int KSV3_ray_3d::from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1, double x2,
-                               const KSV3_root1*, KSV3_current_accuracy accuracy)
+                               const KSV3_root1* root, KSV3_current_accuracy accuracy)
 {
     const KSV3_vec_3d& d = m_dir.vec_3d();
     KSV3_vec_3d c1 = cross(d, l1.m_dir.vec_3d());
@@ -260,10 +298,16 @@ int KSV3_ray_3d::from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const 
     const double b2 = length(c2);
     if (b1 < g->resnor() && b2 < g->resnor()) {
         accuracy.limit_level(b1 > KSV3_float_limit || b2 > KSV3_float_limit);
-        return from_two_parallel_rays(g, l1, l2, x1, x2, accuracy);
+        return from_two_parallel_rays(g, l1, l2, x1, x2, root, accuracy);
     }
-    if (b1 < g->resnor() || b2 < g->resnor())
-        return -1; // one line parallel to this one: its cross-section circle decides
+    if (b1 < g->resnor()) {
+        accuracy.limit_level(b1 > KSV3_float_limit);
+        return from_parallel_and_crossing_ray(g, l1, l2, std::fabs(x1), x2 * (c2 / b2), root, accuracy);
+    }
+    if (b2 < g->resnor()) {
+        accuracy.limit_level(b2 > KSV3_float_limit);
+        return from_parallel_and_crossing_ray(g, l2, l1, std::fabs(x2), x1 * (c1 / b1), root, accuracy);
+    }
     c1 = c1 / b1;
     c2 = c2 / b2;
     const double j = dot(c2, l1.m_dir.vec_3d());
@@ -281,8 +325,28 @@ int KSV3_ray_3d::from_two_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const 
     return 2;
 }
 
+int KSV3_ray_3d::from_parallel_and_crossing_ray(KSV3_g3_globals* g, const KSV3_ray_3d& parallel,
+                                                const KSV3_ray_3d& crossing, double radius, const KSV3_vec_3d& shift,
+                                                const KSV3_root1* root, KSV3_current_accuracy accuracy)
+{
+    // The circle of the parallel line's constraint in the cross-section plane
+    // meets the plane that holds every line at its distance from the other.
+    const KSV3_cir_3d section(g, trace(parallel.m_point), parallel.m_dir, radius);
+    const KSV3_pla_3d offset(crossing.m_point + shift, common_normal(g, parallel.m_dir, crossing.m_dir));
+    // A circle lying in that plane keeps the nearest of its points.
+    KSV3_vec_3d first = section.projected_vec(g, m_point);
+    KSV3_vec_3d second = first;
+    const int meet = section.intersect_pla(g, &first, &second, offset, accuracy);
+    if (meet == -1) {
+        m_point = KSV3_pos_3d(first);
+        return -1;
+    }
+    m_point = KSV3_pos_3d(meet == 0 || (root && root->number() < 1) ? first : second);
+    return 2;
+}
+
 int KSV3_ray_3d::from_two_parallel_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l1, const KSV3_ray_3d& l2, double x1,
-                                        double x2, KSV3_current_accuracy accuracy)
+                                        double x2, const KSV3_root1* root, KSV3_current_accuracy accuracy)
 {
     const double j = std::fabs(x1);
     const double h = std::fabs(x2);
@@ -304,7 +368,26 @@ int KSV3_ray_3d::from_two_parallel_rays(KSV3_g3_globals* g, const KSV3_ray_3d& l
         accuracy.limit_level(h > g->linear_accuracy());
         return on_line(l2, t2, t1, j);
     }
-    return -1; // decided by the two cross-section circles
+    // The circles of radius j about t1 and h about t2.
+    const KSV3_cir_3d around_1(g, t1, l1.m_dir, j);
+    const KSV3_cir_3d around_2(g, t2, l2.m_dir, h);
+    KSV3_root1 choice;
+    if (root) {
+        bool second = root->number() > 0;
+        if (x1 < 0.0)
+            second = !second;
+        if (x2 < 0.0)
+            second = !second;
+        choice = KSV3_root1(second ? 1 : 0);
+    }
+    KSV3_vec_3d p = m_point;
+    const int meet = around_1.intersect_coplanar_cir(g, &p, around_2, root ? &choice : nullptr, accuracy);
+    if (meet == -1)
+        return -1;
+    if (meet == 1)
+        return from_one_point(g, t1, j, nullptr, accuracy);
+    m_point = KSV3_pos_3d(p);
+    return 2;
 }
 
 KSV3_root1 KSV3_ray_3d::from_two_rays_root(KSV3_g3_globals* g, const KSV3_ray_3d& l1, bool flag1, const KSV3_ray_3d& l2,
@@ -312,9 +395,15 @@ KSV3_root1 KSV3_ray_3d::from_two_rays_root(KSV3_g3_globals* g, const KSV3_ray_3d
 {
     if (!flag1 && !flag2)
         return KSV3_root1(0);
+    if (flag1 && flag2) {
+        // The branch of the cross-section circles about the two traces.
+        const KSV3_cir_3d around_1(g, trace(l1.m_point), l1.m_dir, 0.0);
+        const KSV3_cir_3d around_2(g, trace(l2.m_point), l2.m_dir, 0.0);
+        return around_1.intersect_coplanar_cir_root(g, m_point, around_2);
+    }
     KSV3_vec_3d x, y;
-    if ((flag1 && flag2) || !l1.nearest_vec_to_ray(g, &x, &y, l2, KSV3_current_accuracy()))
-        return KSV3_root1(0); // both flags: decided by the cross-section circles
+    if (!l1.nearest_vec_to_ray(g, &x, &y, l2, KSV3_current_accuracy()))
+        return KSV3_root1(0);
     const KSV3_vec_3d& d1 = l1.m_dir.vec_3d();
     const KSV3_vec_3d& d2 = l2.m_dir.vec_3d();
     const double h = dot(d1, d2);

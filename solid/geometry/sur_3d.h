@@ -42,6 +42,13 @@ public:
         return false;
     }
     using KSV3_geo_3d::near_point;
+    // The pair at which the distance to other is stationary, searched from
+    // h1's (u, v) and h2's parameters; h3 receives this surface's (u, v), h4
+    // the other geometry's parameters or point. A type without a search of
+    // its own answers with the roles exchanged.
+    bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                       KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* manager) const override;
 
     // The unit tangents tu, tv and normal n at the set's (u, v) and sides,
     // each with its derivatives in u and in v; every output may be null.

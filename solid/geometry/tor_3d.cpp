@@ -4,8 +4,10 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/rotation_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/help_point.h"
 
@@ -391,4 +393,44 @@ bool KSV3_tor_3d::symmetric(KSV3_g3_globals* g, const KSV3_tor_3d& other, const 
     if (!residual && d >= g->resabs())
         return false;
     return m_spine.symmetric(g, other.m_spine, plane, residual) && d < g->resabs();
+}
+
+void KSV3_tor_3d::rotate(KSV3_g3_globals* g, const KSV3_rotation_3d& rotation)
+{
+    KSV3_dir_3d n = direction();
+    KSV3_dir_3d x = x_axis();
+    KSV3_dir_3d y = y_axis();
+    rotation.apply(n);
+    rotation.apply(x);
+    rotation.apply(y);
+    m_spine = KSV3_cir_3d(g, KSV3_ray_3d(centre(), n), major_radius(), x, y);
+}
+
+void KSV3_tor_3d::add_to_box(KSV3_geometry_box* box) const
+{
+    const double reach = major_radius() + m_minor_radius;
+    const KSV3_vec_3d corner(reach, reach, reach);
+    box->add(centre() + corner);
+    box->add(centre() - corner);
+}
+
+KSV3_tor_3d* KSV3_tor_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const
+{
+    return new KSV3_tor_3d(m_spine.mirror(g, plane), m_minor_radius);
+}
+
+void KSV3_tor_3d::spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* position, KSV3_vec_3d* first,
+                                         KSV3_vec_3d* second, KSV3_discontinuity_side) const
+{
+    const KSV3_vec_3d p = direction().orthogonal(g).vec_3d();
+    const KSV3_vec_3d& n = direction().vec_3d();
+    const double r = m_minor_radius;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    if (position != nullptr)
+        *position = centre() + major_radius() * p + r * (c * p - s * n);
+    if (first != nullptr)
+        *first = -r * (s * p + c * n);
+    if (second != nullptr)
+        *second = r * (s * n - c * p);
 }

@@ -8,14 +8,13 @@
 // of asking its solver geometry. When R <= r the tube crosses the axis; the
 // points with R + r cos u < 0 form the lemon part, where the outward normal
 // turns over.
-//
-// Turning points between a torus and other geometry come with the torus's
-// nearest-point searches; until they are given the class stays abstract.
 
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/sur_3d.h"
 
+class KSV3_cyl_3d;
 class KSV3_help_point;
+class KSV3_rotation_3d;
 
 // Where a point lies on the tube, for coincidence placements.
 enum KSV3_torus_coi_point_case : int {
@@ -42,6 +41,8 @@ public:
     double major_radius() const noexcept { return m_spine.radius(); }
     double minor_radius() const noexcept { return m_minor_radius; }
     void set_centre(const KSV3_vec_3d& centre) { m_spine.set_centre(centre); }
+    // Turns N, X and Y about the centre, which stays.
+    void rotate(KSV3_g3_globals* g, const KSV3_rotation_3d& rotation);
 
     // Type 7.
     KSV3_geometry_type type() const override;
@@ -66,6 +67,31 @@ public:
     // The outward unit normal, turned over on the lemon part; always true.
     bool surface_normal_uv_vector(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* normal) const override;
     bool surface_normal_uv(KSV3_g3_globals* g, double u, double v, KSV3_dir_3d* normal) const override;
+    // The pair at which the distance to other is stationary, from H's (u, v)
+    // and K's parameters: closed forms where other shares the axis or the
+    // spine, else the general surface search.
+    bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KSV3_geo_3d& other, KSV3_help_point* k,
+                       KSV3_help_point* h_out, KSV3_help_point* k_out, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* manager) const override;
+    // The nearest points; false when they are not isolated (p and q are one
+    // representative pair) or, for a search from seeds, when none succeeded.
+    bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_geo_3d& other,
+                    bool flag) const override;
+    bool near_point(KSV3_g3_globals* g, KSV3_help_point* h, KSV3_help_point* k, const KSV3_geo_3d& other,
+                    bool flag) const override;
+    // Stationary-distance pairs with a line (room for 8), ordered by distance:
+    // two tube points across each extremum of the line with the spine; flags
+    // of 1 where a point only represents a whole curve of equal partners.
+    int extrema_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_line, int* torus_flags, int* line_flags,
+                    const KSV3_ray_3d& line) const;
+    // The same with a cylinder (room for 16): the cylinder's own extrema with
+    // this torus, the ends exchanged.
+    int extrema_cyl(KSV3_g3_globals* g, KSV3_vec_3d* on_torus, KSV3_vec_3d* on_cylinder, int* torus_flags,
+                    int* cylinder_flags, const KSV3_cyl_3d& cylinder) const;
+    // The nearest of the turning points searched from a grid of starts over
+    // the tube (and over other's tube when other is a torus); false, with
+    // P(0, 0) and its projection on other, when no search succeeds.
+    bool find_near_point_from_seeds(KSV3_g3_globals* g, KSV3_vec_3d* p, KSV3_vec_3d* q, const KSV3_geo_3d& other) const;
     // The surface point at the parameters of p.
     KSV3_vec_3d projected_vec(KSV3_g3_globals* g, const KSV3_vec_3d& p) const override;
     // Every output may be null; the sides are not read.
@@ -81,6 +107,8 @@ public:
     {
         return m_spine.curve_tangent(g, tangent, help);
     }
+    // The cube O +- (R + r).
+    void add_to_box(KSV3_geometry_box* box) const override;
     // Both parameters periodic on [0, 2 pi].
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) const override;
@@ -130,8 +158,22 @@ public:
                                         const KSV3_cir_3d& circle) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_tor_3d& other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
+    // A new torus, owned by the caller: the spine's mirror image in the plane,
+    // the same tube, no solver geometry.
+    KSV3_tor_3d* mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
+    // The torus as a surface of revolution: the tube circle in the half-plane
+    // of p = orthogonal(N), at t its torus point (t, angle of p); the position
+    // and the first and second derivatives in t, each when given.
+    void spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_3d* position, KSV3_vec_3d* first,
+                                KSV3_vec_3d* second, KSV3_discontinuity_side side) const;
 
 private:
+    KSV3_vec_3d point_at(KSV3_g3_globals* g, double u, double v) const;
+    // The line is the torus axis.
+    bool shares_axis(KSV3_g3_globals* g, const KSV3_ray_3d& line) const;
+    bool torus_turning_point(KSV3_g3_globals* g, KSV3_help_point* h, const KSV3_tor_3d& other, KSV3_help_point* k,
+                             KSV3_help_point* h_out, KSV3_help_point* k_out, KSV3_nr_info* info, bool flag,
+                             KSV3_nr_data_manager* manager) const;
     // The tube circle through the spine point S nearest p, with radial
     // direction e, and minus its parameter of p as u.
     KSV3_cir_3d tube_circle(KSV3_g3_globals* g, const KSV3_vec_3d& spine_point, const KSV3_dir_3d& radial) const;

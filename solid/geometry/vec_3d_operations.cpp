@@ -1,6 +1,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 
 #include "solid/freedom/residual.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
@@ -102,6 +103,12 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_sph_3d& sph
                 KSV3_residual* residual)
 {
     return within_resabs(g, std::fabs(distance_to_vec(v, sphere.centre()) - sphere.radius()), accuracy, residual);
+}
+
+bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                KSV3_residual* residual)
+{
+    return within_resabs(g, std::fabs(cylinder.axis().distance_to_vec(g, v) - cylinder.radius()), accuracy, residual);
 }
 
 bool symmetric(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& other, const KSV3_pla_3d& plane,

@@ -1,5 +1,6 @@
 #include "solid/graph/basic_g_node.h"
 
+#include "solid/api/gg_data_dependence.h"
 #include "solid/api/graph_link_nodes.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
@@ -391,6 +392,13 @@ KSV3_node_list* KSV3_basic_g_node::verify(std::unique_ptr<KSV3_node_list>& slot,
     if (!slot)
         slot = std::make_unique<KSV3_node_list>(name, -1);
     return slot.get();
+}
+
+KSV3_gg_data_dependence_node_list* KSV3_basic_g_node::verify_gg_data_dependence_list()
+{
+    if (!m_gg_dependences)
+        m_gg_dependences = std::make_unique<KSV3_gg_data_dependence_node_list>(this);
+    return m_gg_dependences.get();
 }
 
 KSV3_node_list* KSV3_basic_g_node::verify_h3_list()

@@ -21,6 +21,7 @@
 
 class KSV3_checksum_data;
 class KSV3_delayed_resolve;
+class KSV3_g_node;
 class KSV3_graph_h_node_list;
 class KSV3_g_node;
 class KSV3_partition;
@@ -29,6 +30,8 @@ class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
 using KSV3_compute_accuracy = std::int32_t;
+
+class KSV3_gg_data_dependence_node_list;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:
@@ -47,7 +50,8 @@ public:
 
     KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     KSV3_basic_g_node(const KSV3_basic_g_node&) = delete;
-    // Frees the graph-link list with its link nodes.
+    // Erases the geometries that depend on this one (see the dependence
+    // list), then frees the graph-link list with its link nodes.
     ~KSV3_basic_g_node() override;
     KSV3_basic_g_node& operator=(const KSV3_basic_g_node&) = delete;
 
@@ -316,6 +320,10 @@ public:
     KSV3_node_list* dormant_h3_list() const noexcept { return m_dormant_h3_list.get(); }
     KSV3_node_list* verify_dormant_h4_list();
     KSV3_node_list* dormant_h4_list() const noexcept { return m_dormant_h4_list.get(); }
+    // The records of data dependences on and of this geometry; the list is
+    // made on first use.
+    KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
+    KSV3_gg_data_dependence_node_list* gg_data_dependence_list() const noexcept { return m_gg_dependences.get(); }
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
@@ -361,6 +369,7 @@ private:
     std::unique_ptr<KSV3_node_list> m_dormant_hr_list;
     std::unique_ptr<KSV3_node_list> m_dormant_h3_list;
     std::unique_ptr<KSV3_node_list> m_dormant_h4_list;
+    std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;

@@ -5,6 +5,9 @@
 
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/pos_3d.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
@@ -60,6 +63,8 @@ KSV3_bond_data::KSV3_bond_data(const KSV3_geo_3d& own, const KSV3_geo_3d& suppor
     initialise();
     m_pgeo = KSV3_new_geo_3d(own);
     m_pgeo_f = KSV3_new_geo_3d(support);
+    m_s.applies_to = own.type();
+    m_s.applies_to_f = m_s.gtype_f = support.type();
     start_as(type);
     take_value(value);
 }
@@ -284,6 +289,38 @@ KSV3_sph_3d KSV3_bond_data::sph_f() const
 {
     return *psph_f();
 }
+KSV3_cir_3d KSV3_bond_data::cir() const
+{
+    return *pcir();
+}
+KSV3_cyl_3d KSV3_bond_data::cyl() const
+{
+    return *pcyl();
+}
+KSV3_con_3d KSV3_bond_data::con() const
+{
+    return *pcon();
+}
+KSV3_cir_3d KSV3_bond_data::cir_f() const
+{
+    return *pcir_f();
+}
+KSV3_cyl_3d KSV3_bond_data::cyl_f() const
+{
+    return *pcyl_f();
+}
+KSV3_con_3d KSV3_bond_data::con_f() const
+{
+    return *pcon_f();
+}
+KSV3_cir_3d KSV3_bond_data::cir2() const
+{
+    return *view(m_pgeo2, &KSV3_geo_3d::cir);
+}
+KSV3_cir_3d KSV3_bond_data::cir2_f() const
+{
+    return *view(m_pgeo2_f, &KSV3_geo_3d::cir);
+}
 KSV3_pos_3d KSV3_bond_data::vec2() const
 {
     return *view(m_pgeo2, &KSV3_geo_3d::vec);
@@ -324,7 +361,24 @@ KSV3_tan_alignment KSV3_bond_data::tan_alignment() const noexcept
     return m_s.dtype == TANGENT ? m_s.dim_data->tan_alignment() : KSV3_TAN_ALIGNMENT_FREE;
 }
 
-KSV3_geometry_type KSV3_bond_data::gtype() const noexcept
+void KSV3_bond_data::load_geo(const KSV3_geo_3d& value)
 {
-    return m_s.geom != nullptr ? static_cast<KSV3_geometry_type>(m_s.geom->type()) : no_geometry;
+    KSV3_geo_3d* copy = KSV3_new_geo_3d(value);
+    delete m_pgeo;
+    m_pgeo = copy;
+}
+
+void KSV3_bond_data::load_geo3(const KSV3_geo_3d& value)
+{
+    KSV3_geo_3d* copy = KSV3_new_geo_3d(value);
+    delete m_pgeo3;
+    m_pgeo3 = copy;
+}
+
+void KSV3_bond_data::load_geo_f(const KSV3_geo_3d& value)
+{
+    KSV3_geo_3d* copy = KSV3_new_geo_3d(value);
+    delete m_pgeo_f;
+    m_pgeo_f = copy;
+    m_s.gtype_f = value.type();
 }

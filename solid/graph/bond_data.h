@@ -29,6 +29,7 @@ class KSV3_cyl_3d;
 class KSV3_dimension_data;
 class KSV3_ell_3d;
 class KSV3_geo_3d;
+class KSV3_g3_globals;
 class KSV3_geo_data;
 class KSV3_geometry;
 class KSV3_par_3d;
@@ -114,8 +115,6 @@ public:
     KSV3_tan_alignment tan_alignment() const noexcept;
     bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
     bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
-    // The type of the geometry being placed; no geometry without one.
-    KSV3_geometry_type gtype() const noexcept;
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
 
     // References to the embedded records.
@@ -169,6 +168,14 @@ public:
     KSV3_ray_3d ray_f() const;
     KSV3_pla_3d pla_f() const;
     KSV3_sph_3d sph_f() const;
+    KSV3_cir_3d cir() const;
+    KSV3_cyl_3d cyl() const;
+    KSV3_con_3d con() const;
+    KSV3_cir_3d cir_f() const;
+    KSV3_cyl_3d cyl_f() const;
+    KSV3_con_3d con_f() const;
+    KSV3_cir_3d cir2() const;
+    KSV3_cir_3d cir2_f() const;
     KSV3_pos_3d vec2() const;
     KSV3_ray_3d ray2() const;
     KSV3_dir_3d dir2() const;
@@ -179,6 +186,12 @@ public:
     KSV3_dir_3d dir() const;
     KSV3_dir_3d dir_f() const;
     KSV3_vec_3d offset() const noexcept { return m_s.offset; }
+
+    // Replace the own, third or far value by a copy of the value (the far
+    // one also takes its type as the compute type).
+    void load_geo(const KSV3_geo_3d& value);
+    void load_geo3(const KSV3_geo_3d& value);
+    void load_geo_f(const KSV3_geo_3d& value);
 
     // Plain writes.
     void load_accurate(bool b) noexcept { m_s.accurate = b; }
@@ -234,6 +247,38 @@ public:
     }
     // The constraints a rigid star fixes by its components code.
     std::int32_t n_component_constraints() const noexcept;
+
+    // Classification.
+    dimension_type effective_type() const noexcept { return KSV3_effective_type(m_s.dtype); }
+    // The own geometry's type; none without a geometry.
+    KSV3_geometry_type gtype() const noexcept;
+    // Angle, parallel and perpendicular bonds, and symmetry and pattern ends
+    // that fix two equations against a plane.
+    bool effective_angle() const noexcept;
+    // The bond makes its two geometries share a centre, axis or plane.
+    bool effective_concentric() const noexcept;
+    bool defined_by_transform() const noexcept;
+    bool to_centre() const noexcept { return m_s.to == 1; }
+    bool to_plane() const noexcept { return m_s.to == 2; }
+    bool a_curve_f() const noexcept;
+    bool a_surface_f() const noexcept;
+    // Effectively concentric, or a fixed value of (nearly) zero.
+    bool no_chirality(KSV3_g3_globals* g) const;
+    // This bond is placed before other: a higher priority of effective type,
+    // or for the same effective type a lower rank of far type.
+    bool order_before(const KSV3_bond_data& other, bool flag) const noexcept;
+
+    // Support relationships: a fact about how the far geometry relates to
+    // another bond's far geometry; the value, when given, is known.
+    void add_support_relationship(KSV3_bond_data* other, dimension_type type, KSV3_geometry_type a,
+                                  KSV3_geometry_type a_other, const double* value = nullptr);
+    void add_support_relationship(KSV3_bond_data* other, dimension_type type, KSV3_geometry_type a,
+                                  KSV3_geometry_type a_other, KSV3_dimension_data* d, bool o);
+    void copy_support_relationships(const KSV3_bond_data& other) { m_relationships = other.m_relationships; }
+    // The newest relationship with other's far geometry for the two types
+    // (28 for a bond's own far type); false, out untouched, when none.
+    bool support_relationship(const KSV3_bond_data& other, KSV3_support_relationship* out, KSV3_geometry_type a,
+                              KSV3_geometry_type a_other) const;
 
 private:
     // Deletes the five owned values.

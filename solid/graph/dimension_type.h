@@ -67,3 +67,7 @@ enum dimension_type : std::int32_t {
     ARRAY_PATTERN_CEN = 131,
     ARRAY_PATTERN_END = 132
 };
+
+// The type a constraint acts as: distances, angles, midpoints, patterns,
+// curve lengths, symmetries and relative transforms gather their variants.
+dimension_type KSV3_effective_type(dimension_type type) noexcept;

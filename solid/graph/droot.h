@@ -22,6 +22,8 @@ public:
     void positive_distance() noexcept { set_root(1, 1, KSV3_DROOT_DISTANCE); }
     void negative_distance() noexcept { set_root(2, 2, KSV3_DROOT_DISTANCE); }
     void symmetry_default() noexcept { set_root(1, 1, KSV3_DROOT_SYMMETRY); }
+    // A symmetry root with first value s and second value 1.
+    void set_symmetry_signs(std::int32_t s) noexcept { set_root(s, 1, KSV3_DROOT_SYMMETRY); }
     // +1 when the low six bits hold 1, 3, 5 or 7.
     int symmetry1_sign() const noexcept
     {

@@ -1,8 +1,21 @@
 #include "solid/graph/g_node.h"
 
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/i_geom_data.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/h_node.h"
 
-KSV3_g_node::KSV3_g_node() noexcept = default;
+KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list) : KSV3_basic_g_node(globals, list) {}
+
+KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_node_list* list, std::int32_t type,
+                         KSV3_base_frustum* frustum)
+    : KSV3_basic_g_node(globals, list)
+{
+    set_geometry(std::make_unique<KSV3_geometry>(this->globals(), static_cast<KSV3_application_geometry*>(application),
+                                                 type, frustum));
+    set_geometry_type(m_geometry->type());
+}
+
 KSV3_g_node::~KSV3_g_node() = default;
 
 void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry) noexcept
@@ -10,4 +23,17 @@ void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry) noexcept
     m_geometry = std::move(geometry);
     if (m_geometry)
         m_geometry->set_my_gnode(this);
+}
+
+void* KSV3_g_node::application_pointer() const
+{
+    const KSV3_i_geom_data* cache = m_geometry ? m_geometry->cache() : nullptr;
+    return cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
+}
+
+void KSV3_g_node::erase()
+{
+    while (!h_list()->empty())
+        static_cast<KSV3_h_node*>(h_list()->head())->d_node()->erase();
+    KSV3_basic_g_node::erase();
 }

@@ -1,21 +1,33 @@
 #pragma once
-// KSV3_g_node: a geometry node of the constraint graph as the solver
-// geometry sees it: it owns its solver geometry and knows the set it is a
-// member of. KSV3_set_g_node adds whether the set is solved as one rigid
-// body; its own geometry is then the transform source of its members.
+// KSV3_g_node: a geometry node of the constraint graph. It owns its solver
+// geometry, through which the host's geometry is read, and knows the set it
+// is a member of. KSV3_set_g_node adds whether the set is solved as one
+// rigid body; its own geometry is then the transform source of its members.
+
+#include "solid/graph/basic_g_node.h"
 
 #include <memory>
 
+class KSV3_base_frustum;
 class KSV3_distanced_node;
 class KSV3_geometry;
 class KSV3_set_g_node;
 
-class KSV3_g_node {
+class KSV3_g_node : public KSV3_basic_g_node {
 public:
-    KSV3_g_node() noexcept;
-    KSV3_g_node(const KSV3_g_node&) = delete;
-    KSV3_g_node& operator=(const KSV3_g_node&) = delete;
-    virtual ~KSV3_g_node();
+    // A node in list without geometry yet.
+    KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
+    // A node in list for the host's geometry application, of the internal
+    // type given, read through frustum.
+    KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_node_list* list, std::int32_t type,
+                KSV3_base_frustum* frustum);
+    ~KSV3_g_node() override;
+
+    KSV3_g_node* gnode() override { return this; }
+    // Takes the dimensions that end on the node with it.
+    void erase() override;
+    // The host's pointer for the geometry, null when the node has none.
+    void* application_pointer() const override;
 
     // The node's geometry, null until given; the node owns it and tells it
     // its node.
@@ -49,6 +61,11 @@ private:
 
 class KSV3_set_g_node : public KSV3_g_node {
 public:
+    using KSV3_g_node::KSV3_g_node;
+
+    KSV3_g_node* gnode() override { return nullptr; }
+    KSV3_set_g_node* set_gnode() override { return this; }
+
     bool solved_as_rigid_body() const noexcept { return m_rigid_body; }
     void set_solved_as_rigid_body(bool on) noexcept { m_rigid_body = on; }
 

@@ -19,6 +19,10 @@ struct KSV3_support_relationship {
     KSV3_dimension_data* dim_data = nullptr;                                   // the relating dimension, or null
     bool ord = false;                                                          // end order within that dimension
 
+    // other is this relationship's bond, or has the same far geometry and a
+    // matching far type (parametric and spline kinds match).
+    bool supports_match(const KSV3_bond_data& other) const noexcept;
+
     // The dimension and its end order are not part of the relation itself.
     bool operator==(const KSV3_support_relationship& other) const noexcept
     {

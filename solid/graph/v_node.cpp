@@ -5,6 +5,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/base_frustum.h"
 #include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
@@ -70,7 +71,7 @@ void KSV3_v_node::set_dimension_data(const KSV3_dimension_data_ptr& data)
 void* KSV3_v_node::application_pointer() const
 {
     const KSV3_dimension_data* data = dimension_data();
-    return data != nullptr ? data->external() : nullptr;
+    return data != nullptr ? data->external() : m_application;
 }
 
 bool KSV3_v_node::external() const
@@ -81,7 +82,9 @@ bool KSV3_v_node::external() const
 bool KSV3_v_node::user() const
 {
     const KSV3_dimension_data* data = dimension_data();
-    return data != nullptr && data->external() != nullptr && data->internal() == nullptr;
+    if (data == nullptr)
+        return m_application != nullptr;
+    return data->external() != nullptr && data->internal() == nullptr;
 }
 
 bool KSV3_v_node::system(bool check_imported) const
@@ -89,7 +92,9 @@ bool KSV3_v_node::system(bool check_imported) const
     if (check_imported && imported())
         return imported_system();
     const KSV3_dimension_data* data = dimension_data();
-    return data == nullptr || (data->internal() != nullptr && !data->internal()->persistent());
+    if (data == nullptr)
+        return m_application == nullptr;
+    return data->internal() != nullptr && !data->internal()->persistent();
 }
 
 void KSV3_v_node::apply_output_status(KSV3_undo_mode mode)
@@ -102,8 +107,12 @@ void KSV3_v_node::apply_output_status(KSV3_undo_mode mode)
     else if (mode == KSV3_UNDO_TO_PREVIOUS)
         old_status = m_intermediate_output_status;
     const KSV3_status_version version = globals()->user_settings()->version_number();
-    dimension_data()->report_status(KSV3_host_d_node_status(old_status, version),
-                                    KSV3_host_d_node_status(m_output_status, version));
+    const KSV3_d_node_status old_for_host = KSV3_host_d_node_status(old_status, version);
+    const KSV3_d_node_status new_for_host = KSV3_host_d_node_status(m_output_status, version);
+    if (const KSV3_dimension_data* data = dimension_data())
+        data->report_status(old_for_host, new_for_host);
+    else if (m_frustum != nullptr)
+        m_frustum->d_status(old_for_host, new_for_host, m_application);
 }
 
 void KSV3_v_node::do_move_to_list(KSV3_node_list* list, KSV3_node* position)

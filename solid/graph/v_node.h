@@ -35,6 +35,7 @@ class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
+class KSV3_base_frustum;
 class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
 
@@ -73,6 +74,14 @@ public:
     // Adds the node to a checksum; vertex nodes add nothing, so dimensions
     // never change a checksum.
     virtual void add_to_checksum(KSV3_checksum_data*) const {}
+    // The frustum the host's pointer of a node without dimension data is
+    // read through; null for a node the solver made itself.
+    KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
+    void set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept
+    {
+        m_application = application;
+        m_frustum = frustum;
+    }
 
     // Returns the node to its start-of-solve state.
     virtual void initialise();
@@ -102,7 +111,8 @@ public:
     KSV3_dimension_data_ptr dimension_data_ptr() const { return m_dimension_data; }
     // Shares data and hands it the node's globals.
     void set_dimension_data(const KSV3_dimension_data_ptr& data);
-    // The host's dimension pointer, null without one.
+    // The host's pointer: its dimension's when the node has dimension data,
+    // else the one set with set_external_pointer; null without one.
     virtual void* application_pointer() const;
     void* frustum_pointer() const { return application_pointer(); }
     // The dimension data carries a host dimension.
@@ -263,8 +273,10 @@ private:
     static void gather_from(KSV3_v_node* node, bool forward, const KSV3_flag& visited, KSV3_v_node_stack& out,
                             bool follow_all);
 
-    std::int32_t m_io_serial;       // journal handle's serial number
-    std::int32_t m_creation_number; // order of creation across the system
+    std::int32_t m_io_serial;               // journal handle's serial number
+    void* m_application = nullptr;          // the host's pointer without dimension data; not owned
+    KSV3_base_frustum* m_frustum = nullptr; // not owned
+    std::int32_t m_creation_number;         // order of creation across the system
     KSV3_dimension_data_ptr m_dimension_data;
     bool m_ignore = false;
     // Normal, jiggled and jiggled-dimension statuses.

@@ -4,6 +4,7 @@
 #include "solid/foundation/version.h"
 #include "solid/journal/enum_names.h"
 #include "solid/journal/journal_enum_writers.h"
+#include "solid/splines/interpolation_conditions.h"
 
 #include <cmath>
 
@@ -15,9 +16,6 @@ constexpr std::int32_t bs_surface_mask_bits = 12;
 constexpr std::int32_t gs_mask_bits = 5;
 constexpr std::int32_t gs_status_bits = 4;
 constexpr std::int32_t all_bits = 32;
-
-// Interpolation parameters closer than this, relative to their size, share one run.
-constexpr double parameter_epsilon = 2.220446049250313e-15;
 
 // The call-back table's entries in the order the journal writes them, with their slots.
 struct frustum_entry {
@@ -163,22 +161,10 @@ KSV3_journalling& put_nodes(KSV3_journalling& j, KSV3_g_node* const* nodes, std:
     return j << KSV3_jarray_void_cptr{reinterpret_cast<const void* const*>(nodes), count};
 }
 
-// Control points that interpolation conditions determine: conditions whose
-// parameters share a run of equal values add (dof - 1) / 3 + 1 points.
+// Control points that interpolation conditions determine.
 std::int32_t control_points_from_parameters(const KSV3_bs_data& data, std::int32_t conditions)
 {
-    std::int32_t points = 0;
-    std::int32_t i = 0;
-    while (i < conditions) {
-        const double t = data.interp_parameters[i];
-        const double tolerance = (std::fabs(t) + 1) * parameter_epsilon;
-        std::int32_t dof = 0;
-        for (; i < conditions && data.interp_parameters[i] - t <= tolerance; ++i)
-            dof += KSV3_n_dof(data.interp_types != nullptr ? data.interp_types[i] : KSV3_BS_ITYPE_COI);
-        if (dof > 0)
-            points += (dof - 1) / 3 + 1;
-    }
-    return points;
+    return KSV3_n_control_points_of_conditions(conditions, data.interp_parameters, data.interp_types);
 }
 
 // The sizes the arrays of a curve record are written with.
@@ -191,7 +177,7 @@ struct curve_sizes {
 
 curve_sizes sizes_of(const KSV3_bs_data& data, const KSV3_spline_node_sizes* node)
 {
-    const std::uint32_t mask = data.mask;
+    const std::uint32_t mask = data.data_mask;
     curve_sizes s{-1, false, -1, -1};
     if (has(mask, KSV3_BS_DEGREE))
         s.degree = data.degree;
@@ -222,7 +208,7 @@ curve_sizes sizes_of(const KSV3_bs_data& data, const KSV3_spline_node_sizes* nod
 
 void put_curve_pointers(KSV3_journalling& j, const KSV3_bs_data& d)
 {
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     const struct {
         std::uint32_t bit;
         const void* pointer;
@@ -248,7 +234,7 @@ void put_curve_pointers(KSV3_journalling& j, const KSV3_bs_data& d)
 
 void put_curve_contents(KSV3_journalling& j, const KSV3_bs_data& d, const KSV3_spline_node_sizes* node)
 {
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     if (has(m, KSV3_BS_RIGIDITY))
         j << d.rigidity;
     if (has(m, KSV3_BS_PERIODICITY))
@@ -300,7 +286,7 @@ void put_curve_contents(KSV3_journalling& j, const KSV3_bs_data& d, const KSV3_s
     if (has(m, KSV3_BS_INTERP_STATUSES))
         put_values(j, d.interp_statuses, l);
     if (has(m, KSV3_BS_INTERP_CON_BAL))
-        j << d.con_bal;
+        j << d.interp_con_bal;
     if (has(m, KSV3_BS_INTERP_D_STATUSES))
         put_values(j, d.interp_d_statuses, l);
     if (has(m, KSV3_BS_INTERP_MAGNITUDE))
@@ -453,13 +439,13 @@ KSV3_journalling& write_bs_data(KSV3_journalling& j, const KSV3_bs_data* data, b
     const KSV3_bs_data empty{};
     const KSV3_bs_data& d = data != nullptr ? *data : empty; // a null record counts as an empty mask
     j.put("&(");
-    jnl_mask(j, d.mask);
+    jnl_mask(j, d.data_mask);
     if (!contents) {
         put_curve_pointers(j, d);
         return j.put(")");
     }
     if (second_mask)
-        spline_mask(j, d.second_mask);
+        spline_mask(j, d.bad_data_mask);
     put_curve_contents(j, d, node);
     return j.put(")");
 }
@@ -469,7 +455,7 @@ KSV3_journalling& write_bs_surface_data(KSV3_journalling& j, const KSV3_bs_surfa
 {
     const KSV3_bs_surface_data empty{};
     const KSV3_bs_surface_data& d = data != nullptr ? *data : empty;
-    const std::uint32_t m = d.mask;
+    const std::uint32_t m = d.data_mask;
     j.put("&(");
     put_bit_names(j, m, 0, bs_surface_mask_bits, KSV3_bs_surface_mask_bit_name);
     if (!contents) {

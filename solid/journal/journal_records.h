@@ -5,6 +5,7 @@
 // records. Each takes the call record and returns it; with no journal file
 // it writes nothing.
 
+#include "solid/api/bs_data.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/journal/journalling.h"
 
@@ -35,55 +36,6 @@ struct KSV3_jarray_piece_data {
 struct KSV3_jarray_jtransform_ptr {
     const double* const* data;
     std::int32_t count;
-};
-
-// A B-spline curve; the mask says which items are present.
-struct KSV3_bs_data {
-    std::uint32_t mask;
-    std::uint32_t second_mask;
-    KSV3_bs_rigidity rigidity;
-    KSV3_bs_periodicity periodicity;
-    KSV3_bs_rationality rationality;
-    KSV3_bs_planarity planarity;
-    KSV3_bs_dependence dependence;
-    KSV3_bs_solving_mode solving_mode;
-    KSV3_bs_parameterisation parameterisation;
-    KSV3_bs_knot_generation knot_generation;
-    std::int32_t degree;
-    const double* knot_vector;
-    std::int32_t cp_n;
-    KSV3_g_node* const* cp_g_nodes;
-    const double* cp_vectors;
-    const double* cp_weights;
-    const KSV3_bs_cp_freedom* cp_freedoms;
-    std::int32_t interp_n;
-    KSV3_g_node* const* interp_g_nodes;
-    const double* interp_vectors;
-    const double* interp_parameters;
-    const KSV3_bs_itype* interp_types;
-    const double* interp_weights;
-    const KSV3_bs_iduration* interp_durations;
-    const KSV3_bs_istatus* interp_statuses;
-    std::int32_t con_bal;
-    const KSV3_d_node_status* interp_d_statuses;
-    KSV3_bs_interp_magnitude interp_magnitude;
-};
-
-// A B-spline surface.
-struct KSV3_bs_surface_data {
-    std::uint32_t mask;
-    KSV3_bs_rigidity rigidity;
-    KSV3_bs_periodicity u_periodicity;
-    KSV3_bs_periodicity v_periodicity;
-    KSV3_bs_rationality rationality;
-    std::int32_t u_degree;
-    std::int32_t v_degree;
-    const double* u_knot_vector;
-    const double* v_knot_vector;
-    std::int32_t u_cp_n;
-    std::int32_t v_cp_n;
-    const double* cp_vectors;
-    const double* cp_weights;
 };
 
 // A sweep or spin surface made from a generator.

@@ -102,9 +102,10 @@ TPX_EDGE_FACE_SENSE kernel_host::sense(const kernel_solid& solid, const kernel_f
     return turn > 0.0 ? TPX_EDGE_FACE_SENSE_LEFT_SIDED : TPX_EDGE_FACE_SENSE_RIGHT_SIDED;
 }
 
-TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles)
+TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles, bool reference)
 {
-    TPX_OUTCOME outcome = TPX_MD_add_set(base, ag(solid), &handles.set);
+    TPX_OUTCOME outcome = reference ? TPX_MD_add_reference_set(base, ag(solid), &handles.set)
+                                    : TPX_MD_add_set(base, ag(solid), &handles.set);
     auto keep = [&outcome](TPX_OUTCOME next) {
         if (outcome == TPX_OUTCOME_OK)
             outcome = next;

@@ -66,9 +66,10 @@ public:
 
     // Describes the solid to the kernel as one set through the
     // model-definition calls: its vertices, edges and faces, each moved into
-    // the set, and every edge of a face as a fin of loop 0. Answers the first
+    // the set, and every edge of a face as a fin of loop 0; as a reference
+    // set, placed only by its instances, when asked. Answers the first
     // outcome that was not OK.
-    static TPX_OUTCOME describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles);
+    static TPX_OUTCOME describe(TPX_BASE* base, kernel_solid& solid, kernel_handles& handles, bool reference = false);
     // How the face lies beside the edge: left when the edge runs
     // anticlockwise about the face's outward normal.
     static TPX_EDGE_FACE_SENSE sense(const kernel_solid& solid, const kernel_face& face, const kernel_edge& edge);

@@ -1,6 +1,7 @@
 #include "host/solid_host.h"
 
 #include <cmath>
+#include <thread>
 
 namespace host {
 
@@ -78,7 +79,52 @@ void set_half_angle(double value, void* ag)
     seen("set_half_angle", ag).half_angle = value;
 }
 
+// The host's dimension behind an application pointer, with the call logged.
+solid_dimension& seen_dimension(const char* entry, void* ad)
+{
+    auto* dimension = static_cast<solid_dimension*>(ad);
+    dimension->owner->log(entry, dimension);
+    return *dimension;
+}
+
+KSV3_d_type dimension_type(void* ad)
+{
+    return seen_dimension("dimension_type", ad).type;
+}
+double dimension_value(void* ad)
+{
+    return seen_dimension("dimension_value", ad).value;
+}
+void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
+{
+    seen_dimension("d_status", ad).status = new_status;
+}
+
+// Runs every task of the batch on a thread of its own, each through the
+// solver's single-task entry, and waits for all of them.
+KSV3_f_outcome run_multiple_tasks(void* system, std::int32_t count, void* batch)
+{
+    std::vector<std::thread> threads;
+    for (std::int32_t i = 0; i < count; ++i)
+        threads.emplace_back([=] { KSV3_run_single_task(static_cast<KSV3_dimension_system*>(system), batch, i); });
+    for (std::thread& thread : threads)
+        thread.join();
+    return KSV3_F_OUTCOME_OK;
+}
+
+void debug_message(void*, int type, const char* text, const char* second_text)
+{
+    solid_host::messages().push_back(std::to_string(type) + " " + (text != nullptr ? text : "") + " " +
+                                     (second_text != nullptr ? second_text : ""));
+}
+
 } // namespace
+
+std::vector<std::string>& solid_host::messages()
+{
+    static std::vector<std::string> all;
+    return all;
+}
 
 solid_geometry* solid_host::add(solid_geometry geometry)
 {
@@ -154,6 +200,35 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_half_angle = &set_half_angle;
     f.g_status = &g_status;
     return f;
+}
+
+solid_dimension* solid_host::add_dimension(KSV3_d_type type, double value)
+{
+    m_dimensions.push_back({this, type, value});
+    return &m_dimensions.back();
+}
+
+KSV3_frustum_functions solid_host::functions()
+{
+    KSV3_frustum_functions f = geometry_functions();
+    f.dimension_type = &dimension_type;
+    f.dimension_value = &dimension_value;
+    f.d_status = &d_status;
+    f.integration_debug_message = &debug_message;
+    f.run_multiple_tasks = &run_multiple_tasks;
+    return f;
+}
+
+solid_system::solid_system(solid_host& host, double linear_resolution, double size)
+    : m_system(KSV3_new_dimension_system2(&host, linear_resolution, size))
+{
+    const KSV3_frustum_functions table = solid_host::functions();
+    KSV3_register_frustum_functions(m_system, &table);
+}
+
+solid_system::~solid_system()
+{
+    KSV3_delete_dimension_system(m_system);
 }
 
 } // namespace host

@@ -25,14 +25,22 @@ struct solid_geometry {
     double minor_radius = 0.0;       // of a torus
     double half_angle = 0.0;         // of a cone, radians
     std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // last handed over
-    KSV3_g_node_status status = KSV3_G_UNKNOWN; // last status the solver reported
+    KSV3_g_node_status status = KSV3_G_UNKNOWN;                                       // last status the solver reported
+};
+
+// A dimension or constraint the host places between geometries.
+struct solid_dimension {
+    solid_host* owner;
+    KSV3_d_type type;
+    double value = 0.0;                         // the distance, angle or radius asked for
+    KSV3_d_node_status status = KSV3_D_UNKNOWN; // last status the solver reported
 };
 
 // One call-back as the host received it.
 struct solid_call {
-    std::string entry;       // the table entry's name
-    void* application;       // KSV3_application_pointer while it ran
-    const void* object;      // the host object it was about
+    std::string entry;  // the table entry's name
+    void* application;  // KSV3_application_pointer while it ran
+    const void* object; // the host object it was about
 };
 
 class solid_host {
@@ -47,11 +55,21 @@ public:
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 
+    solid_dimension* add_dimension(KSV3_d_type type, double value);
+
     // Every geometry entry (identity, data, transforms, size changes and
     // status reports), the others null.
     static KSV3_frustum_functions geometry_functions();
 
+    // The whole table the host registers with a dimension system: the
+    // geometry entries, the dimension entries (kind, value, status), its
+    // debug messages and the running of task batches, one thread per task.
+    static KSV3_frustum_functions functions();
+
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }
+    // Messages the solver sent through the integration debug-message entry
+    // (among them every call of an entry the host left empty).
+    static std::vector<std::string>& messages();
     void clear_calls() { m_calls.clear(); }
     void log(const char* entry, const void* object) { m_calls.push_back({entry, KSV3_application_pointer, object}); }
 
@@ -59,7 +77,30 @@ private:
     solid_geometry* add(solid_geometry geometry);
 
     std::deque<solid_geometry> m_geometry; // stable addresses: they are the application pointers
+    std::deque<solid_dimension> m_dimensions;
     std::vector<solid_call> m_calls;
+};
+
+// A 3D dimension system made for a host, its call-back table registered,
+// deleted with this object.
+class solid_system {
+public:
+    explicit solid_system(solid_host& host, double linear_resolution = 1e-8, double size = 1000.0);
+    ~solid_system();
+    solid_system(const solid_system&) = delete;
+    solid_system& operator=(const solid_system&) = delete;
+
+    KSV3_dimension_system* get() const noexcept { return m_system; }
+    // Adds the host's geometry to the system.
+    g_node* add(solid_geometry* geometry) { return KSV3_add_g(m_system, geometry); }
+    // Adds the host's dimension between two nodes of the system.
+    d_node* add(solid_dimension* dimension, g_node* first, g_node* second)
+    {
+        return KSV3_add_d(m_system, dimension, first, second);
+    }
+
+private:
+    KSV3_dimension_system* m_system;
 };
 
 } // namespace host

@@ -78,4 +78,35 @@ TEST_F(notifications, component_call_backs_receive_their_context)
     EXPECT_EQ(c.transform, identity);
 }
 
+TEST_F(notifications, the_world_tells_the_components_of_its_changes)
+{
+    calls manager, component;
+    world->lnk_data = &manager;
+    world->vkt_data = &component;
+    world->lnk_notifications[0] = reinterpret_cast<TPX_lnk_notification>(count_erase);
+    world->vkt_notifications[0] = reinterpret_cast<TPX_lnk_notification>(count_erase);
+    world->vkt_notifications[5] = reinterpret_cast<TPX_lnk_notification>(record_transform);
+    int host_reference = 0, host_instance = 0;
+    TPX_NODE* reference = nullptr;
+    TPX_NODE* instance = nullptr;
+    ASSERT_EQ(TPX_MD_add_reference_set(base, reinterpret_cast<TPX_AG*>(&host_reference), &reference), TPX_OUTCOME_OK);
+    ASSERT_EQ(
+        TPX_MD_add_instance_of_set(base, reinterpret_cast<TPX_AG*>(&host_instance), reference, nullptr, &instance),
+        TPX_OUTCOME_OK);
+    // A set moved: only the assembly constraint component hears of it.
+    double shift[4][4] = {{1, 0, 0, 2}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    ASSERT_EQ(TPX_MD_set_has_changed(base, reference, shift), TPX_OUTCOME_OK);
+    ASSERT_NE(component.transform, nullptr);
+    EXPECT_EQ(manager.transform, nullptr);
+
+    // Erasing the instance, then the set, tells both tables each time.
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, instance), TPX_OUTCOME_OK);
+    EXPECT_EQ(manager.erased, 1);
+    EXPECT_EQ(component.erased, 1);
+    EXPECT_EQ(static_cast<void*>(component.last), static_cast<void*>(&host_instance));
+    ASSERT_EQ(TPX_MD_erase_reference_set(base, reference), TPX_OUTCOME_OK);
+    EXPECT_EQ(manager.erased, 2);
+    EXPECT_EQ(static_cast<void*>(manager.last), static_cast<void*>(&host_reference));
+}
+
 } // namespace

@@ -1,6 +1,13 @@
+#include "kernel/api/tpx_base.h"
+#include "kernel/api/tpx_world.h"
+#include "kernel/foundation/flag.h"
 #include "kernel/foundation/lnk_records.h"
+#include "kernel/topology/ic_pair_instantiation.h"
+#include "kernel/topology/instance_set.h"
 #include "kernel/topology/primitive.h"
 #include "kernel/topology/tpx_node.h"
+#include "kernel/topology/vertex.h"
+#include "kernel/tpxcore.h"
 
 #include "counting_memory.h"
 
@@ -104,6 +111,81 @@ TEST_F(LnkRecordsTest, SetPairRecord)
     record.first_sets().push(instance(0));
     record.second_sets().push(instance(1));
     EXPECT_FALSE(record.is_empty());
+}
+
+TEST_F(LnkRecordsTest, BuilderSettlesTheDerivedFields)
+{
+    struct site_case {
+        TPX_vertex_site site;
+        bool free_point;
+    } cases[] = {{TPX_VERTEX_SITE_START, false}, {TPX_VERTEX_SITE_INSIDE, true}, {TPX_VERTEX_SITE_END, false}};
+    for (const auto& c : cases) {
+        const TPX_LNK_clap_data record =
+            TPX_LNK_clap_builder().dimension(2).support(&a, instance(0)).contact_site(c.site).build();
+        EXPECT_EQ(record.dim(), 2);
+        EXPECT_EQ(record.site(), c.site);
+        EXPECT_EQ(record.implied_site(), c.site);
+        EXPECT_EQ(record.is_a_free_point(), c.free_point) << c.site;
+        EXPECT_EQ(record.prim_at_site(), &a);
+        EXPECT_EQ(record.face_or_edge(), &a);
+        EXPECT_EQ(record.inst(), instance(0));
+    }
+    // A pair made from two records is not marked set and starts unchecked.
+    const TPX_LNK_clap_pair pair(at(&a, 0, QV_vec3()), at(&b, 1, QV_vec3()));
+    EXPECT_FALSE(pair.points_set());
+    EXPECT_EQ(pair.check_type(), 0);
+    // Two records without a primitive at the site in one instance set name
+    // the same place; one with and one without do not.
+    const TPX_LNK_clap_data empty = TPX_LNK_clap_builder().support(nullptr, instance(0)).build();
+    EXPECT_TRUE(TPX_LNK_clap_pair::same_primitive(empty, empty));
+    EXPECT_FALSE(TPX_LNK_clap_pair::same_primitive(empty, at(&a, 0, QV_vec3())));
+}
+
+TEST(LnkCollisionResults, CountsDistinctSetsAndLeavesTheirFlags)
+{
+    TPX_BASE* base = nullptr;
+    ASSERT_EQ(TPX_BASE_new(&base, nullptr), TPX_OUTCOME_OK);
+    QV_world* world = base->api_world()->qvworld();
+    TPX_instance_set first(nullptr, 1, nullptr, nullptr, world, nullptr);
+    TPX_instance_set second(nullptr, 2, nullptr, nullptr, world, nullptr);
+    TPX_vertex v(nullptr, 3, QV_vec3(), nullptr, TPX_VERTEX_SITE_NONE, world, nullptr);
+    {
+        // A flag some other traversal holds on the first set stays set.
+        TPX_traversal_flag held(world);
+        first.set_flag(held);
+        TPX_primitive_stack primitives;
+        TPX_instance_set_stack sets;
+        QV_vec_and_parameters_stack positions;
+        for (TPX_instance_set* s : {&first, &second, &first}) {
+            primitives.push(&v);
+            sets.push(s);
+        }
+        const TPX_LNK_collision_results results(3, primitives, sets, positions);
+        EXPECT_EQ(results.n_colliding_sets(world), 2);
+        EXPECT_EQ(first.flag().bits(), held.bit());
+        EXPECT_TRUE(second.flag().is_reset());
+        TPX_primitive_stack none;
+        TPX_instance_set_stack no_sets;
+        const TPX_LNK_collision_results empty(0, none, no_sets, positions);
+        EXPECT_EQ(empty.n_colliding_sets(world), 0);
+        // Both counts gave their flag back: the next booking gets the bit
+        // after the held one.
+        TPX_traversal_flag next(world);
+        EXPECT_EQ(next.bit(), held.bit() << 1);
+    }
+    TPX_BASE_delete(base);
+}
+
+TEST(IcPairInstantiation, AnswersACopyOfTheFirstPlacement)
+{
+    const double moved[16] = {1, 0, 0, 4, 0, 1, 0, 5, 0, 0, 1, 6, 0, 0, 0, 1};
+    QV_transform3 placement;
+    placement.set_transform(moved);
+    const TPX_IC_pair_instantiation pair(placement);
+    placement.set_identity();
+    QV_vec3 origin(0, 0, 0);
+    pair.set1tf().apply(origin);
+    EXPECT_EQ(origin, QV_vec3(4, 5, 6));
 }
 
 } // namespace

@@ -75,3 +75,19 @@ TEST_F(transmit_protocol, dependencies_are_written_first_and_once)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(transmit_protocol, tags_travel_with_copies_and_survive_self_assignment)
+{
+    std::vector<std::string> log;
+    node a(world, "a", &log), b(world, "b", &log);
+    a.set_transmit_tag(12);
+    TPX_transmit& as_root = a;
+    as_root = *static_cast<TPX_transmit*>(&a);
+    EXPECT_EQ(a.transmit_tag(), 12);
+    static_cast<TPX_transmit&>(b) = a;
+    EXPECT_EQ(b.transmit_tag(), 12);
+}
+
+} // namespace

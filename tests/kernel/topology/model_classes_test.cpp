@@ -172,7 +172,8 @@ TEST_F(model_classes, arcs_chain_round_their_edge)
     b->add_fin(fin);
     EXPECT_EQ(edge->first_fin(), fin);
     EXPECT_EQ(TPX_fin::next_fin(fin), nullptr);
-    EXPECT_EQ(fin->next(), prop);
+    EXPECT_EQ(static_cast<TPX_sarc*>(fin)->next(), prop); // the chain goes on to the prop
+    EXPECT_EQ(fin->next(), fin);                           // the only fin of the edge
     EXPECT_EQ(edge->get_fin(b), fin);
     EXPECT_EQ(edge->get_fin(a), nullptr);
     EXPECT_EQ(fin->initial_loop_position(), 5);

@@ -14,7 +14,14 @@
 namespace {
 
 struct distance_classes : ::testing::Test {
-    KSV3_g_node planes[4]; // outlive the table that points at them
+    // Graph nodes take their globals and list from these.
+    std::int32_t creation_counter = 0;
+    graph_test::globals node_globals{&creation_counter};
+    KSV3_node_list loose{"loose", -1};
+    KSV3_g_node planes[4]{{&node_globals, &loose},
+                          {&node_globals, &loose},
+                          {&node_globals, &loose},
+                          {&node_globals, &loose}}; // outlive the table that points at them
     KSV3_distanceds_table table{-1};
     KSV3_default_dist_class_builder builder{nullptr, &table};
 

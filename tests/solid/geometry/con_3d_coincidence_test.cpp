@@ -143,4 +143,42 @@ TEST_F(con_3d_coincidence_test, sections)
     EXPECT_FALSE(straight.intersect_concentric_cyl(g, &circle, KSV3_cyl_3d(tube.axis(), 2.0), KSV3_vec_3d(0, 0, 0)));
 }
 
+TEST_F(con_3d_coincidence_test, rigid_symmetry_about_a_plane)
+{
+    // The image of a cone of radius 2 at z = 3 about z in the plane z = 0 has
+    // its reference circle at z = -3, axis -z.
+    const KSV3_pla_3d floor(KSV3_vec_3d(0, 0, 0), dir(0, 0, 1));
+    const KSV3_con_3d other = cone_at(KSV3_vec_3d(0, 0, 3), dir(0, 0, 1), 2.0, std::asin(0.6));
+    // A steeper cone whose radius 2 lies at z = -3: with sin 0.28, cos 0.96
+    // a reference radius of 2 + 0.28 / 0.96 at z = -2 does.
+    const double alpha = std::asin(0.28);
+    struct row {
+        const char* what;
+        KSV3_vec_3d centre;
+        KSV3_dir_3d axis;
+        double r;
+        bool symmetric;
+    };
+    const row rows[] = {
+        {"the same circle, another half angle", {0, 0, -3}, dir(0, 0, 1), 2.0, true},
+        {"radius 2 one unit lower", {0, 0, -2}, dir(0, 0, 1), 2.0 + 0.28 / 0.96, true},
+        {"radius 2 at z = -2", {0, 0, -2}, dir(0, 0, 1), 2.0, false},
+        {"a tilted axis", {0, 0, -3}, dir(1, 0, 1), 2.0, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(cone_at(r.centre, r.axis, r.r, alpha).rigidly_symmetric(g, other, floor, nullptr), r.symmetric);
+        KSV3_residual residual;
+        EXPECT_EQ(cone_at(r.centre, r.axis, r.r, alpha).rigidly_symmetric(g, other, floor, &residual), r.symmetric);
+    }
+    // Two cylinders: equal radii on one axis; the residual keeps the radius
+    // difference.
+    const KSV3_con_3d tube = cone_at(KSV3_vec_3d(0, 0, 3), dir(0, 0, 1), 2.0, 0.0);
+    EXPECT_TRUE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.0, 0.0).rigidly_symmetric(g, tube, floor, nullptr));
+    EXPECT_FALSE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.5, 0.0).rigidly_symmetric(g, tube, floor, nullptr));
+    KSV3_residual residual;
+    EXPECT_FALSE(cone_at(KSV3_vec_3d(0, 0, -7), dir(0, 0, 1), 2.5, 0.0).rigidly_symmetric(g, tube, floor, &residual));
+    EXPECT_NEAR(residual.linear(), 0.5, tight);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "solid/geometry/con_3d.h"
+#include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -262,6 +263,28 @@ TEST_F(con_3d_test, mirror_keeps_the_angle)
     EXPECT_NEAR(image.half_angle(), pi / 6, tight);
     expect_vec(image.centre(), KSV3_vec_3d(0, 0, 2));
     expect_vec(image.apex(g), KSV3_vec_3d(0, 0, 2 + 2 * sqrt3));
+}
+
+TEST_F(con_3d_test, spin_profile_is_a_generator)
+{
+    // 30 degrees on the radius 2 circle about z: at t the profile lies
+    // 2 - t / 2 from the axis at height -t sqrt(3) / 2, and is straight.
+    const KSV3_con_3d cone(base(2.0), 0.5, sqrt3 / 2.0);
+    KSV3_vec_3d first_start;
+    for (const double t : {0.0, 1.0, 2.5, -3.0}) {
+        KSV3_vec_3d p, f1, f2;
+        cone.spin_surface_evaluator(g, t, &p, &f1, &f2, KSV3_DS_NO_DISCONTINUITY);
+        EXPECT_NEAR(std::hypot(p.x, p.y), std::fabs(2.0 - t / 2.0), tight);
+        EXPECT_NEAR(p.z, -t * sqrt3 / 2.0, tight);
+        EXPECT_NEAR(length(f1), 1.0, tight);
+        expect_vec(f2, {0, 0, 0});
+        if (t == 0.0)
+            first_start = p;
+        else
+            expect_vec(p, first_start + t * f1);
+    }
+    // Null outputs are not written.
+    cone.spin_surface_evaluator(g, 1.0, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
 }
 
 } // namespace

@@ -207,4 +207,42 @@ TEST_F(cyl_3d_test, turning_point_against_cylinders)
     EXPECT_NEAR(on_other.y, 5 * h, tight);
 }
 
+TEST_F(cyl_3d_test, points_and_rulings_on_the_surface)
+{
+    // Radius 2 about the z axis.
+    struct point_row {
+        KSV3_vec_3d p;
+        bool on;
+        double error;
+    };
+    const point_row points[] = {
+        {{2, 0, 5}, true, 0.0},
+        {{0, -2, -9}, true, 0.0},
+        {{2.1, 0, 0}, false, 0.1},
+        {{0, 0, 1}, false, 2.0},
+    };
+    for (const point_row& r : points) {
+        KSV3_residual residual;
+        EXPECT_EQ(cylinder.coincident(g, r.p, KSV3_current_accuracy(), &residual), r.on);
+        EXPECT_NEAR(residual.linear(), r.error, tight);
+    }
+    struct line_row {
+        KSV3_ray_3d line;
+        bool on;
+    };
+    const line_row lines[] = {
+        {KSV3_ray_3d({0, 2, 0}, dir(0, 0, 1)), true},
+        {KSV3_ray_3d({-2, 0, 4}, dir(0, 0, -1)), true},
+        {KSV3_ray_3d({0, 2, 0}, dir(0, 1, 1)), false}, // through a surface point, not a ruling
+        {KSV3_ray_3d({0, 3, 0}, dir(0, 0, 1)), false},
+    };
+    for (const line_row& r : lines)
+        EXPECT_EQ(cylinder.coincident(g, r.line, KSV3_current_accuracy(), nullptr), r.on);
+    // On within resabs but not to the floating-point limit: level 2.
+    std::int32_t level = 5;
+    EXPECT_TRUE(
+        cylinder.coincident(g, KSV3_ray_3d({2 + 1e-9, 0, 0}, dir(0, 0, 1)), KSV3_current_accuracy(&level), nullptr));
+    EXPECT_EQ(level, 2);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/geometry_type.h"
@@ -159,6 +160,134 @@ TEST(ExtremumPairs, ClosestToParallelAmongPairsAtOneDistance)
     EXPECT_FALSE(closest_extrema_dir_corrected(line, &g, blind, first, last, 4, &k1, &k2));
     expect_vec(k1.position, {9, 9, 9});
     expect_vec(k2.position, {8, 8, 8});
+}
+
+} // namespace
+
+namespace {
+
+// A help point on the circle x^2 + y^2 = 1 that keeps its angle as its
+// parameter, or only its position when parametric is false.
+class angle_help : public KSV3_help_point {
+public:
+    angle_help(const KSV3_vec_3d& p, bool parametric) : KSV3_help_point(nullptr), m_parametric(parametric)
+    {
+        set_value(p);
+    }
+    KSV3_help_point* clone() const override { return new angle_help(position, m_parametric); }
+    KSV3_vec_3d vector() const override { return position; }
+    bool has_parameter() const override { return m_parametric; }
+    bool has_uv_parameters() const override { return false; }
+    double parameter() const override { return angle; }
+    void set_value(double) override {}
+    void set_value(const KSV3_help_point& other) override { set_value(other.vector()); }
+    void set_value(const KSV3_vec_3d& p) override
+    {
+        position = p;
+        angle = std::atan2(p.y, p.x);
+        if (angle < 0.0)
+            angle += 2.0 * std::acos(-1.0);
+    }
+
+    KSV3_vec_3d position;
+    double angle = 0.0;
+
+private:
+    bool m_parametric;
+};
+
+TEST(ExtremumPairs, BestExtremaNearestTheHelpPoints)
+{
+    test_support::geometry_globals g;
+    // The unit circle about z with X = x, parametric on [0, 2 pi).
+    const KSV3_cir_3d circle(&g, KSV3_ray_3d({0, 0, 0}, small_normal({0, 0, 1})), 1.0, small_normal({1, 0, 0}),
+                             small_normal({0, 1, 0}));
+    const shape point(shape::POINT);
+    // Candidates at angles 6.2 (just below 2 pi) and 1.0.
+    const KSV3_vec_3d first[] = {{std::cos(6.2), std::sin(6.2), 0}, {std::cos(1.0), std::sin(1.0), 0}};
+    const KSV3_vec_3d last[] = {{5, 0, 0}, {5, 0, 0}};
+
+    // By parameter, the short way round: 0.05 is nearer 6.2 than 1.0.
+    angle_help h1({std::cos(0.05), std::sin(0.05), 0}, true);
+    angle_help h2({5, 0, 0}, false);
+    EXPECT_TRUE(best_extrema(circle, &g, point, first, last, 2, &h1, &h2, false));
+    EXPECT_NEAR(h1.angle, 6.2, 1e-12);
+
+    // By position alone the nearer point wins too, from near angle 1.
+    angle_help p1({std::cos(0.9), std::sin(0.9), 0}, false);
+    angle_help p2({5, 0, 0}, false);
+    EXPECT_TRUE(best_extrema(circle, &g, point, first, last, 2, &p1, &p2, false));
+    expect_vec(p1.position, first[1]);
+
+    // No candidates: false, help points left.
+    angle_help k1({0, 1, 0}, true);
+    angle_help k2({5, 0, 0}, false);
+    EXPECT_FALSE(best_extrema(circle, &g, point, first, last, 0, &k1, &k2, false));
+    expect_vec(k1.position, {0, 1, 0});
+
+    // Two candidates scoring alike: the later one only when it is no wider
+    // than the help points are now.
+    const KSV3_vec_3d tie_first[] = {{0, 1, 0}, {0, 1, 0}};
+    const KSV3_vec_3d wide[] = {{1, 1, 0}, {4, 1, 0}};
+    const KSV3_vec_3d narrow[] = {{4, 1, 0}, {1, 1, 0}};
+    angle_help t1({0, 1, 0}, false);
+    angle_help t2({2.5, 1, 0}, false); // equally far from both partners, 2.5 apart now
+    EXPECT_TRUE(best_extrema(circle, &g, point, tie_first, wide, 2, &t1, &t2, false));
+    expect_vec(t2.position, {1, 1, 0});
+    t2.set_value(KSV3_vec_3d(2.5, 1, 0));
+    EXPECT_TRUE(best_extrema(circle, &g, point, tie_first, narrow, 2, &t1, &t2, false));
+    expect_vec(t2.position, {1, 1, 0});
+}
+
+TEST(ExtremumPairs, CircleMinimumApproachAndTurningPairs)
+{
+    test_support::geometry_globals g;
+    const KSV3_dir_3d z = small_normal({0, 0, 1});
+    // Coplanar circles of radii 2 and 3 whose centres are 10 apart.
+    const KSV3_cir_3d small(&g, KSV3_vec_3d(0, 0, 0), z, 2.0);
+    const KSV3_cir_3d large(&g, KSV3_vec_3d(10, 0, 0), z, 3.0);
+    angle_help h1({0, 5, 0}, false);
+    angle_help h2({0, 5, 0}, false);
+    // Not best: the nearest pair.
+    EXPECT_TRUE(small.minimum_approach(&g, &h1, &h2, large, false, false));
+    expect_vec(h1.position, {2, 0, 0});
+    expect_vec(h2.position, {7, 0, 0});
+    // Best: the pair nearest where the help points are, here the far one.
+    h1.set_value(KSV3_vec_3d(-1.9, 0.2, 0));
+    h2.set_value(KSV3_vec_3d(12.9, -0.3, 0));
+    EXPECT_TRUE(small.minimum_approach(&g, &h1, &h2, large, true, false));
+    expect_vec(h1.position, {-2, 0, 0});
+    expect_vec(h2.position, {13, 0, 0});
+
+    // Against a line the line's own pairs: over the plane, 5 from the axis.
+    const KSV3_ray_3d over({7, 5, 3}, small_normal({1, 0, 0}));
+    EXPECT_TRUE(small.minimum_approach(&g, &h1, &h2, over, false, false));
+    expect_vec(h1.position, {0, 2, 0});
+    expect_vec(h2.position, {0, 5, 3});
+
+    // Circles in general position turn to the extremum pair nearest the
+    // help points. With the circle of radius 1 in x = 5 about the x axis the
+    // squared distance is 30 - 20 cos t - 4 sin t cos s: stationary at
+    // tan t = 0.2 against s = 0, the nearest pair.
+    const KSV3_cir_3d facing(&g, KSV3_vec_3d(5, 0, 0), small_normal({1, 0, 0}), 1.0);
+    angle_help s1({1.9, 0.1, 0}, false);
+    angle_help s2({5, 0.9, 0.2}, false);
+    angle_help o1({0, 0, 0}, false);
+    angle_help o2({0, 0, 0}, false);
+    EXPECT_TRUE(small.turning_point(&g, &s1, facing, &s2, &o1, &o2, nullptr, false, nullptr));
+    const double t = std::atan(0.2);
+    EXPECT_NEAR(o1.position.x, 2 * std::cos(t), 1e-9);
+    EXPECT_NEAR(o1.position.y, 2 * std::sin(t), 1e-9);
+    EXPECT_NEAR(o2.position.y, 1.0, 1e-9);
+    EXPECT_NEAR(o2.position.z, 0.0, 1e-9);
+    // From near the other end of the first circle, the pair about (-2, 0, 0)
+    // against s = pi/2: 30 + 20 = 50, at the top of the second circle.
+    s1.set_value(KSV3_vec_3d(-1.95, 0.05, 0));
+    s2.set_value(KSV3_vec_3d(5, 0.1, 0.95));
+    EXPECT_TRUE(small.turning_point(&g, &s1, facing, &s2, &o1, &o2, nullptr, false, nullptr));
+    EXPECT_NEAR(o1.position.x, -2.0, 1e-9);
+    EXPECT_NEAR(o1.position.y, 0.0, 1e-9);
+    EXPECT_NEAR(o2.position.z, 1.0, 1e-9);
 }
 
 } // namespace

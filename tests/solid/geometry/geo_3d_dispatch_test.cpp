@@ -1,5 +1,9 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/geo_3d_dispatch.h"
+
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
@@ -84,6 +88,19 @@ TEST_F(geo_3d_dispatch_test, factories)
     EXPECT_EQ(point->type(), KSV3_GT_POINT);
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_PLANE), nullptr);
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_ISO_PARAMETER_CURVE), nullptr);
+
+    // Circles, cylinders and cones are copied whole.
+    const KSV3_cir_3d circle(g, KSV3_vec_3d(1, 2, 3), dir(0, 0, 1), 4.0);
+    const KSV3_cyl_3d cylinder(KSV3_ray_3d({1, 2, 3}, dir(0, 1, 0)), 5.0);
+    const KSV3_con_3d cone(circle, 0.6, 0.8);
+    const KSV3_geo_3d* kinds[] = {&circle, &cylinder, &cone};
+    for (const KSV3_geo_3d* kind : kinds) {
+        std::unique_ptr<KSV3_geo_3d> same(KSV3_new_geo_3d(*kind));
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(same->type(), kind->type());
+        EXPECT_EQ(*same->if1(), *kind->if1());
+        EXPECT_EQ(same->vec()->y, 2.0);
+    }
 
     const KSV3_geometry_type defaults[] = {KSV3_GT_POINT,  KSV3_GT_LINE,           KSV3_GT_PLANE,
                                            KSV3_GT_SPHERE, KSV3_GT_LINEAR_PATTERN, KSV3_GT_CIRCULAR_PATTERN};

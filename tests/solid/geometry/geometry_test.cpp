@@ -7,6 +7,7 @@
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/superset_geom.h"
 #include "solid/graph/g_node.h"
+#include "tests/solid/graph/graph_test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ struct geometry_fixture : ::testing::Test {
     int system = 0;
     KSV3_frustum_functions table = host::solid_host::geometry_functions();
     KSV3_application_frustum frustum{&globals, &application, &system};
+    // Graph nodes take their creation numbers from these.
+    std::int32_t creation_counter = 0;
+    graph_test::globals node_globals{&creation_counter};
     host::solid_host host;
 };
 
@@ -150,10 +154,11 @@ TEST_F(geometry_fixture, RigidityFollowsTheSet)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.in_set << r.still_in_set << r.rigid_body << r.apart << r.no_set);
-        KSV3_set_g_node set_node;
+        KSV3_node_list loose("loose", -1); // the nodes' list, gone with them
+        KSV3_set_g_node set_node(&node_globals, &loose);
         set_node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
         set_node.set_solved_as_rigid_body(r.rigid_body);
-        KSV3_g_node node;
+        KSV3_g_node node(&node_globals, &loose);
         node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
         if (r.in_set)
             node.join_set(&set_node);
@@ -175,12 +180,13 @@ TEST_F(geometry_fixture, RigidityFollowsTheSet)
 
 TEST_F(geometry_fixture, SolvedForSnapsFollowsTheSetChain)
 {
-    KSV3_set_g_node outer;
+    KSV3_node_list loose("loose", -1);
+    KSV3_set_g_node outer(&node_globals, &loose);
     outer.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
-    KSV3_set_g_node inner;
+    KSV3_set_g_node inner(&node_globals, &loose);
     inner.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
     inner.join_set(&outer);
-    KSV3_g_node node;
+    KSV3_g_node node(&node_globals, &loose);
     node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
     node.join_set(&inner);
 

@@ -16,4 +16,27 @@ public:
     KSV3_vec_3d position;
 };
 
+// A help point kind that keeps a curve parameter, surface parameters and a
+// position side by side, for searches that read one and write another.
+class parameter_help : public position_help {
+public:
+    double parameter() const override { return t; }
+    void uv_parameters(double* pu, double* pv) const override
+    {
+        *pu = u;
+        *pv = v;
+    }
+    void set_value(double x) override { t = x; }
+    void set_uv_values(double pu, double pv) override
+    {
+        u = pu;
+        v = pv;
+    }
+    using position_help::set_value;
+
+    double t = 0.0;
+    double u = 0.0;
+    double v = 0.0;
+};
+
 } // namespace test_support

@@ -1,10 +1,12 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/rotation_3d.h"
 #include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
@@ -20,17 +22,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double two_pi = 2.0 * pi;
 
-// The torus turning points are answered elsewhere; these tests only need a
-// concrete value.
-class torus : public KSV3_tor_3d {
-public:
-    using KSV3_tor_3d::KSV3_tor_3d;
-    bool turning_point(KSV3_g3_globals*, KSV3_help_point*, const KSV3_geo_3d&, KSV3_help_point*, KSV3_help_point*,
-                       KSV3_help_point*, KSV3_nr_info*, bool, KSV3_nr_data_manager*) const override
-    {
-        return false;
-    }
-};
+using torus = KSV3_tor_3d;
 
 void expect_vec(const KSV3_vec_3d& a, const KSV3_vec_3d& b, double tolerance)
 {
@@ -456,6 +448,73 @@ TEST_F(tor_3d_test, tangency_with_spine)
     const KSV3_ray_3d across(f.o + 3.0 * f.x, normal(&globals, f.x + f.y));
     EXPECT_TRUE(t.tangent_to_spine(&globals, tangent, nullptr));
     EXPECT_FALSE(t.tangent_to_spine(&globals, across, nullptr));
+}
+
+// The torus turned about its centre: every surface point turns with it,
+// the centre stays. Its box reaches R + r from the centre on every side.
+TEST_F(tor_3d_test, rotation_about_the_centre_and_box)
+{
+    torus t = make(3.0, 1.0);
+    const KSV3_vec_3d d(0.0, 0.6, 0.8);
+    KSV3_rotation_3d turn;
+    turn.set_rotation(&globals, normal(&globals, f.n), normal(&globals, d));
+    t.rotate(&globals, turn);
+    expect_vec(t.centre(), f.o, 0.0);
+    expect_vec(t.direction().vec_3d(), d, 1e-14);
+    for (const double u : {0.0, 1.0, 4.0})
+        for (const double v : {0.5, 3.0}) {
+            KSV3_vec_3d p;
+            t.uv_evaluator(&globals, u, v, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY,
+                           KSV3_DS_NO_DISCONTINUITY);
+            expect_vec(p, f.o + turn * (f.point(3.0, 1.0, u, v) - f.o), 1e-12);
+        }
+
+    KSV3_geometry_box box(&globals.resolutions(), false);
+    t.add_to_box(&box);
+    EXPECT_DOUBLE_EQ(box.max_side(), 8.0);
+}
+
+// The image in a plane keeps the tube, has no solver geometry, carries every
+// mirrored surface point, and is symmetric to the original.
+TEST_F(tor_3d_test, mirror_image_in_a_plane)
+{
+    const torus t = make(3.0, 1.0);
+    const KSV3_vec_3d m = KSV3_vec_3d(1.0, 2.0, -2.0) / 3.0;
+    const KSV3_vec_3d on_plane(4.0, 0.0, 1.0);
+    const KSV3_pla_3d plane(on_plane, normal(&globals, m));
+    const KSV3_tor_3d* image = t.mirror(&globals, plane);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->geometry(), nullptr);
+    EXPECT_DOUBLE_EQ(image->minor_radius(), 1.0);
+    EXPECT_DOUBLE_EQ(image->major_radius(), 3.0);
+    for (const double u : {0.3, 2.0, 5.0})
+        for (const double v : {0.0, 2.5}) {
+            const KSV3_vec_3d p = f.point(3.0, 1.0, u, v);
+            const KSV3_vec_3d reflected = p - 2.0 * dot(p - on_plane, m) * m;
+            EXPECT_TRUE(image->coincident(&globals, reflected, KSV3_current_accuracy(), nullptr));
+        }
+    EXPECT_TRUE(t.symmetric(&globals, *image, plane, nullptr));
+    KSV3_sur_3d::erase(image);
+}
+
+// As a surface of revolution the torus is its tube circle in the half-plane
+// of p = orthogonal(N): at t the torus point (t, angle of p), with the
+// tube-circle derivatives in t.
+TEST_F(tor_3d_test, tube_profile_as_spin_surface)
+{
+    const torus t = make(3.0, 1.5);
+    const KSV3_vec_3d p = t.direction().orthogonal(&globals).vec_3d();
+    const double a = std::atan2(dot(p, f.y), dot(p, f.x));
+    const double h = 1e-5;
+    for (const double s : {0.0, 0.7, 2.0, 4.5}) {
+        KSV3_vec_3d position, first, second;
+        t.spin_surface_evaluator(&globals, s, &position, &first, &second, KSV3_DS_NO_DISCONTINUITY);
+        expect_vec(position, f.point(3.0, 1.5, s, a), 1e-12);
+        const KSV3_vec_3d up = f.point(3.0, 1.5, s + h, a);
+        const KSV3_vec_3d down = f.point(3.0, 1.5, s - h, a);
+        expect_vec(first, (up - down) / (2.0 * h), 1e-8);
+        expect_vec(second, (up - 2.0 * position + down) / (h * h), 1e-4);
+    }
 }
 
 } // namespace

@@ -158,32 +158,32 @@ TEST(SplineRecords, DegreesOfFreedomOfInterpolationConditions)
 
 TEST_F(records, CurveRecordsAreSizedFromTheRecordOrTheNode)
 {
-    const double knots[] = {0, 0, 0, 0, 1, 1, 1, 1, 9};
-    const double weights[] = {1, 2, 3, 4, 5, 6};
-    const double parameters[] = {0, 0, 0.5, 1};
-    const KSV3_bs_itype low_dof[] = {KSV3_BS_ITYPE_CURVATURE, KSV3_BS_ITYPE_DERIV1_LEN, KSV3_BS_ITYPE_COI,
+    double knots[] = {0, 0, 0, 0, 1, 1, 1, 1, 9};
+    double weights[] = {1, 2, 3, 4, 5, 6};
+    double parameters[] = {0, 0, 0.5, 1};
+    KSV3_bs_itype low_dof[] = {KSV3_BS_ITYPE_CURVATURE, KSV3_BS_ITYPE_DERIV1_LEN, KSV3_BS_ITYPE_COI,
                                      KSV3_BS_ITYPE_COI};
     const fixed_node node;
 
     KSV3_bs_data cubic{};
-    cubic.mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N;
+    cubic.data_mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N;
     cubic.degree = 3;
     cubic.cp_n = 4;
     cubic.knot_vector = knots;
 
     // No control-point count and no node: 0, 0 | 0.5 | 1 as runs of 6, 3 and 3 freedoms.
     KSV3_bs_data interpolated{};
-    interpolated.mask = KSV3_BS_CP_WEIGHTS | KSV3_BS_INTERP_N | KSV3_BS_INTERP_PARAMETERS;
+    interpolated.data_mask = KSV3_BS_CP_WEIGHTS | KSV3_BS_INTERP_N | KSV3_BS_INTERP_PARAMETERS;
     interpolated.cp_weights = weights;
     interpolated.interp_n = 4;
     interpolated.interp_parameters = parameters;
     // The same with 1 + 1 freedoms at 0: that run adds one point only.
     KSV3_bs_data typed = interpolated;
-    typed.mask |= KSV3_BS_INTERP_TYPES;
+    typed.data_mask |= KSV3_BS_INTERP_TYPES;
     typed.interp_types = low_dof;
     // Periodic of degree 2 through 0 and 0.5: two points plus the degree, and one more parameter.
     KSV3_bs_data periodic{};
-    periodic.mask =
+    periodic.data_mask =
         KSV3_BS_PERIODICITY | KSV3_BS_DEGREE | KSV3_BS_CP_WEIGHTS | KSV3_BS_INTERP_N | KSV3_BS_INTERP_PARAMETERS;
     periodic.periodicity = KSV3_BS_PERIODICITY_PER;
     periodic.degree = 2;
@@ -192,17 +192,17 @@ TEST_F(records, CurveRecordsAreSizedFromTheRecordOrTheNode)
     periodic.interp_parameters = parameters + 1; // 0, 0.5, 1
     // Sizes from the node: order 4, five control points.
     KSV3_bs_data from_node{};
-    from_node.mask = KSV3_BS_KNOT_VECTOR;
+    from_node.data_mask = KSV3_BS_KNOT_VECTOR;
     from_node.knot_vector = knots;
     KSV3_bs_data settings{};
-    settings.mask = KSV3_BS_RIGIDITY | KSV3_BS_PERIODICITY;
-    settings.second_mask = KSV3_BS_DEGREE;
+    settings.data_mask = KSV3_BS_RIGIDITY | KSV3_BS_PERIODICITY;
+    settings.bad_data_mask = KSV3_BS_DEGREE;
     settings.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE;
     settings.periodicity = KSV3_BS_PERIODICITY_NON_PER;
     KSV3_bs_data pointers{};
-    pointers.mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_VECTORS | KSV3_BS_INTERP_STATUSES;
-    pointers.knot_vector = address<const double>(0x100);
-    pointers.cp_vectors = address<const double>(0x200);
+    pointers.data_mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_VECTORS | KSV3_BS_INTERP_STATUSES;
+    pointers.knot_vector = address<double>(0x100);
+    pointers.cp_vectors = address<double>(0x200);
 
     struct {
         const char* what;
@@ -241,10 +241,10 @@ TEST_F(records, CurveRecordsAreSizedFromTheRecordOrTheNode)
 
 TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
 {
-    const double knots[] = {0, 0, 1, 1, 0, 0, 0, 1, 1, 1};
-    const double weights[] = {1, 1, 1, 1, 2, 2};
+    double knots[] = {0, 0, 1, 1, 0, 0, 0, 1, 1, 1};
+    double weights[] = {1, 1, 1, 1, 2, 2};
     KSV3_bs_surface_data bilinear{};
-    bilinear.mask = KSV3_BS_SURFACE_U_DEGREE | KSV3_BS_SURFACE_V_DEGREE | KSV3_BS_SURFACE_U_KNOT_VECTOR |
+    bilinear.data_mask = KSV3_BS_SURFACE_U_DEGREE | KSV3_BS_SURFACE_V_DEGREE | KSV3_BS_SURFACE_U_KNOT_VECTOR |
                     KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N | KSV3_BS_SURFACE_CP_WEIGHTS;
     bilinear.u_degree = 1;
     bilinear.v_degree = 1;
@@ -254,7 +254,7 @@ TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
     bilinear.cp_weights = weights;
     // From the node: U order 2 with 2 points, V order 3 with 3 points.
     KSV3_bs_surface_data sized_by_node{};
-    sized_by_node.mask = KSV3_BS_SURFACE_V_KNOT_VECTOR | KSV3_BS_SURFACE_CP_WEIGHTS;
+    sized_by_node.data_mask = KSV3_BS_SURFACE_V_KNOT_VECTOR | KSV3_BS_SURFACE_CP_WEIGHTS;
     sized_by_node.v_knot_vector = knots + 4;
     sized_by_node.cp_weights = weights;
     const fixed_node node;
@@ -264,15 +264,15 @@ TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
     sweep.type = KSV3_SWEEP_SURFACE;
     sweep.direction[2] = 1;
     KSV3_bs_surface_data surface_pointers{};
-    surface_pointers.mask = KSV3_BS_SURFACE_U_KNOT_VECTOR | KSV3_BS_SURFACE_CP_VECTORS;
-    surface_pointers.u_knot_vector = address<const double>(0x60);
+    surface_pointers.data_mask = KSV3_BS_SURFACE_U_KNOT_VECTOR | KSV3_BS_SURFACE_CP_VECTORS;
+    surface_pointers.u_knot_vector = address<double>(0x60);
     KSV3_bs_data generator{};
-    generator.mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N;
+    generator.data_mask = KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N;
     generator.degree = 1;
     generator.cp_n = 2;
     generator.knot_vector = knots;
     KSV3_bs_data generator_pointers = generator;
-    generator_pointers.knot_vector = address<const double>(0x30);
+    generator_pointers.knot_vector = address<double>(0x30);
     KSV3_generated_surface_data spin_pointers{};
     spin_pointers.mask = KSV3_GS_GENERATOR_BS;
     spin_pointers.generator_bs = &generator_pointers;

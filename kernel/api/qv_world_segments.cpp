@@ -1,0 +1,102 @@
+// The world's edge segmentation: an edge's interval lists combined by the
+// world's switches and cut by the segment cache; lists of component edges
+// mapped onto their composite; the segment structures each hidden-line run
+// renews.
+
+#include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/enter_leave.h"
+#include "kernel/geometry/curve.h"
+#include "kernel/geometry/cvec.h"
+#include "kernel/hidden_line/enter_leave_ppair.h"
+#include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/hidden_line/segment_pair_table.h"
+
+TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
+                                                     const TPX_segment_lists& lists, bool restrict_to_outline)
+{
+    TPX_segment_lists cut = lists;
+    // Working copies live until the cut is made.
+    QV_enter_leave within(res);
+    QV_enter_leave visible(res);
+    QV_enter_leave own_hidden(res);
+    QV_enter_leave other_occluded(res);
+    QV_enter_leave own_occluded(res);
+    if (restrict_to_outline) {
+        if (lists.local_outline)
+            within.merge(*lists.local_outline, true);
+        for (const QV_enter_leave_ppair* regional : lists.regional)
+            if (regional)
+                within.merge(*regional, false);
+        if (!within.is_true()) {
+            const auto restrict = [&within](const QV_enter_leave* list, QV_enter_leave& copy) {
+                if (!list)
+                    return list;
+                copy = *list;
+                copy.merge(within, true);
+                return static_cast<const QV_enter_leave*>(&copy);
+            };
+            cut.visible = restrict(lists.visible, visible);
+            cut.own_hidden = restrict(lists.own_hidden, own_hidden);
+            cut.other_occluded = restrict(lists.other_occluded, other_occluded);
+            cut.own_occluded = restrict(lists.own_occluded, own_occluded);
+        }
+    }
+    if (!segment_cache.segment(edge, instance, cut, periodic_segments))
+        return nullptr;
+    return &segment_cache;
+}
+
+bool QV_world::map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
+                                  const QV_cvec& point, const QV_cvec& composite_point, const double* range) const
+{
+    if (!target || !component)
+        return false;
+    if (component->is_true())
+        return true;
+    QV_enter_leave working(point.get_res());
+    // Each change of the component's value, at the same place on the
+    // composite's curve.
+    for (std::int32_t i = 0; i < component->n_crossings(); ++i) {
+        QV_cvec on_component(point.curve(), component->crossing_point(i), 0);
+        QV_cvec on_composite(composite_point.curve(), on_component.pvec());
+        if (composite_point.curve() && composite_point.curve()->parameterise_cvec(on_composite))
+            working.add_crossing_point(on_composite.t());
+    }
+    // Beyond the component's piece the working list holds, so the target
+    // keeps its values there.
+    if (!last && !component->end_logical())
+        working.add_crossing_point(range[1]);
+    bool start = component->start_logical();
+    if (!first && !start) {
+        working.add_crossing_point(range[0]);
+        start = true;
+    }
+    working.set_start_logical(start, 0);
+    target->merge(working, true);
+    return true;
+}
+
+bool QV_world::new_segment_table(TPX_segment_pair_table** table)
+{
+    TPX_delete(*table);
+    *table = TPX_new<TPX_segment_pair_table>();
+    return *table != nullptr;
+}
+
+void QV_world::renew_segment_structures()
+{
+    new_segment_table(&segment_table);
+    segment_cache.reset();
+    TPX_delete(seg_x_seg_view);
+    seg_x_seg_view = TPX_new<QV_seg_x_seg_view>(&view);
+}
+
+void QV_world::reset_segment_structures()
+{
+    if (segment_table)
+        segment_table->empty();
+    segment_cache.reset();
+    if (seg_x_seg_view)
+        seg_x_seg_view->reset();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The debug facade: switches that change how the world computes, enquiries
+// into the model and its results, and the members that drive the assembly
+// interface directly.
+
+#include "kernel/api/tpx_enums.h"
+#include "kernel/api/tpx_facade.h"
+
+struct TPX_DEB_CLAP_DATA;
+struct TPX_DEB_SOLUTION_DATA;
+struct TPX_NODE;
+
+class TPX_DEB : public TPX_facade {
+public:
+    using TPX_facade::TPX_facade;
+
+    // Switches that act only on a real change, invalidating hidden-line
+    // results.
+    TPX_OUTCOME allow_boxing(int on);
+    TPX_OUTCOME assert_on(int on);
+    TPX_OUTCOME verify_on(int on);
+    TPX_OUTCOME set_new_algorithm(int on);
+    TPX_OUTCOME set_approx_gensil(int on);
+    TPX_OUTCOME set_hidden_line_salvaging(int on);
+    TPX_OUTCOME set_track_interpolation(int value);
+    TPX_OUTCOME set_frustum_silhouettes(int on);
+    TPX_OUTCOME force_full_compute_hidden_line();
+    TPX_OUTCOME set_limited_range(double range, double* centre);
+    TPX_OUTCOME set_debug_vector(double* vector, TPX_DEB_DEBUG_VECTOR_OPT option);
+    TPX_OUTCOME control_switch(const char* keyword);
+    // Timing on with the host's clock and report functions, or back to the
+    // timer before with null.
+    TPX_OUTCOME performance(void* timing_functions);
+    TPX_OUTCOME mark(TPX_NODE* node, int* out);
+
+    // Model enquiries. Each requires its out-argument.
+    TPX_OUTCOME core_tag(TPX_NODE* node, int* tag);
+    // 1 for a simplified (or compound) edge or a simplified face;
+    // UNEXPECTED_ENTITY with 0 for any other primitive.
+    TPX_OUTCOME simplified(TPX_NODE* node, int* out);
+    // 1 for an edge whose application suppression field is 0;
+    // UNEXPECTED_ENTITY with 0 for any other primitive.
+    TPX_OUTCOME suppressed(TPX_NODE* node, int* out);
+    // The count of instance sets, edges and faces, and with room for them
+    // their tags in *tags.
+    TPX_OUTCOME show_all_current_tags(int capacity, int** tags, int* count);
+    // Where a point lies against a face (the instance is passed on, unused)
+    // or against a set.
+    TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    TPX_OUTCOME point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    // Verification mode and its results (the world's answers).
+    TPX_OUTCOME set_verification_mode(int mode);
+    TPX_OUTCOME cl_ap_verification_result(int* result);
+    TPX_OUTCOME collision_verification_results(int capacity, TPX_NODE** first, TPX_NODE** second, int* third,
+                                               int* count);
+
+    // The assembly interface's operations with the API's contact records,
+    // so that an assembly problem can be replayed from a journal. The first
+    // six only forward and write no journal entry.
+    TPX_OUTCOME compute_initial_collisions(int* colliding, TPX_DEB_initial_collision_mode mode);
+    int update_initial_collisions(int* colliding, TPX_DEB_initial_collision_mode mode);
+    int restore_initial_collisions();
+    TPX_OUTCOME save_transforms(TPX_NODE* instance);
+    TPX_OUTCOME restore_transforms(TPX_NODE* instance, double transform[4][3]);
+    TPX_OUTCOME transform_instance(TPX_NODE* instance, double transform[4][3]);
+    // 1 when the search answered OK: count, and with an array the contacts;
+    // every contact record found is freed.
+    int find_all_contacts(int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
+    // The distance starts at -1; the result records are rewritten from the
+    // interface's result pair.
+    int compute_minimum_approach(TPX_DEB_CLAP_DATA* result_first, TPX_DEB_CLAP_DATA* result_second, double* distance,
+                                 int flag, TPX_DEB_CLAP_DATA* start_first, TPX_DEB_CLAP_DATA* start_second);
+    // 1 when the pair lies within the linear resolution; out must be given.
+    int overlapping(TPX_DEB_CLAP_DATA* first, TPX_DEB_CLAP_DATA* second, int* overlap, int flags, int* out,
+                    TPX_NODE** point_primitive, int option);
+    int penetrating_collision(int* first_out, double* depth, int* penetrating, TPX_DEB_CLAP_DATA* first,
+                              TPX_DEB_CLAP_DATA* second);
+
+    // The debug facade takes no call-back table.
+    TPX_OUTCOME enquire_frustum_functions();
+    TPX_OUTCOME register_frustum_functions();
+
+private:
+    // The pattern of the bool switches: journal, compare, invalidate, store.
+    TPX_OUTCOME switch_setting(const char* tag, bool& field, int on);
+};

@@ -1,0 +1,95 @@
+// The world's enquiries of its collision findings. Each answers in two
+// calls: with no array (or no room) the count, then with an array of at
+// least that many the entries. Contacts are answered only while the world
+// is asked to find them.
+
+#include "kernel/proximity/collision_info.h"
+
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_casts.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/instance_set.h"
+
+namespace {
+
+// OK to write count entries into arrays of the capacity: none given, or
+// room for all; ERROR when some room is given but too little.
+TPX_OUTCOME room_for(int capacity, int count, bool arrays)
+{
+    if (arrays && capacity >= 1 && capacity < count)
+        return TPX_OUTCOME_ERROR;
+    return TPX_OUTCOME_OK;
+}
+
+} // namespace
+
+void TPX_collision_info::clear()
+{
+    TPX_lock_guard guard(&m_mutex);
+    face_contacts.clear();
+    set_contacts.clear();
+    colliding_data.clear();
+    changed = false;
+}
+
+TPX_collision_info* QV_world::get_collision_info()
+{
+    TPX_lock_guard guard(&collision_mutex);
+    if (!collision_info)
+        collision_info = TPX_new<TPX_collision_info>();
+    return collision_info;
+}
+
+TPX_OUTCOME QV_world::get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count)
+{
+    if (!count)
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    *count = 0;
+    if (!collision_options[1] || !collision_info)
+        return TPX_OUTCOME_NOT_COMPUTED;
+    const auto& found = collision_info->face_contacts;
+    *count = static_cast<int>(found.size());
+    const TPX_OUTCOME outcome = room_for(capacity, *count, faces && instances);
+    if (outcome != TPX_OUTCOME_OK || !faces || !instances || capacity < *count)
+        return outcome;
+    for (int i = 0; i < *count; ++i) {
+        faces[i] = cast_tpx_node(found[static_cast<std::size_t>(i)].face);
+        instances[i] = cast_tpx_node(found[static_cast<std::size_t>(i)].instance);
+    }
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_all_set_contacts(int capacity, TPX_NODE** sets, int* count)
+{
+    if (!count)
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    *count = 0;
+    if (!collision_options[1] || !collision_info)
+        return TPX_OUTCOME_NOT_COMPUTED;
+    const auto& found = collision_info->set_contacts;
+    *count = static_cast<int>(found.size());
+    const TPX_OUTCOME outcome = room_for(capacity, *count, sets);
+    if (outcome != TPX_OUTCOME_OK || !sets || capacity < *count)
+        return outcome;
+    for (int i = 0; i < *count; ++i)
+        sets[i] = cast_tpx_node(found[static_cast<std::size_t>(i)]);
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count)
+{
+    if (!count)
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    *count = 0;
+    if (!collision_info)
+        return TPX_OUTCOME_NOT_COMPUTED;
+    const auto& found = collision_info->colliding_data;
+    *count = static_cast<int>(found.size());
+    const TPX_OUTCOME outcome = room_for(capacity, *count, records);
+    if (outcome != TPX_OUTCOME_OK || !records || capacity < *count)
+        return outcome;
+    for (int i = 0; i < *count; ++i)
+        records[i] = found[static_cast<std::size_t>(i)];
+    return TPX_OUTCOME_OK;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// TPX_collision_info: the world's record of what its last collision run
+// found: the faces and the instance sets found in contact, and one record
+// per collision for the collision service. The run fills it; the world's
+// enquiries read it.
+
+#include "kernel/api/tpx_records.h"
+#include "kernel/foundation/core_allocator.h"
+#include "kernel/foundation/mutex.h"
+
+class TPX_face;
+class TPX_instance_set;
+
+class TPX_collision_info {
+public:
+    struct face_contact {
+        TPX_face* face;
+        TPX_instance_set* instance; // null for a face of a set placed as itself
+    };
+
+    // Forgets every finding; under the record's own mutex.
+    void clear();
+
+    TPX_vector<face_contact> face_contacts;
+    TPX_vector<TPX_instance_set*> set_contacts;
+    TPX_vector<TPX_IFR_collision_info> colliding_data;
+    // Set by the model-definition calls: the findings are out of date.
+    bool changed = false;
+
+private:
+    TPX_mutex m_mutex;
+};

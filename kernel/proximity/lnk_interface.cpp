@@ -1,0 +1,123 @@
+#include "kernel/proximity/lnk_interface.h"
+
+#include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
+#include "kernel/geometry/transform3.h"
+#include "kernel/topology/instance_set.h"
+
+namespace {
+
+// The world's 4 x 4 row-by-row form of an API transform.
+void full_matrix(const double transform[4][3], double* out)
+{
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            out[4 * r + c] = transform[r][c];
+        out[4 * r + 3] = transform[3][r];
+    }
+    out[12] = out[13] = out[14] = 0.0;
+    out[15] = 1.0;
+}
+
+bool rigid(const double transform[4][3], const QV_world& world, double* matrix)
+{
+    full_matrix(transform, matrix);
+    QV_transform3 t;
+    t.set_transform(matrix);
+    return t.is_rigid(world.res->resnor());
+}
+
+} // namespace
+
+TPX_LNK_interface::~TPX_LNK_interface()
+{
+    for (saved_placement& saved : m_saved)
+        TPX_delete(saved.transform);
+}
+
+TPX_OUTCOME TPX_LNK_interface::save_transforms(TPX_instance_set* instance)
+{
+    const QV_transform3* placement = instance->my_transform();
+    QV_transform3* copy = placement ? TPX_new<QV_transform3>(*placement) : nullptr;
+    for (saved_placement& saved : m_saved)
+        if (saved.instance == instance) {
+            TPX_delete(saved.transform);
+            saved.transform = copy;
+            return TPX_OUTCOME_OK;
+        }
+    m_saved.push_back({instance, copy});
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME TPX_LNK_interface::restore_transforms(TPX_instance_set* instance, const double transform[4][3])
+{
+    double matrix[16];
+    if (!rigid(transform, *m_world, matrix))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    for (const saved_placement& saved : m_saved)
+        if (saved.instance == instance) {
+            double values[16];
+            (saved.transform ? *saved.transform : QV_transform3()).output(values);
+            return m_world->transform_instance(instance, values);
+        }
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME TPX_LNK_interface::transform_instance(TPX_instance_set* instance, const double transform[4][3])
+{
+    double matrix[16];
+    if (!rigid(transform, *m_world, matrix))
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    return m_world->transform_instance(instance, matrix);
+}
+
+TPX_OUTCOME TPX_LNK_interface::compute_initial_collisions(bool*, TPX_LNK_initial_collision_mode)
+{
+    return TPX_OUTCOME_NOT_INSTALLED;
+}
+
+bool TPX_LNK_interface::update_initial_collisions(bool*, TPX_LNK_initial_collision_mode)
+{
+    return false;
+}
+
+bool TPX_LNK_interface::restore_initial_collisions()
+{
+    return false;
+}
+
+TPX_OUTCOME TPX_LNK_interface::find_all_touching(LNK_TPX_constraint_data_stack*, bool)
+{
+    return TPX_OUTCOME_NOT_INSTALLED;
+}
+
+bool TPX_LNK_interface::minimum_approach(TPX_LNK_clap_pair*, double*, bool, const TPX_LNK_clap_pair*,
+                                         const LNK_clap_pair_stack*)
+{
+    return false;
+}
+
+bool TPX_LNK_interface::unbounded_minimum(TPX_LNK_clap_pair*, double*, const LNK_clap_pair_stack*)
+{
+    return false;
+}
+
+bool TPX_LNK_interface::overlapping(TPX_LNK_clap_data*, TPX_LNK_clap_data*, bool, TPX_LNK_clap_data*, int, double*,
+                                    LNK_TPX_constraint_data_stack*, bool*, bool*)
+{
+    return false;
+}
+
+bool TPX_LNK_interface::penetrating_collision(TPX_LNK_collision_results**, TPX_set_pair_record*, double*, bool*,
+                                              TPX_LNK_clap_pair*)
+{
+    return false;
+}
+
+TPX_LNK_interface* QV_world::get_lnk()
+{
+    if (!lnk_interface)
+        lnk_interface = TPX_new<TPX_LNK_interface>(this);
+    return lnk_interface;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// KSV3_dimension_system: the object a host creates to obtain one 3D
+// constraint-solving system. It holds nothing but its implementation; every
+// public member takes the same road: a timing scope named after the member,
+// a journal record with the next call number, the journal's nesting count
+// raised under its lock, the call line, the forward, the result line.
+
+#include "solid/api/node_handles.h"
+#include "solid/api/outcome.h"
+#include "solid/foundation/task.h"
+#include "solid/foundation/user_options.h"
+
+#include <cstdint>
+
+class KSV3_implementation;
+enum KSV3_g_node_status : int;
+enum KSV3_d_node_status : int;
+struct KSV3_file;
+struct KSV3_frustum_functions;
+struct KSV3_version_info;
+
+class KSV3_dimension_system {
+public:
+    // linear_resolution and size give resabs and resnor = linear / size; a
+    // pair that is not valid gives the defaults 1e-8 and 1000. A null
+    // application pointer stands for this system's own address.
+    KSV3_dimension_system(void* application, double linear_resolution, double size);
+    KSV3_dimension_system(const KSV3_dimension_system&) = delete;
+    KSV3_dimension_system& operator=(const KSV3_dimension_system&) = delete;
+    // Journals the deletion, frees the graph and everything else, and closes
+    // this system's journal.
+    virtual ~KSV3_dimension_system();
+
+    KSV3_implementation& implementation() const noexcept { return *m_implementation; }
+
+    // --- configuration -----------------------------------------------------------
+    KSV3_set_option_return set_option(std::int32_t key, std::int32_t value);
+    KSV3_set_option_return option_state(std::int32_t key, std::int32_t* value);
+    KSV3_set_option_return option_default(std::int32_t key, std::int32_t* value);
+    void set_resolution(double linear_resolution, double size);
+    void get_resolution(double* linear_resolution, double* size);
+    // Opens (options with KSV3_JOU_OPT_ON) or ends this system's journal; 1 when a journal is open.
+    int journal_by_name(const char* name, std::uint32_t options, std::int32_t level);
+    int get_version(KSV3_version_info* version);
+    int register_frustum_functions(const KSV3_frustum_functions* functions);
+    void enquire_frustum_functions(KSV3_frustum_functions* functions);
+
+    // --- tasks ----------------------------------------------------------------------------
+    // Runs the task of the index from a batch the solver handed the host
+    // (from any host thread); INVALID for no batch or an index out of range.
+    KSV3_task_outcome run_single_task(void* tasks, int index);
+
+    // --- model ------------------------------------------------------------------------
+    // A node for the host's geometry; null for a kind not added this way.
+    g_node* add_g(void* application);
+    // A dimension or constraint of the host between two geometries; null when refused.
+    d_node* add_d(void* application, g_node* first, g_node* second);
+    // Removes the node; null is ignored.
+    void erase(g_node* node);
+    void erase(d_node* node);
+    // Erases every node; the system stays.
+    void erase_all();
+
+    // --- enquiries ----------------------------------------------------------------------
+    // The host's geometries: at most count written into each array that is
+    // not null; the answer is how many there are.
+    int list_g_nodes(int count, g_node** nodes, void** pointers);
+    // The status the host sees; KSV3_G_UNKNOWN for null.
+    KSV3_g_node_status status(g_node* node);
+    void* application_pointer(g_node* node);
+    int list_d_nodes(int count, d_node** nodes, void** pointers);
+    KSV3_d_node_status status(d_node* node);
+    void* application_pointer(d_node* node);
+    // The dimension's geometries, counted as list_g_nodes counts.
+    int get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers);
+    // The host dimensions on a geometry, and the geometries they join it to.
+    int get_d_of_g(g_node* node, int count, d_node** nodes, void** pointers);
+    int get_g_of_g(g_node* node, int count, g_node** nodes, void** pointers);
+    // The host set of a geometry: 1 with the set written where asked, else 0.
+    int get_s_of_g(g_node* node, g_node** set, void** pointer);
+
+private:
+    KSV3_implementation* m_implementation; // owned
+};

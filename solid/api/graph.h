@@ -1,0 +1,151 @@
+#pragma once
+// KSV3_graph: the constraint graph of one dimension system. It owns the
+// graph's partitions, each solved on its own with its own node
+// lists and state, answers the graph's questions by asking every partition
+// and combining the answers, splits itself into partitions before an
+// evaluation when partitioning is switched on and merges them again when the
+// model changes, and erases everything on request.
+
+#include "numeric/managed_ptr.h"
+
+#include <cstdint>
+#include <vector>
+
+class KSV3_base_frustum;
+class KSV3_basic_g_node;
+class KSV3_d_node;
+class KSV3_graph_api;
+class KSV3_idimension_system;
+class KSV3_ksv3_master_globals;
+class KSV3_partition;
+
+using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>;
+
+// Which components of a split share a partition: components at least
+// minimum in size get one of their own, in order; the small ones, last
+// first, are grouped until a group's size exceeds minimum. One list of
+// component indices per partition, in the order partitions are given out
+// (the first keeps the working partition), each opened by the component
+// that opened its partition.
+std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<std::int32_t>& sizes,
+                                                            std::int32_t minimum);
+
+class KSV3_graph {
+public:
+    // One partition, sharing the master's partition globals, numbered 0.
+    KSV3_graph(KSV3_ksv3_master_globals& master, const char* name);
+    KSV3_graph(const KSV3_graph&) = delete;
+    KSV3_graph& operator=(const KSV3_graph&) = delete;
+    virtual ~KSV3_graph();
+
+    const char* name() const noexcept { return m_name; }
+    KSV3_ksv3_master_globals& master_globals() const noexcept { return m_master; }
+    KSV3_idimension_system* idim_sys() const;
+    KSV3_graph_api* graph_api() const;
+
+    // The first partition: before partitioning the only one.
+    KSV3_partition* unique_partition() const { return m_partitions.front().get(); }
+    KSV3_partition* default_application_working_partition() const { return unique_partition(); }
+    std::int32_t n_partitions() const noexcept { return static_cast<std::int32_t>(m_partitions.size()); }
+    const std::vector<KSV3_partition_share>& partitions() const noexcept { return m_partitions; }
+
+    // --- splitting and merging ------------------------------------------------------
+    // Splits the working partition into partitions of connected components
+    // when partitioning is on; the graph counts as partitioned afterwards.
+    void create_partitions();
+    // Merges every partition back into the first.
+    void collapse_partitions();
+    void disable_partitioning_until_next_full_evaluate() noexcept;
+    void enable_partitioning() noexcept { m_partitioning_disabled = false; }
+    bool partitioned() const noexcept { return m_partitioned; }
+    bool partitioning_disabled() const noexcept { return m_partitioning_disabled; }
+
+    // --- the graph's state, combined over its partitions -----------------------------------
+    // Clears the pinned nodes, then initialises every partition.
+    void initialise(bool force);
+    bool raw() const;
+    bool half_cocked() const;
+    bool initialised() const;
+    bool prepared() const;
+    bool pre_processed() const;
+    bool resolved() const;
+    bool computed() const;
+    bool drag_computed() const;
+    bool undone() const;
+    bool drag_undone() const;
+    bool at_previous() const;
+    bool resolved_or_better() const;
+    bool ever_evaluated() const;
+    bool do_jiggled_compute() const;
+    bool dragging() const;
+    bool move_and_eval_type() const;
+    bool partial_or_re_evaluation() const;
+    bool first_compute() const;
+    bool full_drag_evaluate() const;
+    bool full_evaluate() const;
+    bool partial_evaluate() const;
+    bool early_ksv_termination() const;
+    bool overdefined() const;
+    bool transform_classes_calculated() const;
+    bool last_solve_was_aborted() const;
+    // 0 unless some partition stopped early: 2 wins over 1.
+    std::int32_t reason_for_exit() const;
+    // The worst of the partitions' worst statuses, solved (11) when all are.
+    std::int32_t worst_status() const;
+    // Sums over the partitions.
+    std::int32_t n_not_resolvable_subdiagrams() const;
+    std::int32_t degree_of_singularity() const;
+    std::int32_t degree_of_unexcited_singularity() const;
+    std::int32_t number_of_bounded_dims() const;
+    // Caches may not be locked while the graph is initialised or raw.
+    bool cache_locking_disabled() const { return initialised() || raw(); }
+    // The node lies in one of the graph's partitions.
+    bool contains(const KSV3_basic_g_node* node) const;
+
+    // Every node goes; destroying also releases the partitions, otherwise one
+    // empty partition remains.
+    void erase_all(bool destroying);
+
+    // A new node in the working partition for the host's geometry of the
+    // internal type, made dormant when the host asks; null for a kind the
+    // graph cannot hold.
+    KSV3_basic_g_node* add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum);
+
+    // Counted enquiry over the partitions in order: each fills what is left
+    // of the capacity; the answer is the total, so a capacity of 0 with null
+    // arrays asks for the size.
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
+
+    // Counts one task the host ran through the single-task entry, under the
+    // process-wide single-task lock: host threads run tasks at once.
+    void running_a_single_task();
+    std::int32_t single_task_count() const noexcept { return m_single_task_count; }
+    void reset_single_task_count() noexcept { m_single_task_count = 0; }
+
+    // Geometry nodes a pinned drag keeps fixed and nodes moved by
+    // move-and-evaluate.
+    std::vector<KSV3_basic_g_node*>& pinned_nodes() noexcept { return m_pinned; }
+    std::vector<KSV3_basic_g_node*>& moved_nodes() noexcept { return m_moved; }
+
+private:
+    // Partitioning is switched off for now or in the user settings.
+    bool partitioning_blocked() const;
+    // Steps of a collapse that a full erase shares.
+    void merge_partitions();
+    template <class Test> bool all(Test test) const;
+    template <class Test> bool any(Test test) const;
+    template <class Count> std::int32_t sum(Count count) const;
+    // Runs a partition's counted enquiry over every partition in turn.
+    template <class Node, class List>
+    std::int32_t concatenate(std::int32_t count, Node** nodes, void** pointers, List list) const;
+
+    KSV3_ksv3_master_globals& m_master;
+    const char* m_name; // not owned
+    std::vector<KSV3_partition_share> m_partitions;
+    std::vector<KSV3_basic_g_node*> m_pinned; // not owned
+    std::vector<KSV3_basic_g_node*> m_moved;  // not owned
+    std::int32_t m_single_task_count = 0;     // changed under the single-task lock
+    bool m_partitioned = false;
+    bool m_partitioning_disabled = false;
+};

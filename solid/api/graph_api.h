@@ -1,0 +1,93 @@
+#pragma once
+// KSV3_graph_api: the graph's face towards the dimension system. Public
+// members forward to it; it checks each request, turns it into work on the
+// graph and tells the interested parties. Its notification hooks do nothing
+// here: a product that derives its own graph api follows the model through them.
+
+#include "solid/journal/call_back_enums.h"
+
+#include <cstdint>
+
+class KSV3_base_frustum;
+class KSV3_basic_g_node;
+class KSV3_d_node;
+class KSV3_g_node;
+class KSV3_graph;
+class KSV3_idimension_system;
+class KSV3_lnk_callbacks;
+class KSV3_set_g_node;
+class KSV3_v_node;
+class KSV3_vkt_callbacks;
+
+class KSV3_graph_api {
+public:
+    KSV3_graph_api() noexcept = default;
+    KSV3_graph_api(const KSV3_graph_api&) = delete;
+    KSV3_graph_api& operator=(const KSV3_graph_api&) = delete;
+    virtual ~KSV3_graph_api() = default;
+
+    KSV3_graph* graph() const noexcept { return m_graph; }
+    void set_graph(KSV3_graph* graph) noexcept { m_graph = graph; }
+    KSV3_lnk_callbacks* lnk_callbacks() const;
+    KSV3_vkt_callbacks* vkt_callbacks() const;
+
+    // --- adding and erasing ----------------------------------------------------------
+    // A node for the host's geometry, read through frustum (the system's own
+    // when null); null for the kinds added otherwise (splines) or unknown.
+    KSV3_basic_g_node* add_g(void* application, KSV3_base_frustum* frustum);
+    KSV3_basic_g_node* add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum);
+    // Settles a node just added: its first reported status, and either the
+    // model's initialisation or the node's placement in the evaluated model.
+    void g_just_added(KSV3_basic_g_node* node);
+    // Removes a geometry node; quick when nothing hangs on it.
+    void erase(KSV3_basic_g_node* node);
+    // A dimension or constraint of the host between two geometry nodes of
+    // this graph; null when refused.
+    KSV3_d_node* add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                       KSV3_base_frustum* frustum);
+    // Removes a dimension, equation or relative transform.
+    void erase(KSV3_v_node* node);
+
+    // --- enquiries ---------------------------------------------------------------------
+    std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
+    // The node's reported status as the status version lets the host see it.
+    KSV3_g_node_status status(const KSV3_basic_g_node* node) const;
+    KSV3_d_node_status status(const KSV3_v_node* node) const;
+    void* application_pointer(const KSV3_basic_g_node* node) const;
+    void* application_pointer(const KSV3_v_node* node) const;
+    // The host dimensions that end on the geometry (not on a set).
+    std::int32_t get_d_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
+    // The geometries sharing a host dimension with it, each once.
+    std::int32_t get_g_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_basic_g_node** nodes,
+                            void** pointers) const;
+    // The host set the geometry lies in: 1 and the set written where asked,
+    // else 0 (both outputs are cleared first).
+    std::int32_t get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const;
+    // The dimension's geometries: its two ends, then its third node.
+    std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+
+    // --- notification hooks -----------------------------------------------------------
+    virtual void freedom_added(KSV3_basic_g_node*) {}
+    virtual void constraint_added(KSV3_set_g_node*) {}
+    virtual void constraint_added(KSV3_v_node*, bool /*dormant*/) {}
+    virtual void internal_dependence_constraint_added(KSV3_d_node*) {}
+    virtual void remove_from_set(KSV3_g_node*, KSV3_set_g_node*) {}
+    virtual void add_to_set(KSV3_g_node*, KSV3_set_g_node*) {}
+    virtual bool will_make_dormant_in_set(KSV3_g_node*, KSV3_set_g_node*) { return false; }
+    virtual bool allowed_to_undo() { return true; }
+
+private:
+    KSV3_idimension_system& idim_sys() const;
+    KSV3_base_frustum* system_frustum() const;
+
+    KSV3_graph* m_graph = nullptr; // not owned
+};
+
+// The status the host sees under the status version: version 0 (240) folds
+// the four not-consistent statuses into one.
+KSV3_g_node_status KSV3_host_g_status(KSV3_g_node_status status, std::int32_t status_version);
+// The same for dimensions, equations and relative transforms: version 0 also
+// folds the not-consistent statuses, versions 0 and 1 report the four
+// statuses from between-set-members to not-solved as not changed.
+KSV3_d_node_status KSV3_host_d_status(KSV3_d_node_status status, std::int32_t status_version);

@@ -1,0 +1,53 @@
+#pragma once
+// The plain entry functions of the 3D solver: each takes the dimension
+// system as its first argument and forwards the rest unchanged to the
+// member of the same name, adding nothing of its own.
+
+#include "solid/api/node_handles.h"
+#include "solid/api/outcome.h"
+#include "solid/foundation/task.h"
+#include "solid/foundation/user_options.h"
+
+#include <cstdint>
+
+class KSV3_dimension_system;
+enum KSV3_g_node_status : int;
+enum KSV3_d_node_status : int;
+struct KSV3_frustum_functions;
+struct KSV3_version_info;
+
+extern "C" {
+// Linear resolution 1e-8 in a model of size 1000.
+KSV3_dimension_system* KSV3_new_dimension_system(void* application);
+KSV3_dimension_system* KSV3_new_dimension_system2(void* application, double linear_resolution, double size);
+// Null is ignored.
+void KSV3_delete_dimension_system(KSV3_dimension_system* system);
+
+KSV3_set_option_return KSV3_set_option2(KSV3_dimension_system* system, int key, int value);
+KSV3_set_option_return KSV3_option_state(KSV3_dimension_system* system, int key, int* value);
+KSV3_set_option_return KSV3_option_default(KSV3_dimension_system* system, int key, int* value);
+void KSV3_set_resolution(KSV3_dimension_system* system, double linear_resolution, double size);
+void KSV3_get_resolution(KSV3_dimension_system* system, double* linear_resolution, double* size);
+int KSV3_journal_by_name(KSV3_dimension_system* system, const char* name, unsigned options, int level);
+int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version);
+int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions);
+void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
+void KSV3_erase_all(KSV3_dimension_system* system);
+KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
+
+g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
+void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);
+int KSV3_list_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers);
+KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node);
+void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node);
+
+d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
+void KSV3_erase_d(KSV3_dimension_system* system, d_node* node);
+int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, void** pointers);
+KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node);
+void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node);
+int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_node** nodes, void** pointers);
+int KSV3_get_d_of_g(KSV3_dimension_system* system, g_node* node, int count, d_node** nodes, void** pointers);
+int KSV3_get_g_of_g(KSV3_dimension_system* system, g_node* node, int count, g_node** nodes, void** pointers);
+int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, void** pointer);
+}

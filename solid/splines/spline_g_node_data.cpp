@@ -1,0 +1,103 @@
+#include "solid/splines/spline_g_node_data.h"
+
+#include "solid/splines/interpolation_conditions.h"
+
+#include <algorithm>
+
+KSV3_spline_g_node_data::KSV3_spline_g_node_data(KSV3_g_node* gnode, double linear_resolution,
+                                                 std::unique_ptr<KSV3_interp_conditions_strategy> strategy)
+    : m_gnode(gnode), m_linear_resolution(linear_resolution), m_strategy(std::move(strategy))
+{
+    if (m_strategy)
+        m_strategy->set_owner(this);
+}
+
+KSV3_vec_3d KSV3_spline_g_node_data::condition_vector(std::int32_t condition, bool /*flag*/) const
+{
+    return m_conditions[static_cast<std::size_t>(condition)].vector;
+}
+
+std::vector<std::int32_t> KSV3_spline_g_node_data::position_conditions() const
+{
+    std::vector<std::int32_t> positions;
+    for (std::size_t i = 0; i < m_conditions.size(); ++i) {
+        const KSV3_bs_itype type = m_conditions[i].type;
+        if (type == KSV3_BS_ITYPE_COI || type == KSV3_BS_ITYPE_G_COI)
+            positions.push_back(static_cast<std::int32_t>(i));
+    }
+    std::stable_sort(positions.begin(), positions.end(), [this](std::int32_t a, std::int32_t b) {
+        return m_conditions[static_cast<std::size_t>(a)].parameter <
+               m_conditions[static_cast<std::size_t>(b)].parameter;
+    });
+    return positions;
+}
+
+std::vector<double> KSV3_spline_g_node_data::control_point_parameters() const
+{
+    std::vector<double> parameters;
+    std::vector<KSV3_bs_itype> types;
+    std::vector<KSV3_interp_condition> sorted = m_conditions;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const KSV3_interp_condition& a, const KSV3_interp_condition& b) {
+        return a.parameter < b.parameter;
+    });
+    for (const KSV3_interp_condition& c : sorted) {
+        parameters.push_back(c.parameter);
+        types.push_back(c.type);
+    }
+    // Each run of conditions at one parameter gives its control points that parameter.
+    std::vector<double> result;
+    for (std::size_t i = 0; i < parameters.size();) {
+        std::size_t end = i;
+        while (end < parameters.size() && KSV3_same_parameter(parameters[i], parameters[end]))
+            ++end;
+        const std::int32_t n = KSV3_n_control_points_of_conditions(static_cast<std::int32_t>(end - i),
+                                                                   parameters.data() + i, types.data() + i);
+        result.insert(result.end(), static_cast<std::size_t>(n), parameters[i]);
+        i = end;
+    }
+    return result;
+}
+
+std::int32_t KSV3_spline_g_node_data::n_control_points_of_conditions() const
+{
+    return static_cast<std::int32_t>(control_point_parameters().size());
+}
+
+void KSV3_spline_g_node_data::interpolating_knot_vector(KSV3_bs_knot_generation /*generation*/, std::int32_t order,
+                                                        KSV3_bs_values& knots) const
+{
+    const std::vector<double> s = control_point_parameters();
+    const auto n = static_cast<std::int32_t>(s.size());
+    const std::int32_t p = order - 1;
+    if (n == 0 || p < 1) {
+        knots.resize(0);
+        return;
+    }
+    if (m_periodic) {
+        // The parameters with the closing one as the real knots, extended by
+        // the period at both ends: n + p control points, n + 2p + 1 knots.
+        const double period = m_closing_parameter - s.front();
+        knots.resize(n + 2 * p + 1);
+        for (std::int32_t i = 0; i < n; ++i)
+            knots[p + i] = s[static_cast<std::size_t>(i)];
+        knots[p + n] = m_closing_parameter;
+        for (std::int32_t k = 1; k <= p; ++k) {
+            knots[p - k] = knots[p + n - k] - period;
+            knots[p + n + k] = knots[p + k] + period;
+        }
+        return;
+    }
+    // Clamped ends; each interior knot the average of p consecutive
+    // control-point parameters, so every span holds a condition.
+    knots.resize(n + order);
+    for (std::int32_t i = 0; i < order; ++i) {
+        knots[i] = s.front();
+        knots[n + i] = s.back();
+    }
+    for (std::int32_t j = 1; j <= n - order; ++j) {
+        double sum = 0.0;
+        for (std::int32_t i = j; i < j + p; ++i)
+            sum += s[static_cast<std::size_t>(i)];
+        knots[j + p] = sum / p;
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// KSV3_spline_g_node_data: the spline data of a curve node: its control
+// points with their freedoms and point nodes, its interpolation conditions,
+// the stored data mask and dependence, and the strategy that turns the
+// conditions into a curve. It owns the strategy and tells it its owner.
+
+#include "solid/foundation/vec_3d.h"
+#include "solid/journal/interface_enums.h"
+#include "solid/resolve/interp_conditions_strategy.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KSV3_g_node;
+
+// One interpolation condition of a curve.
+struct KSV3_interp_condition {
+    KSV3_bs_itype type = KSV3_BS_ITYPE_COI;
+    double parameter = 0.0;
+    double weight = 1.0;
+    KSV3_bs_istatus status = KSV3_BS_ISTATUS_SOLVED;
+    KSV3_vec_3d vector;                // position, derivative or direction; a length or curvature first
+    KSV3_g_node* point_node = nullptr; // the point of a geometric coincidence; not owned
+};
+
+// One control point of a curve.
+struct KSV3_spline_control_point {
+    KSV3_vec_3d position;
+    KSV3_bs_cp_freedom freedom = KSV3_BS_CP_FREEDOM_FREE;
+    KSV3_g_node* point_node = nullptr; // the point node that is this control point; not owned
+    bool node_made_by_solver = false;  // the point node's geometry is the solver's own
+    bool node_fixed = false;           // the point node is fixed outright (fixed type 7)
+};
+
+class KSV3_spline_g_node_data {
+public:
+    // The data of the curve node, with its strategy; linear_resolution is the
+    // node's linear resolution.
+    KSV3_spline_g_node_data(KSV3_g_node* gnode, double linear_resolution,
+                            std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
+    KSV3_spline_g_node_data(const KSV3_spline_g_node_data&) = delete;
+    KSV3_spline_g_node_data& operator=(const KSV3_spline_g_node_data&) = delete;
+
+    KSV3_g_node* gnode() const noexcept { return m_gnode; }
+    double linear_resolution() const noexcept { return m_linear_resolution; }
+    KSV3_interp_conditions_strategy* strategy() const noexcept { return m_strategy.get(); }
+
+    std::uint32_t data_mask() const noexcept { return m_data_mask; }
+    void set_data_mask(std::uint32_t mask) noexcept { m_data_mask = mask; }
+    KSV3_bs_dependence dependence() const noexcept { return m_dependence; }
+    void set_dependence(KSV3_bs_dependence dependence) noexcept { m_dependence = dependence; }
+
+    std::vector<KSV3_spline_control_point>& control_points() noexcept { return m_control_points; }
+    const std::vector<KSV3_spline_control_point>& control_points() const noexcept { return m_control_points; }
+    std::vector<KSV3_interp_condition>& conditions() noexcept { return m_conditions; }
+    const std::vector<KSV3_interp_condition>& conditions() const noexcept { return m_conditions; }
+    bool periodic() const noexcept { return m_periodic; }
+    void set_periodic(bool periodic) noexcept { m_periodic = periodic; }
+    // The parameter that closes the period of a periodic curve.
+    double closing_parameter() const noexcept { return m_closing_parameter; }
+    void set_closing_parameter(double parameter) noexcept { m_closing_parameter = parameter; }
+
+    // The vector of a condition as the construction reads it.
+    KSV3_vec_3d condition_vector(std::int32_t condition, bool flag) const;
+    // The indices of the position conditions (coincidences), in parameter order.
+    std::vector<std::int32_t> position_conditions() const;
+    // The control points the conditions determine, before a periodic curve's wrap.
+    std::int32_t n_control_points_of_conditions() const;
+    // The interpolating knot vector of the conditions for a curve of the order.
+    void interpolating_knot_vector(KSV3_bs_knot_generation generation, std::int32_t order, KSV3_bs_values& knots) const;
+
+private:
+    // The parameter of each control point the conditions determine.
+    std::vector<double> control_point_parameters() const;
+
+    KSV3_g_node* m_gnode; // not owned
+    double m_linear_resolution;
+    std::unique_ptr<KSV3_interp_conditions_strategy> m_strategy;
+    std::uint32_t m_data_mask = 0;
+    KSV3_bs_dependence m_dependence = KSV3_BS_DEPENDENCE_CP;
+    std::vector<KSV3_spline_control_point> m_control_points;
+    std::vector<KSV3_interp_condition> m_conditions;
+    bool m_periodic = false;
+    double m_closing_parameter = 1.0;
+};

@@ -1,0 +1,261 @@
+// Edge segmentation: an edge cut by its interval lists into segments of
+// constant kind, once per edge and instance; the lists restricted to the
+// outline; component lists mapped onto a composite curve; the segment pair
+// table filled from several threads; the structures each run renews.
+
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_base.h"
+#include "kernel/api/tpx_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/enter_leave.h"
+#include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/cvec.h"
+#include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/topology/edge.h"
+#include "kernel/tpxcore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct expected_segment {
+    double start;
+    double end;
+    int visibility;
+    int outline;
+};
+
+// A list along the parameter: its value at the start and where it changes.
+void fill(QV_enter_leave& list, bool start, std::initializer_list<double> crossings)
+{
+    for (double t : crossings)
+        list.add_crossing_point(t);
+    list.set_start_logical(start, 0);
+}
+
+class edge_segmentation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TPX_BASE_new(&base, nullptr), TPX_OUTCOME_OK);
+        world = base->api_world()->qvworld();
+        // The edge from x = 0 to x = 10 along the x axis: its parameter is x.
+        auto* line = TPX_new<QV_line>(world, QV_vec3(0, 0, 0), QV_vec3(1, 0, 0));
+        edge = TPX_new<TPX_linear_edge>(nullptr, 1, line, QV_cvec(line, QV_vec3(0, 0, 0)),
+                                        QV_cvec(line, QV_vec3(10, 0, 0)), world, nullptr);
+    }
+    void TearDown() override
+    {
+        TPX_delete(edge);
+        TPX_BASE_delete(base);
+    }
+    void expect_segments(const TPX_segmentation_cache& cache, const std::vector<expected_segment>& expected)
+    {
+        ASSERT_EQ(cache.segment_count(), static_cast<int>(expected.size()));
+        for (int i = 0; i < cache.segment_count(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& want = expected[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(cache.segment(i).start, want.start, 1e-12);
+            EXPECT_NEAR(cache.segment(i).end, want.end, 1e-12);
+            EXPECT_EQ(cache.segment(i).visibility, want.visibility);
+            EXPECT_EQ(cache.segment(i).outline, want.outline);
+        }
+    }
+
+    TPX_BASE* base = nullptr;
+    QV_world* world = nullptr;
+    TPX_edge* edge = nullptr;
+    // Stand-ins for two instance sets: the cache only compares them.
+    TPX_instance_set* const first = reinterpret_cast<TPX_instance_set*>(0x10);
+    TPX_instance_set* const second = reinterpret_cast<TPX_instance_set*>(0x20);
+};
+
+TEST_F(edge_segmentation, lists_cut_the_edge_into_segments_of_one_kind)
+{
+    QV_enter_leave visible(world->res), occluded(world->res), hidden(world->res), outline(world->res);
+    fill(visible, true, {3, 5});   // hidden from 3 to 5
+    fill(occluded, false, {3, 4}); // by another set from 3 to 4
+    fill(hidden, false, {4, 5});   // by its own set from 4 to 5
+    fill(outline, false, {5, 7});  // on a local outline from 5 to 7
+    const double crossings[] = {8.0, 20.0};
+    TPX_segment_lists lists;
+    lists.visible = &visible;
+    lists.other_occluded = &occluded;
+    lists.own_hidden = &hidden;
+    lists.local_outline = &outline;
+    lists.crossings = crossings;
+    lists.crossing_count = 2;
+    TPX_segmentation_cache* cache = world->segment_edge_lists(edge, first, lists, false);
+    ASSERT_EQ(cache, &world->segment_cache);
+    // The crossing at 8 parts two visible segments; the one beyond the edge
+    // does nothing.
+    expect_segments(*cache, {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+                             {3, 4, TPX_SEGMENT_OCCLUDED, 0},
+                             {4, 5, TPX_SEGMENT_OWN_HIDDEN, 0},
+                             {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                             {7, 8, TPX_SEGMENT_VISIBLE, 0},
+                             {8, 10, TPX_SEGMENT_VISIBLE, 0}});
+
+    // Restricted to the local outline, the visibility lists hold only on it.
+    world->segment_cache.reset();
+    world->segment_edge_lists(edge, first, lists, true);
+    // Off it no list holds, so nothing parts the stretch before it.
+    expect_segments(world->segment_cache, {{0, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                           {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                           {7, 8, TPX_SEGMENT_INVISIBLE, 0},
+                                           {8, 10, TPX_SEGMENT_INVISIBLE, 0}});
+}
+
+TEST_F(edge_segmentation, one_cut_per_edge_and_instance)
+{
+    QV_enter_leave visible(world->res);
+    fill(visible, true, {2});
+    TPX_segment_lists lists;
+    lists.visible = &visible;
+    world->segment_edge_lists(edge, first, lists, false);
+    world->segment_edge_lists(edge, first, lists, false);
+    EXPECT_EQ(world->segment_cache.cuts(), 1);
+    EXPECT_EQ(world->segment_cache.last_edge(), edge);
+    EXPECT_EQ(world->segment_cache.last_instance(), first);
+    world->segment_edge_lists(edge, second, lists, false);
+    EXPECT_EQ(world->segment_cache.cuts(), 2);
+    // Erasing an instance may change every list: the next enquiry cuts again.
+    world->segment_cache.reset();
+    world->segment_edge_lists(edge, second, lists, false);
+    EXPECT_EQ(world->segment_cache.cuts(), 3);
+    expect_segments(world->segment_cache, {{0, 2, TPX_SEGMENT_VISIBLE, 0}, {2, 10, TPX_SEGMENT_INVISIBLE, 0}});
+
+    // Without hidden-line data: an empty visible list and no other list.
+    QV_enter_leave empty(world->res);
+    TPX_segment_lists none;
+    none.visible = &empty;
+    world->segment_edge_lists(edge, first, none, false);
+    expect_segments(world->segment_cache, {{0, 10, TPX_SEGMENT_VISIBLE, 0}});
+}
+
+TEST_F(edge_segmentation, periodic_segments_join_across_the_seam)
+{
+    auto* circle = TPX_new<QV_circle>(world, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0), 1.0);
+    auto* ring = TPX_new<TPX_circular_edge>(nullptr, 2, circle, QV_cvec(circle, QV_vec3(1, 0, 0)),
+                                            QV_cvec(circle, QV_vec3(1, 0, 0)), world, nullptr);
+    const double pi = std::numbers::pi;
+    QV_enter_leave visible(world->res);
+    fill(visible, true, {1, 2}); // hidden from 1 to 2 radians
+    TPX_segment_lists lists;
+    lists.visible = &visible;
+    world->segment_edge_lists(ring, first, lists, false);
+    expect_segments(
+        world->segment_cache,
+        {{0, 1, TPX_SEGMENT_VISIBLE, 0}, {1, 2, TPX_SEGMENT_INVISIBLE, 0}, {2, 2 * pi, TPX_SEGMENT_VISIBLE, 0}});
+    world->periodic_segments = true;
+    world->segment_cache.reset();
+    world->segment_edge_lists(ring, first, lists, false);
+    expect_segments(world->segment_cache, {{2 - 2 * pi, 1, TPX_SEGMENT_VISIBLE, 0}, {1, 2, TPX_SEGMENT_INVISIBLE, 0}});
+    world->segment_cache.clear();
+    TPX_delete(ring);
+}
+
+TEST_F(edge_segmentation, component_lists_map_onto_the_composite)
+{
+    // The component runs from x = 4 to x = 6; its own parameter s is x - 4.
+    auto* piece = TPX_new<QV_line>(world, QV_vec3(4, 0, 0), QV_vec3(1, 0, 0));
+    QV_cvec point(piece, QV_vec3(4, 0, 0));
+    QV_cvec composite_point(edge->curve(), QV_vec3(0, 0, 0));
+    const double range[2] = {4.0, 6.0};
+    struct case_t {
+        bool start; // the component's value at its start
+        std::vector<double> crossings;
+        bool first;
+        bool last;
+        bool target_start; // the mapped target
+        std::vector<double> target;
+    };
+    const case_t cases[] = {
+        // Hidden inside the piece: the same stretch on the composite.
+        {true, {0.5, 1.5}, false, false, true, {4.5, 5.5}},
+        // Hidden from its start: from the piece's start on the composite only.
+        {false, {1.0}, false, false, true, {4.0, 5.0}},
+        // ... unless it is the first piece, whose value reaches back.
+        {false, {1.0}, true, false, false, {5.0}},
+        // Hidden to its end: to the piece's end only, unless it is the last.
+        {true, {1.0}, false, false, true, {5.0, 6.0}},
+        {true, {1.0}, false, true, true, {5.0}},
+        // A piece that holds everywhere leaves the target alone.
+        {true, {}, false, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        QV_enter_leave component(world->res);
+        for (double t : c.crossings)
+            component.add_crossing_point(t);
+        component.set_start_logical(c.start, 0);
+        QV_enter_leave target(world->res);
+        ASSERT_TRUE(world->map_component_list(&target, &component, c.first, c.last, point, composite_point, range));
+        EXPECT_EQ(target.start_logical(), c.target_start);
+        ASSERT_EQ(target.n_crossings(), static_cast<int>(c.target.size()));
+        for (int i = 0; i < target.n_crossings(); ++i)
+            EXPECT_NEAR(target.crossing_point(i), c.target[static_cast<std::size_t>(i)], 1e-12);
+    }
+    QV_enter_leave target(world->res);
+    EXPECT_FALSE(world->map_component_list(&target, nullptr, true, true, point, composite_point, range));
+    TPX_delete(piece);
+}
+
+TEST_F(edge_segmentation, pair_table_takes_pairs_from_many_threads)
+{
+    TPX_segment_pair_table* table = nullptr;
+    ASSERT_TRUE(QV_world::new_segment_table(&table));
+    constexpr int threads = 4;
+    constexpr int per_thread = 200;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < threads; ++w)
+        workers.emplace_back([table, w] {
+            for (int i = 0; i < per_thread; ++i)
+                table->insert(w, i, w + 100, i, 0.25 * i, 0.5 * i);
+        });
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(table->size(), threads * per_thread);
+    const TPX_segment_pair* pair = table->find(2, 10, 102, 10);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->t_first, 2.5);
+    EXPECT_EQ(pair->t_second, 5.0);
+    // A pair is kept once.
+    EXPECT_FALSE(table->insert(2, 10, 102, 10, 0.0, 0.0));
+    EXPECT_EQ(table->find(2, 10, 102, 11), nullptr);
+    TPX_delete(table);
+}
+
+TEST_F(edge_segmentation, each_run_renews_the_structures_and_erasing_empties_them)
+{
+    EXPECT_EQ(world->segment_table, nullptr);
+    world->renew_segment_structures();
+    ASSERT_NE(world->segment_table, nullptr);
+    ASSERT_NE(world->seg_x_seg_view, nullptr);
+    EXPECT_EQ(world->seg_x_seg_view->view(), &world->view);
+    world->segment_table->insert(1, 0, 2, 0, 0.0, 0.0);
+    // A pair met from either edge is met once.
+    EXPECT_TRUE(world->seg_x_seg_view->first_meeting(1, 0, 2, 3));
+    EXPECT_FALSE(world->seg_x_seg_view->first_meeting(2, 3, 1, 0));
+
+    world->renew_segment_structures();
+    EXPECT_EQ(world->segment_table->size(), 0);
+    EXPECT_TRUE(world->seg_x_seg_view->first_meeting(1, 0, 2, 3));
+
+    QV_enter_leave visible(world->res);
+    TPX_segment_lists lists;
+    lists.visible = &visible;
+    world->segment_edge_lists(edge, first, lists, false);
+    world->segment_table->insert(1, 0, 2, 0, 0.0, 0.0);
+    TPX_MD_erase_all(base);
+    EXPECT_EQ(world->segment_table->size(), 0);
+    EXPECT_EQ(world->segment_cache.last_edge(), nullptr);
+    EXPECT_TRUE(world->seg_x_seg_view->first_meeting(1, 0, 2, 3));
+}
+
+} // namespace
