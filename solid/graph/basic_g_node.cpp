@@ -4,6 +4,7 @@
 #include "solid/api/graph_link_nodes.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/graph/checksum_data.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -386,6 +387,13 @@ std::int32_t KSV3_basic_g_node::n_active() const
     return active;
 }
 
+KSV3_node_list* KSV3_basic_g_node::verify(std::unique_ptr<KSV3_node_list>& slot, const char* name)
+{
+    if (!slot)
+        slot = std::make_unique<KSV3_node_list>(name, -1);
+    return slot.get();
+}
+
 KSV3_gg_data_dependence_node_list* KSV3_basic_g_node::verify_gg_data_dependence_list()
 {
     if (!m_gg_dependences)
@@ -395,7 +403,67 @@ KSV3_gg_data_dependence_node_list* KSV3_basic_g_node::verify_gg_data_dependence_
 
 KSV3_node_list* KSV3_basic_g_node::verify_h3_list()
 {
-    if (!m_h3_list)
-        m_h3_list = std::make_unique<KSV3_node_list>("h3_list", -1);
-    return m_h3_list.get();
+    return verify(m_h3_list, "h3_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_hr_list()
+{
+    return verify(m_hr_list, "hr_list");
+}
+
+std::int32_t KSV3_basic_g_node::n_active_r() const
+{
+    return m_hr_list ? m_hr_list->count() : 0;
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_h4_list()
+{
+    return verify(m_h4_list, "h4_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_hr_list()
+{
+    return verify(m_dormant_hr_list, "dormant_hr_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_h3_list()
+{
+    return verify(m_dormant_h3_list, "dormant_h3_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_h4_list()
+{
+    return verify(m_dormant_h4_list, "dormant_h4_list");
+}
+
+void KSV3_basic_g_node::add_to_checksum(KSV3_checksum_data* checksum) const
+{
+    checksum->count_node();
+}
+
+KSV3_fixed_type KSV3_basic_g_node::fixed_type(bool) const
+{
+    return KSV3_FT_FREE;
+}
+
+void KSV3_basic_g_node::set_compute_accuracy_from_computation(std::int32_t computation_status) noexcept
+{
+    KSV3_compute_accuracy accuracy = 0;
+    switch (computation_status) {
+    case 1:
+        accuracy = 3;
+        break;
+    case 2:
+        accuracy = 4;
+        break;
+    case 3:
+        accuracy = 2;
+        break;
+    case 4:
+        accuracy = 1;
+        break;
+    default:
+        break;
+    }
+    set_compute_accuracy(accuracy);
 }

@@ -12,6 +12,7 @@
 #include "solid/foundation/node.h"
 #include "solid/foundation/node_list.h"
 #include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/fixed_type.h"
 #include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
@@ -19,9 +20,11 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_checksum_data;
 class KSV3_delayed_resolve;
 class KSV3_g_node;
 class KSV3_graph_h_node_list;
+class KSV3_g_node;
 class KSV3_partition;
 class KSV3_set_g_node;
 class KSV3_subdiagram;
@@ -64,6 +67,14 @@ public:
     // The host's pointer for the node, null when it has none.
     virtual void* application_pointer() const { return nullptr; }
 
+    // The solver's own node: with check_imported an imported node answers
+    // its imported-system flag; kinds with a host counterpart decide the rest.
+    virtual bool system(bool check_imported) const { return check_imported && imported() && imported_system(); }
+    // A solver-made node kept from one solve to the next.
+    virtual bool persistent_system() const { return false; }
+    // Adds the node to a checksum: the count here; kinds add their values.
+    virtual void add_to_checksum(KSV3_checksum_data* checksum) const;
+
     // Acts only when bit 0 of mode is set: back to the start-of-solve state.
     virtual void initialise(std::int32_t mode);
 
@@ -74,6 +85,37 @@ public:
     void set_geometry_type(std::int32_t type) noexcept;
     // The family bit of a geometry type.
     static std::uint32_t type_bit(std::int32_t type) noexcept;
+    // Single types.
+    bool a_point() const noexcept { return m_type == 0; }
+    bool a_line() const noexcept { return m_type == 1; }
+    bool a_circle() const noexcept { return m_type == 2; }
+    bool an_ellipse() const noexcept { return m_type == 3; }
+    bool a_plane() const noexcept { return m_type == 4; }
+    bool a_cylinder() const noexcept { return m_type == 5; }
+    bool a_sphere() const noexcept { return m_type == 6; }
+    bool a_torus() const noexcept { return m_type == 7; }
+    bool a_cone() const noexcept { return m_type == 8; }
+    bool a_parametric_curve() const noexcept { return m_type == 9; }
+    bool a_spline_curve() const noexcept { return m_type == 10; }
+    bool a_sweep_surface() const noexcept { return m_type == 12; }
+    bool a_spin_surface() const noexcept { return m_type == 13; }
+    bool a_para_surface() const noexcept { return m_type == 14; }
+    bool a_spline_surface() const noexcept { return m_type == 15; }
+    bool a_sweep_spline_surface() const noexcept { return m_type == 16; }
+    bool a_spin_spline_surface() const noexcept { return m_type == 17; }
+    bool a_set() const noexcept { return m_type == 18; }
+    bool a_relative_transform_node() const noexcept { return m_type == 20; }
+    bool a_linear_pattern() const noexcept { return m_type == 21; }
+    bool a_circular_pattern() const noexcept { return m_type == 22; }
+    bool a_number() const noexcept { return m_type == 24; }
+    bool a_vector() const noexcept { return m_type == 25; }
+    bool a_ladder_class() const noexcept { return m_type == 26; }
+    bool no_geometry() const noexcept { return m_type == no_geometry_type; }
+    bool a_star_node() const noexcept { return m_type == 29; }
+    bool a_pattern_node() const noexcept { return m_type == 21 || m_type == 22; }
+    bool a_generated_surface_g_node() const noexcept { return m_type == 16 || m_type == 17; }
+    bool a_sweep_or_sweep_spline_surface() const noexcept { return m_type == 12 || m_type == 16; }
+    // Families.
     bool a_geometry() const noexcept { return any(0x180ff3ffu); }
     bool an_analytic() const noexcept { return any(0x1800603fu); }
     bool a_curve() const noexcept { return any(0x30386u); }
@@ -135,9 +177,32 @@ public:
     void set_not_consistent(KSV3_node_status status) { set_worse_status(status); }
     // The geometry status of the current copy.
     virtual KSV3_g_node_status ksv_status() const;
+    // --- fixedness --------------------------------------------------------------
+    // 0 to 2 free kinds, 3 and above fixed, 8 fixed by parameter; with
+    // own_only false a node in a set answers the larger of its own and its
+    // set's. A node kind that can be fixed answers its own; others are free.
+    virtual KSV3_fixed_type fixed_type(bool own_only) const;
+    bool fixed_not_dragged() const { return fixed_type_is(6) || fixed_type_is(7); }
+    bool not_moving() const { return fixed_not_dragged(); }
+    bool fixed() const { return fixed_type_is(7); }
+    bool effectively_fixed() const { return fixed_type_is(6); }
+    bool fixed_for_local_solve() const { return fixed_type_is(3); }
+    bool was_fixed_for_drag() const { return fixed_type_is(2); }
+    bool temporarily_free() const { return fixed_type_is(1); }
+    bool free() const { return fixed_type(false) <= 2; }
+    bool lc_fixed() const { return fixed_type(false) > 2; }
+    bool not_free() const { return lc_fixed(); }
+    bool p_fixed() const { return fixed_type_is(8); }
+    bool fixed_geom() const { return !no_geometry() && fixed_not_dragged(); }
+    // Fixed by the host's preference rather than by a constraint.
+    bool preference_fixed() const { return imported_preference_fixed(); }
+
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
     KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
+    // From a placement's computation status: 2 gives accuracy 4, 3 gives 2,
+    // 4 gives 1, 1 gives 3 and any other value 0.
+    void set_compute_accuracy_from_computation(std::int32_t computation_status) noexcept;
 
     // --- reported status -----------------------------------------------------
     KSV3_g_node_status output_status() const noexcept { return m_output_status; }
@@ -211,6 +276,9 @@ public:
     void set_was_pre_resolved() noexcept { m_solve_flags |= was_pre_resolved_bit; }
     void unset_was_pre_resolved() noexcept { m_solve_flags &= ~was_pre_resolved_bit; }
     bool imported() const noexcept { return (m_import_flags & imported_bit) != 0; }
+    bool imported_system() const noexcept { return (m_import_flags & imported_system_bit) != 0; }
+    void set_imported_system() noexcept { m_import_flags |= imported_system_bit; }
+    void unset_imported_system() noexcept { m_import_flags &= ~imported_system_bit; }
     void set_imported() noexcept { m_import_flags |= imported_bit; }
     void unset_imported() noexcept { m_import_flags &= ~imported_bit; }
     bool imported_preference_fixed() const noexcept { return (m_import_flags & imported_preference_fixed_bit) != 0; }
@@ -238,6 +306,21 @@ public:
     // list is made on first use.
     KSV3_node_list* verify_h3_list();
     KSV3_node_list* h3_list() const noexcept { return m_h3_list.get(); }
+    // The other link lists, each made on first use: relative-transform links,
+    // fourth-node links, and the dormant twins of these and of the third-node
+    // links.
+    KSV3_node_list* verify_hr_list();
+    KSV3_node_list* hr_list() const noexcept { return m_hr_list.get(); }
+    // The number of relative-transform links, 0 without a list.
+    std::int32_t n_active_r() const;
+    KSV3_node_list* verify_h4_list();
+    KSV3_node_list* h4_list() const noexcept { return m_h4_list.get(); }
+    KSV3_node_list* verify_dormant_hr_list();
+    KSV3_node_list* dormant_hr_list() const noexcept { return m_dormant_hr_list.get(); }
+    KSV3_node_list* verify_dormant_h3_list();
+    KSV3_node_list* dormant_h3_list() const noexcept { return m_dormant_h3_list.get(); }
+    KSV3_node_list* verify_dormant_h4_list();
+    KSV3_node_list* dormant_h4_list() const noexcept { return m_dormant_h4_list.get(); }
     // The records of data dependences on and of this geometry; the list is
     // made on first use.
     KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
@@ -259,6 +342,9 @@ private:
         return status == KSV3_NS_WELL_DEFINED || status == KSV3_NS_UNDER_DEFINED;
     }
     bool any(std::uint32_t mask) const noexcept { return (m_type_bp & mask) != 0; }
+    bool fixed_type_is(std::int32_t type) const { return fixed_type(false) == type; }
+    // The list in slot, made with name when missing.
+    static KSV3_node_list* verify(std::unique_ptr<KSV3_node_list>& slot, const char* name);
     static void set_bit(std::uint32_t& word, std::uint32_t bit, bool on) noexcept
     {
         word = on ? word | bit : word & ~bit;
@@ -277,8 +363,13 @@ private:
     KSV3_text_label m_text_label;
     KSV3_node_list m_h_list;
     std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
-    KSV3_delayed_resolve* m_delayed_resolve = nullptr;        // not owned
+    KSV3_delayed_resolve* m_delayed_resolve = nullptr;      // not owned
     std::unique_ptr<KSV3_node_list> m_h3_list;
+    std::unique_ptr<KSV3_node_list> m_hr_list;
+    std::unique_ptr<KSV3_node_list> m_h4_list;
+    std::unique_ptr<KSV3_node_list> m_dormant_hr_list;
+    std::unique_ptr<KSV3_node_list> m_dormant_h3_list;
+    std::unique_ptr<KSV3_node_list> m_dormant_h4_list;
     std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;

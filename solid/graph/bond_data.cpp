@@ -1,5 +1,8 @@
 #include "solid/graph/bond_data.h"
 
+#include "solid/geometry/geometry.h"
+#include "solid/graph/dimension_data.h"
+
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/cir_3d.h"
@@ -349,6 +352,13 @@ KSV3_dir_3d KSV3_bond_data::dir() const
 KSV3_dir_3d KSV3_bond_data::dir_f() const
 {
     return direction_of(m_pgeo_f, m_s.to_f);
+}
+
+KSV3_tan_alignment KSV3_bond_data::tan_alignment() const noexcept
+{
+    if (m_s.dim_data == nullptr)
+        return m_s.tan_alignment;
+    return m_s.dtype == TANGENT ? m_s.dim_data->tan_alignment() : KSV3_TAN_ALIGNMENT_FREE;
 }
 
 void KSV3_bond_data::load_geo(const KSV3_geo_3d& value)

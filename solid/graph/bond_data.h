@@ -110,12 +110,18 @@ public:
     relationship_stack& support_relationships() noexcept { return m_relationships; }
     // The alignment kept for bonds without dimension data.
     KSV3_tan_alignment stored_tan_alignment() const noexcept { return m_s.tan_alignment; }
+    // A tangency's alignment from its dimension data; free for any other
+    // dimension; the stored one without dimension data.
+    KSV3_tan_alignment tan_alignment() const noexcept;
+    bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
+    bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
 
     // References to the embedded records.
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
     KSV3_droot& droot() noexcept { return m_s.droot; }
     KSV3_transform_3d& positioning_transform() noexcept { return m_positioning_transform; }
+    const KSV3_transform_3d& positioning_transform() const noexcept { return m_positioning_transform; }
 
     // The owned values; null when not made.
     KSV3_geo_3d* pgeo() const noexcept { return m_pgeo; }

@@ -3,24 +3,91 @@
 // geometry nodes. It holds its two ends (end a, and end o as end a's other),
 // the dimension type and whether the partition counts it as an active bond.
 
+#include "solid/geometry/geometry_type.h"
+#include "solid/graph/cached_n_constraints.h"
+#include "solid/graph/d_node_edge.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/v_node.h"
 
 #include <cstdint>
+#include <memory>
 
+class KSV3_ar_node;
 class KSV3_basic_g_node;
+class KSV3_motor;
+class KSV3_planar_angle_star;
+class KSV3_renormalise_d_node;
 class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
 
+// How accurately a geometry was computed (as the geometry node base keeps it).
+using KSV3_compute_accuracy = std::int32_t;
+using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
+using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
+
+// Bond kinds asked of am_i.
+enum KSV3_bond_type : std::int32_t {
+    KSV3_BOND_SAME_CENTRE = 1,
+    KSV3_BOND_PARALLEL = 2,
+    KSV3_BOND_SAME_CENTRE_SIMPLE = 3,
+    KSV3_BOND_IDENTITY_OR_SPINE = 4
+};
+
+class KSV3_internal_dimension;
+
 class KSV3_d_node : public KSV3_v_node {
 public:
+    // Attributes word: the simpler constraints the node implies. The done
+    // word keeps the same bits for implied constraints already added.
+    static constexpr std::uint32_t identity_bit = 1u << 0;
+    static constexpr std::uint32_t same_centre_bit = 1u << 1;
+    static constexpr std::uint32_t implies_parallel_bit = 1u << 2;
+    static constexpr std::uint32_t implies_perpendicular_bit = 1u << 3;
+    static constexpr std::uint32_t implies_concentric_bit = 1u << 4;
+    static constexpr std::uint32_t implies_planar_bit = 1u << 5;
+    static constexpr std::uint32_t implies_equal_internal_direction_bit = 1u << 6;
+    static constexpr std::uint32_t implies_equal_internal_freedom_bit = 1u << 7;
+    static constexpr std::uint32_t replace_with_equal_radius_bit = 1u << 8;
+    static constexpr std::uint32_t coincident_concentric_bit = 1u << 9;
+    static constexpr std::uint32_t surface_orientation_bit = 1u << 10;
+    static constexpr std::uint32_t rigid_identity_bit = 1u << 11;
+    static constexpr std::uint32_t implied_away_bit = 1u << 12;
+    // Control word.
+    static constexpr std::uint32_t no_progress_bond_bit = 1u << 0;
+    static constexpr std::uint32_t lnk_redundant_bit = 1u << 1;
+    static constexpr std::uint32_t lnk_contact_angle_bit = 1u << 2;
+    static constexpr std::uint32_t lnk_initial_contact_bit = 1u << 3;
+    static constexpr std::uint32_t info_bit = 1u << 4;
+    static constexpr std::uint32_t sing_tan_bit = 1u << 5;
+    static constexpr std::uint32_t lnk_ignore_bit = 1u << 6;
+    static constexpr std::uint32_t alias_type_dnode_bit = 1u << 7;
+    static constexpr std::uint32_t occ_bit = 1u << 8;
+    static constexpr std::uint32_t permanent_lock_bit = 1u << 9;
+    static constexpr std::uint32_t lock_upper_bit = 1u << 10;
+    static constexpr std::uint32_t suppress_checking_bit = 1u << 11;
+    static constexpr std::uint32_t occ_by_ert_bit = 1u << 12;
+    static constexpr std::uint32_t dont_pattern_replicate_bit = 1u << 13;
+    static constexpr std::uint32_t motor_construct_dnode_bit = 1u << 14;
+    static constexpr std::uint32_t was_pre_resolved_bit = 1u << 15;
+    static constexpr std::uint32_t contact_bit = 1u << 16;
+    static constexpr std::uint32_t user_info_bit = 1u << 17;
+    static constexpr std::uint32_t redundant_for_numerics_bit = 1u << 18;
+
     // Bare: no ends, distance type, not counted as a bond.
     KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
     // Between two geometry nodes, without dimension data.
     KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second, KSV3_node_list* list,
                 dimension_type type);
+    // Between two geometry nodes, for a copy of an internal dimension, whose
+    // type the node takes.
+    KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
+                KSV3_basic_g_node* second, KSV3_node_list* list);
     ~KSV3_d_node() override;
+
+    // Clears the implied-constraint done word, the directed distance, the
+    // redundant reason and the effective depths, then the vertex-node state.
+    void initialise() override;
 
     KSV3_d_node* dnode() override { return this; }
     // Erases both ends and counts the node out of the active bonds, once.
@@ -66,6 +133,246 @@ public:
     bool array_pattern_end() const noexcept { return m_type == ARRAY_PATTERN_END; }
     // Types 14, 16, 50, 57 and 62.
     bool a_provisional_bond() const noexcept;
+    // Minimum-distance kinds answer true; neither counts as coincident,
+    // concentric, an identity or a same centre.
+    virtual bool minimum() const { return false; }
+    virtual bool lnk_minimum() const { return false; }
+
+    // --- end and value queries -------------------------------------------------
+    // The alias codes of end a and end o, kept in the attribute word.
+    void set_end_alias_codes(std::uint8_t end_a_code, std::uint8_t end_o_code) noexcept;
+    std::uint8_t end_a_alias_code() const noexcept { return static_cast<std::uint8_t>(m_attributes >> 16); }
+    std::uint8_t end_o_alias_code() const noexcept { return static_cast<std::uint8_t>(m_attributes >> 24); }
+    // The component an end's code names: code 0 the point or line (1), 1 the
+    // plane (2), 4 the rigid alias (3), 8 alias 0, 16 alias 4, any other the
+    // geometry itself (5); 5 for a node that is neither end.
+    virtual KSV3_alias_type to_alias_type(const KSV3_basic_g_node* g) const;
+    // 1 for a point, line, plane, cylinder or sphere.
+    KSV3_alias_type to_moved_alias_type(const KSV3_basic_g_node* g) const;
+    // The end's code is the circumference code (2), or the plane code (1)
+    // for a node that has a plane.
+    bool to_circumference(const KSV3_basic_g_node* g) const;
+    bool to_exterior(const KSV3_basic_g_node* g) const { return to_circumference(g); }
+    bool to_plane(const KSV3_basic_g_node* g) const;
+    bool surface_orientable() const noexcept { return carries_surface_orientation(); }
+    // The smaller of accuracy and that of the geometry at the far end of bond.
+    virtual KSV3_compute_accuracy worst_support(const KSV3_h_node* bond, KSV3_compute_accuracy accuracy) const;
+    KSV3_basic_g_node* third_bgnode() const noexcept { return third_node(); }
+    // The third node when there is one, then the nodes of end a and end o.
+    virtual void supporting_g_nodes(KSV3_basic_g_node_stack& nodes) const;
+    // A same centre between nodes whose centre is not shared with a
+    // circle-like or pattern geometry; never for a dependence.
+    bool splitting_equivalence() const;
+
+    // --- further classification ----------------------------------------------------
+    // Either end no longer on the geometry node it was first bonded to.
+    virtual bool moved() const;
+    // A constraint other than a perpendicularity.
+    bool reflexive() const { return constraint() && m_type != PERPENDICULAR; }
+    // True unless both original ends are the solver's own.
+    bool one_end_external() const;
+    // Both original ends fixed (not by parameter), and any third end too.
+    virtual bool original_ends_between_not_free() const;
+    // Toggles flag on the node: true when it was set (and is now clear).
+    bool second_visit(const KSV3_flag& flag);
+
+    // --- classification ----------------------------------------------------------
+    // Constraint types, as against dimensions with a value; minimum kinds are
+    // never constraints.
+    bool constraint() const;
+    bool same_type(dimension_type type) const noexcept { return m_type == type; }
+    // The same type, a tangent asked about an intersection or a distance, or
+    // a distance asked about a tangent.
+    bool equivalent_to_type(dimension_type type) const noexcept;
+    // A coincidence that fixes more than a point: line with circle or sphere,
+    // plane with cylinder or sphere, cylinder with sphere (either order).
+    bool effective_coi() const;
+    bool circle_circle_coi() const;
+    // Both ends circles, tori, cones or spin surfaces.
+    bool equivalent_circle_circle_coi() const;
+    bool cone_cone_coincident() const;
+    // Between two planes as an identity, or a distance.
+    bool distanced_for_vkt() const;
+    // Both ends fixed (fixed and not dragged with undragged); false when a
+    // third end is free, end o is missing or an end is fixed by parameter.
+    bool between_fixed(bool undragged) const;
+    // Both ends fixed and not dragged.
+    virtual bool between_fixed() const { return between_fixed(true); }
+    // End o present and either end effectively fixed.
+    virtual bool between_eff_fixed() const;
+
+    // --- attributes ------------------------------------------------------------
+    std::uint32_t attributes() const noexcept { return m_attributes; }
+    bool identity() const { return has(m_attributes, identity_bit) && !minimum(); }
+    void set_identity() noexcept { m_attributes |= identity_bit; }
+    bool same_centre() const { return has(m_attributes, same_centre_bit) && !minimum(); }
+    void fake_same_centre() noexcept { m_attributes |= same_centre_bit; }
+    // Type COINCIDENT (CONCENTRIC), or the bit that makes any type count so.
+    bool coincident() const;
+    bool concentric() const;
+    void set_coincident_concentric() noexcept { m_attributes |= coincident_concentric_bit; }
+    bool implies_parallel() const noexcept { return has(m_attributes, implies_parallel_bit); }
+    void set_implies_parallel() noexcept { m_attributes |= implies_parallel_bit; }
+    bool implies_perpendicular() const noexcept { return has(m_attributes, implies_perpendicular_bit); }
+    void set_implies_perpendicular() noexcept { m_attributes |= implies_perpendicular_bit; }
+    bool implies_concentric() const noexcept { return has(m_attributes, implies_concentric_bit); }
+    bool implied_concentric() const noexcept { return implies_concentric(); }
+    void set_implies_concentric() noexcept { m_attributes |= implies_concentric_bit; }
+    bool implies_planar() const noexcept { return has(m_attributes, implies_planar_bit); }
+    void set_implies_planar() noexcept { m_attributes |= implies_planar_bit; }
+    bool implies_equal_internal_direction() const noexcept
+    {
+        return has(m_attributes, implies_equal_internal_direction_bit);
+    }
+    void set_implies_equal_internal_direction() noexcept { m_attributes |= implies_equal_internal_direction_bit; }
+    bool implies_equal_internal_freedom() const noexcept
+    {
+        return has(m_attributes, implies_equal_internal_freedom_bit);
+    }
+    void set_implies_equal_internal_freedom() noexcept { m_attributes |= implies_equal_internal_freedom_bit; }
+    bool replace_with_equal_radius() const noexcept { return has(m_attributes, replace_with_equal_radius_bit); }
+    void set_replace_with_equal_radius() noexcept { m_attributes |= replace_with_equal_radius_bit; }
+    bool carries_surface_orientation() const noexcept { return has(m_attributes, surface_orientation_bit); }
+    void set_carries_surface_orientation() noexcept { m_attributes |= surface_orientation_bit; }
+    bool rigid_identity() const noexcept { return has(m_attributes, rigid_identity_bit); }
+    void set_rigid_identity() noexcept { m_attributes |= rigid_identity_bit; }
+    bool implied_away() const noexcept { return has(m_attributes, implied_away_bit); }
+    void set_implied_away() noexcept { m_attributes |= implied_away_bit; }
+
+    // --- implied constraints already added -------------------------------------
+    std::uint32_t done() const noexcept { return m_done; }
+    bool implies_parallel_done() const noexcept { return has(m_done, implies_parallel_bit); }
+    void set_implies_parallel_done() noexcept { m_done |= implies_parallel_bit; }
+    bool implies_perpendicular_done() const noexcept { return has(m_done, implies_perpendicular_bit); }
+    void set_implies_perpendicular_done() noexcept { m_done |= implies_perpendicular_bit; }
+    bool implies_concentric_done() const noexcept { return has(m_done, implies_concentric_bit); }
+    void set_implies_concentric_done() noexcept { m_done |= implies_concentric_bit; }
+    bool implies_planar_done() const noexcept { return has(m_done, implies_planar_bit); }
+    void set_implies_planar_done() noexcept { m_done |= implies_planar_bit; }
+    bool implies_equal_internal_direction_done() const noexcept
+    {
+        return has(m_done, implies_equal_internal_direction_bit);
+    }
+    void set_implies_equal_internal_direction_done() noexcept { m_done |= implies_equal_internal_direction_bit; }
+    bool implies_equal_internal_freedom_done() const noexcept
+    {
+        return has(m_done, implies_equal_internal_freedom_bit);
+    }
+    void set_implies_equal_internal_freedom_done() noexcept { m_done |= implies_equal_internal_freedom_bit; }
+    bool replace_with_equal_radius_done() const noexcept { return has(m_done, replace_with_equal_radius_bit); }
+    void set_replace_with_equal_radius_done() noexcept { m_done |= replace_with_equal_radius_bit; }
+
+    // --- control word ------------------------------------------------------------
+    std::uint32_t control() const noexcept { return m_control; }
+    bool no_progress_bond() const noexcept { return has(m_control, no_progress_bond_bit); }
+    // Sets or clears the bit; with deactivate the node is also counted out of
+    // its partition's active bonds unless it already is.
+    void set_no_progress_bond(bool flag, bool deactivate);
+    bool lnk_redundant() const noexcept { return has(m_control, lnk_redundant_bit); }
+    void make_lnk_redundant() noexcept { m_control |= lnk_redundant_bit; }
+    void make_lnk_active() noexcept { m_control &= ~lnk_redundant_bit; }
+    bool lnk_contact_angle() const noexcept { return has(m_control, lnk_contact_angle_bit); }
+    void set_lnk_contact_angle() noexcept { m_control |= lnk_contact_angle_bit; }
+    void unset_lnk_contact_angle() noexcept { m_control &= ~lnk_contact_angle_bit; }
+    bool lnk_initial_contact() const noexcept { return has(m_control, lnk_initial_contact_bit); }
+    void set_lnk_initial_contact() noexcept { m_control |= lnk_initial_contact_bit; }
+    void unset_lnk_initial_contact() noexcept { m_control &= ~lnk_initial_contact_bit; }
+    bool info() const noexcept { return has(m_control, info_bit); }
+    void set_info() noexcept { m_control |= info_bit; }
+    void unset_info() noexcept { m_control &= ~info_bit; }
+    bool sing_tan() const noexcept { return has(m_control, sing_tan_bit); }
+    void set_sing_tan() noexcept { m_control |= sing_tan_bit; }
+    void unset_sing_tan() noexcept { m_control &= ~sing_tan_bit; }
+    bool lnk_ignore() const noexcept { return has(m_control, lnk_ignore_bit); }
+    void set_lnk_ignore() noexcept { m_control |= lnk_ignore_bit; }
+    void unset_lnk_ignore() noexcept { m_control &= ~lnk_ignore_bit; }
+    bool alias_type_dnode() const noexcept { return has(m_control, alias_type_dnode_bit); }
+    void set_alias_type_dnode() noexcept { m_control |= alias_type_dnode_bit; }
+    void unset_alias_type_dnode() noexcept { m_control &= ~alias_type_dnode_bit; }
+    bool occ() const noexcept { return has(m_control, occ_bit); }
+    void set_occ() noexcept { m_control |= occ_bit; }
+    void unset_occ() noexcept { m_control &= ~occ_bit; }
+    bool permanent_lock() const noexcept { return has(m_control, permanent_lock_bit); }
+    // Locked at the upper bound (both bits), or at the lower (the lock bit alone).
+    bool perm_lock_upper() const noexcept
+    {
+        return (m_control & (permanent_lock_bit | lock_upper_bit)) == (permanent_lock_bit | lock_upper_bit);
+    }
+    bool perm_lock_lower() const noexcept
+    {
+        return (m_control & (permanent_lock_bit | lock_upper_bit)) == permanent_lock_bit;
+    }
+    void set_perm_lock_upper() noexcept { m_control |= permanent_lock_bit | lock_upper_bit; }
+    void set_perm_lock_lower() noexcept { m_control = (m_control | permanent_lock_bit) & ~lock_upper_bit; }
+    void unset_permanent_lock() noexcept { m_control &= ~(permanent_lock_bit | lock_upper_bit); }
+    bool suppress_checking() const noexcept { return has(m_control, suppress_checking_bit); }
+    void set_suppress_checking() noexcept { m_control |= suppress_checking_bit; }
+    void unset_suppress_checking() noexcept { m_control &= ~suppress_checking_bit; }
+    bool occ_by_ert() const noexcept { return has(m_control, occ_by_ert_bit); }
+    void set_occ_by_ert() noexcept { m_control |= occ_by_ert_bit; }
+    void unset_occ_by_ert() noexcept { m_control &= ~occ_by_ert_bit; }
+    bool dont_pattern_replicate() const noexcept { return has(m_control, dont_pattern_replicate_bit); }
+    void set_dont_pattern_replicate() noexcept { m_control |= dont_pattern_replicate_bit; }
+    void unset_dont_pattern_replicate() noexcept { m_control &= ~dont_pattern_replicate_bit; }
+    bool motor_construct_dnode() const noexcept { return has(m_control, motor_construct_dnode_bit); }
+    void set_motor_construct_dnode() noexcept { m_control |= motor_construct_dnode_bit; }
+    void unset_motor_construct_dnode() noexcept { m_control &= ~motor_construct_dnode_bit; }
+    bool was_pre_resolved() const noexcept { return has(m_control, was_pre_resolved_bit); }
+    void set_was_pre_resolved() noexcept { m_control |= was_pre_resolved_bit; }
+    void unset_was_pre_resolved() noexcept { m_control &= ~was_pre_resolved_bit; }
+    bool lnk_contact() const noexcept { return has(m_control, contact_bit); }
+    void set_contact() noexcept { m_control |= contact_bit; }
+    void set_implied_contact() noexcept { m_control |= contact_bit; }
+    bool user_info() const noexcept { return has(m_control, user_info_bit); }
+    void make_user_info() noexcept { m_control |= user_info_bit; }
+    void make_not_user_info() noexcept { m_control &= ~user_info_bit; }
+    bool redundant_for_numerics() const noexcept { return has(m_control, redundant_for_numerics_bit); }
+    void set_redundant_for_numerics() noexcept { m_control |= redundant_for_numerics_bit; }
+    void unset_redundant_for_numerics() noexcept { m_control &= ~redundant_for_numerics_bit; }
+
+    // --- links to other views of the dimension -------------------------------------
+    // The directed distance this node helps to represent, or null.
+    KSV3_d_node* dir_distance() const noexcept { return m_dir_distance; }
+    void set_dir_distance(KSV3_d_node* node) noexcept { m_dir_distance = node; }
+    // The assembly manager's node for the dimension (a copy's original's).
+    virtual void* lnk_d_node() const { return m_lnk_d_node; }
+    virtual void set_lnk_d_node(void* node) { m_lnk_d_node = node; }
+    void* lnk_constraint() const noexcept { return m_lnk_constraint; }
+    void set_lnk_constraint(void* constraint) noexcept { m_lnk_constraint = constraint; }
+    KSV3_ar_node* rope() const noexcept { return m_rope; }
+    void set_rope(KSV3_ar_node* rope) noexcept { m_rope = rope; }
+    KSV3_motor* motor() const noexcept { return m_motor; }
+    void set_motor(KSV3_motor* motor) noexcept { m_motor = motor; }
+    std::int32_t redundant_reason() const noexcept { return m_redundant_reason; }
+    void set_redundant_reason(std::int32_t reason) noexcept { m_redundant_reason = reason; }
+    bool lnk_pruned_duplicate() const noexcept { return m_duplicate; }
+    void make_lnk_pruned_duplicate() noexcept { m_duplicate = true; }
+    KSV3_planar_angle_star* planar_angle_star() const noexcept { return m_planar_angle_star; }
+    void set_planar_angle_star(KSV3_planar_angle_star* star) noexcept { m_planar_angle_star = star; }
+    bool component_of_planar_angle() const noexcept { return m_planar_angle_star != nullptr; }
+    void nullify_planar_angle_star_pointer() noexcept { m_planar_angle_star = nullptr; }
+    // The depths at which the depth manager counts this bond.
+    const KSV3_depth_stack& effective_depth() const noexcept { return m_effective_depth; }
+    void set_effective_depth(const KSV3_depth_stack& depths) { m_effective_depth = depths; }
+    // The node's edge for graph walks.
+    KSV3_d_node_edge* edge() const noexcept { return m_edge.get(); }
+    operator KSV3_i_edge*() const noexcept { return m_edge.get(); }
+
+    // --- constraint counts ---------------------------------------------------------
+    // The equations the node removes, worked out on first request.
+    std::int32_t n_constraints() { return m_counts.n_constraints(); }
+    std::int32_t n_angular_constraints() const noexcept { return m_counts.n_angular_constraints(); }
+    std::int32_t n_positional_constraints() const noexcept { return m_counts.n_positional_constraints(); }
+    // Marks the counts stale (a copy takes its original's total instead).
+    virtual void set_n_constraints();
+    void set_n_constraints(std::int32_t total, std::int32_t angular, std::int32_t positional) noexcept
+    {
+        m_counts.set_n_constraints(total, angular, positional);
+    }
+    // Equal-parameter, curve-length and curvature constraints remove 1, a
+    // first or second derivative 3, a derivative direction 2; other types
+    // count through dimension data, and a node without it removes none.
+    virtual std::int32_t enquire_n_constraints();
 
     // The two ends: end a, and end o as its other.
     KSV3_h_node* end_a() const noexcept { return m_end; }
@@ -80,7 +387,7 @@ public:
     bool active_active() const noexcept;
     bool active_redundant() const noexcept;
     // Both ends dormant; both ends passive.
-    bool dormant() const noexcept;
+    bool dormant() const override;
     bool double_passive() const noexcept;
     // Links the node to a third geometry node, replacing any third end.
     void create_h3_node(KSV3_basic_g_node* geometry);
@@ -89,6 +396,29 @@ public:
     KSV3_basic_g_node* third_node() const noexcept;
     // Activates both ends.
     void activate();
+    // Bond kinds: 1 same centre, 2 parallel, 3 same centre on a point, line,
+    // plane, cylinder or sphere (or an identity), 4 an identity or a
+    // coincidence with a spine; other kinds up to 8 an identity, above 8 false.
+    bool am_i(std::int32_t kind) const;
+    // Both ends dormant (passive); double_passive is also passive_passive.
+    bool passive_passive() const noexcept { return double_passive(); }
+    // The original basic geometry node of each end, then the third end's
+    // node: entries below n are written; the answer is how many there are.
+    std::int32_t get_assoc_g_nodes(std::int32_t n, KSV3_basic_g_node** nodes) const;
+
+    // The first value minus the second.
+    virtual double distance_error(double first, double second) const { return first - second; }
+    virtual bool remove_duplicate_contact() const { return true; }
+    // The third end, null without one.
+    KSV3_hx_node* h3_node() const noexcept { return m_third; }
+
+    // Renormalised pairs carry a relation across a split rigid set: the kind
+    // answers true, itself and its partner; other nodes answer false and null.
+    virtual bool renormalised() const { return false; }
+    virtual KSV3_renormalise_d_node* renormalise_d_node() { return nullptr; }
+    virtual KSV3_renormalise_d_node* renormalise_partner() const { return nullptr; }
+    virtual void restore_subgraph() {}
+    virtual void activate_transient_bonds() {}
 
     // The dimension this node stands in for: itself here, the original for a copy.
     virtual KSV3_d_node* original() { return this; }
@@ -98,20 +428,90 @@ public:
     KSV3_graph_d_node* graph_node() const noexcept { return m_graph_node; }
     void set_graph_node(KSV3_graph_d_node* node) noexcept { m_graph_node = node; }
 
+    // --- state changes -------------------------------------------------------------
+    // Both ends active, redundant or passive.
+    void make_active();
+    void make_active_redundant();
+    void make_passive();
+    virtual void passify() { make_passive(); }
+    void make_readout() override;
+    void make_info() noexcept { set_info(); }
+    void make_not_info() noexcept { unset_info(); }
+    // The activation mark, set without telling the partition.
+    void mark_activated() noexcept { m_bond_activity = 0; }
+    void mark_deactivated() noexcept { m_bond_activity = 1; }
+    bool is_activated() const noexcept { return m_bond_activity == 0; }
+    bool is_deactivated() const noexcept { return m_bond_activity == 1; }
+    // Neither end active.
+    bool not_active() const noexcept;
+    // Removed from the graph.
+    virtual bool pruned() const;
+    // Ends redundant with the reason kept, the node counted out of the
+    // active bonds; false, changing nothing, for a pruned node or one with
+    // neither end active.
+    virtual bool make_redundant(std::int32_t reason);
+    bool make_redundant_without_ladder(std::int32_t reason);
+    // Back to active when redundant: a computed status returns to unresolved.
+    virtual void make_non_redundant();
+    // Ends out of the graph, counted out, status set; nothing when pruned.
+    virtual void prune(KSV3_node_status status);
+    void prune_without_ladder(KSV3_node_status status);
+    // A pruned node's ends return to the graph and its duplicate mark goes.
+    virtual void restore();
+    void reveal();
+    // Onto the partition's dormant list with both ends dormant, the third
+    // end's link onto the dormant third-node list; and back to the dimension
+    // list. Each does nothing when the node is already where it would go.
+    virtual void make_dormant();
+    virtual void make_non_dormant();
+    bool on_dormant_list() const;
+
+    // --- undo copies and status setters -----------------------------------------
+    // Counts the node back into the active bonds unless its status is
+    // computed or among the not-consistent and not-solved ones.
+    void update_for_reset_bond_count();
+    // Lowers the current status to not changed when it is better.
+    void set_not_changed();
+    // Swap the output status with the intermediate one (the start one is the
+    // dimension data's); both clear the aborted status.
+    virtual void toggle_with_inter();
+    virtual void toggle_with_start();
+    // The vertex-node rule without a bond, then the geometry at both ends.
+    void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
+    // Clears the scratch marks of the node and of both ends.
+    void zero();
+
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
 
 private:
+    static bool has(std::uint32_t word, std::uint32_t bit) noexcept { return (word & bit) != 0; }
     // Both ends in the given state.
     bool both(std::int32_t state) const noexcept;
     // Makes the two ends and bonds them to first and second.
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
-    // Counts the node out of the partition's active bonds unless it already is.
+    // Counts the node out of (back into) the partition's active bonds unless
+    // it already is, or it is a no-progress bond.
     void count_out_bond();
+    void count_in_bond();
 
-    KSV3_h_node* m_end = nullptr;
-    KSV3_hx_node* m_third = nullptr;  // owned; null without a third end     // end a; owns end o through it
+    KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
+    KSV3_hx_node* m_third = nullptr;  // owned; null without a third end
     std::int32_t m_bond_activity = 1; // not counted until bonded
     dimension_type m_type = DISTANCE;
-    KSV3_graph_d_node* m_graph_node = nullptr; // not owned
+    KSV3_graph_d_node* m_graph_node = nullptr; // erased with the node
+    std::uint32_t m_attributes = 0;
+    std::uint32_t m_done = 0;
+    std::uint32_t m_control = 0;
+    KSV3_d_node* m_dir_distance = nullptr; // not owned
+    void* m_lnk_d_node = nullptr;          // the assembly manager's; not owned
+    void* m_lnk_constraint = nullptr;      // the assembly manager's; not owned
+    KSV3_ar_node* m_rope = nullptr;        // not owned
+    KSV3_motor* m_motor = nullptr;         // not owned
+    std::int32_t m_redundant_reason = 0;
+    bool m_duplicate = false;
+    KSV3_planar_angle_star* m_planar_angle_star = nullptr; // not owned
+    KSV3_depth_stack m_effective_depth;
+    std::unique_ptr<KSV3_d_node_edge> m_edge;
+    KSV3_cached_n_constraints m_counts{this};
 };

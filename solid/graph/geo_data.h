@@ -30,6 +30,11 @@ public:
     KSV3_geometry_type applies_to_f(std::int32_t i) const noexcept { return cbond(i).applies_to_f(); }
     KSV3_dimension_data* d_data(std::int32_t i) const noexcept { return cbond(i).dim_data(); }
     const KSV3_dir_3d* daxis(std::int32_t i) const noexcept { return cbond(i).daxis(); }
+    // The transform of bond i's dimension when a transform defines it.
+    const KSV3_transform_3d& defined_by_transform(std::int32_t i) const noexcept
+    {
+        return cbond(i).positioning_transform();
+    }
     KSV3_droot& droot(std::int32_t i) noexcept { return bond(i).droot(); }
     dimension_type dtype(std::int32_t i) const noexcept { return cbond(i).dtype(); }
     bool ftype(std::int32_t i) const noexcept { return cbond(i).ftype(); }

@@ -30,6 +30,9 @@ public:
     void make_redundant() noexcept { m_state = redundant; }
     void passify() noexcept { m_state = passive; }
     void make_dormant() noexcept { m_state = dormant; }
+    void make_non_dormant() noexcept { m_state = active; }
+    void remove_from_graph() noexcept { m_state = removed; }
+    void restore_to_graph() noexcept { m_state = active; }
 
 private:
     KSV3_d_node* m_dimension;       // the dimension the link belongs to

@@ -1,14 +1,16 @@
 #include "solid/graph/v_node.h"
 
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/base_frustum.h"
 #include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
-#include "solid/api/ksv3_globals.h"
-#include "solid/api/ksv3_partition_globals.h"
 #include "solid/solve/partition.h"
 
 KSV3_v_node::KSV3_v_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
@@ -51,8 +53,66 @@ KSV3_partition* KSV3_v_node::partition() const
 
 void KSV3_v_node::set_globals_from_partition()
 {
-    if (KSV3_partition* owner_partition = partition())
-        KSV3_GLOBALS_ACCESSOR::operator=(KSV3_GLOBALS_ACCESSOR(owner_partition->globals()));
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition == nullptr)
+        return;
+    KSV3_GLOBALS_ACCESSOR::operator=(KSV3_GLOBALS_ACCESSOR(owner_partition->globals()));
+    if (m_dimension_data)
+        m_dimension_data->set_globals(owner_partition->globals());
+}
+
+void KSV3_v_node::set_dimension_data(const KSV3_dimension_data_ptr& data)
+{
+    m_dimension_data = data;
+    if (m_dimension_data)
+        m_dimension_data->set_globals(globals());
+}
+
+void* KSV3_v_node::application_pointer() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr ? data->external() : m_application;
+}
+
+bool KSV3_v_node::external() const
+{
+    return application_pointer() != nullptr;
+}
+
+bool KSV3_v_node::user() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr)
+        return m_application != nullptr;
+    return data->external() != nullptr && data->internal() == nullptr;
+}
+
+bool KSV3_v_node::system(bool check_imported) const
+{
+    if (check_imported && imported())
+        return imported_system();
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr)
+        return m_application == nullptr;
+    return data->internal() != nullptr && !data->internal()->persistent();
+}
+
+void KSV3_v_node::apply_output_status(KSV3_undo_mode mode)
+{
+    if (system(true))
+        return;
+    KSV3_d_node_status old_status = KSV3_D_UNKNOWN;
+    if (mode == KSV3_UNDO_TO_INITIAL)
+        old_status = m_previous_output_status;
+    else if (mode == KSV3_UNDO_TO_PREVIOUS)
+        old_status = m_intermediate_output_status;
+    const KSV3_status_version version = globals()->user_settings()->version_number();
+    const KSV3_d_node_status old_for_host = KSV3_host_d_node_status(old_status, version);
+    const KSV3_d_node_status new_for_host = KSV3_host_d_node_status(m_output_status, version);
+    if (const KSV3_dimension_data* data = dimension_data())
+        data->report_status(old_for_host, new_for_host);
+    else if (m_frustum != nullptr)
+        m_frustum->d_status(old_for_host, new_for_host, m_application);
 }
 
 void KSV3_v_node::do_move_to_list(KSV3_node_list* list, KSV3_node* position)
@@ -244,6 +304,21 @@ KSV3_implication_list* KSV3_v_node::implied_by_list(KSV3_implication_list_type t
     if (!list)
         list = std::make_unique<KSV3_implication_list>(implies ? "implied_by" : "replaces", this, type);
     return list.get();
+}
+
+void KSV3_v_node::contact_replaced_by(KSV3_v_node* node)
+{
+    if (node == nullptr)
+        return;
+    if (KSV3_d_node* dimension = node->dnode())
+        dimension->set_contact();
+    replacement_for_lnk(node);
+}
+
+void KSV3_v_node::contact_replaced_by(const KSV3_v_node_stack& nodes)
+{
+    for (std::int32_t i = 0; i < nodes.size() && nodes[i] != nullptr; ++i)
+        contact_replaced_by(nodes[i]);
 }
 
 void KSV3_v_node::replaces_for_lnk(const KSV3_v_node_stack& nodes)

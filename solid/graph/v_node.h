@@ -10,24 +10,28 @@
 // a worse reported status is pushed on along the node's status-dependent
 // bonds. Lists the node owns are made on first use and erased with it.
 
+#include "numeric/managed_ptr.h"
+#include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_globals.h"
 #include "solid/foundation/node.h"
 #include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/implication_list.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/text_label.h"
-#include "solid/api/ksv3_globals.h"
 
 #include <cstdint>
 #include <memory>
 
 class KSV3_cf_node;
+class KSV3_checksum_data;
 class KSV3_d_node;
 class KSV3_defining_object;
 class KSV3_dependee;
 class KSV3_dependee_list;
 class KSV3_drag_data;
 class KSV3_e_node;
+class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
@@ -36,6 +40,7 @@ class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
 
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
+using KSV3_dimension_data_ptr = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_dimension_data>;
 
 class KSV3_v_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:
@@ -64,9 +69,13 @@ public:
     // Serial number of the node's journal handle.
     std::int32_t io_serial() const noexcept { return m_io_serial; }
 
-    // The host's pointer for the node and the frustum it is read through;
-    // null for a node the solver made itself.
-    void* frustum_pointer() const noexcept { return m_application; }
+    // Whether the node is out of the solve; kinds with ends decide.
+    virtual bool dormant() const { return false; }
+    // Adds the node to a checksum; vertex nodes add nothing, so dimensions
+    // never change a checksum.
+    virtual void add_to_checksum(KSV3_checksum_data*) const {}
+    // The frustum the host's pointer of a node without dimension data is
+    // read through; null for a node the solver made itself.
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
     void set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept
     {
@@ -84,9 +93,42 @@ public:
     virtual KSV3_d_node* dnode() { return nullptr; }
     virtual KSV3_r_node* rnode() { return nullptr; }
     virtual KSV3_e_node* enode() { return nullptr; }
+    virtual KSV3_inequality_d_node* inequality_d_node() { return nullptr; }
+    virtual bool a_bounded_dimension() const { return false; }
+    // Whether the node's value is held rigidly; kinds with values decide.
+    virtual bool rigid() const { return false; }
     bool a_d_node() { return dnode() != nullptr; }
+    KSV3_d_node* actual_d_node() { return dnode(); }
+    KSV3_e_node* actual_e_node() { return enode(); }
+    KSV3_r_node* actual_r_node() { return rnode(); }
     bool an_e_node() { return enode() != nullptr; }
     bool an_r_node() { return rnode() != nullptr; }
+
+    // --- dimension data ------------------------------------------------------------
+    // The dimension behind the node, null when none.
+    virtual KSV3_dimension_data* dimension_data() const { return m_dimension_data.get(); }
+    // Another share of the node's dimension data.
+    KSV3_dimension_data_ptr dimension_data_ptr() const { return m_dimension_data; }
+    // Shares data and hands it the node's globals.
+    void set_dimension_data(const KSV3_dimension_data_ptr& data);
+    // The host's pointer: its dimension's when the node has dimension data,
+    // else the one set with set_external_pointer; null without one.
+    virtual void* application_pointer() const;
+    void* frustum_pointer() const { return application_pointer(); }
+    // The dimension data carries a host dimension.
+    bool external() const;
+    // A host dimension and no internal one.
+    virtual bool user() const;
+    // With check_imported an imported node answers imported_system;
+    // otherwise a node without dimension data, or whose internal dimension
+    // is not persistent, is the solver's own.
+    virtual bool system(bool check_imported) const;
+    // Sends the output status to the host with the status it replaces (the
+    // previous one to undo to the start, the intermediate one to undo to the
+    // previous evaluation, unknown
+    // otherwise), both as the host's version reads them; nothing for the
+    // solver's own nodes.
+    virtual void apply_output_status(KSV3_undo_mode mode);
 
     // --- internal status --------------------------------------------------
     KSV3_node_status status() const noexcept { return m_status[status_slot()]; }
@@ -152,6 +194,13 @@ public:
     KSV3_implication_list* implied_by_list(KSV3_implication_list_type type);
     void add_to_all_implies(KSV3_v_node* node) { implies_list(KSV3_IMPLICATION_IMPLIES)->add(node); }
     void replacement_for_lnk(KSV3_v_node* node) { implies_list(KSV3_IMPLICATION_LNK)->add(node); }
+    // The assembly manager's replacements and replaces lists, made when missing.
+    KSV3_implication_list* lnk_replacements_list() { return implies_list(KSV3_IMPLICATION_LNK); }
+    KSV3_implication_list* lnk_replaces_list() { return implied_by_list(KSV3_IMPLICATION_LNK); }
+    // Marks a dimension node as a contact, then records it as a replacement
+    // of this node; the stack form does so for every node, up to the first null.
+    void contact_replaced_by(KSV3_v_node* node);
+    void contact_replaced_by(const KSV3_v_node_stack& nodes);
     // This node joins the replacements list of every node of the stack.
     void replaces_for_lnk(const KSV3_v_node_stack& nodes);
     // True when the implied-by list has exactly two entries, one naming an
@@ -225,9 +274,10 @@ private:
                             bool follow_all);
 
     std::int32_t m_io_serial;               // journal handle's serial number
-    void* m_application = nullptr;          // the host's pointer; not owned
+    void* m_application = nullptr;          // the host's pointer without dimension data; not owned
     KSV3_base_frustum* m_frustum = nullptr; // not owned
     std::int32_t m_creation_number;         // order of creation across the system
+    KSV3_dimension_data_ptr m_dimension_data;
     bool m_ignore = false;
     // Normal, jiggled and jiggled-dimension statuses.
     KSV3_node_status m_status[3] = {KSV3_NS_UNSET, KSV3_NS_UNSET, KSV3_NS_UNSET};

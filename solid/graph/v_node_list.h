@@ -4,6 +4,7 @@
 
 #include "solid/foundation/node_list.h"
 
+class KSV3_checksum_data;
 class KSV3_partition;
 
 // A node list that a partition may own.
@@ -27,11 +28,16 @@ private:
 class KSV3_v_node_list : public KSV3_partition_node_list {
 public:
     using KSV3_partition_node_list::KSV3_partition_node_list;
+    // Adds every member that is neither the solver's own nor dormant.
+    void add_to_checksum(KSV3_checksum_data* checksum) const;
 };
 
 class KSV3_g_node_list : public KSV3_partition_node_list {
 public:
     using KSV3_partition_node_list::KSV3_partition_node_list;
+    // Adds every member that is neither the solver's own (persistent or
+    // not) nor dormant.
+    void add_to_checksum(KSV3_checksum_data* checksum) const;
 };
 
 // The partition owning the list a node is in, or null.

@@ -1,10 +1,14 @@
 #include "solid/graph/basic_g_node.h"
 
 #include "graph_test_globals.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -283,6 +287,148 @@ TEST_F(g_node_fixture, JiggleFactorTakesTheIteratorsFactor)
     EXPECT_DOUBLE_EQ(n->jiggle_factor(), 1.3);
     n->initialise(1);
     EXPECT_EQ(n->jiggle_index(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A node kind that can be fixed: answers the fixed type it is given.
+struct fixable_node : KSV3_basic_g_node {
+    using KSV3_basic_g_node::KSV3_basic_g_node;
+    KSV3_fixed_type fixed_type(bool) const override { return fixed_as; }
+    KSV3_fixed_type fixed_as = KSV3_FT_FREE;
+};
+
+TEST_F(g_node_fixture, FixednessPredicatesReadTheFixedType)
+{
+    struct row {
+        std::int32_t fixed_type;
+        bool free, lc_fixed, fixed_not_dragged, fixed, effectively_fixed, p_fixed;
+    };
+    const row rows[] = {
+        {0, true, false, false, false, false, false}, {1, true, false, false, false, false, false},
+        {2, true, false, false, false, false, false}, {3, false, true, false, false, false, false},
+        {5, false, true, false, false, false, false}, {6, false, true, true, false, true, false},
+        {7, false, true, true, true, false, false},   {8, false, true, false, false, false, true},
+    };
+    auto* n = new fixable_node(&globals, &list);
+    n->set_geometry_type(KSV3_GT_LINE);
+    for (const row& r : rows) {
+        n->fixed_as = static_cast<KSV3_fixed_type>(r.fixed_type);
+        EXPECT_EQ(n->free(), r.free) << r.fixed_type;
+        EXPECT_EQ(n->lc_fixed(), r.lc_fixed) << r.fixed_type;
+        EXPECT_EQ(n->not_free(), r.lc_fixed) << r.fixed_type;
+        EXPECT_EQ(n->fixed_not_dragged(), r.fixed_not_dragged) << r.fixed_type;
+        EXPECT_EQ(n->not_moving(), r.fixed_not_dragged) << r.fixed_type;
+        EXPECT_EQ(n->fixed_geom(), r.fixed_not_dragged) << r.fixed_type;
+        EXPECT_EQ(n->fixed(), r.fixed) << r.fixed_type;
+        EXPECT_EQ(n->effectively_fixed(), r.effectively_fixed) << r.fixed_type;
+        EXPECT_EQ(n->p_fixed(), r.p_fixed) << r.fixed_type;
+        EXPECT_EQ(n->temporarily_free(), r.fixed_type == 1);
+        EXPECT_EQ(n->was_fixed_for_drag(), r.fixed_type == 2);
+        EXPECT_EQ(n->fixed_for_local_solve(), r.fixed_type == 3);
+    }
+    // Without geometry a fixed node is not fixed geometry.
+    n->set_geometry_type(KSV3_basic_g_node::no_geometry_type);
+    n->fixed_as = KSV3_FT_HOST_FIXED;
+    EXPECT_FALSE(n->fixed_geom());
+    // A plain node is free.
+    EXPECT_TRUE(node(KSV3_GT_POINT)->free());
+}
+
+TEST_F(g_node_fixture, SingleTypePredicatesMatchTheirCodes)
+{
+    using predicate = bool (KSV3_basic_g_node::*)() const noexcept;
+    const std::pair<predicate, std::int32_t> rows[] = {
+        {&KSV3_basic_g_node::a_point, 0},
+        {&KSV3_basic_g_node::a_line, 1},
+        {&KSV3_basic_g_node::a_circle, 2},
+        {&KSV3_basic_g_node::an_ellipse, 3},
+        {&KSV3_basic_g_node::a_plane, 4},
+        {&KSV3_basic_g_node::a_cylinder, 5},
+        {&KSV3_basic_g_node::a_sphere, 6},
+        {&KSV3_basic_g_node::a_torus, 7},
+        {&KSV3_basic_g_node::a_cone, 8},
+        {&KSV3_basic_g_node::a_parametric_curve, 9},
+        {&KSV3_basic_g_node::a_spline_curve, 10},
+        {&KSV3_basic_g_node::a_sweep_surface, 12},
+        {&KSV3_basic_g_node::a_spin_surface, 13},
+        {&KSV3_basic_g_node::a_para_surface, 14},
+        {&KSV3_basic_g_node::a_spline_surface, 15},
+        {&KSV3_basic_g_node::a_sweep_spline_surface, 16},
+        {&KSV3_basic_g_node::a_spin_spline_surface, 17},
+        {&KSV3_basic_g_node::a_set, 18},
+        {&KSV3_basic_g_node::a_relative_transform_node, 20},
+        {&KSV3_basic_g_node::a_linear_pattern, 21},
+        {&KSV3_basic_g_node::a_circular_pattern, 22},
+        {&KSV3_basic_g_node::a_number, 24},
+        {&KSV3_basic_g_node::a_vector, 25},
+        {&KSV3_basic_g_node::a_ladder_class, 26},
+        {&KSV3_basic_g_node::no_geometry, 28},
+        {&KSV3_basic_g_node::a_star_node, 29},
+    };
+    KSV3_basic_g_node* n = node();
+    for (const auto& [is, code] : rows) {
+        for (const auto& [other, other_code] : rows) {
+            n->set_geometry_type(other_code);
+            EXPECT_EQ((n->*is)(), code == other_code) << code << " asked of " << other_code;
+        }
+    }
+    const std::tuple<std::int32_t, bool, bool, bool> groups[] = {
+        // type, pattern, generated surface, sweep or sweep spline
+        {21, true, false, false}, {22, true, false, false}, {16, false, true, true},
+        {17, false, true, false}, {12, false, false, true}, {13, false, false, false},
+    };
+    for (const auto& [type, pattern, generated, sweep] : groups) {
+        n->set_geometry_type(type);
+        EXPECT_EQ(n->a_pattern_node(), pattern) << type;
+        EXPECT_EQ(n->a_generated_surface_g_node(), generated) << type;
+        EXPECT_EQ(n->a_sweep_or_sweep_spline_surface(), sweep) << type;
+    }
+}
+
+TEST_F(g_node_fixture, ComputationStatusGivesAnAccuracy)
+{
+    const std::pair<std::int32_t, KSV3_compute_accuracy> rows[] = {{1, 3}, {2, 4}, {3, 2}, {4, 1}, {0, 0}, {-8, 0}};
+    KSV3_basic_g_node* n = node(KSV3_GT_POINT);
+    for (const auto& [status, accuracy] : rows) {
+        n->set_compute_accuracy(KSV3_basic_g_node::not_computed);
+        n->set_compute_accuracy_from_computation(status);
+        EXPECT_EQ(n->compute_accuracy(), accuracy) << status;
+    }
+}
+
+TEST_F(g_node_fixture, LinkListsAreMadeOnFirstUse)
+{
+    KSV3_basic_g_node* n = node(KSV3_GT_PLANE);
+    using reader = KSV3_node_list* (KSV3_basic_g_node::*)() const noexcept;
+    using maker = KSV3_node_list* (KSV3_basic_g_node::*)();
+    const std::tuple<reader, maker, const char*> rows[] = {
+        {&KSV3_basic_g_node::hr_list, &KSV3_basic_g_node::verify_hr_list, "hr_list"},
+        {&KSV3_basic_g_node::h4_list, &KSV3_basic_g_node::verify_h4_list, "h4_list"},
+        {&KSV3_basic_g_node::dormant_hr_list, &KSV3_basic_g_node::verify_dormant_hr_list, "dormant_hr_list"},
+        {&KSV3_basic_g_node::dormant_h3_list, &KSV3_basic_g_node::verify_dormant_h3_list, "dormant_h3_list"},
+        {&KSV3_basic_g_node::dormant_h4_list, &KSV3_basic_g_node::verify_dormant_h4_list, "dormant_h4_list"},
+    };
+    EXPECT_EQ(n->n_active_r(), 0);
+    for (const auto& [read, make, name] : rows) {
+        EXPECT_EQ((n->*read)(), nullptr) << name;
+        KSV3_node_list* made = (n->*make)();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ((n->*make)(), made) << "made once";
+        EXPECT_EQ((n->*read)(), made) << name;
+    }
+    for (auto* list : {n->hr_list(), n->h4_list(), n->dormant_hr_list()})
+        for (auto* other : {n->h3_list(), n->dormant_h3_list(), n->dormant_h4_list()})
+            EXPECT_NE(list, other);
+    KSV3_node_list* links = n->hr_list();
+    auto* first = new KSV3_node(links);
+    auto* second = new KSV3_node(links);
+    EXPECT_EQ(n->n_active_r(), 2);
+    second->erase();
+    first->erase();
+    EXPECT_EQ(n->n_active_r(), 0);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "solid/graph/bond_data.h"
 
 #include "solid/foundation/pos_3d.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_test_globals.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/graph/dimension_data.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -263,6 +267,45 @@ TEST(support_relationship, EqualityIgnoresDimensionAndEndOrder)
     other = base;
     other.rigid = true;
     EXPECT_FALSE(other == base);
+}
+
+} // namespace
+
+namespace {
+
+TEST(bond_data, TangentAlignmentComesFromTheDimensionOfATangency)
+{
+    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    data.set_tan_alignment(KSV3_TAN_ALIGNMENT_OPPOSITE);
+    struct row {
+        bool with_data;
+        dimension_type type;
+        KSV3_tan_alignment stored;
+        KSV3_tan_alignment answer;
+    };
+    const row rows[] = {
+        {true, TANGENT, KSV3_TAN_ALIGNMENT_EQUAL, KSV3_TAN_ALIGNMENT_OPPOSITE},
+        {true, DISTANCE, KSV3_TAN_ALIGNMENT_EQUAL, KSV3_TAN_ALIGNMENT_FREE},
+        {false, TANGENT, KSV3_TAN_ALIGNMENT_EQUAL, KSV3_TAN_ALIGNMENT_EQUAL},
+        {false, DISTANCE, KSV3_TAN_ALIGNMENT_CURRENT, KSV3_TAN_ALIGNMENT_CURRENT},
+    };
+    for (const row& r : rows) {
+        KSV3_bond_data bond(nullptr, nullptr, r.type);
+        bond.load_tan_alignment(r.stored);
+        if (r.with_data)
+            bond.load_dim_data(&data);
+        EXPECT_EQ(bond.tan_alignment(), r.answer) << r.with_data << " " << r.type;
+        EXPECT_EQ(bond.tangent_alignment_equal(), r.answer == KSV3_TAN_ALIGNMENT_EQUAL);
+        EXPECT_EQ(bond.tangent_alignment_fixed(), r.answer != KSV3_TAN_ALIGNMENT_FREE);
+    }
+}
+
+TEST(bond_data, GtypeIsThePlacedGeometrysType)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry cylinder(&globals, nullptr, KSV3_GT_CYLINDER, nullptr);
+    EXPECT_EQ(KSV3_bond_data(&cylinder, nullptr, DISTANCE).gtype(), KSV3_GT_CYLINDER);
+    EXPECT_EQ(KSV3_bond_data().gtype(), KSV3_bond_data::no_geometry);
 }
 
 } // namespace

@@ -48,6 +48,15 @@ TEST(geo_data, BondsAreReadThroughTheIndex)
     EXPECT_EQ(record->value(1), 10.0);
     record->set_bond_index(2, 7);
     EXPECT_EQ(record->value(2), 70.0);
+
+    // The defining transform comes from the bond the index names.
+    KSV3_transform_3d moved;
+    moved.set_translation(KSV3_vec_3d(0.0, 5.0, 0.0));
+    record->bond(2).load_positioning_transform(moved);
+    EXPECT_EQ(record->defined_by_transform(2).translation().y, 5.0);
+    EXPECT_EQ(record->defined_by_transform(3).translation().y, 0.0) << "bond 3 is another record";
+    record->set_bond_index(3, 7);
+    EXPECT_EQ(record->defined_by_transform(3).translation().y, 5.0);
 }
 
 TEST(geo_data, CopyHasSeparateBondValuesOwnedByTheCopy)

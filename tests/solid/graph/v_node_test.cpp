@@ -2,9 +2,12 @@
 
 #include "graph_test_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/geometry/application_frustum.h"
 #include "solid/geometry/current_solver_stage.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/copy_d_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/lnk_gather_v_node_stack.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -428,6 +432,160 @@ TEST_F(graph_fixture, ResetForComputeKeepsAbortedStatusOnlyWhileComputing)
         EXPECT_EQ(n->aborted_status(), c.after) << c.stage << " " << c.before;
         EXPECT_EQ(n->status(), KSV3_NS_RESOLVED);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct status_report {
+    KSV3_d_node_status old_status;
+    KSV3_d_node_status new_status;
+    void* dimension;
+};
+std::vector<status_report> reports;
+
+struct reported_fixture : graph_fixture {
+    reported_fixture()
+    {
+        reports.clear();
+        KSV3_frustum_functions table{};
+        table.d_status = [](KSV3_d_node_status old_status, KSV3_d_node_status new_status, void* ad) {
+            reports.push_back({old_status, new_status, ad});
+        };
+        frustum.set_functions(&table);
+    }
+    KSV3_dimension_data_ptr host_data() { return KSV3_dimension_data_ptr(new KSV3_dimension_data(&host, &frustum)); }
+    KSV3_dimension_data_ptr internal_data(bool persistent)
+    {
+        return KSV3_dimension_data_ptr(
+            new KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 2.0, persistent)));
+    }
+
+    int application = 0;
+    int dimension_system = 0;
+    int host = 0; // the host's dimension
+    KSV3_application_frustum frustum{&system, &application, &dimension_system};
+};
+
+TEST_F(reported_fixture, DimensionDataDecidesUserSystemAndExternal)
+{
+    struct row {
+        int data; // 0 none, 1 host, 2 persistent internal, 3 solver's internal
+        bool external, user, system;
+    };
+    const row rows[] = {
+        {0, false, false, true}, {1, true, true, false}, {2, false, false, false}, {3, false, false, true}};
+    for (const row& r : rows) {
+        KSV3_v_node* n = node();
+        if (r.data == 1)
+            n->set_dimension_data(host_data());
+        else if (r.data > 1)
+            n->set_dimension_data(internal_data(r.data == 2));
+        EXPECT_EQ(n->external(), r.external) << r.data;
+        EXPECT_EQ(n->user(), r.user) << r.data;
+        EXPECT_EQ(n->system(false), r.system) << r.data;
+        EXPECT_EQ(n->application_pointer(), r.data == 1 ? &host : nullptr);
+        EXPECT_EQ(n->frustum_pointer(), n->application_pointer());
+        // An imported node answers its imported-system flag when asked to.
+        n->set_imported();
+        EXPECT_FALSE(n->system(true)) << r.data;
+        n->set_imported_system();
+        EXPECT_TRUE(n->system(true)) << r.data;
+        EXPECT_EQ(n->system(false), r.system) << r.data;
+    }
+}
+
+TEST_F(reported_fixture, DimensionDataIsSharedAndFollowsThePartitionsGlobals)
+{
+    KSV3_dimension_data_ptr data = host_data();
+    auto* first = new KSV3_v_node(&system, &list_a);
+    first->set_dimension_data(data);
+    EXPECT_EQ(data->globals(), &globals_a) << "the node took its partition's globals first";
+    auto* second = new KSV3_v_node(&system, &list_a);
+    second->set_dimension_data(first->dimension_data_ptr());
+    EXPECT_EQ(second->dimension_data(), first->dimension_data());
+    second->move_to_list(&list_b);
+    EXPECT_EQ(data->globals(), &globals_b);
+
+    // A copy answers its original's dimension.
+    auto* original = dimension(DISTANCE);
+    original->set_dimension_data(data);
+    auto* copy = new KSV3_copy_d_node(&system, geometry(), geometry(), original, &list_a);
+    EXPECT_EQ(copy->dimension_data(), data.get());
+    EXPECT_EQ(copy->application_pointer(), &host);
+    EXPECT_TRUE(copy->user());
+}
+
+TEST_F(reported_fixture, OutputStatusReachesTheHostWithTheStatusItReplaces)
+{
+    KSV3_v_node* n = node();
+    n->set_dimension_data(host_data());
+    n->set_output_status(KSV3_D_NOT_SOLVED);
+    n->record_previous_output_status();
+    n->set_inter_from_current();
+    n->set_output_status(KSV3_D_BETWEEN_FIXED);
+    n->set_inter_from_current();
+    n->set_output_status(KSV3_D_NOT_CONSISTENT_DIMENSIONS);
+
+    n->apply_output_status(KSV3_UNDO_TO_INITIAL);
+    n->apply_output_status(KSV3_UNDO_TO_PREVIOUS);
+    n->apply_output_status(static_cast<KSV3_undo_mode>(2));
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].old_status, KSV3_D_NOT_SOLVED);
+    EXPECT_EQ(reports[1].old_status, KSV3_D_BETWEEN_FIXED);
+    EXPECT_EQ(reports[2].old_status, KSV3_D_UNKNOWN);
+    for (const status_report& r : reports) {
+        EXPECT_EQ(r.new_status, KSV3_D_NOT_CONSISTENT_DIMENSIONS);
+        EXPECT_EQ(r.dimension, &host);
+    }
+
+    // A host of behaviour 240 hears the plain not-consistent status, and
+    // not-changed for a dimension between fixed geometry.
+    reports.clear();
+    ASSERT_EQ(globals_a.user_settings()->set_option2(30000, 240), KSV3_SET_OPT_OK_CHANGE);
+    n->apply_output_status(KSV3_UNDO_TO_PREVIOUS);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].old_status, KSV3_D_NOT_CHANGED);
+    EXPECT_EQ(reports[0].new_status, KSV3_D_NOT_CONSISTENT);
+
+    // The solver's own nodes tell the host nothing.
+    reports.clear();
+    KSV3_v_node* own = node();
+    own->set_dimension_data(internal_data(false));
+    own->apply_output_status(KSV3_UNDO_TO_INITIAL);
+    node()->apply_output_status(KSV3_UNDO_TO_INITIAL);
+    EXPECT_TRUE(reports.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(graph_fixture, ContactReplacementsAreMarkedAndPaired)
+{
+    KSV3_v_node* replaced = node();
+    KSV3_d_node* contact = dimension(DISTANCE);
+    KSV3_d_node* other = dimension(ANGLE);
+    KSV3_v_node* plain = node();
+    replaced->contact_replaced_by(contact);
+    EXPECT_TRUE(contact->lnk_contact());
+    EXPECT_TRUE(replaced->lnk_replacements_list()->names(contact));
+    EXPECT_TRUE(contact->lnk_replaces_list()->names(replaced));
+    EXPECT_EQ(replaced->lnk_replacements_list()->name(), std::string("replacements"));
+
+    KSV3_v_node_stack stack;
+    stack.push(nullptr);
+    stack.push(plain);
+    stack.push(other);
+    KSV3_v_node* later = node();
+    later->contact_replaced_by(stack);
+    EXPECT_TRUE(other->lnk_contact());
+    EXPECT_TRUE(later->lnk_replacements_list()->names(other));
+    EXPECT_TRUE(later->lnk_replacements_list()->names(plain)) << "a vertex node is recorded without a mark";
+    EXPECT_EQ(later->lnk_replacements_list()->count(), 2) << "stops at the null";
+    EXPECT_EQ(contact->actual_d_node(), contact);
+    EXPECT_EQ(plain->actual_d_node(), nullptr);
 }
 
 } // namespace

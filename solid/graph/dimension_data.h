@@ -1,0 +1,78 @@
+#pragma once
+// KSV3_dimension_data: the dimension behind a dimension node, shared by
+// reference count between the node and its copies. It is either the host's
+// dimension (an opaque pointer the host reads and is told about through its
+// frustum) or an internal dimension the solver made, which it owns.
+
+#include "solid/graph/dimension_type.h"
+#include "solid/journal/call_back_enums.h"
+
+#include <memory>
+
+class KSV3_base_frustum;
+class KSV3_ksv3_globals;
+
+// A dimension the solver made for itself. A persistent one survives a solve
+// and counts as the user's; any other is the solver's own.
+class KSV3_internal_dimension {
+public:
+    KSV3_internal_dimension(const KSV3_internal_dimension&) = default;
+    KSV3_internal_dimension& operator=(const KSV3_internal_dimension&) = delete;
+    KSV3_internal_dimension(dimension_type type, double value, bool persistent) noexcept
+        : m_type(type), m_value(value), m_persistent(persistent)
+    {
+    }
+    virtual ~KSV3_internal_dimension() = default;
+    virtual std::unique_ptr<KSV3_internal_dimension> clone() const
+    {
+        return std::make_unique<KSV3_internal_dimension>(*this);
+    }
+
+    dimension_type type() const noexcept { return m_type; }
+    double value() const noexcept { return m_value; }
+    bool persistent() const noexcept { return m_persistent; }
+
+private:
+    dimension_type m_type;
+    double m_value;
+    bool m_persistent;
+};
+
+class KSV3_dimension_data {
+public:
+    // The host's dimension, reported through frustum.
+    KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum) noexcept
+        : m_external(host_dimension), m_frustum(frustum)
+    {
+    }
+    // An internal dimension; the data owns it.
+    explicit KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal) noexcept
+        : m_internal(std::move(internal))
+    {
+    }
+    KSV3_dimension_data(const KSV3_dimension_data&) = delete;
+    KSV3_dimension_data& operator=(const KSV3_dimension_data&) = delete;
+    virtual ~KSV3_dimension_data() = default;
+
+    // The host's dimension, or null for an internal one.
+    void* external() const noexcept { return m_external; }
+    KSV3_internal_dimension* internal() const noexcept { return m_internal.get(); }
+    KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
+    KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
+    void set_globals(KSV3_ksv3_globals* globals) noexcept { m_globals = globals; }
+
+    // How the two ends of a tangency align; free unless told.
+    KSV3_tan_alignment tan_alignment() const noexcept { return m_tan_alignment; }
+    void set_tan_alignment(KSV3_tan_alignment alignment) noexcept { m_tan_alignment = alignment; }
+
+    // Tells the host that its dimension's status went from old_status to
+    // new_status; nothing for an internal dimension.
+    void report_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status) const;
+
+private:
+    void* m_external = nullptr;                          // the host's; not owned
+    KSV3_base_frustum* m_frustum = nullptr;              // not owned
+    std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
+    KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
+    KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
+};
