@@ -6,7 +6,9 @@
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
+#include "solid/foundation/application_data_checking.h"
 #include "solid/foundation/behaviour_versioning.h"
+#include "solid/foundation/safe_file.h"
 #include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/version.h"
 #include "solid/geometry/application_frustum.h"
@@ -166,6 +168,78 @@ int KSV3_dimension_system::journal_by_name(const char* name, std::uint32_t optio
     if (!opened)
         system.close_journal();
     return opened ? 1 : 0;
+}
+
+void KSV3_dimension_system::set_option(KSV3_option option)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::set_option", "KSV3_set_option");
+    KSV3_journalling& j = call.record();
+    j << option << jendl;
+    idim(*this).set_option(option);
+    j << option << jendl;
+}
+
+int KSV3_dimension_system::journal(const char* name)
+{
+    KSV3_idimension_system& system = idim(*this);
+    const bool already_open = KSV3_system_journal_file(*this) != nullptr;
+    const bool opened = !already_open && name != nullptr && system.open_journal_by_name(name);
+    // Written after the opening, so that it is the first record of a new journal.
+    const bool named = name != nullptr && name[0] != '\0' && std::strcmp(name, "ksv3.jou") != 0;
+    {
+        KSV3_api_call call(*this, "KSV3_dimension_system::journal", named ? "KSV3_journal2" : "KSV3_journal");
+        KSV3_journalling& j = call.record();
+        if (named)
+            quote(j, name);
+        j << jendl;
+        if (named)
+            quote(j, name);
+        j << returning;
+        boolean(j, opened ? 1 : 0) << jendl;
+    }
+    if (!opened)
+        system.close_journal();
+    return opened ? 1 : 0;
+}
+
+int KSV3_dimension_system::journal_by_ptr(const KSV3_file* file, std::uint32_t options, std::int32_t level)
+{
+    KSV3_idimension_system& system = idim(*this);
+    const std::uint32_t taken = file == nullptr || file->file == nullptr ? 0U : options;
+    const std::uint32_t stored = (taken & KSV3_JOU_OPT_XMIT_INC) != 0 ? taken | KSV3_JOU_OPT_XMIT : taken;
+    system.set_jou_opts(stored, level);
+    bool opened = false;
+    if ((taken & KSV3_JOU_OPT_ON) != 0) {
+        opened = system.open_journal_by_ptr(file);
+        if (opened)
+            system.set_frust_journalling((taken & KSV3_JOU_OPT_FRU_OFF) == 0);
+        else
+            system.set_jou_opts(0, level);
+    }
+    {
+        KSV3_api_call call(*this, "KSV3_dimension_system::journal_by_ptr", "KSV3_journal_by_ptr");
+        KSV3_journalling& j = call.record();
+        write_journal_options(contents(j, file), options) << level << jendl;
+        if (opened)
+            system.xmit_into_journal(8, true, false, true);
+        write_journal_options(contents(j, file), options) << level << returning;
+        boolean(j, opened ? 1 : 0) << jendl;
+    }
+    if (!opened)
+        system.close_journal();
+    return opened ? 1 : 0;
+}
+
+KSV3_outcome KSV3_dimension_system::set_application_data_checking(std::int32_t mode)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::set_application_data_checking",
+                       "KSV3_set_application_data_checking");
+    KSV3_journalling& j = call.record();
+    const auto named = static_cast<KSV3_data_checking_mode>(mode);
+    j << named << jendl;
+    const KSV3_outcome result = idim(*this).set_application_data_checking(mode);
+    j << named << returning << result << jendl;
+    return result;
 }
 
 int KSV3_dimension_system::get_version(KSV3_version_info* version)

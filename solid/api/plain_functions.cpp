@@ -47,6 +47,31 @@ int KSV3_journal_by_name(KSV3_dimension_system* system, const char* name, unsign
     return system->journal_by_name(name, options, level);
 }
 
+int KSV3_journal_by_ptr(KSV3_dimension_system* system, const KSV3_file* file, unsigned options, int level)
+{
+    return system->journal_by_ptr(file, options, level);
+}
+
+int KSV3_journal(KSV3_dimension_system* system)
+{
+    return system->journal("ksv3.jou");
+}
+
+int KSV3_journal2(KSV3_dimension_system* system, const char* name)
+{
+    return system->journal(name);
+}
+
+void KSV3_set_option(KSV3_dimension_system* system, KSV3_option option)
+{
+    system->set_option(option);
+}
+
+KSV3_outcome KSV3_set_application_data_checking(KSV3_dimension_system* system, int mode)
+{
+    return system->set_application_data_checking(mode);
+}
+
 int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version)
 {
     return system->get_version(version);
