@@ -11,6 +11,7 @@
 class KSV3_base_frustum;
 class KSV3_distanced_node;
 class KSV3_geometry;
+class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 
 class KSV3_g_node : public KSV3_basic_g_node {
@@ -28,6 +29,17 @@ public:
     void erase() override;
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
+    // Also forgets the node's partition copies.
+    void initialise(std::int32_t mode) override;
+
+    // The node's copy record: plain from construction, replaced when the
+    // node becomes a copy.
+    KSV3_i_copy_g_node_data& copy_data() const noexcept { return *m_copy_data; }
+    // The node becomes the partition copy of original.
+    void set_partition_copy_of(KSV3_g_node* original);
+    // A copy of this node in its own list, standing for it inside a super
+    // set; the list owns it.
+    KSV3_g_node* create_superset_copy();
 
     // The node's geometry, null until given; the node owns it and tells it
     // its node.
@@ -54,6 +66,7 @@ public:
 
 private:
     std::unique_ptr<KSV3_geometry> m_geometry;
+    std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
