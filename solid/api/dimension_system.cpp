@@ -18,6 +18,8 @@
 #include "solid/journal/journal_records.h"
 #include "solid/journal/journaller.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -470,4 +472,91 @@ KSV3_task_outcome KSV3_dimension_system::run_single_task(void* tasks, int index)
         static_cast<KSV3_task_outcome>(idim(*this).run_single_task(static_cast<KSV3_int_task_manager*>(tasks), index));
     j << static_cast<const void*>(tasks) << index << returning << result << jendl;
     return result;
+}
+
+namespace {
+
+// The host's label text as the system keeps it (null stays null): at most
+// 255 characters, ended at the first control character, and a text that
+// was longer ends in "..." after its first 252 characters.
+class label_text {
+public:
+    explicit label_text(const char* text) : m_given(text != nullptr)
+    {
+        if (text == nullptr)
+            return;
+        const std::size_t length = std::strlen(text) + 1;
+        const std::size_t kept = std::min(length, m_text.size());
+        std::memcpy(m_text.data(), text, kept);
+        m_text[kept - 1] = '\0';
+        for (char& c : m_text) {
+            const auto code = static_cast<unsigned char>(c);
+            if (code == 0)
+                break;
+            if (code < 32 || code == 127) {
+                c = '\0';
+                break;
+            }
+        }
+        if (length > m_text.size())
+            std::memcpy(&m_text[252], "...", 3);
+    }
+    const char* get() const noexcept { return m_given ? m_text.data() : nullptr; }
+
+private:
+    std::array<char, 256> m_text{};
+    bool m_given;
+};
+
+template <class Node>
+void set_node_label(KSV3_dimension_system& system, const void* handle, Node* node, const char* tag, const char* text)
+{
+    const label_text label(text);
+    KSV3_api_call call(system, "KSV3_dimension_system::set_label", tag);
+    KSV3_journalling& j = call.record();
+    quote(j << handle, label.get()) << jendl;
+    system.implementation().graph_api()->set_label(node, label.get());
+    quote(j << handle, label.get()) << jendl;
+}
+
+} // namespace
+
+void KSV3_dimension_system::set_label(g_node* node, const char* text)
+{
+    set_node_label(*this, node, KSV3_basic_of(node), "KSV3_set_g_label", text);
+}
+
+void KSV3_dimension_system::set_label(d_node* node, const char* text)
+{
+    set_node_label(*this, node, static_cast<KSV3_v_node*>(KSV3_dimension_of(node)), "KSV3_set_d_label", text);
+}
+
+void KSV3_dimension_system::set_label(e_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_v_node*>(node), "KSV3_set_e_label", text);
+}
+
+void KSV3_dimension_system::set_label(p_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_basic_g_node*>(node), "KSV3_set_p_label", text);
+}
+
+void KSV3_dimension_system::set_label(r_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_v_node*>(node), "KSV3_set_r_label", text);
+}
+
+void KSV3_dimension_system::set_label(v_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_basic_g_node*>(node), "KSV3_set_v_label", text);
+}
+
+KSV3_outcome KSV3_dimension_system::use_bias(std::int32_t mask)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::use_bias", "KSV3_use_bias");
+    KSV3_journalling& j = call.record();
+    j << mask << jendl;
+    idim(*this).set_use_solving_biases(mask);
+    j << mask << returning << KSV3_OUTCOME_SUCCEEDED << jendl;
+    return KSV3_OUTCOME_SUCCEEDED;
 }

@@ -69,6 +69,19 @@ public:
     // Erases every node; the system stays.
     void erase_all();
 
+    // --- annotating and steering ---------------------------------------------------------
+    // The node's label: at most 255 characters, cut at the first control
+    // character; a longer text keeps 252 and "..."; null or "" removes it.
+    void set_label(g_node* node, const char* text);
+    void set_label(d_node* node, const char* text);
+    void set_label(e_node* node, const char* text);
+    void set_label(p_node* node, const char* text);
+    void set_label(r_node* node, const char* text);
+    void set_label(v_node* node, const char* text);
+    // Which kinds of user bias the solver applies (1 strong, 2 weak); a
+    // changed mask initialises the model.
+    KSV3_outcome use_bias(std::int32_t mask);
+
     // --- enquiries ----------------------------------------------------------------------
     // The host's geometries: at most count written into each array that is
     // not null; the answer is how many there are.

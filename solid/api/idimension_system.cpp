@@ -294,6 +294,14 @@ KSV3_outcome KSV3_idimension_system::set_application_data_checking(std::int32_t 
     return m_globals->set_application_data_checking(mode);
 }
 
+void KSV3_idimension_system::set_use_solving_biases(std::int32_t mask)
+{
+    if (mask == m_globals->ksv3_partition_globals()->apply_biases())
+        return;
+    initialise();
+    master_globals()->set_apply_biases(mask);
+}
+
 void KSV3_idimension_system::get_resolution(double* linear, double* size) const
 {
     if (linear != nullptr)

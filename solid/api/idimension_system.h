@@ -194,6 +194,10 @@ public:
     // them (the defaults when they are not valid) and re-synchronises the partitions.
     void set_resolution(double linear, double size);
 
+    // A mask other than the one in force initialises the model and becomes
+    // the applied bias mask of every partition.
+    void set_use_solving_biases(std::int32_t mask);
+
     // --- host output functions ---------------------------------------------------------
     void register_optional(const KSV3_register& functions);
     // The twenty counters to the host's function, with values 6 and 7 summed.

@@ -166,3 +166,38 @@ KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* task
 {
     return system->run_single_task(tasks, index);
 }
+
+void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_e_label(KSV3_dimension_system* system, e_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_p_label(KSV3_dimension_system* system, p_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask)
+{
+    return system->use_bias(mask);
+}

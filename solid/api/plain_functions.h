@@ -42,6 +42,14 @@ void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_
 void KSV3_erase_all(KSV3_dimension_system* system);
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
 
+void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
+void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);
+void KSV3_set_e_label(KSV3_dimension_system* system, e_node* node, const char* text);
+void KSV3_set_p_label(KSV3_dimension_system* system, p_node* node, const char* text);
+void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* text);
+void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text);
+KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
+
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);
 int KSV3_list_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers);
