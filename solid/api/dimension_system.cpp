@@ -560,3 +560,12 @@ KSV3_outcome KSV3_dimension_system::use_bias(std::int32_t mask)
     j << mask << returning << KSV3_OUTCOME_SUCCEEDED << jendl;
     return KSV3_OUTCOME_SUCCEEDED;
 }
+
+void KSV3_dimension_system::change_pointer(g_node* node, void* application)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::change_pointer", "KSV3_change_g_pointer");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
+    idim(*this).change_app_pointer(KSV3_basic_of(node), application, nullptr);
+    j << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
+}

@@ -78,6 +78,8 @@ public:
     void set_label(p_node* node, const char* text);
     void set_label(r_node* node, const char* text);
     void set_label(v_node* node, const char* text);
+    // The host's geometry is known by another pointer from now on; null is ignored.
+    void change_pointer(g_node* node, void* application);
     // Which kinds of user bias the solver applies (1 strong, 2 weak); a
     // changed mask initialises the model.
     KSV3_outcome use_bias(std::int32_t mask);

@@ -166,6 +166,9 @@ public:
     // Gives the node the application pointer and frustum (the node's own
     // system frustum when null); nothing for a null node.
     void change_app_pointer(KSV3_v_node* node, void* application, KSV3_base_frustum* frustum);
+    // The same for a geometry or set; the assembly-constraint component
+    // hears of an ordinary geometry's change.
+    void change_app_pointer(KSV3_basic_g_node* node, void* application, KSV3_base_frustum* frustum);
     // "***  ERROR - WARNING - text ***" on the standard output.
     static void internal_warning(const char* text);
 

@@ -201,3 +201,8 @@ KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask)
 {
     return system->use_bias(mask);
 }
+
+void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application)
+{
+    system->change_pointer(node, application);
+}

@@ -35,6 +35,18 @@ void* KSV3_g_node::application_pointer() const
     return cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
 }
 
+void KSV3_g_node::set_application_pointer(void* application)
+{
+    if (KSV3_i_geom_data* cache = m_geometry ? m_geometry->cache() : nullptr)
+        cache->set_external_pointer(static_cast<KSV3_application_geometry*>(application));
+}
+
+void KSV3_g_node::set_frustum(KSV3_base_frustum* frustum) noexcept
+{
+    if (m_geometry)
+        m_geometry->set_frustum(frustum);
+}
+
 void KSV3_g_node::erase()
 {
     while (!h_list()->empty())

@@ -29,6 +29,10 @@ public:
     void erase() override;
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
+    // The host's geometry is read through another pointer and frustum from
+    // now on; nothing for a node without geometry.
+    void set_application_pointer(void* application);
+    void set_frustum(KSV3_base_frustum* frustum) noexcept;
     // Also forgets the node's partition copies.
     void initialise(std::int32_t mode) override;
 

@@ -6,6 +6,10 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/vkt_callbacks.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/geometry.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/solve/partition.h"
 
@@ -109,4 +113,28 @@ TEST(labels_and_biases, UseBiasInitialisesOnlyOnAChange)
         const KSV3_partition& partition = *system.get()->implementation().graph()->unique_partition();
         EXPECT_EQ(partition.globals()->ksv3_partition_globals()->apply_biases(), r.mask);
     }
+}
+
+// A geometry changes its host pointer and is read through the system's own
+// frustum; the assembly-constraint component hears of it.
+TEST(labels_and_biases, ChangePointerRedirectsTheGeometry)
+{
+    static KSV3_g_node* heard = nullptr;
+    heard = nullptr;
+    host::solid_host host;
+    host::solid_system system(host);
+    g_node* a = system.add(host.add_point({0, 0, 0}));
+    host::solid_geometry* other = host.add_point({5, 0, 0});
+    KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*system.get());
+    KSV3_vkt_callbacks callbacks;
+    callbacks.user_data = &heard;
+    callbacks.change_pointer_fn = [](void*, KSV3_g_node* node) { heard = node; };
+    idim.globals()->set_vkt_callbacks(callbacks);
+    KSV3_change_g_pointer(system.get(), a, other);
+    EXPECT_EQ(KSV3_application_g_pointer(system.get(), a), other);
+    KSV3_g_node* node = KSV3_geometry_node_of(a)->gnode();
+    EXPECT_EQ(node->geometry()->frustum(), static_cast<KSV3_base_frustum*>(
+                                               system.get()->implementation().geometry_graph_globals().application_frustum()));
+    EXPECT_EQ(heard, node);
+    KSV3_change_g_pointer(system.get(), nullptr, other); // ignored
 }
