@@ -116,6 +116,23 @@ protected:
     const KSV3_sur_3d& m_surface;
 };
 
+// Residuals that are cosines of angles: converged at the floating-point
+// limit, acceptable within the angular resolution.
+class KSV3_sur_tp2_angle_data : public KSV3_sur_tp2_data {
+public:
+    using KSV3_sur_tp2_data::KSV3_sur_tp2_data;
+    bool converged(double f1, double f2) const override
+    {
+        const double r[2] = {f1, f2};
+        return all_below(r, 2, floating_point_limit);
+    }
+    bool acceptable(double f1, double f2) const override
+    {
+        const double r[2] = {f1, f2};
+        return all_below(r, 2, globals()->resnor());
+    }
+};
+
 } // namespace
 
 // The chord to a fixed point normal to both tangents.
@@ -155,10 +172,10 @@ private:
 };
 
 // The surface normal across the line, and the line through the normal line.
-class KSV3_ray_sur_tp_data : public KSV3_sur_tp2_data {
+class KSV3_ray_sur_tp_data : public KSV3_sur_tp2_angle_data {
 public:
     KSV3_ray_sur_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_ray_3d& line, const KSV3_sur_3d& surface)
-        : KSV3_sur_tp2_data(g, info, surface), m_origin(line.point()), m_direction(line.dir()->vec_3d()),
+        : KSV3_sur_tp2_angle_data(g, info, surface), m_origin(line.point()), m_direction(line.dir()->vec_3d()),
           m_size(model_size(g, surface, nullptr, &m_origin))
     {
     }
@@ -178,16 +195,6 @@ public:
         *d = (dot(across, f.n_v) - dot(w, f.pv)) / m_size;
         return true;
     }
-    bool converged(double f1, double f2) const override
-    {
-        const double r[2] = {f1, f2};
-        return all_below(r, 2, floating_point_limit);
-    }
-    bool acceptable(double f1, double f2) const override
-    {
-        const double r[2] = {f1, f2};
-        return all_below(r, 2, globals()->resnor());
-    }
 
 private:
     KSV3_vec_3d m_origin;
@@ -196,10 +203,10 @@ private:
 };
 
 // Both tangents across the plane normal.
-class KSV3_pla_sur_tp_data : public KSV3_sur_tp2_data {
+class KSV3_pla_sur_tp_data : public KSV3_sur_tp2_angle_data {
 public:
     KSV3_pla_sur_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_pla_3d& plane, const KSV3_sur_3d& surface)
-        : KSV3_sur_tp2_data(g, info, surface), m_normal(plane.dir()->vec_3d())
+        : KSV3_sur_tp2_angle_data(g, info, surface), m_normal(plane.dir()->vec_3d())
     {
     }
     bool evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u, double v) override
@@ -214,16 +221,6 @@ public:
         *c = dot(f.tv_u, m_normal);
         *d = dot(f.tv_v, m_normal);
         return true;
-    }
-    bool converged(double f1, double f2) const override
-    {
-        const double r[2] = {f1, f2};
-        return all_below(r, 2, floating_point_limit);
-    }
-    bool acceptable(double f1, double f2) const override
-    {
-        const double r[2] = {f1, f2};
-        return all_below(r, 2, globals()->resnor());
     }
 
 private:

@@ -134,7 +134,7 @@ public:
     void set_not_changed() { set_worse_status(KSV3_NS_NOT_CHANGED); }
     void set_not_consistent(KSV3_node_status status) { set_worse_status(status); }
     // The geometry status of the current copy.
-    KSV3_g_node_status ksv_status() const;
+    virtual KSV3_g_node_status ksv_status() const;
     KSV3_compute_accuracy compute_accuracy() const noexcept { return m_accuracy[current_copy()]; }
     KSV3_compute_accuracy compute_accuracy(KSV3_at_status at) const noexcept { return m_accuracy[copy_of(at)]; }
     void set_compute_accuracy(KSV3_compute_accuracy accuracy) noexcept { m_accuracy[current_copy()] = accuracy; }
@@ -149,10 +149,10 @@ public:
     {
         set_worse_output_status(KSV3_d_to_g_node_status(status));
     }
-    void record_previous_output_status() noexcept;
-    void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
+    virtual void record_previous_output_status() noexcept;
+    virtual void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
     void set_inter_from_current() noexcept { m_intermediate_output_status = m_output_status; }
-    void toggle_status(KSV3_undo_mode mode);
+    virtual void toggle_status(KSV3_undo_mode mode);
     void toggle_with_inter();
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept

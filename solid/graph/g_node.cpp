@@ -1,6 +1,7 @@
 #include "solid/graph/g_node.h"
 
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
@@ -17,16 +18,37 @@ KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_nod
 {
     set_geometry(std::make_unique<KSV3_geometry>(this->globals(), static_cast<KSV3_application_geometry*>(application),
                                                  type, frustum));
-    set_geometry_type(m_geometry->type());
 }
 
-KSV3_g_node::~KSV3_g_node() = default;
+KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::unique_ptr<KSV3_geometry> geometry)
+    : KSV3_basic_g_node(globals, list)
+{
+    set_geometry(std::move(geometry));
+}
 
-void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry) noexcept
+KSV3_g_node::~KSV3_g_node()
+{
+    if (m_eff_list != nullptr)
+        m_eff_list->erase_list_members();
+}
+
+void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry)
 {
     m_geometry = std::move(geometry);
-    if (m_geometry)
-        m_geometry->set_my_gnode(this);
+    if (m_geometry == nullptr)
+        return;
+    m_geometry->set_my_gnode(this);
+    set_geometry_type(m_geometry->type());
+    const std::int32_t dof = rigid_dof_count(m_geometry->type());
+    m_geometry_dof = fixed() ? -dof : dof;
+}
+
+void KSV3_g_node::initialise(std::int32_t mode)
+{
+    KSV3_basic_g_node::initialise(mode);
+    if ((mode & 1) != 0)
+        m_root_number = -1;
+    m_copy_data->initialise();
 }
 
 void* KSV3_g_node::application_pointer() const
@@ -52,12 +74,6 @@ void KSV3_g_node::erase()
     while (!h_list()->empty())
         static_cast<KSV3_h_node*>(h_list()->head())->d_node()->erase();
     KSV3_basic_g_node::erase();
-}
-
-void KSV3_g_node::initialise(std::int32_t mode)
-{
-    KSV3_basic_g_node::initialise(mode);
-    m_copy_data->initialise();
 }
 
 void KSV3_g_node::set_partition_copy_of(KSV3_g_node* original)

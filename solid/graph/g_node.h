@@ -1,23 +1,31 @@
 #pragma once
-// KSV3_g_node: a geometry node of the constraint graph. It owns its solver
-// geometry, through which the host's geometry is read, and knows the set it
-// is a member of. KSV3_set_g_node adds whether the set is solved as one
-// rigid body; its own geometry is then the transform source of its members.
+// KSV3_g_node: a geometry node of the constraint graph: one geometry that
+// the solver places. It owns its solver geometry, knows the set it is a
+// member of, and adds to the graph-node base its fixing, its freedoms and
+// the host status it reports. KSV3_set_g_node adds whether the set is solved
+// as one rigid body; its own geometry is then the transform source of its
+// members.
 
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/dimension_type.h"
+#include "solid/graph/fixed_type.h"
 
+#include <cstdint>
 #include <memory>
 
 class KSV3_base_frustum;
 class KSV3_distanced_node;
+class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 
 class KSV3_g_node : public KSV3_basic_g_node {
 public:
-    // A node in list without geometry yet.
+    // A node on list standing for geometry; the node owns the geometry and
+    // tells it its node. Without geometry, set_geometry gives it later.
     KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list);
+    KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::unique_ptr<KSV3_geometry> geometry);
     // A node in list for the host's geometry application, of the internal
     // type given, read through frustum.
     KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_node_list* list, std::int32_t type,
@@ -33,8 +41,6 @@ public:
     // now on; nothing for a node without geometry.
     void set_application_pointer(void* application);
     void set_frustum(KSV3_base_frustum* frustum) noexcept;
-    // Also forgets the node's partition copies.
-    void initialise(std::int32_t mode) override;
 
     // The node's copy record: plain from construction, replaced when the
     // node becomes a copy.
@@ -45,11 +51,22 @@ public:
     // set; the list owns it.
     KSV3_g_node* create_superset_copy();
 
-    // The node's geometry, null until given; the node owns it and tells it
-    // its node.
+    // The node's geometry, null until given.
     KSV3_geometry* geometry() const noexcept { return m_geometry.get(); }
-    void set_geometry(std::unique_ptr<KSV3_geometry> geometry) noexcept;
+    // Takes the geometry's type code and its count of freedoms.
+    void set_geometry(std::unique_ptr<KSV3_geometry> geometry);
 
+    // Bit 0 of mode asks for a full initialisation: the root is forgotten.
+    // Every initialisation forgets the node's partition copies.
+    void initialise(std::int32_t mode) override;
+    // Root chosen for the node's resolution; -1 until chosen.
+    std::int32_t root_number() const noexcept { return m_root_number; }
+    void set_root_number(std::int32_t root) noexcept { m_root_number = root; }
+
+    // Freedoms of the geometry; negative while the node is fixed.
+    std::int32_t geometry_dof() const noexcept { return m_geometry_dof; }
+
+    // --- set membership --------------------------------------------------------
     // The set the node is a member of, null when none.
     KSV3_set_g_node* set() const noexcept { return m_set; }
     // The original set of the node's set instance; with none, the set it is
@@ -57,6 +74,8 @@ public:
     KSV3_set_g_node* original_set() const noexcept { return m_set; }
     // False once the set has let the node go.
     bool still_in_set() const noexcept { return m_still_in_set; }
+    // A member the set still solves with itself.
+    bool active_in_set() const noexcept { return m_set != nullptr && m_still_in_set; }
     void join_set(KSV3_set_g_node* set) noexcept
     {
         m_set = set;
@@ -68,12 +87,106 @@ public:
     KSV3_distanced_node* distanced_node() const noexcept { return m_distanced_node; }
     void set_distanced_node(KSV3_distanced_node* member) noexcept { m_distanced_node = member; }
 
+    // --- fixing ------------------------------------------------------------------
+    // Host fixing: free becomes host-fixed, a free drag a fixed drag.
+    virtual void fix();
+    // Host unfixing: host- and spline-fixed become free, a fixed drag a free one.
+    virtual void unfix();
+    // Fixes a free node, unfixes a host- or spline-fixed one; false for any
+    // other kind, which is left alone. A node unfixed outside a system goes
+    // back to its start status.
+    virtual bool toggle_fix();
+    // Stores the kind; only fix and unfix turn the sign of the freedoms.
+    void set_fixed_status(KSV3_fixed_type type);
+    // With own_only the stored kind; otherwise an active member of a set
+    // takes the set's kind when that is higher.
+    virtual KSV3_fixed_type fixed_type(bool own_only) const;
+    // The kind against a given set (null: the set the node was given to).
+    KSV3_fixed_type fixed_type_in_original_set(const KSV3_set_g_node* set) const;
+    bool fixed() const { return KSV3_counts_fixed(fixed_type(false)); }
+    bool fixed_by_set() const;
+    bool fixed_dragged() const;
+    bool fixed_not_dragged() const { return fixed() && !fixed_dragged(); }
+    virtual bool contains_fixed(bool not_dragged_only) const;
+    void save_fixed_status() noexcept { m_saved_fixed_status = m_fixed_status; }
+    void restore_fixed_status() { set_fixed_status(m_saved_fixed_status); }
+    // Both fixed and not dragged, or both active members of the same set.
+    bool simply_relatively_rigid(const KSV3_g_node& other) const;
+    // For a fixed node: whether another fixed node is reached through bonds
+    // (and the sets met on the way); one_other answers the only one, null
+    // with out when more than one is reached.
+    bool any_connected_fixed() const;
+    bool one_other_connected_fixed(KSV3_g_node*& out) const;
+    // Reasons the node is effectively fixed; the list is made on first use.
+    KSV3_node_list* eff_list() const noexcept { return m_eff_list.get(); }
+    KSV3_node_list* verify_eff_list();
+    // Records that other makes this node effectively fixed: one entry on
+    // each node, this one active. False when that reason is already known.
+    bool add_effectively_fixed_reason(KSV3_g_node* other);
+    // Each node up to the first null; whether any reason was added.
+    bool add_effectively_fixed_reason(const Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>& others);
+    // Node made by the solver for itself; such a node reports nothing to the host.
+    bool system() const noexcept { return m_system; }
+    void set_system(bool on) noexcept { m_system = on; }
+
+    // --- host status -------------------------------------------------------------
+    // Fixed kinds reported as fixed win over the solving status; a node takes
+    // its set's kind when that is higher.
+    KSV3_g_node_status ksv_status() const override;
+    // Whether the node's host status agrees with the host statuses of its
+    // dimensions and of its set.
+    bool check_status() const;
+    // Components that moved between the normal and the jiggled solution.
+    std::int32_t int_underdef_status() const noexcept { return m_int_underdef_status; }
+    void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }
+    // The host's under-defined bits for internal bits (null: the node's own).
+    std::int32_t app_underdef_status(const std::int32_t* internal_bits = nullptr) const;
+    // The under-defined bits are recorded, restored and toggled with the
+    // output status.
+    void record_previous_output_status() noexcept override;
+    void restore_previous_output_status() noexcept override;
+    void toggle_status(KSV3_undo_mode mode) override;
+
+    // --- freedoms ----------------------------------------------------------------
+    // Rigid-body freedoms left to solve: none while fixed.
+    virtual std::int32_t degrees_of_freedom() const;
+    // Rigid-body and internal freedoms, whatever the fixed state.
+    virtual std::int32_t total_dof() const;
+    // Internal freedoms left to solve: none in a set or while fixed.
+    virtual std::int32_t internal_dof() const;
+    // Internal freedoms that are radii; cones and patterns have none.
+    std::int32_t radial_dof() const;
+    // Internal freedoms the geometry's type has (radii, half angle, pattern value).
+    std::int32_t n_internal_freedoms() const noexcept;
+    // The dimension type that measures internal freedom index.
+    dimension_type internal_freedom_type(std::int32_t index) const noexcept;
+    virtual bool internal_freedoms_can_be_dragged() const;
+    virtual bool include_in_dof_count() const;
+    virtual bool include_in_rigid_body_count() const;
+    // Every internal freedom in the same class as the other node's.
+    bool equal_internal_freedom(const KSV3_g_node& other) const;
+    // The freedom measured by type here in the same class as the other
+    // node's freedom measured by other_type.
+    bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
+
 private:
+    // Class number of the internal freedom measured by type; 0 when none.
+    std::int32_t internal_freedom_class(dimension_type type) const noexcept;
+
     std::unique_ptr<KSV3_geometry> m_geometry;
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
+    bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
+    std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
+    std::int32_t m_root_number = -1;
+    std::int32_t m_geometry_dof = 0;
+    std::int32_t m_int_underdef_status = 0;
+    std::int32_t m_previous_int_underdef_status = 0;
+    std::int32_t m_inter_int_underdef_status = 0;
+    KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
+    KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
 };
 
 class KSV3_set_g_node : public KSV3_g_node {

@@ -9,19 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
+// Geometry nodes on a list of their own, erased when the owner goes.
+struct owned_nodes {
+    std::int32_t counter = 0;
+    graph_test::globals globals{&counter};
+    KSV3_node_list list{"nodes", -1};
+    ~owned_nodes() { list.erase_list_members(); }
+    KSV3_g_node* make() { return new KSV3_g_node(&globals, &list); }
+};
+
 struct distance_classes : ::testing::Test {
-    // Graph nodes take their globals and list from these.
-    std::int32_t creation_counter = 0;
-    graph_test::globals node_globals{&creation_counter};
-    KSV3_node_list loose{"loose", -1};
-    KSV3_g_node planes[4]{{&node_globals, &loose},
-                          {&node_globals, &loose},
-                          {&node_globals, &loose},
-                          {&node_globals, &loose}}; // outlive the table that points at them
+    owned_nodes owner; // the planes outlive the table that points at them
+    KSV3_g_node* planes[4] = {owner.make(), owner.make(), owner.make(), owner.make()};
     KSV3_distanceds_table table{-1};
     KSV3_default_dist_class_builder builder{nullptr, &table};
 
@@ -39,7 +43,7 @@ struct distance_classes : ::testing::Test {
         std::vector<std::pair<int, double>> out;
         for (KSV3_node_iter it(c->members()); it.cur() != nullptr; it.next()) {
             const auto* m = static_cast<KSV3_distanced_node*>(it.cur());
-            out.emplace_back(static_cast<int>(m->geometry() - planes), m->distance());
+            out.emplace_back(static_cast<int>(std::find(planes, planes + 4, m->geometry()) - planes), m->distance());
         }
         return out;
     }
@@ -59,10 +63,10 @@ TEST_F(distance_classes, MembersJoinTheirClassInOrder)
 {
     const std::int32_t first = builder.new_class_number();
     const std::int32_t second = builder.new_class_number();
-    builder.add(&planes[0], first, 0.0);
-    builder.add(&planes[1], first, 10.0);
-    builder.add(&planes[2], second, 0.0);
-    builder.add(&planes[3], first, 20.0);
+    builder.add(planes[0], first, 0.0);
+    builder.add(planes[1], first, 10.0);
+    builder.add(planes[2], second, 0.0);
+    builder.add(planes[3], first, 20.0);
 
     const auto* head = static_cast<KSV3_distanced_class*>(table.head());
     EXPECT_EQ(members(head), (std::vector<std::pair<int, double>>{{0, 0.0}, {1, 10.0}, {3, 20.0}}));
@@ -71,50 +75,50 @@ TEST_F(distance_classes, MembersJoinTheirClassInOrder)
         std::int32_t number;
     } const cases[] = {{0, first}, {1, first}, {2, second}, {3, first}};
     for (const expectation& c : cases) {
-        EXPECT_TRUE(builder.already_classed(&planes[c.plane], 0, 0.0)) << c.plane;
-        EXPECT_EQ(builder.class_number(&planes[c.plane]), c.number) << c.plane;
-        EXPECT_TRUE(builder.classed_in_set(&planes[c.plane], c.number)) << c.plane;
-        EXPECT_FALSE(builder.classed_in_set(&planes[c.plane], c.number == first ? second : first)) << c.plane;
+        EXPECT_TRUE(builder.already_classed(planes[c.plane], 0, 0.0)) << c.plane;
+        EXPECT_EQ(builder.class_number(planes[c.plane]), c.number) << c.plane;
+        EXPECT_TRUE(builder.classed_in_set(planes[c.plane], c.number)) << c.plane;
+        EXPECT_FALSE(builder.classed_in_set(planes[c.plane], c.number == first ? second : first)) << c.plane;
     }
 }
 
 TEST_F(distance_classes, UnclassedGeometriesAndUnknownNumbers)
 {
-    EXPECT_FALSE(builder.already_classed(&planes[0], 1, 0.0));
-    EXPECT_EQ(builder.class_number(&planes[0]), 0);
-    builder.add(&planes[0], 7, 5.0); // no class has that number
-    EXPECT_EQ(planes[0].distanced_node(), nullptr);
+    EXPECT_FALSE(builder.already_classed(planes[0], 1, 0.0));
+    EXPECT_EQ(builder.class_number(planes[0]), 0);
+    builder.add(planes[0], 7, 5.0); // no class has that number
+    EXPECT_EQ(planes[0]->distanced_node(), nullptr);
     EXPECT_TRUE(table.empty());
 }
 
 TEST_F(distance_classes, PreparingEmptiesTheTableAndReleasesEveryGeometry)
 {
     const std::int32_t number = builder.new_class_number();
-    builder.add(&planes[0], number, 0.0);
-    builder.add(&planes[1], number, 3.5);
+    builder.add(planes[0], number, 0.0);
+    builder.add(planes[1], number, 3.5);
     builder.new_class_number();
     builder.prepare();
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(table.class_count(), 0);
-    EXPECT_EQ(planes[0].distanced_node(), nullptr);
-    EXPECT_EQ(planes[1].distanced_node(), nullptr);
+    EXPECT_EQ(planes[0]->distanced_node(), nullptr);
+    EXPECT_EQ(planes[1]->distanced_node(), nullptr);
     // Numbers start again at 1 and old numbers find nothing.
     EXPECT_EQ(builder.new_class_number(), 1);
-    builder.add(&planes[2], 2, 0.0);
-    EXPECT_EQ(planes[2].distanced_node(), nullptr);
+    builder.add(planes[2], 2, 0.0);
+    EXPECT_EQ(planes[2]->distanced_node(), nullptr);
 }
 
 TEST_F(distance_classes, AGeometryMovedToAnotherClassKeepsItsNewMember)
 {
     const std::int32_t first = builder.new_class_number();
     const std::int32_t second = builder.new_class_number();
-    builder.add(&planes[0], first, 1.0);
-    builder.add(&planes[0], second, 2.0);
-    EXPECT_EQ(builder.class_number(&planes[0]), second);
-    EXPECT_EQ(planes[0].distanced_node()->distance(), 2.0);
+    builder.add(planes[0], first, 1.0);
+    builder.add(planes[0], second, 2.0);
+    EXPECT_EQ(builder.class_number(planes[0]), second);
+    EXPECT_EQ(planes[0]->distanced_node()->distance(), 2.0);
     // Erasing the first class leaves the geometry in the second.
     table.head()->erase();
-    EXPECT_EQ(builder.class_number(&planes[0]), second);
+    EXPECT_EQ(builder.class_number(planes[0]), second);
 }
 
 TEST(distance_class_builder, FollowsDistanceDimensions)

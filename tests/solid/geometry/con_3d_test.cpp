@@ -4,6 +4,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
+#include "tests/solid/geometry/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ KSV3_dir_3d dir(double x, double y, double z)
     return small_normal(KSV3_vec_3d(x, y, z));
 }
 
-void expect_vec(const KSV3_vec_3d& v, const KSV3_vec_3d& e, double tolerance = tight)
-{
-    EXPECT_NEAR(v.x, e.x, tolerance);
-    EXPECT_NEAR(v.y, e.y, tolerance);
-    EXPECT_NEAR(v.z, e.z, tolerance);
-}
+using test_support::expect_vec;
 
 struct con_3d_test : ::testing::Test {
     con_3d_test() { globals.set_g3_graph_globals(&graph); }

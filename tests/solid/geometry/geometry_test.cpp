@@ -6,6 +6,7 @@
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/superset_geom.h"
+#include "solid/foundation/node_list.h"
 #include "solid/graph/g_node.h"
 #include "tests/solid/graph/graph_test_globals.h"
 
@@ -25,6 +26,15 @@ KSV3_application_geometry* host_pointer(host::solid_geometry* g)
 
 struct geometry_fixture : ::testing::Test {
     geometry_fixture() { frustum.set_functions(&table); }
+    ~geometry_fixture() override { nodes.erase_list_members(); }
+
+    // A geometry node of the given kind holding new geometry of the given type.
+    template <class node_type> node_type& node(std::int32_t type)
+    {
+        auto* n = new node_type(&graph_globals, &nodes);
+        n->set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, type, nullptr));
+        return *n;
+    }
 
     int identify_calls() const
     {
@@ -35,13 +45,13 @@ struct geometry_fixture : ::testing::Test {
     }
 
     test_support::geometry_globals globals;
+    std::int32_t creation_counter = 0;
+    graph_test::globals graph_globals{&creation_counter};
+    KSV3_node_list nodes{"nodes", -1};
     int application = 0;
     int system = 0;
     KSV3_frustum_functions table = host::solid_host::geometry_functions();
     KSV3_application_frustum frustum{&globals, &application, &system};
-    // Graph nodes take their creation numbers from these.
-    std::int32_t creation_counter = 0;
-    graph_test::globals node_globals{&creation_counter};
     host::solid_host host;
 };
 
@@ -154,20 +164,17 @@ TEST_F(geometry_fixture, RigidityFollowsTheSet)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.in_set << r.still_in_set << r.rigid_body << r.apart << r.no_set);
-        KSV3_node_list loose("loose", -1); // the nodes' list, gone with them
-        KSV3_set_g_node set_node(&node_globals, &loose);
-        set_node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
+        KSV3_set_g_node& set_node = node<KSV3_set_g_node>(KSV3_GT_SET);
         set_node.set_solved_as_rigid_body(r.rigid_body);
-        KSV3_g_node node(&node_globals, &loose);
-        node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
+        KSV3_g_node& member = node<KSV3_g_node>(KSV3_GT_POINT);
         if (r.in_set)
-            node.join_set(&set_node);
+            member.join_set(&set_node);
         if (!r.still_in_set)
-            node.leave_set();
+            member.leave_set();
         globals.g3_partition.set_independent_set_members(r.apart);
 
-        KSV3_geometry& g = *node.geometry();
-        EXPECT_EQ(g.my_gnode(), &node);
+        KSV3_geometry& g = *member.geometry();
+        EXPECT_EQ(g.my_gnode(), &member);
         g.set_current_transformp_and_rigidity(r.no_set);
         EXPECT_EQ(g.rigidity(), r.rigidity);
         EXPECT_EQ(g.current_transformp(), r.rigidity ? static_cast<KSV3_undoable_transform*>(set_node.geometry())
@@ -180,23 +187,19 @@ TEST_F(geometry_fixture, RigidityFollowsTheSet)
 
 TEST_F(geometry_fixture, SolvedForSnapsFollowsTheSetChain)
 {
-    KSV3_node_list loose("loose", -1);
-    KSV3_set_g_node outer(&node_globals, &loose);
-    outer.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
-    KSV3_set_g_node inner(&node_globals, &loose);
-    inner.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_SET, nullptr));
+    KSV3_set_g_node& outer = node<KSV3_set_g_node>(KSV3_GT_SET);
+    KSV3_set_g_node& inner = node<KSV3_set_g_node>(KSV3_GT_SET);
     inner.join_set(&outer);
-    KSV3_g_node node(&node_globals, &loose);
-    node.set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
-    node.join_set(&inner);
+    KSV3_g_node& member = node<KSV3_g_node>(KSV3_GT_POINT);
+    member.join_set(&inner);
 
-    EXPECT_FALSE(node.geometry()->solved_for_snaps());
+    EXPECT_FALSE(member.geometry()->solved_for_snaps());
     outer.geometry()->set_solved_for_snaps(true);
-    EXPECT_TRUE(node.geometry()->solved_for_snaps());
+    EXPECT_TRUE(member.geometry()->solved_for_snaps());
     EXPECT_TRUE(inner.geometry()->solved_for_snaps());
     outer.geometry()->set_solved_for_snaps(false);
-    node.geometry()->set_solved_for_snaps(true);
-    EXPECT_TRUE(node.geometry()->solved_for_snaps());
+    member.geometry()->set_solved_for_snaps(true);
+    EXPECT_TRUE(member.geometry()->solved_for_snaps());
     EXPECT_FALSE(inner.geometry()->solved_for_snaps());
 }
 

@@ -1,6 +1,7 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/rotation_3d.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
+#include "tests/solid/geometry/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ KSV3_dir_3d dir(double x, double y, double z)
     return small_normal(KSV3_vec_3d(x, y, z));
 }
 
-void expect_vec(const KSV3_vec_3d& v, const KSV3_vec_3d& e, double tolerance = tight)
-{
-    EXPECT_NEAR(v.x, e.x, tolerance);
-    EXPECT_NEAR(v.y, e.y, tolerance);
-    EXPECT_NEAR(v.z, e.z, tolerance);
-}
+using test_support::expect_vec;
 
 KSV3_rotation_3d from_rows(double m00, double m01, double m02, double m10, double m11, double m12, double m20,
                            double m21, double m22)

@@ -10,6 +10,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
+#include "tests/solid/geometry/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ constexpr double tight = 1e-9;
 
 using test_support::parameter_help;
 
-void expect_vec(const KSV3_vec_3d& a, const KSV3_vec_3d& b, double tolerance)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using test_support::expect_vec;
 
 // The difference of two angles, brought into [-pi, pi).
 double angle_gap(double a, double b)

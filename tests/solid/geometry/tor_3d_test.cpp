@@ -11,6 +11,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
+#include "tests/solid/geometry/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ constexpr double two_pi = 2.0 * pi;
 
 using torus = KSV3_tor_3d;
 
-void expect_vec(const KSV3_vec_3d& a, const KSV3_vec_3d& b, double tolerance)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using test_support::expect_vec;
 
 // A tilted frame: N = (1, 1, 1)/sqrt 3, X = (1, -1, 0)/sqrt 2, Y = N x X.
 struct frame {
