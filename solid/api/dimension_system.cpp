@@ -6,7 +6,9 @@
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
+#include "solid/foundation/application_data_checking.h"
 #include "solid/foundation/behaviour_versioning.h"
+#include "solid/foundation/safe_file.h"
 #include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/version.h"
 #include "solid/geometry/application_frustum.h"
@@ -16,6 +18,8 @@
 #include "solid/journal/journal_records.h"
 #include "solid/journal/journaller.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -166,6 +170,78 @@ int KSV3_dimension_system::journal_by_name(const char* name, std::uint32_t optio
     if (!opened)
         system.close_journal();
     return opened ? 1 : 0;
+}
+
+void KSV3_dimension_system::set_option(KSV3_option option)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::set_option", "KSV3_set_option");
+    KSV3_journalling& j = call.record();
+    j << option << jendl;
+    idim(*this).set_option(option);
+    j << option << jendl;
+}
+
+int KSV3_dimension_system::journal(const char* name)
+{
+    KSV3_idimension_system& system = idim(*this);
+    const bool already_open = KSV3_system_journal_file(*this) != nullptr;
+    const bool opened = !already_open && name != nullptr && system.open_journal_by_name(name);
+    // Written after the opening, so that it is the first record of a new journal.
+    const bool named = name != nullptr && name[0] != '\0' && std::strcmp(name, "ksv3.jou") != 0;
+    {
+        KSV3_api_call call(*this, "KSV3_dimension_system::journal", named ? "KSV3_journal2" : "KSV3_journal");
+        KSV3_journalling& j = call.record();
+        if (named)
+            quote(j, name);
+        j << jendl;
+        if (named)
+            quote(j, name);
+        j << returning;
+        boolean(j, opened ? 1 : 0) << jendl;
+    }
+    if (!opened)
+        system.close_journal();
+    return opened ? 1 : 0;
+}
+
+int KSV3_dimension_system::journal_by_ptr(const KSV3_file* file, std::uint32_t options, std::int32_t level)
+{
+    KSV3_idimension_system& system = idim(*this);
+    const std::uint32_t taken = file == nullptr || file->file == nullptr ? 0U : options;
+    const std::uint32_t stored = (taken & KSV3_JOU_OPT_XMIT_INC) != 0 ? taken | KSV3_JOU_OPT_XMIT : taken;
+    system.set_jou_opts(stored, level);
+    bool opened = false;
+    if ((taken & KSV3_JOU_OPT_ON) != 0) {
+        opened = system.open_journal_by_ptr(file);
+        if (opened)
+            system.set_frust_journalling((taken & KSV3_JOU_OPT_FRU_OFF) == 0);
+        else
+            system.set_jou_opts(0, level);
+    }
+    {
+        KSV3_api_call call(*this, "KSV3_dimension_system::journal_by_ptr", "KSV3_journal_by_ptr");
+        KSV3_journalling& j = call.record();
+        write_journal_options(contents(j, file), options) << level << jendl;
+        if (opened)
+            system.xmit_into_journal(8, true, false, true);
+        write_journal_options(contents(j, file), options) << level << returning;
+        boolean(j, opened ? 1 : 0) << jendl;
+    }
+    if (!opened)
+        system.close_journal();
+    return opened ? 1 : 0;
+}
+
+KSV3_outcome KSV3_dimension_system::set_application_data_checking(std::int32_t mode)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::set_application_data_checking",
+                       "KSV3_set_application_data_checking");
+    KSV3_journalling& j = call.record();
+    const auto named = static_cast<KSV3_data_checking_mode>(mode);
+    j << named << jendl;
+    const KSV3_outcome result = idim(*this).set_application_data_checking(mode);
+    j << named << returning << result << jendl;
+    return result;
 }
 
 int KSV3_dimension_system::get_version(KSV3_version_info* version)
@@ -396,4 +472,100 @@ KSV3_task_outcome KSV3_dimension_system::run_single_task(void* tasks, int index)
         static_cast<KSV3_task_outcome>(idim(*this).run_single_task(static_cast<KSV3_int_task_manager*>(tasks), index));
     j << static_cast<const void*>(tasks) << index << returning << result << jendl;
     return result;
+}
+
+namespace {
+
+// The host's label text as the system keeps it (null stays null): at most
+// 255 characters, ended at the first control character, and a text that
+// was longer ends in "..." after its first 252 characters.
+class label_text {
+public:
+    explicit label_text(const char* text) : m_given(text != nullptr)
+    {
+        if (text == nullptr)
+            return;
+        const std::size_t length = std::strlen(text) + 1;
+        const std::size_t kept = std::min(length, m_text.size());
+        std::memcpy(m_text.data(), text, kept);
+        m_text[kept - 1] = '\0';
+        for (char& c : m_text) {
+            const auto code = static_cast<unsigned char>(c);
+            if (code == 0)
+                break;
+            if (code < 32 || code == 127) {
+                c = '\0';
+                break;
+            }
+        }
+        if (length > m_text.size())
+            std::memcpy(&m_text[252], "...", 3);
+    }
+    const char* get() const noexcept { return m_given ? m_text.data() : nullptr; }
+
+private:
+    std::array<char, 256> m_text{};
+    bool m_given;
+};
+
+template <class Node>
+void set_node_label(KSV3_dimension_system& system, const void* handle, Node* node, const char* tag, const char* text)
+{
+    const label_text label(text);
+    KSV3_api_call call(system, "KSV3_dimension_system::set_label", tag);
+    KSV3_journalling& j = call.record();
+    quote(j << handle, label.get()) << jendl;
+    system.implementation().graph_api()->set_label(node, label.get());
+    quote(j << handle, label.get()) << jendl;
+}
+
+} // namespace
+
+void KSV3_dimension_system::set_label(g_node* node, const char* text)
+{
+    set_node_label(*this, node, KSV3_basic_of(node), "KSV3_set_g_label", text);
+}
+
+void KSV3_dimension_system::set_label(d_node* node, const char* text)
+{
+    set_node_label(*this, node, static_cast<KSV3_v_node*>(KSV3_dimension_of(node)), "KSV3_set_d_label", text);
+}
+
+void KSV3_dimension_system::set_label(e_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_v_node*>(node), "KSV3_set_e_label", text);
+}
+
+void KSV3_dimension_system::set_label(p_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_basic_g_node*>(node), "KSV3_set_p_label", text);
+}
+
+void KSV3_dimension_system::set_label(r_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_v_node*>(node), "KSV3_set_r_label", text);
+}
+
+void KSV3_dimension_system::set_label(v_node* node, const char* text)
+{
+    set_node_label(*this, node, reinterpret_cast<KSV3_basic_g_node*>(node), "KSV3_set_v_label", text);
+}
+
+KSV3_outcome KSV3_dimension_system::use_bias(std::int32_t mask)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::use_bias", "KSV3_use_bias");
+    KSV3_journalling& j = call.record();
+    j << mask << jendl;
+    idim(*this).set_use_solving_biases(mask);
+    j << mask << returning << KSV3_OUTCOME_SUCCEEDED << jendl;
+    return KSV3_OUTCOME_SUCCEEDED;
+}
+
+void KSV3_dimension_system::change_pointer(g_node* node, void* application)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::change_pointer", "KSV3_change_g_pointer");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
+    idim(*this).change_app_pointer(KSV3_basic_of(node), application, nullptr);
+    j << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
 }

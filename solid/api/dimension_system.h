@@ -35,12 +35,20 @@ public:
 
     // --- configuration -----------------------------------------------------------
     KSV3_set_option_return set_option(std::int32_t key, std::int32_t value);
+    // Applies an older option code.
+    void set_option(KSV3_option option);
     KSV3_set_option_return option_state(std::int32_t key, std::int32_t* value);
     KSV3_set_option_return option_default(std::int32_t key, std::int32_t* value);
     void set_resolution(double linear_resolution, double size);
     void get_resolution(double* linear_resolution, double* size);
     // Opens (options with KSV3_JOU_OPT_ON) or ends this system's journal; 1 when a journal is open.
     int journal_by_name(const char* name, std::uint32_t options, std::int32_t level);
+    // The same on a sink of the host's; a null record or file counts as options 0.
+    int journal_by_ptr(const KSV3_file* file, std::uint32_t options, std::int32_t level);
+    // Opens the named journal; when one is open already, answers 0 and closes it.
+    int journal(const char* name);
+    // INVALID_PARAMETERS for a mode outside KSV3_data_checking_mode, keeping the old one.
+    KSV3_outcome set_application_data_checking(std::int32_t mode);
     int get_version(KSV3_version_info* version);
     int register_frustum_functions(const KSV3_frustum_functions* functions);
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
@@ -60,6 +68,21 @@ public:
     void erase(d_node* node);
     // Erases every node; the system stays.
     void erase_all();
+
+    // --- annotating and steering ---------------------------------------------------------
+    // The node's label: at most 255 characters, cut at the first control
+    // character; a longer text keeps 252 and "..."; null or "" removes it.
+    void set_label(g_node* node, const char* text);
+    void set_label(d_node* node, const char* text);
+    void set_label(e_node* node, const char* text);
+    void set_label(p_node* node, const char* text);
+    void set_label(r_node* node, const char* text);
+    void set_label(v_node* node, const char* text);
+    // The host's geometry is known by another pointer from now on; null is ignored.
+    void change_pointer(g_node* node, void* application);
+    // Which kinds of user bias the solver applies (1 strong, 2 weak); a
+    // changed mask initialises the model.
+    KSV3_outcome use_bias(std::int32_t mask);
 
     // --- enquiries ----------------------------------------------------------------------
     // The host's geometries: at most count written into each array that is

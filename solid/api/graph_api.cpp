@@ -353,3 +353,24 @@ std::int32_t KSV3_graph_api::get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_no
         *pointer = owner->application_pointer();
     return 1;
 }
+
+namespace {
+
+const char* kept_label(const char* text) noexcept
+{
+    return text != nullptr && text[0] != '\0' ? text : nullptr;
+}
+
+} // namespace
+
+void KSV3_graph_api::set_label(KSV3_basic_g_node* node, const char* text) const
+{
+    if (node != nullptr)
+        node->set_text_label(kept_label(text));
+}
+
+void KSV3_graph_api::set_label(KSV3_v_node* node, const char* text) const
+{
+    if (node != nullptr)
+        node->set_text_label(kept_label(text));
+}

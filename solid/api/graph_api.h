@@ -67,6 +67,11 @@ public:
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
+    // --- labels ---------------------------------------------------------------------------
+    // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
+    void set_label(KSV3_basic_g_node* node, const char* text) const;
+    void set_label(KSV3_v_node* node, const char* text) const;
+
     // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}
     virtual void constraint_added(KSV3_set_g_node*) {}

@@ -13,6 +13,7 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/g_node.h"
 #include "solid/graph/lnk_callbacks.h"
 #include "solid/graph/v_node.h"
 #include "solid/graph/vkt_callbacks.h"
@@ -175,6 +176,23 @@ void KSV3_idimension_system::change_app_pointer(KSV3_v_node* node, void* applica
     node->set_external_pointer(application, frustum);
 }
 
+void KSV3_idimension_system::change_app_pointer(KSV3_basic_g_node* node, void* application,
+                                                KSV3_base_frustum* frustum)
+{
+    if (node == nullptr)
+        return;
+    KSV3_g_node* geometry = node->gnode();
+    KSV3_g_node* holder = geometry != nullptr ? geometry : node->set_gnode();
+    if (holder == nullptr)
+        return;
+    if (frustum == nullptr)
+        frustum = node->globals()->g3_graph_globals()->application_frustum();
+    holder->set_application_pointer(application);
+    holder->set_frustum(frustum);
+    if (geometry != nullptr)
+        vkt_callbacks()->change_pointer(geometry);
+}
+
 void KSV3_idimension_system::replace_graph_api(KSV3_graph_api* api)
 {
     m_dimension_system->implementation().replace_graph_api(api);
@@ -292,6 +310,14 @@ KSV3_set_option_return KSV3_idimension_system::set_option2(std::int32_t key, std
 KSV3_outcome KSV3_idimension_system::set_application_data_checking(std::int32_t mode)
 {
     return m_globals->set_application_data_checking(mode);
+}
+
+void KSV3_idimension_system::set_use_solving_biases(std::int32_t mask)
+{
+    if (mask == m_globals->ksv3_partition_globals()->apply_biases())
+        return;
+    initialise();
+    master_globals()->set_apply_biases(mask);
 }
 
 void KSV3_idimension_system::get_resolution(double* linear, double* size) const

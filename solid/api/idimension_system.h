@@ -166,6 +166,9 @@ public:
     // Gives the node the application pointer and frustum (the node's own
     // system frustum when null); nothing for a null node.
     void change_app_pointer(KSV3_v_node* node, void* application, KSV3_base_frustum* frustum);
+    // The same for a geometry or set; the assembly-constraint component
+    // hears of an ordinary geometry's change.
+    void change_app_pointer(KSV3_basic_g_node* node, void* application, KSV3_base_frustum* frustum);
     // "***  ERROR - WARNING - text ***" on the standard output.
     static void internal_warning(const char* text);
 
@@ -193,6 +196,10 @@ public:
     // Nothing when both equal the current ones; else initialises, installs
     // them (the defaults when they are not valid) and re-synchronises the partitions.
     void set_resolution(double linear, double size);
+
+    // A mask other than the one in force initialises the model and becomes
+    // the applied bias mask of every partition.
+    void set_use_solving_biases(std::int32_t mask);
 
     // --- host output functions ---------------------------------------------------------
     void register_optional(const KSV3_register& functions);

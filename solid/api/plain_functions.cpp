@@ -47,6 +47,31 @@ int KSV3_journal_by_name(KSV3_dimension_system* system, const char* name, unsign
     return system->journal_by_name(name, options, level);
 }
 
+int KSV3_journal_by_ptr(KSV3_dimension_system* system, const KSV3_file* file, unsigned options, int level)
+{
+    return system->journal_by_ptr(file, options, level);
+}
+
+int KSV3_journal(KSV3_dimension_system* system)
+{
+    return system->journal("ksv3.jou");
+}
+
+int KSV3_journal2(KSV3_dimension_system* system, const char* name)
+{
+    return system->journal(name);
+}
+
+void KSV3_set_option(KSV3_dimension_system* system, KSV3_option option)
+{
+    system->set_option(option);
+}
+
+KSV3_outcome KSV3_set_application_data_checking(KSV3_dimension_system* system, int mode)
+{
+    return system->set_application_data_checking(mode);
+}
+
 int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version)
 {
     return system->get_version(version);
@@ -140,4 +165,44 @@ int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, v
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index)
 {
     return system->run_single_task(tasks, index);
+}
+
+void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_e_label(KSV3_dimension_system* system, e_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_p_label(KSV3_dimension_system* system, p_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text)
+{
+    system->set_label(node, text);
+}
+
+KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask)
+{
+    return system->use_bias(mask);
+}
+
+void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application)
+{
+    system->change_pointer(node, application);
 }

@@ -13,6 +13,7 @@
 class KSV3_dimension_system;
 enum KSV3_g_node_status : int;
 enum KSV3_d_node_status : int;
+struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
 
@@ -29,11 +30,26 @@ KSV3_set_option_return KSV3_option_default(KSV3_dimension_system* system, int ke
 void KSV3_set_resolution(KSV3_dimension_system* system, double linear_resolution, double size);
 void KSV3_get_resolution(KSV3_dimension_system* system, double* linear_resolution, double* size);
 int KSV3_journal_by_name(KSV3_dimension_system* system, const char* name, unsigned options, int level);
+int KSV3_journal_by_ptr(KSV3_dimension_system* system, const KSV3_file* file, unsigned options, int level);
+// Opens "ksv3.jou".
+int KSV3_journal(KSV3_dimension_system* system);
+int KSV3_journal2(KSV3_dimension_system* system, const char* name);
+void KSV3_set_option(KSV3_dimension_system* system, KSV3_option option);
+KSV3_outcome KSV3_set_application_data_checking(KSV3_dimension_system* system, int mode);
 int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version);
 int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions);
 void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
 void KSV3_erase_all(KSV3_dimension_system* system);
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
+
+void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
+void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);
+void KSV3_set_e_label(KSV3_dimension_system* system, e_node* node, const char* text);
+void KSV3_set_p_label(KSV3_dimension_system* system, p_node* node, const char* text);
+void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* text);
+void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text);
+void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
+KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);

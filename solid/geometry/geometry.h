@@ -255,6 +255,7 @@ public:
 
     KSV3_g3_globals* globals() const noexcept { return m_globals; }
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
+    void set_frustum(KSV3_base_frustum* frustum) noexcept { m_frustum = frustum; }
     KSV3_i_geom_data* cache() const noexcept { return m_cache.get(); }
     std::int32_t type() const noexcept { return m_type; }
     KSV3_geometry_type_bp type_bp() const noexcept { return m_type_bp; }

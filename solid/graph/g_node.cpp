@@ -3,14 +3,18 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/i_geom_data.h"
+#include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/h_node.h"
 
-KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list) : KSV3_basic_g_node(globals, list) {}
+KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
+    : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this))
+{
+}
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_node_list* list, std::int32_t type,
                          KSV3_base_frustum* frustum)
-    : KSV3_basic_g_node(globals, list)
+    : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this))
 {
     set_geometry(std::make_unique<KSV3_geometry>(this->globals(), static_cast<KSV3_application_geometry*>(application),
                                                  type, frustum));
@@ -44,6 +48,7 @@ void KSV3_g_node::initialise(std::int32_t mode)
     KSV3_basic_g_node::initialise(mode);
     if ((mode & 1) != 0)
         m_root_number = -1;
+    m_copy_data->initialise();
 }
 
 void* KSV3_g_node::application_pointer() const
@@ -52,9 +57,35 @@ void* KSV3_g_node::application_pointer() const
     return cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
 }
 
+void KSV3_g_node::set_application_pointer(void* application)
+{
+    if (KSV3_i_geom_data* cache = m_geometry ? m_geometry->cache() : nullptr)
+        cache->set_external_pointer(static_cast<KSV3_application_geometry*>(application));
+}
+
+void KSV3_g_node::set_frustum(KSV3_base_frustum* frustum) noexcept
+{
+    if (m_geometry)
+        m_geometry->set_frustum(frustum);
+}
+
 void KSV3_g_node::erase()
 {
     while (!h_list()->empty())
         static_cast<KSV3_h_node*>(h_list()->head())->d_node()->erase();
     KSV3_basic_g_node::erase();
+}
+
+void KSV3_g_node::set_partition_copy_of(KSV3_g_node* original)
+{
+    m_copy_data = std::make_unique<KSV3_partition_copy_g_node_data>(this, original);
+}
+
+KSV3_g_node* KSV3_g_node::create_superset_copy()
+{
+    KSV3_g_node* copy = m_geometry ? new KSV3_g_node(globals(), application_pointer(), owner(), m_geometry->type(),
+                                                     m_geometry->frustum())
+                                   : new KSV3_g_node(globals(), owner());
+    copy->m_copy_data = std::make_unique<KSV3_ss_copy_g_node_data>(copy, this);
+    return copy;
 }

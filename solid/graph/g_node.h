@@ -17,6 +17,7 @@ class KSV3_base_frustum;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
+class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 
 class KSV3_g_node : public KSV3_basic_g_node {
@@ -36,6 +37,19 @@ public:
     void erase() override;
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
+    // The host's geometry is read through another pointer and frustum from
+    // now on; nothing for a node without geometry.
+    void set_application_pointer(void* application);
+    void set_frustum(KSV3_base_frustum* frustum) noexcept;
+
+    // The node's copy record: plain from construction, replaced when the
+    // node becomes a copy.
+    KSV3_i_copy_g_node_data& copy_data() const noexcept { return *m_copy_data; }
+    // The node becomes the partition copy of original.
+    void set_partition_copy_of(KSV3_g_node* original);
+    // A copy of this node in its own list, standing for it inside a super
+    // set; the list owns it.
+    KSV3_g_node* create_superset_copy();
 
     // The node's geometry, null until given.
     KSV3_geometry* geometry() const noexcept { return m_geometry.get(); }
@@ -43,6 +57,7 @@ public:
     void set_geometry(std::unique_ptr<KSV3_geometry> geometry);
 
     // Bit 0 of mode asks for a full initialisation: the root is forgotten.
+    // Every initialisation forgets the node's partition copies.
     void initialise(std::int32_t mode) override;
     // Root chosen for the node's resolution; -1 until chosen.
     std::int32_t root_number() const noexcept { return m_root_number; }
@@ -163,6 +178,7 @@ private:
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
     std::unique_ptr<KSV3_geometry> m_geometry;
+    std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
     bool m_system = false;

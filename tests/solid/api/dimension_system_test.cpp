@@ -323,7 +323,7 @@ TEST(dimension_system, ApplicationPointerOfADimensionChanges)
     EXPECT_EQ(
         KSV3_dimension_of(d)->frustum(),
         static_cast<KSV3_base_frustum*>(system.get()->implementation().geometry_graph_globals().application_frustum()));
-    idim.change_app_pointer(nullptr, other, nullptr); // ignored
+    idim.change_app_pointer(static_cast<KSV3_v_node*>(nullptr), other, nullptr); // ignored
 }
 
 // An api a product supplies is never deleted by the system.
