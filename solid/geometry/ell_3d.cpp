@@ -3,11 +3,14 @@
 #include "solid/foundation/angle_helpers.h"
 #include "solid/freedom/residual.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/gl_integral.h"
 #include "solid/geometry/i_geom_data.h"
 #include "solid/geometry/rotation_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +18,8 @@ constexpr double two_pi = 6.283185307179586;
 // Machine epsilon times ten: a point nearer the centre than this (in radii)
 // has no angle.
 constexpr double no_angle = 2.220446049250313e-15;
+// Machine epsilon times ten: the relative tolerance of a refined integral.
+constexpr double relative_integral_tolerance = 2.220446049250313e-15;
 } // namespace
 
 KSV3_ell_3d::KSV3_ell_3d(KSV3_geometry* geometry)
@@ -143,4 +148,78 @@ KSV3_ell_3d KSV3_ell_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) co
     const KSV3_ray_3d axis = m_frame.ray()->mirror(g, plane);
     const KSV3_dir_3d x = m_frame.x_axis().mirror(g, *plane.dir());
     return KSV3_ell_3d(g, axis, x, m_a, m_b);
+}
+
+// The derivative of the ellipse's speed |P'(t)| with respect to a: a sin²t / |P'(t)|.
+class KSV3_ellipse_dr1_curve_length_integral : public KSV3_gl_integral {
+public:
+    KSV3_ellipse_dr1_curve_length_integral(const KSV3_ell_3d& ellipse, int order, double tolerance)
+        : KSV3_gl_integral(order, tolerance), m_ellipse(ellipse)
+    {
+    }
+
+protected:
+    double integrand(double t) const override
+    {
+        const double s = std::sin(t);
+        return m_ellipse.major_radius() * s * s / speed(m_ellipse, t);
+    }
+
+    static double speed(const KSV3_ell_3d& ellipse, double t)
+    {
+        KSV3_vec_3d first;
+        ellipse.curve_evaluator(ellipse.geometry()->globals(), t, nullptr, &first, nullptr, nullptr,
+                                KSV3_DS_NO_DISCONTINUITY);
+        return length(first);
+    }
+
+    const KSV3_ell_3d& m_ellipse;
+};
+
+// The derivative of the speed with respect to b: b cos²t / |P'(t)|.
+class KSV3_ellipse_dr2_curve_length_integral : public KSV3_ellipse_dr1_curve_length_integral {
+public:
+    using KSV3_ellipse_dr1_curve_length_integral::KSV3_ellipse_dr1_curve_length_integral;
+
+protected:
+    double integrand(double t) const override
+    {
+        const double c = std::cos(t);
+        return m_ellipse.minor_radius() * c * c / speed(m_ellipse, t);
+    }
+};
+
+namespace {
+// The order of the rule over each interval of a radius derivative.
+constexpr int radial_order = 6;
+
+// The integral over [lo, hi], refined until its halves agree.
+bool refined(const KSV3_gl_integral& integral, double lo, double hi, double linear_accuracy,
+             KSV3_curve_length_info* info, double* value)
+{
+    double whole = 0.0;
+    if (!integral.calculate(lo, hi, &whole))
+        return false;
+    const double tol = std::max(linear_accuracy, relative_integral_tolerance * whole);
+    bool ok = true;
+    *value = KSV3_gl_integral_refine(integral, whole, lo, hi, tol, info, ok);
+    return ok;
+}
+} // namespace
+
+bool KSV3_ell_3d::curve_length_radial_derivatives(double t1, double t2, double* dl_da, double* dl_db,
+                                                  KSV3_curve_length_info* info) const
+{
+    const double accuracy = geometry()->globals()->linear_accuracy();
+    const double tolerance = parametric_accuracy();
+    const double lo = std::min(t1, t2);
+    const double hi = std::max(t1, t2);
+    const double sign = t1 <= t2 ? 1.0 : -1.0;
+    const KSV3_ellipse_dr1_curve_length_integral by_a(*this, radial_order, tolerance);
+    const KSV3_ellipse_dr2_curve_length_integral by_b(*this, radial_order, tolerance);
+    if (!refined(by_a, lo, hi, accuracy, info, dl_da) || !refined(by_b, lo, hi, accuracy, info, dl_db))
+        return false;
+    *dl_da *= sign;
+    *dl_db *= sign;
+    return true;
 }

@@ -10,6 +10,7 @@
 
 #include <limits>
 
+class KSV3_curve_length_info;
 class KSV3_residual;
 class KSV3_rotation_3d;
 
@@ -71,6 +72,11 @@ public:
                          KSV3_vec_3d* third, KSV3_discontinuity_side side) const override;
     // 0 and 2 pi, periodic.
     KSV3_parametric_type parametric_limits(double* lower, double* upper) const override;
+    // The derivatives of the arc length from t1 to t2 with respect to a and
+    // b (negated for t1 > t2), by adaptive Gauss-Legendre integration; the
+    // value must be bound to its solver geometry.
+    bool curve_length_radial_derivatives(double t1, double t2, double* dl_da, double* dl_db,
+                                         KSV3_curve_length_info* info) const;
     // An ellipse has no discontinuities.
     bool discontinuity_at_parameter(double, int*) const override { return false; }
 

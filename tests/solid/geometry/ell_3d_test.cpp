@@ -5,6 +5,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/gl_integral.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
@@ -177,6 +178,74 @@ TEST(ell_3d, SettingTheMajorAxisTurnsTheFrame)
     expect_vec(tilted.major_axis_dir().vec_3d(), d.vec_3d());
     EXPECT_NEAR(dot(tilted.direction().vec_3d(), d.vec_3d()), 0.0, 1e-12);
     expect_vec(tilted.centre(), {1, 2, 3});
+}
+
+// Ellipse data with chosen radii in the plane z = 0.
+class radii_data : public ellipse_data {
+public:
+    radii_data(KSV3_geometry* g, double a, double b) : ellipse_data(g), m_a(a), m_b(b) {}
+    double ellipse_major_radius() const override { return m_a; }
+    double ellipse_minor_radius() const override { return m_b; }
+
+private:
+    double m_a;
+    double m_b;
+};
+
+// The arc length from t1 to t2 of radii (a, b), by a fine midpoint sum.
+double arc_length(double a, double b, double t1, double t2)
+{
+    const int n = 200000;
+    const double h = (t2 - t1) / n;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double t = t1 + (i + 0.5) * h;
+        sum += std::hypot(a * std::sin(t), b * std::cos(t));
+    }
+    return sum * h;
+}
+
+TEST(ell_3d, RadiusDerivativesOfArcLength)
+{
+    test_support::geometry_globals g;
+    struct row {
+        double a, b, t1, t2;
+    } rows[] = {
+        {2.0, 2.0, 0.0, M_PI / 2}, {2.0, 2.0, 0.3, 2.0}, {3.0, 1.0, 0.2, 5.0},
+        {1.0, 4.0, -1.0, 1.0},     {3.0, 1.0, 5.0, 0.2}, // reversed: negated
+    };
+    for (const row& r : rows) {
+        KSV3_geometry geometry(&g, nullptr, KSV3_GT_ELLIPSE, nullptr);
+        geometry.set_cache(std::make_unique<radii_data>(&geometry, r.a, r.b));
+        const KSV3_ell_3d e(&geometry);
+        double dl_da = 0.0;
+        double dl_db = 0.0;
+        KSV3_curve_length_info info;
+        ASSERT_TRUE(e.curve_length_radial_derivatives(r.t1, r.t2, &dl_da, &dl_db, &info));
+        if (r.a == r.b) {
+            // A circle: the integrands are sin²t and cos²t.
+            const auto sin2 = [](double t) { return t / 2 - std::sin(2 * t) / 4; };
+            const auto cos2 = [](double t) { return t / 2 + std::sin(2 * t) / 4; };
+            EXPECT_NEAR(dl_da, sin2(r.t2) - sin2(r.t1), 1e-9);
+            EXPECT_NEAR(dl_db, cos2(r.t2) - cos2(r.t1), 1e-9);
+        } else {
+            // Central differences of the arc length in each radius.
+            const double h = 1e-4;
+            const double da = (arc_length(r.a + h, r.b, r.t1, r.t2) - arc_length(r.a - h, r.b, r.t1, r.t2)) / (2 * h);
+            const double db = (arc_length(r.a, r.b + h, r.t1, r.t2) - arc_length(r.a, r.b - h, r.t1, r.t2)) / (2 * h);
+            EXPECT_NEAR(dl_da, da, 1e-6) << r.t1 << " " << r.t2;
+            EXPECT_NEAR(dl_db, db, 1e-6) << r.t1 << " " << r.t2;
+        }
+        EXPECT_FALSE(info.segments().empty());
+    }
+    // An empty interval gives nothing.
+    KSV3_geometry geometry(&g, nullptr, KSV3_GT_ELLIPSE, nullptr);
+    geometry.set_cache(std::make_unique<radii_data>(&geometry, 3.0, 1.0));
+    double dl_da = 1.0;
+    double dl_db = 1.0;
+    ASSERT_TRUE(KSV3_ell_3d(&geometry).curve_length_radial_derivatives(0.7, 0.7, &dl_da, &dl_db, nullptr));
+    EXPECT_EQ(dl_da, 0.0);
+    EXPECT_EQ(dl_db, 0.0);
 }
 
 } // namespace
