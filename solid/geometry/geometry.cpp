@@ -4,12 +4,15 @@
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/copy_geom_data.h"
+#include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/internal_geom_data.h"
 #include "solid/geometry/internal_geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, KSV3_internal_handle internal,
@@ -256,4 +259,54 @@ void KSV3_geometry::reset_class_numbers()
     for (auto& classes : m_type_classes)
         if (classes)
             classes->reset_classes();
+}
+
+void KSV3_geometry::set_cache(std::unique_ptr<KSV3_i_geom_data> cache) noexcept
+{
+    m_cache = std::move(cache);
+}
+
+namespace {
+// Moves a position and turns derivatives by the transform; null outputs are skipped.
+void transform_point_and_vectors(const KSV3_transform_3d& transform, KSV3_vec_3d* p, std::initializer_list<KSV3_vec_3d*> vectors)
+{
+    if (p != nullptr)
+        transform.apply(*p);
+    for (KSV3_vec_3d* v : vectors)
+        if (v != nullptr)
+            *v = transform.rot() * *v;
+}
+} // namespace
+
+void KSV3_geometry::parametric_curve_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                               KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag,
+                                               bool apply) const
+{
+    m_cache->parametric_curve_evaluator(t, p, first, second, third, side, flag);
+    if (apply)
+        transform_point_and_vectors(m_current_transformp->transform(), p, {first, second, third});
+}
+
+void KSV3_geometry::uv_evaluator(double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu,
+                                 KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
+                                 KSV3_discontinuity_side v_side, bool flag, bool apply) const
+{
+    m_cache->uv_evaluator(u, v, p, pu, pv, puu, puv, pvv, u_side, v_side, flag, flag);
+    if (apply)
+        transform_point_and_vectors(m_current_transformp->transform(), p, {pu, pv, puu, puv, pvv});
+}
+
+bool KSV3_geometry::can_have_discontinuity() const noexcept
+{
+    switch (m_type) {
+    case KSV3_GT_PARAMETRIC_CURVE:
+    case KSV3_GT_SPLINE_CURVE:
+    case KSV3_GT_SWEEP_SURFACE:
+    case KSV3_GT_SPIN_SURFACE:
+    case KSV3_GT_PARAMETRIC_SURFACE:
+    case KSV3_GT_SPLINE_SURFACE:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -27,6 +27,8 @@ class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
 class KSV3_set_g_node;
+class KSV3_vec_3d;
+enum KSV3_discontinuity_side : int;
 
 // One type-class object per kind of types table.
 inline constexpr int KSV3_TYPE_CLASS_KINDS = 7;
@@ -257,6 +259,8 @@ public:
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
     void set_frustum(KSV3_base_frustum* frustum) noexcept { m_frustum = frustum; }
     KSV3_i_geom_data* cache() const noexcept { return m_cache.get(); }
+    // Replaces the cache, for geometry whose kind supplies its own.
+    void set_cache(std::unique_ptr<KSV3_i_geom_data> cache) noexcept;
     std::int32_t type() const noexcept { return m_type; }
     KSV3_geometry_type_bp type_bp() const noexcept { return m_type_bp; }
     // A spline curve declared planar takes the planar spline bit.
@@ -286,6 +290,20 @@ public:
     void set_internal_freedom_1_class(int c) noexcept { m_internal_freedom_1_class = c; }
     int internal_freedom_2_class() const noexcept { return m_internal_freedom_2_class; }
     void set_internal_freedom_2_class(int c) noexcept { m_internal_freedom_2_class = c; }
+    // The curve point and derivatives at t from the geometry data (each
+    // output may be null; flag is passed on); with apply set the position is
+    // transformed and the derivatives rotated by the current transform.
+    void parametric_curve_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                    KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag, bool apply) const;
+    // The surface point and derivatives at (u, v) from the geometry data, in
+    // the same way.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu,
+                      KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag, bool apply) const;
+    // Only parametric and spline curves, sweeps, spins and parametric and
+    // spline surfaces have discontinuities.
+    bool can_have_discontinuity() const noexcept;
+
     // Every class number 0, the coplanar data cleared, the type classes reset.
     void reset_class_numbers();
     // Resets the type classes of kinds 0, 1 and 2.
