@@ -33,6 +33,28 @@ enum KSV3_discontinuity_side : int;
 // One type-class object per kind of types table.
 inline constexpr int KSV3_TYPE_CLASS_KINDS = 7;
 
+// The components that keep an equivalence-class number: most can be set,
+// the radius class is only read.
+#define KSV3_GEOMETRY_CLASS_KINDS(ACCESSORS, GETTERS)                                                                  \
+    ACCESSORS(circle)                                                                                                  \
+    ACCESSORS(direction)                                                                                               \
+    ACCESSORS(major_axis_direction)                                                                                    \
+    ACCESSORS(point)                                                                                                   \
+    ACCESSORS(line)                                                                                                    \
+    ACCESSORS(ellipse)                                                                                                 \
+    ACCESSORS(plane)                                                                                                   \
+    ACCESSORS(sphere)                                                                                                  \
+    ACCESSORS(cylinder)                                                                                                \
+    ACCESSORS(cone)                                                                                                    \
+    ACCESSORS(torus)                                                                                                   \
+    ACCESSORS(parametric_curve)                                                                                        \
+    GETTERS(radius)                                                                                                    \
+    ACCESSORS(minor_radius)                                                                                            \
+    ACCESSORS(half_angle)                                                                                              \
+    ACCESSORS(relative_transform)                                                                                      \
+    ACCESSORS(linear_pattern)                                                                                          \
+    ACCESSORS(circular_pattern)
+
 class KSV3_geometry : public KSV3_undoable_transform {
 public:
     // A geometry on a host geometry (null for none) or an internal geometry
@@ -338,24 +360,7 @@ public:
 #define KSV3_GEOMETRY_CLASS_ACCESSORS(kind)                                                                            \
     KSV3_GEOMETRY_CLASS_GETTERS(kind)                                                                                  \
     void set_##kind##_class(KSV3_tt_type tt, std::int32_t number);
-    KSV3_GEOMETRY_CLASS_ACCESSORS(circle)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(direction)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(major_axis_direction)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(point)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(line)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(ellipse)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(plane)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(sphere)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(cylinder)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(cone)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(torus)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(parametric_curve)
-    KSV3_GEOMETRY_CLASS_GETTERS(radius)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(minor_radius)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(half_angle)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(relative_transform)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(linear_pattern)
-    KSV3_GEOMETRY_CLASS_ACCESSORS(circular_pattern)
+    KSV3_GEOMETRY_CLASS_KINDS(KSV3_GEOMETRY_CLASS_ACCESSORS, KSV3_GEOMETRY_CLASS_GETTERS)
 #undef KSV3_GEOMETRY_CLASS_ACCESSORS
 #undef KSV3_GEOMETRY_CLASS_GETTERS
     // The major-axis direction class under alias 4, else the direction class.

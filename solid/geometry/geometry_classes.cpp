@@ -208,24 +208,7 @@ KSV3_gtype_classes* KSV3_geometry::classes_of(KSV3_tt_type tt) const noexcept
         if (KSV3_gtype_classes* record = classes_of(tt))                                                               \
             record->set_##kind##_class(number);                                                                        \
     }
-KSV3_GEOMETRY_CLASS_ACCESSORS(circle)
-KSV3_GEOMETRY_CLASS_ACCESSORS(direction)
-KSV3_GEOMETRY_CLASS_ACCESSORS(major_axis_direction)
-KSV3_GEOMETRY_CLASS_ACCESSORS(point)
-KSV3_GEOMETRY_CLASS_ACCESSORS(line)
-KSV3_GEOMETRY_CLASS_ACCESSORS(ellipse)
-KSV3_GEOMETRY_CLASS_ACCESSORS(plane)
-KSV3_GEOMETRY_CLASS_ACCESSORS(sphere)
-KSV3_GEOMETRY_CLASS_ACCESSORS(cylinder)
-KSV3_GEOMETRY_CLASS_ACCESSORS(cone)
-KSV3_GEOMETRY_CLASS_ACCESSORS(torus)
-KSV3_GEOMETRY_CLASS_ACCESSORS(parametric_curve)
-KSV3_GEOMETRY_CLASS_GETTERS(radius)
-KSV3_GEOMETRY_CLASS_ACCESSORS(minor_radius)
-KSV3_GEOMETRY_CLASS_ACCESSORS(half_angle)
-KSV3_GEOMETRY_CLASS_ACCESSORS(relative_transform)
-KSV3_GEOMETRY_CLASS_ACCESSORS(linear_pattern)
-KSV3_GEOMETRY_CLASS_ACCESSORS(circular_pattern)
+KSV3_GEOMETRY_CLASS_KINDS(KSV3_GEOMETRY_CLASS_ACCESSORS, KSV3_GEOMETRY_CLASS_GETTERS)
 #undef KSV3_GEOMETRY_CLASS_ACCESSORS
 #undef KSV3_GEOMETRY_CLASS_GETTERS
 
