@@ -11,6 +11,7 @@
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
 #include "tests/solid/geometry/expect_vec.h"
+#include "tests/solid/geometry/ring_torus.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,13 @@ using test_support::parameter_help;
 
 using test_support::expect_vec;
 
-// The difference of two angles, brought into [-pi, pi).
-double angle_gap(double a, double b)
-{
-    return std::remainder(a - b, two_pi);
-}
+using test_support::angle_gap;
 
 class sur_3d_turning_point_test : public ::testing::Test {
 protected:
     KSV3_tor_3d ring(const KSV3_vec_3d& centre, double big, double small)
     {
-        const KSV3_ray_3d axis(centre, normal(&globals, KSV3_vec_3d(0.0, 0.0, 1.0)));
-        return KSV3_tor_3d(KSV3_cir_3d(&globals, axis, big, normal(&globals, KSV3_vec_3d(1.0, 0.0, 0.0)),
-                                       normal(&globals, KSV3_vec_3d(0.0, 1.0, 0.0))),
-                           small);
+        return test_support::ring_torus(&globals, centre, big, small);
     }
     KSV3_vec_3d point_at(const KSV3_tor_3d& t, double u, double v)
     {

@@ -12,6 +12,7 @@
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
 #include "tests/solid/geometry/expect_vec.h"
+#include "tests/solid/geometry/ring_torus.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,14 @@ using test_support::parameter_help;
 
 using test_support::expect_vec;
 
-double angle_gap(double a, double b)
-{
-    return std::remainder(a - b, two_pi);
-}
+using test_support::angle_gap;
 
 class tor_3d_near_point_test : public ::testing::Test {
 protected:
     KSV3_dir_3d axis_dir(double x, double y, double z) { return normal(&globals, KSV3_vec_3d(x, y, z)); }
     KSV3_tor_3d ring(const KSV3_vec_3d& centre, double big, double small)
     {
-        const KSV3_ray_3d axis(centre, axis_dir(0.0, 0.0, 1.0));
-        return KSV3_tor_3d(KSV3_cir_3d(&globals, axis, big, axis_dir(1.0, 0.0, 0.0), axis_dir(0.0, 1.0, 0.0)), small);
+        return test_support::ring_torus(&globals, centre, big, small);
     }
     KSV3_vec_3d at(double u, double v)
     {
