@@ -119,6 +119,7 @@ extern "C" int TPX_DEB_restore_initial_collisions(TPX_BASE* base);
 extern "C" TPX_OUTCOME TPX_DEB_save_transforms(TPX_BASE* base, TPX_NODE* instance);
 extern "C" TPX_OUTCOME TPX_DEB_restore_transforms(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
 extern "C" TPX_OUTCOME TPX_DEB_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" TPX_OUTCOME TPX_DEB_create_vertices(TPX_BASE* base);
 extern "C" int TPX_DEB_find_all_contacts(TPX_BASE* base, int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
 extern "C" int TPX_DEB_compute_minimum_approach(TPX_BASE* base, TPX_DEB_CLAP_DATA* result_first,
                                                 TPX_DEB_CLAP_DATA* result_second, double* distance, int flag,

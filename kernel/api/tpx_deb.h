@@ -75,6 +75,8 @@ public:
     TPX_OUTCOME save_transforms(TPX_NODE* instance);
     TPX_OUTCOME restore_transforms(TPX_NODE* instance, double transform[4][3]);
     TPX_OUTCOME transform_instance(TPX_NODE* instance, double transform[4][3]);
+    // Creates the vertices of every set with data and measures the model.
+    TPX_OUTCOME create_vertices();
     // 1 when the search answered OK: count, and with an array the contacts;
     // every contact record found is freed.
     int find_all_contacts(int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
