@@ -161,7 +161,7 @@ public:
     TPX_OUTCOME load_set_data(TPX_NODE* node);
     // The count of instance sets, faces and edges, always; with room for
     // them, their tags: instance sets, then edges, then faces, each in list
-    // order.
+    // order. A null array gets no tags; a null count answers ERROR.
     TPX_OUTCOME DBG_show_all_current_tags(int capacity, int* tags, int* count) const;
     // Reports a problem of a primitive's host data after its description.
     void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
