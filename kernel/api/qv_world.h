@@ -354,6 +354,11 @@ public:
         return TPX_OUTCOME_OK;
     }
 
+    // With the coincident occlusion mode on: the second edge sorts before the
+    // first by (hints all hidden first, no set first, set number, tag).
+    // Always false with the mode off.
+    bool edge_occlusion_precedes(const TPX_edge* first, const TPX_edge* second) const;
+
     // The assembly manager's service object, made on first use; null only
     // when it cannot be allocated.
     TPX_LNK_interface* get_lnk();
