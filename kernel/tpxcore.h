@@ -97,6 +97,16 @@ extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX
                                              TPX_DEB_CONTAINMENT_STATUS* status);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],
                                             TPX_DEB_CONTAINMENT_STATUS* status);
+extern "C" TPX_OUTCOME TPX_DEB_check_model(TPX_BASE* base, int* problems, int kind);
+extern "C" TPX_OUTCOME TPX_DEB_measure_tolerance(TPX_BASE* base, TPX_NODE* node, double* tolerance);
+extern "C" TPX_OUTCOME TPX_DEB_find_gaps(TPX_BASE* base, double* value, int flags, TPX_DEB_STATISTICS_REQUEST* request);
+extern "C" TPX_OUTCOME TPX_DEB_find_size(TPX_BASE* base, double* value, int flags, TPX_DEB_STATISTICS_REQUEST* request);
+extern "C" TPX_OUTCOME TPX_DEB_find_misalignment(TPX_BASE* base, double* value, int flag);
+extern "C" TPX_OUTCOME TPX_DEB_suggest_resolution(TPX_BASE* base, double* linear, double* size, int size_flags,
+                                                  int gap_flags);
+extern "C" TPX_OUTCOME TPX_DEB_get_view_box(TPX_BASE* base, TPX_NODE* node, double origin[3], double u_axis[3],
+                                            double v_axis[3], double* u_min, double* v_min, double* u_max,
+                                            double* v_max);
 extern "C" TPX_OUTCOME TPX_DEB_set_verification_mode(TPX_BASE* base, int mode);
 extern "C" TPX_OUTCOME TPX_DEB_cl_ap_verification_result(TPX_BASE* base, int* result);
 extern "C" TPX_OUTCOME TPX_DEB_collision_verification_results(TPX_BASE* base, int capacity, TPX_NODE** first,
@@ -109,6 +119,7 @@ extern "C" int TPX_DEB_restore_initial_collisions(TPX_BASE* base);
 extern "C" TPX_OUTCOME TPX_DEB_save_transforms(TPX_BASE* base, TPX_NODE* instance);
 extern "C" TPX_OUTCOME TPX_DEB_restore_transforms(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
 extern "C" TPX_OUTCOME TPX_DEB_transform_instance(TPX_BASE* base, TPX_NODE* instance, double transform[4][3]);
+extern "C" TPX_OUTCOME TPX_DEB_create_vertices(TPX_BASE* base);
 extern "C" int TPX_DEB_find_all_contacts(TPX_BASE* base, int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);
 extern "C" int TPX_DEB_compute_minimum_approach(TPX_BASE* base, TPX_DEB_CLAP_DATA* result_first,
                                                 TPX_DEB_CLAP_DATA* result_second, double* distance, int flag,

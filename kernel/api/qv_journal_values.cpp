@@ -297,6 +297,12 @@ QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_DEB_MESH_CHECKING_INFO& info
     return entry << "{" << c[0] << c[1] << c[2] << c[3] << c[4] << c[6] << c[5] << "}";
 }
 
+QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_DEB_STATISTICS_REQUEST& request)
+{
+    return entry << "{" << request.histogram << request.layout << request.lower << request.upper << request.bin_count
+                 << "}";
+}
+
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_HELICAL_SWEEP_DATA& data)
 {
     entry << "{" << data.flags;

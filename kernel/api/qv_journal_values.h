@@ -51,6 +51,7 @@ QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_BSPLINE_CURVE_INFO& info);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_BSPLINE_SURFACE_INFO& info);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_POLYLINE_INFO& info);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_DEB_MESH_CHECKING_INFO& info);
+QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_DEB_STATISTICS_REQUEST& request);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_HELICAL_SWEEP_DATA& data);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_CLOSE_APPROACHES_OPTIONS& options);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, const TPX_DEBUG_XMIT_OPTIONS& options);

@@ -13,11 +13,14 @@
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/verification_results.h"
+#include "kernel/topology/edge.h"
+#include "kernel/topology/set.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -308,6 +311,26 @@ void QV_world::small_edge_removal(int mode)
             collision_state = QV_RESULT_SETTING_CHANGED;
         }
     }
+}
+
+namespace {
+
+// The order of coincident occluders: edges hinted hidden all round, then
+// edges without a set, then by the tag of the set each stands for, then by
+// their own tag.
+std::tuple<int, int, std::int32_t, std::int32_t> occlusion_key(const TPX_edge& edge)
+{
+    TPX_set* set = edge.set();
+    return {edge.all_hints_hidden() ? 0 : 1, set ? 1 : 0, set ? set->actual_set()->get_tag() : 0, edge.get_tag()};
+}
+
+} // namespace
+
+bool QV_world::edge_occlusion_precedes(const TPX_edge* first, const TPX_edge* second) const
+{
+    if (coincident_occlusion_mode == TPX_COINCIDENT_OCCLUSION_MODE_OFF)
+        return false;
+    return occlusion_key(*second) < occlusion_key(*first);
 }
 
 void QV_world::set_occlusion_active(bool active)

@@ -161,7 +161,7 @@ public:
     TPX_OUTCOME load_set_data(TPX_NODE* node);
     // The count of instance sets, faces and edges, always; with room for
     // them, their tags: instance sets, then edges, then faces, each in list
-    // order.
+    // order. A null array gets no tags; a null count answers ERROR.
     TPX_OUTCOME DBG_show_all_current_tags(int capacity, int* tags, int* count) const;
     // Reports a problem of a primitive's host data after its description.
     void report_primitive_problem(const TPX_primitive& primitive, const char* problem);
@@ -353,6 +353,11 @@ public:
         debug_xmit_option_values[1] = options.size_threshold;
         return TPX_OUTCOME_OK;
     }
+
+    // With the coincident occlusion mode on: the second edge sorts before the
+    // first by (hints all hidden first, no set first, set number, tag).
+    // Always false with the mode off.
+    bool edge_occlusion_precedes(const TPX_edge* first, const TPX_edge* second) const;
 
     // The assembly manager's service object, made on first use; null only
     // when it cannot be allocated.

@@ -541,8 +541,11 @@ template <class T> int write_tags(const QV_typed_stack<T>& list, int* tags)
 
 TPX_OUTCOME QV_world::DBG_show_all_current_tags(int capacity, int* tags, int* count) const
 {
+    if (!count)
+        return TPX_OUTCOME_ERROR;
     *count = instance_sets.size() + faces.size() + edges.size();
-    if (*count > capacity || *count < 1)
+    // Without an array only the count is asked, whatever the capacity says.
+    if (!tags || *count > capacity || *count < 1)
         return TPX_OUTCOME_OK;
     int written = write_tags(instance_sets, tags);
     written += write_tags(edges, tags + written);

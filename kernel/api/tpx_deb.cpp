@@ -222,11 +222,11 @@ TPX_OUTCOME TPX_DEB::show_all_current_tags(int capacity, int** tags, int* count)
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__show_all_current_tags", this);
     entry << capacity << ptr(tags) << ptr(count) << jendl;
     int* array_out = tags ? *tags : nullptr;
-    // Without an array there is room for no tag: only the count is asked.
-    const TPX_OUTCOME outcome = world->qvworld()->DBG_show_all_current_tags(array_out ? capacity : 0, array_out, count);
+    const TPX_OUTCOME outcome = world->qvworld()->DBG_show_all_current_tags(capacity, array_out, count);
     // The tags were written only when the array had room for all of them.
-    const int written = array_out && *count >= 1 && *count <= capacity ? *count : 0;
-    array(entry << capacity << address, array_out, written) << address << *count << returning << outcome << jendl;
+    const int written = array_out && count && *count >= 1 && *count <= capacity ? *count : 0;
+    array(entry << capacity << address, array_out, written);
+    (count ? entry << address << *count : entry << ptr(count)) << returning << outcome << jendl;
     return outcome;
 }
 

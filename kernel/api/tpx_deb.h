@@ -8,6 +8,7 @@
 
 struct TPX_DEB_CLAP_DATA;
 struct TPX_DEB_SOLUTION_DATA;
+struct TPX_DEB_STATISTICS_REQUEST;
 struct TPX_NODE;
 
 class TPX_DEB : public TPX_facade {
@@ -48,6 +49,17 @@ public:
     // or against a set.
     TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
     TPX_OUTCOME point_in_set(TPX_NODE* set, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);
+    // Measurements and checks of the model (the world's answers).
+    TPX_OUTCOME check_model(int* problems, int kind);
+    TPX_OUTCOME measure_tolerance(TPX_NODE* node, double* tolerance);
+    TPX_OUTCOME find_gaps(double* value, int flags, TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_size(double* value, int flags, TPX_DEB_STATISTICS_REQUEST* request);
+    TPX_OUTCOME find_misalignment(double* value, int flag);
+    TPX_OUTCOME suggest_resolution(double* linear, double* size, int size_flags, int gap_flags);
+    // The view's frame and the primitive's box in the view; ERROR with
+    // nothing written when the primitive has no valid view box.
+    TPX_OUTCOME get_view_box(TPX_NODE* node, double origin[3], double u_axis[3], double v_axis[3], double* u_min,
+                             double* v_min, double* u_max, double* v_max);
     // Verification mode and its results (the world's answers).
     TPX_OUTCOME set_verification_mode(int mode);
     TPX_OUTCOME cl_ap_verification_result(int* result);
@@ -63,6 +75,8 @@ public:
     TPX_OUTCOME save_transforms(TPX_NODE* instance);
     TPX_OUTCOME restore_transforms(TPX_NODE* instance, double transform[4][3]);
     TPX_OUTCOME transform_instance(TPX_NODE* instance, double transform[4][3]);
+    // Creates the vertices of every set with data and measures the model.
+    TPX_OUTCOME create_vertices();
     // 1 when the search answered OK: count, and with an array the contacts;
     // every contact record found is freed.
     int find_all_contacts(int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions);

@@ -11,6 +11,7 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/instance_set.h"
 #include "kernel/topology/set.h"
 #include "kernel/tpxcore.h"
@@ -139,6 +140,20 @@ TPX_OUTCOME TPX_DEB::transform_instance(TPX_NODE* instance, double transform[4][
     return lnk ? lnk->transform_instance(cast_TPX_instance_set(instance), transform) : TPX_OUTCOME_ERROR;
 }
 
+TPX_OUTCOME TPX_DEB::create_vertices()
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_DEB__create_vertices", this);
+    entry << jendl;
+    // The assembly interface is built as for every member here; the vertices
+    // are made through the world's own constraint interface, which holds the
+    // same world.
+    QV_world* qv = world->qvworld();
+    TPX_VKT_interface* vkt = interface_of(world) ? qv->get_vkt() : nullptr;
+    const TPX_OUTCOME outcome = vkt ? vkt->create_vertices() : TPX_OUTCOME_ERROR;
+    entry << returning << outcome << jendl;
+    return outcome;
+}
+
 int TPX_DEB::find_all_contacts(int flags, int* count, TPX_DEB_SOLUTION_DATA* solutions)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__find_all_contacts", this);
@@ -245,6 +260,11 @@ extern "C" TPX_OUTCOME TPX_DEB_compute_initial_collisions(TPX_BASE* base, int* c
 extern "C" int TPX_DEB_update_initial_collisions(TPX_BASE* base, int* colliding, TPX_DEB_initial_collision_mode mode)
 {
     return base->deb()->update_initial_collisions(colliding, mode);
+}
+
+extern "C" TPX_OUTCOME TPX_DEB_create_vertices(TPX_BASE* base)
+{
+    return base->deb()->create_vertices();
 }
 
 extern "C" int TPX_DEB_restore_initial_collisions(TPX_BASE* base)

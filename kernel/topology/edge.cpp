@@ -1,5 +1,6 @@
 #include "kernel/topology/edge.h"
 
+#include "kernel/api/tpx_enums.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/track.h"
@@ -70,6 +71,21 @@ TPX_fin* TPX_edge::first_fin() const
     if (m_first_sarc->kind() == TPX_sarc::fin_kind)
         return static_cast<TPX_fin*>(m_first_sarc);
     return TPX_fin::next_fin(m_first_sarc);
+}
+
+bool TPX_edge::all_hints_hidden() const
+{
+    const TPX_fin* first = first_fin();
+    if (!first)
+        return false;
+    // The fins form a ring.
+    for (const TPX_fin* fin = first; fin; fin = fin->next() == first ? nullptr : fin->next()) {
+        // A face without hidden-line data answers the unknown hint.
+        const int hint = fin->face()->visibility_hint();
+        if (hint != TPX_FACE_VISIBILITY_HINT_HIDDEN_INTERIOR && hint != TPX_FACE_VISIBILITY_HINT_HIDDEN)
+            return false;
+    }
+    return true;
 }
 
 TPX_prop* TPX_edge::first_prop() const

@@ -62,6 +62,9 @@ public:
     TPX_prop* get_prop(const TPX_face* face) const;
     QV_sil* first_sil() const { return m_first_sil; }
     void set_first_sil(QV_sil* sil) { m_first_sil = sil; }
+    // Every face the edge bounds has hidden-line data hinted hidden or
+    // hidden interior; false for an edge without fins.
+    bool all_hints_hidden() const;
     // No surface arc and no silhouette.
     bool a_free_edge() const { return !m_first_sarc && !m_first_sil; }
     bool is_wire_edge() const { return a_free_edge(); }

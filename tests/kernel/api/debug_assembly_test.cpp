@@ -5,7 +5,12 @@
 #include "host/kernel_host.h"
 #include "journal_capture.h"
 
+#include "kernel/api/qv_world.h"
+#include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
+#include "kernel/api/tpx_world.h"
+#include "kernel/foundation/box3.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/foundation/lnk_records.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/topology/edge.h"
@@ -13,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -173,6 +179,28 @@ TEST_F(debug_assembly, journal_holds_the_replayable_members_only)
     EXPECT_NE(text.find("TPX_DEB__find_all_contacts"), std::string::npos) << text;
     // The records by content, with the face's handle.
     EXPECT_NE(text.find("&{ " + pointer_text(reference.faces[5])), std::string::npos) << text;
+}
+
+TEST_F(debug_assembly, creating_vertices_measures_the_model)
+{
+    QV_world* world = base->api_world()->qvworld();
+    cast_TPX_primitive(reference.set)->set_box(QV_box3(QV_vec3(0, 0, 0), QV_vec3(1, 1, 1)));
+    cast_TPX_primitive(own.set)->set_box(QV_box3(QV_vec3(3, 0, 0), QV_vec3(4, 1, 1)));
+    world->measured_size_stale = true;
+    captured_journal journal;
+    TPX_FILE file = journal.capture.host_file();
+    ASSERT_EQ(TPX_MISC_journal_by_ptr(base, &file, TPX_JOU_OPT_ON, 1), TPX_OUTCOME_OK);
+    EXPECT_EQ(TPX_DEB_create_vertices(base), TPX_OUTCOME_OK);
+    TPX_MISC_stop_journalling(base);
+    // The sets span (0, 0, 0) to (4, 1, 1): the measured size is twice that
+    // diagonal, and the linear accuracy follows it.
+    const double size = 2.0 * std::sqrt(4.0 * 4.0 + 1.0 + 1.0);
+    ASSERT_GT(world->res->smallest_delta(), 0.0);
+    EXPECT_NEAR(world->res->linear_accuracy(), size * world->res->smallest_delta(), 1e-15);
+    EXPECT_FALSE(world->measured_size_stale);
+    EXPECT_NE(world->lnk_interface, nullptr);
+    EXPECT_NE(journal.capture.text.find("TPX_DEB__create_vertices ( ) : TPX_OUTCOME_OK"), std::string::npos)
+        << journal.capture.text;
 }
 
 TEST_F(debug_assembly, edge_supports_find_the_end_they_sit_at)

@@ -2,6 +2,7 @@
 // host: tags, simplification and suppression, and point containment.
 
 #include "host/kernel_host.h"
+#include "journal_capture.h"
 
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +75,34 @@ TEST_F(debug_model_enquiries, current_tags_list_sets_then_edges_then_faces)
     EXPECT_EQ(group(13, 6), tags_of(handles.faces));
     EXPECT_EQ(TPX_DEB_show_all_current_tags(base, 19, nullptr, &count), TPX_OUTCOME_OK);
     EXPECT_EQ(count, 19);
+}
+
+TEST_F(debug_model_enquiries, current_tags_without_an_array_or_a_count)
+{
+    captured_journal journal;
+    TPX_FILE file = journal.capture.host_file();
+    ASSERT_EQ(TPX_MISC_journal_by_ptr(base, &file, TPX_JOU_OPT_ON, 1), TPX_OUTCOME_OK);
+    QV_world* world = base->api_world()->qvworld();
+    // A capacity large enough for every tag, but no array to hold them.
+    int count = -1;
+    EXPECT_EQ(world->DBG_show_all_current_tags(100, nullptr, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 19);
+    int* no_array = nullptr;
+    count = -1;
+    EXPECT_EQ(TPX_DEB_show_all_current_tags(base, 100, &no_array, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 19);
+    // Without a count there is nothing to answer in.
+    std::vector<int> tags(19, -7);
+    int* array = tags.data();
+    EXPECT_EQ(world->DBG_show_all_current_tags(19, array, nullptr), TPX_OUTCOME_ERROR);
+    EXPECT_EQ(TPX_DEB_show_all_current_tags(base, 19, &array, nullptr), TPX_OUTCOME_ERROR);
+    EXPECT_EQ(tags[0], -7);
+    TPX_MISC_stop_journalling(base);
+    const std::string& text = journal.capture.text;
+    EXPECT_NE(text.find("TPX_DEB__show_all_current_tags ( 100 &NULL &19 ) : TPX_OUTCOME_OK"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("TPX_DEB__show_all_current_tags ( 19 &[ ] NULL ) : TPX_OUTCOME_ERROR"), std::string::npos)
+        << text;
 }
 
 TEST_F(debug_model_enquiries, simplified_and_suppressed_answer_for_their_kinds_only)
