@@ -1,6 +1,7 @@
 // The debug facade's measurements and checks of a model described through
 // the reference host, their journal lines, and the view box enquiry.
 
+#include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
 #include "journal_capture.h"
 
@@ -27,24 +28,8 @@ namespace {
 
 using host::kernel_host;
 
-class debug_statistics : public ::testing::Test {
+class debug_statistics : public test_support::host_world {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(TPX_BASE_new(&base, model.ap()), TPX_OUTCOME_OK);
-        TPX_MDF_register md = kernel_host::model_data_functions();
-        TPX_MISCF_register misc = kernel_host::misc_functions();
-        TPX_MD_register_frustum_functions(base, &md);
-        TPX_MISC_register_frustum_functions(base, &misc);
-    }
-    void TearDown() override { TPX_BASE_delete(base); }
-
-    host::kernel_handles describe(host::kernel_solid solid)
-    {
-        host::kernel_handles handles;
-        EXPECT_EQ(kernel_host::describe(base, model.add(std::move(solid)), handles), TPX_OUTCOME_OK);
-        return handles;
-    }
     // The box (0, 0, 0) to (1, 2, 3) with its top face lifted off its edges.
     static host::kernel_solid box_with_lifted_top(double offset)
     {
@@ -55,8 +40,6 @@ protected:
         return solid;
     }
 
-    kernel_host model;
-    TPX_BASE* base = nullptr;
 };
 
 TEST_F(debug_statistics, measurements_reach_the_world)

@@ -2,6 +2,7 @@
 // described to the kernel, read back from the kernel's primitives, placed
 // and moved; the failure answers of the add calls; instances and groups.
 
+#include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
@@ -46,19 +47,8 @@ struct translation {
     translation(double x, double y, double z) : m{{1, 0, 0, x}, {0, 1, 0, y}, {0, 0, 1, z}, {0, 0, 0, 1}} {}
 };
 
-class model_definition : public ::testing::Test {
+class model_definition : public test_support::host_world {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(TPX_BASE_new(&base, model.ap()), TPX_OUTCOME_OK);
-        world = base->api_world()->qvworld();
-        TPX_MDF_register md = kernel_host::model_data_functions();
-        TPX_MISCF_register misc = kernel_host::misc_functions();
-        TPX_MD_register_frustum_functions(base, &md);
-        TPX_MISC_register_frustum_functions(base, &misc);
-    }
-    void TearDown() override { TPX_BASE_delete(base); }
-
     void journal()
     {
         file = capture.host_file();
@@ -66,11 +56,8 @@ protected:
     }
     bool journal_has(const std::string& text) const { return capture.text.find(text) != std::string::npos; }
 
-    kernel_host model;
     journal_capture capture;
     TPX_FILE file{};
-    TPX_BASE* base = nullptr;
-    QV_world* world = nullptr;
 };
 
 TEST_F(model_definition, box_is_built_as_the_host_describes_it)

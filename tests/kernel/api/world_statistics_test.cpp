@@ -2,6 +2,7 @@
 // sizes, gaps, misalignment, the resolution they suggest and the consistency
 // check; the interpenetration enquiries and the verification report.
 
+#include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
@@ -31,25 +32,8 @@ namespace {
 
 using host::kernel_host;
 
-class world_statistics : public ::testing::Test {
+class world_statistics : public test_support::host_world {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(TPX_BASE_new(&base, model.ap()), TPX_OUTCOME_OK);
-        world = base->api_world()->qvworld();
-        TPX_MDF_register md = kernel_host::model_data_functions();
-        TPX_MISCF_register misc = kernel_host::misc_functions();
-        TPX_MD_register_frustum_functions(base, &md);
-        TPX_MISC_register_frustum_functions(base, &misc);
-    }
-    void TearDown() override { TPX_BASE_delete(base); }
-
-    host::kernel_handles describe(host::kernel_solid solid)
-    {
-        host::kernel_handles handles;
-        EXPECT_EQ(kernel_host::describe(base, model.add(std::move(solid)), handles), TPX_OUTCOME_OK);
-        return handles;
-    }
     // A box whose face (of the host's numbering) lies off its edges by the
     // offset along its normal.
     static host::kernel_solid box_with_gap(int face, double offset)
@@ -68,10 +52,7 @@ protected:
         return count;
     }
 
-    kernel_host model;
     journal_capture capture; // outlives the handle, whose deletion it records
-    TPX_BASE* base = nullptr;
-    QV_world* world = nullptr;
 };
 
 TEST_F(world_statistics, empty_world_has_no_size_and_suggests_the_smallest)
