@@ -139,6 +139,17 @@ public:
     virtual bool lnk_minimum() const { return false; }
 
     // --- end and value queries -------------------------------------------------
+    // The type the node acts as: its dimension's effective type; without
+    // dimension data DEPENDENCE for a dependence, else DISTANCE.
+    virtual dimension_type effective_type() const;
+    // The value to reach given the measured one: 0 for a node that is not a
+    // variable of an equation unless it is a distance, angle or curve length;
+    // otherwise the dimension's value (0 for one the solver cannot read).
+    virtual double desired_value(double measured) const;
+    // Kinds with help parameters override these; here both give 0 and false.
+    virtual bool get_help_parameter(double* parameter) const;
+    virtual bool get_help_parameters(double* first, double* second) const;
+
     // The alias codes of end a and end o, kept in the attribute word.
     void set_end_alias_codes(std::uint8_t end_a_code, std::uint8_t end_o_code) noexcept;
     std::uint8_t end_a_alias_code() const noexcept { return static_cast<std::uint8_t>(m_attributes >> 16); }
