@@ -3,6 +3,7 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
@@ -46,6 +47,33 @@ KSV3_cir_3d::KSV3_cir_3d(KSV3_g3_globals* g, const KSV3_vec_3d& centre, const KS
     : m_axis(centre, normal), m_plane(centre, normal), m_radius(std::fabs(r))
 {
     set_default_axes(g);
+}
+
+KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry)
+    : KSV3_cir_3d(geometry, geometry->x_axis(), geometry->y_axis())
+{
+    const std::int32_t t = geometry->type();
+    if (t == KSV3_GT_SPIN_SURFACE || t == KSV3_GT_SPIN_SPLINE_SURFACE)
+        m_radius = 1.0;
+}
+
+KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis)
+    : m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()),
+      m_x(x_axis), m_y(y_axis), m_axes_set(true), m_radius(geometry->radius())
+{
+}
+
+KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis)
+    : m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()),
+      m_radius(geometry->radius())
+{
+    if (x_axis && y_axis) {
+        m_x = *x_axis;
+        m_y = *y_axis;
+        m_axes_set = true;
+    } else {
+        set_default_axes(geometry->globals());
+    }
 }
 
 void KSV3_cir_3d::set_default_axes(KSV3_g3_globals* g)
@@ -275,6 +303,13 @@ bool KSV3_cir_3d::symmetric(KSV3_g3_globals* g, const KSV3_cir_3d& other, const 
     if (!ok && !residual)
         return false;
     return m_plane.symmetric(g, other.m_plane, plane, residual) && ok;
+}
+
+bool KSV3_cir_3d::symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
+                            KSV3_residual* residual) const
+{
+    const KSV3_cir_3d circle(g, other->value(), other->direction(), other->radius());
+    return symmetric(g, circle, plane, residual);
 }
 
 KSV3_cir_3d KSV3_cir_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const

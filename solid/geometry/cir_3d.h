@@ -17,6 +17,7 @@
 #include "solid/geometry/root1.h"
 
 class KSV3_cyl_3d;
+class KSV3_geometry;
 class KSV3_geometry_box;
 class KSV3_sph_3d;
 
@@ -35,6 +36,13 @@ public:
     KSV3_cir_3d(KSV3_g3_globals* g, const KSV3_ray_3d& line, double r, const KSV3_dir_3d& x_axis,
                 const KSV3_dir_3d& y_axis);
     KSV3_cir_3d(KSV3_g3_globals* g, const KSV3_vec_3d& centre, const KSV3_dir_3d& normal, double r);
+    // From a solver geometry: its value, direction, x and y axes and radius
+    // (1 for a spin surface, whose radius is no circle's).
+    explicit KSV3_cir_3d(const KSV3_geometry* geometry);
+    // The geometry's value, direction and radius with the given axes.
+    KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis);
+    // As above when both axes are given, else the default axes from N.
+    KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis);
 
     const KSV3_pos_3d& centre() const noexcept { return m_axis.point(); }
     const KSV3_dir_3d& direction() const noexcept { return *m_axis.dir(); }
@@ -110,6 +118,10 @@ public:
                     KSV3_residual* residual) const;
     // other is this circle's mirror image in the plane.
     bool symmetric(KSV3_g3_globals* g, const KSV3_cir_3d& other, const KSV3_pla_3d& plane,
+                   KSV3_residual* residual) const;
+    // The same against the circle of the geometry's value, direction and
+    // radius, with default axes.
+    bool symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     // The mirrored axis and the radius; the axes are recomputed.
     KSV3_cir_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;

@@ -3,6 +3,7 @@
 #include "solid/foundation/angle_helpers.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/help_point.h"
 
@@ -32,6 +33,17 @@ double angle_in_range(double v)
 
 KSV3_con_3d::KSV3_con_3d(const KSV3_cir_3d& circle, double sin_a, double cos_a) noexcept
     : m_circle(circle), m_sin_a(sin_a), m_cos_a(cos_a), m_alpha(std::atan2(sin_a, cos_a))
+{
+}
+
+KSV3_con_3d::KSV3_con_3d(KSV3_geometry* geometry)
+    : KSV3_con_3d(geometry, geometry->x_axis(), geometry->y_axis())
+{
+}
+
+KSV3_con_3d::KSV3_con_3d(KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis)
+    : m_geometry(geometry), m_circle(geometry, x_axis, y_axis), m_sin_a(std::sin(geometry->cone_half_angle())),
+      m_cos_a(std::cos(geometry->cone_half_angle())), m_alpha(geometry->cone_half_angle())
 {
 }
 

@@ -14,6 +14,7 @@
 #include "solid/geometry/cir_3d.h"
 
 class KSV3_cyl_3d;
+class KSV3_geometry;
 
 class KSV3_con_3d : public KSV3_geo_3d {
 public:
@@ -24,6 +25,10 @@ public:
     ~KSV3_con_3d() override = default;
     // The pair is stored as given; alpha = atan2(sin_a, cos_a).
     KSV3_con_3d(const KSV3_cir_3d& circle, double sin_a, double cos_a) noexcept;
+    // From a solver geometry, kept as the cone's geometry: its circle with
+    // the geometry's own axes, or with the given ones, and its half angle.
+    explicit KSV3_con_3d(KSV3_geometry* geometry);
+    KSV3_con_3d(KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis);
 
     const KSV3_cir_3d& circle() const noexcept { return m_circle; }
     const KSV3_pos_3d& centre() const noexcept { return m_circle.centre(); }
@@ -35,6 +40,8 @@ public:
 
     // Type 8.
     KSV3_geometry_type type() const override;
+    // Null for a cone not made from a solver geometry.
+    KSV3_geometry* geometry() const override { return m_geometry; }
     const KSV3_geo_3d* centre_geo() const override { return m_circle.ray(); }
     const KSV3_geo_3d* rigid_geo() const override { return &m_circle; }
     const KSV3_pos_3d* vec() const override { return m_circle.vec(); }
@@ -136,8 +143,13 @@ public:
     // cylinders: equal radii on one axis); the half angles are not compared.
     bool rigidly_symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
                            KSV3_residual* residual) const;
+    // The same against the cone made from the geometry.
+    bool rigidly_symmetric(KSV3_g3_globals* g, KSV3_geometry* other, const KSV3_pla_3d& plane,
+                           KSV3_residual* residual) const;
     // other coincides with this cone's mirror image.
     bool symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other, const KSV3_pla_3d& plane,
+                   KSV3_residual* residual) const;
+    bool symmetric(KSV3_g3_globals* g, KSV3_geometry* other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     // The section by a plane across the axis; false beyond the apex of a
     // finite cone (the circle then has the negative radius).
@@ -159,7 +171,8 @@ private:
     KSV3_ray_3d nearer_generator(KSV3_g3_globals* g, const KSV3_vec_3d& p, double* v, KSV3_vec_3d* foot,
                                  double* other_v, KSV3_vec_3d* other_foot) const;
 
-    KSV3_cir_3d m_circle; // O, A, X, Y, r0
+    KSV3_geometry* m_geometry = nullptr; // not owned
+    KSV3_cir_3d m_circle;                // O, A, X, Y, r0
     double m_sin_a = 0.0;
     double m_cos_a = 1.0;
     double m_alpha = 0.0;

@@ -7,6 +7,7 @@
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
 
 #include <cmath>
@@ -138,6 +139,18 @@ bool KSV3_con_3d::rigidly_symmetric(KSV3_g3_globals* g, const KSV3_con_3d& other
         return false;
     const KSV3_vec_3d p = point_from_radius(g, m.radius());
     return ::coincident(p, g, m.centre(), KSV3_current_accuracy(), residual) && parallel;
+}
+
+bool KSV3_con_3d::rigidly_symmetric(KSV3_g3_globals* g, KSV3_geometry* other, const KSV3_pla_3d& plane,
+                                    KSV3_residual* residual) const
+{
+    return rigidly_symmetric(g, KSV3_con_3d(other), plane, residual);
+}
+
+bool KSV3_con_3d::symmetric(KSV3_g3_globals* g, KSV3_geometry* other, const KSV3_pla_3d& plane,
+                            KSV3_residual* residual) const
+{
+    return symmetric(g, KSV3_con_3d(other), plane, residual);
 }
 
 bool KSV3_con_3d::intersect_parallel_pla(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane,

@@ -2,6 +2,7 @@
 
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/help_point.h"
@@ -11,6 +12,17 @@
 KSV3_cyl_3d::KSV3_cyl_3d(const KSV3_ray_3d& axis, double r) noexcept : m_axis(axis), m_radius(std::fabs(r)) {}
 
 KSV3_cyl_3d::KSV3_cyl_3d(const KSV3_cir_3d& circle) noexcept : m_axis(circle.axis()), m_radius(circle.radius()) {}
+
+KSV3_cyl_3d::KSV3_cyl_3d(const KSV3_geometry* geometry)
+    : m_axis(geometry->value(), geometry->direction()), m_radius(geometry->radius())
+{
+}
+
+KSV3_cyl_3d::KSV3_cyl_3d(const KSV3_geometry* geometry, bool reversed, const KSV3_vec_3d& offset)
+    : m_axis(geometry->value() + offset, reversed ? -geometry->direction() : geometry->direction()),
+      m_radius(geometry->radius())
+{
+}
 
 KSV3_geometry_type KSV3_cyl_3d::type() const
 {
@@ -69,6 +81,12 @@ bool KSV3_cyl_3d::symmetric(KSV3_g3_globals* g, const KSV3_cyl_3d& other, const 
     if (std::fabs(m_radius - other.m_radius) > g->resabs())
         return false;
     return m_axis.symmetric(g, other.m_axis, plane, residual);
+}
+
+bool KSV3_cyl_3d::symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
+                            KSV3_residual* residual) const
+{
+    return symmetric(g, KSV3_cyl_3d(other), plane, residual);
 }
 
 KSV3_cyl_3d KSV3_cyl_3d::mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const

@@ -8,6 +8,7 @@
 #include "solid/geometry/ray_3d.h"
 
 class KSV3_cir_3d;
+class KSV3_geometry;
 class KSV3_root1;
 class KSV3_sph_3d;
 class KSV3_tor_3d;
@@ -23,6 +24,10 @@ public:
     KSV3_cyl_3d(const KSV3_ray_3d& axis, double r) noexcept;
     // Through the circle, about its axis.
     explicit KSV3_cyl_3d(const KSV3_cir_3d& circle) noexcept;
+    // The geometry's value, direction and radius.
+    explicit KSV3_cyl_3d(const KSV3_geometry* geometry);
+    // The same with the axis moved by offset and, when reversed, turned over.
+    KSV3_cyl_3d(const KSV3_geometry* geometry, bool reversed, const KSV3_vec_3d& offset);
 
     const KSV3_ray_3d& axis() const noexcept { return m_axis; }
     double radius() const noexcept { return m_radius; }
@@ -68,6 +73,9 @@ public:
     bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& point, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_cyl_3d& other, const KSV3_pla_3d& plane,
+                   KSV3_residual* residual) const;
+    // The same against the cylinder made from the geometry.
+    bool symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     KSV3_cyl_3d mirror(KSV3_g3_globals* g, const KSV3_pla_3d& plane) const;
 

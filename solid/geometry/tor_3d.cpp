@@ -48,6 +48,16 @@ KSV3_tor_3d& KSV3_tor_3d::operator=(const KSV3_tor_3d& other) noexcept
 
 KSV3_tor_3d::KSV3_tor_3d(const KSV3_cir_3d& spine, double r) noexcept : m_spine(spine), m_minor_radius(std::fabs(r)) {}
 
+KSV3_tor_3d::KSV3_tor_3d(KSV3_geometry* geometry)
+    : KSV3_tor_3d(geometry, geometry->x_axis(), geometry->y_axis())
+{
+}
+
+KSV3_tor_3d::KSV3_tor_3d(KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis)
+    : KSV3_sur_3d(geometry), m_spine(geometry, x_axis, y_axis), m_minor_radius(geometry->minor_radius())
+{
+}
+
 KSV3_geometry_type KSV3_tor_3d::type() const
 {
     return KSV3_GT_TORUS;
@@ -393,6 +403,14 @@ bool KSV3_tor_3d::symmetric(KSV3_g3_globals* g, const KSV3_tor_3d& other, const 
     if (!residual && d >= g->resabs())
         return false;
     return m_spine.symmetric(g, other.m_spine, plane, residual) && d < g->resabs();
+}
+
+bool KSV3_tor_3d::symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
+                            KSV3_residual* residual) const
+{
+    if (std::fabs(m_minor_radius - other->minor_radius()) >= g->resabs())
+        return false;
+    return m_spine.symmetric(g, other, plane, residual);
 }
 
 void KSV3_tor_3d::rotate(KSV3_g3_globals* g, const KSV3_rotation_3d& rotation)

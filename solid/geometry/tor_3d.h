@@ -31,6 +31,10 @@ public:
     KSV3_tor_3d& operator=(const KSV3_tor_3d& other) noexcept;
     // No solver geometry; the minor radius is |r|.
     KSV3_tor_3d(const KSV3_cir_3d& spine, double r) noexcept;
+    // On the solver geometry: the spine is its circle with its own axes, or
+    // with the given ones; the tube radius is its minor radius.
+    explicit KSV3_tor_3d(KSV3_geometry* geometry);
+    KSV3_tor_3d(KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis);
     ~KSV3_tor_3d() override = default;
 
     const KSV3_cir_3d& spine() const noexcept { return m_spine; }
@@ -157,6 +161,9 @@ public:
     bool help_point_same_side_as_circle(KSV3_g3_globals* g, const KSV3_help_point& help,
                                         const KSV3_cir_3d& circle) const;
     bool symmetric(KSV3_g3_globals* g, const KSV3_tor_3d& other, const KSV3_pla_3d& plane,
+                   KSV3_residual* residual) const;
+    // The tube radii agree and the spine is symmetric with the geometry's circle.
+    bool symmetric(KSV3_g3_globals* g, const KSV3_geometry* other, const KSV3_pla_3d& plane,
                    KSV3_residual* residual) const;
     // A new torus, owned by the caller: the spine's mirror image in the plane,
     // the same tube, no solver geometry.
