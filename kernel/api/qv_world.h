@@ -206,6 +206,11 @@ public:
     // inside the local outline and the regional faces.
     TPX_segmentation_cache* segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
                                                const TPX_segment_lists& lists, bool restrict_to_outline);
+    // Cuts the edge from the lists its hidden-line data holds for the
+    // instance, as the world's switches select them: the occluded lists only
+    // where the edge can be occluded, the outline lists only while their
+    // switch is on. Without data the edge is cut from an empty visible list.
+    TPX_segmentation_cache* segment_edge(TPX_edge* edge, TPX_instance_set* instance);
     // ANDs into the target the component's list, mapped from the component's
     // curve onto the composite's; outside the component's range (on the
     // composite) the target keeps its values. False for a null list.

@@ -29,6 +29,7 @@ public:
         self_occluded,
         face_outline_left,
         face_outline_right,
+        visible,
         record_count,
     };
 
