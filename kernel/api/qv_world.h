@@ -178,6 +178,11 @@ public:
     TPX_OUTCOME suggest_resolution(double* linear, double* size, int size_flags, int gap_flags);
     // Kinds 0 to 3 of the consistency check; problems may be null.
     TPX_OUTCOME check_model(int* problems, int kind);
+    // Status 1 while the hidden-line result held for the instance (and the
+    // face or edge, when given) is current, else 0. UNEXPECTED_ENTITY
+    // without instance and primitive, or for a primitive other than a face
+    // or an edge.
+    TPX_OUTCOME get_computed_status(TPX_instance_set* instance, TPX_primitive* primitive, int* status);
     // Interpenetration results; index 0 is the edge added last.
     TPX_OUTCOME get_interpenetration_edge_count(int* count) const;
     TPX_OUTCOME get_interpenetration_edge(int index, TPX_edge** edge) const;
@@ -201,6 +206,11 @@ public:
     // inside the local outline and the regional faces.
     TPX_segmentation_cache* segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
                                                const TPX_segment_lists& lists, bool restrict_to_outline);
+    // Cuts the edge from the lists its hidden-line data holds for the
+    // instance, as the world's switches select them: the occluded lists only
+    // where the edge can be occluded, the outline lists only while their
+    // switch is on. Without data the edge is cut from an empty visible list.
+    TPX_segmentation_cache* segment_edge(TPX_edge* edge, TPX_instance_set* instance);
     // ANDs into the target the component's list, mapped from the component's
     // curve onto the composite's; outside the component's range (on the
     // composite) the target keeps its values. False for a null list.

@@ -8,9 +8,11 @@
 #include "kernel/foundation/enter_leave.h"
 #include "kernel/geometry/curve.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/geometry/edge_data.h"
 #include "kernel/hidden_line/enter_leave_ppair.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/topology/edge.h"
 
 TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
                                                      const TPX_segment_lists& lists, bool restrict_to_outline)
@@ -45,6 +47,34 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
     if (!segment_cache.segment(edge, instance, cut, periodic_segments))
         return nullptr;
     return &segment_cache;
+}
+
+TPX_segmentation_cache* QV_world::segment_edge(TPX_edge* edge, TPX_instance_set* instance)
+{
+    QV_enter_leave empty(res);
+    TPX_segment_lists lists;
+    lists.visible = &empty;
+    bool restrict_to_outline = false;
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
+        if (const QV_enter_leave* visible = data->get(QV_edge_data::visible))
+            lists.visible = visible;
+        lists.own_hidden = data->get(QV_edge_data::self_hidden);
+        // An edge whose occludability is unknown is occluded only while
+        // occlusion is active.
+        const int occludee = edge->is_occludee();
+        if (occludee == QV_YES || (occludee == QV_UNKNOWN && occlusion_active)) {
+            lists.other_occluded = data->get(QV_edge_data::occluded);
+            lists.own_occluded = data->get(QV_edge_data::own_occluded);
+        }
+        if (local_outline)
+            lists.local_outline = data->get(QV_edge_data::local_outline);
+        if (global_outline_mode != TPX_GLOBAL_OUTLINE_MODE_OFF)
+            lists.global_outline = data->get(QV_edge_data::outline);
+        // The suppression answer 1 of the edge's own record: its visibility
+        // lists hold only within its outlines.
+        restrict_to_outline = edge->is_suppressed() == QV_NO;
+    }
+    return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 
 bool QV_world::map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,

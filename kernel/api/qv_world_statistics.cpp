@@ -10,7 +10,11 @@
 #include "kernel/diagnostics/model_statistics.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/named_tables.h"
+#include "kernel/geometry/edge_data.h"
+#include "kernel/geometry/face_data.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/instance_set.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 
@@ -141,6 +145,38 @@ TPX_OUTCOME QV_world::run_model_check(int* problems, int kind, bool to_debug)
     checker.to_debug = to_debug;
     checker.run(problems);
     return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::get_computed_status(TPX_instance_set* instance, TPX_primitive* primitive, int* status)
+{
+    if (!status)
+        return TPX_OUTCOME_UNEXPECTED_ENTITY;
+    const bool running_or_held = hidden_line_state == QV_RESULT_RUNNING || hidden_line_state == QV_RESULT_VALID ||
+                                 hidden_line_state == QV_RESULT_MODEL_CHANGED;
+    *status = running_or_held ? 1 : 0;
+    if (!primitive) {
+        if (!instance)
+            return TPX_OUTCOME_UNEXPECTED_ENTITY;
+        const TPX_set* set = instance->set();
+        // An instance outside the compute volumes was left out of the run.
+        const bool in_region = !compute_volume_restricts || regional_boxes.empty() || in_compute_volumes(instance);
+        if (!(set && set->holds_data() && instance->changed_by_qv_compute() && in_region))
+            *status = 0;
+        return TPX_OUTCOME_OK;
+    }
+    if (primitive->am_i_a(TPX_EDGE)) {
+        const QV_edge_data* data = static_cast<TPX_edge*>(primitive)->retrieve_stored_qv_data(instance);
+        if (!data || !data->computed())
+            *status = 0;
+        return TPX_OUTCOME_OK;
+    }
+    if (primitive->am_i_a(TPX_FACE)) {
+        const QV_face_data* data = static_cast<TPX_face*>(primitive)->retrieve_stored_qv_data(instance);
+        if (data && data->bit(QV_face_data::outside_voi_bit))
+            *status = 0;
+        return TPX_OUTCOME_OK;
+    }
+    return TPX_OUTCOME_UNEXPECTED_ENTITY;
 }
 
 TPX_OUTCOME QV_world::get_interpenetration_edge_count(int* count) const

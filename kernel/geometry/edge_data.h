@@ -29,6 +29,7 @@ public:
         self_occluded,
         face_outline_left,
         face_outline_right,
+        visible,
         record_count,
     };
 
@@ -55,8 +56,13 @@ public:
     void set_suppressed(int answer) { set_field(0, answer); }
     int voi_computable() const { return field(5); }
     void set_voi_computable(int answer) { set_field(5, answer); }
+    // The hidden-line run computed this data for its instance set (bit 4).
+    bool computed() const { return (m_word & computed_bit) != 0; }
+    void set_computed(bool on) { m_word = on ? (m_word | computed_bit) : (m_word & ~computed_bit); }
 
 private:
+    static constexpr std::uint32_t computed_bit = 0x10;
+
     int field(int shift) const { return static_cast<int>((m_word >> shift) & 3u); }
     void set_field(int shift, int value);
 

@@ -10,6 +10,7 @@
 #include "kernel/foundation/enter_leave.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/geometry/edge_data.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/topology/edge.h"
@@ -137,6 +138,89 @@ TEST_F(edge_segmentation, one_cut_per_edge_and_instance)
     none.visible = &empty;
     world->segment_edge_lists(edge, first, none, false);
     expect_segments(world->segment_cache, {{0, 10, TPX_SEGMENT_VISIBLE, 0}});
+}
+
+TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
+{
+    // Without data for the instance: an empty visible list and no other.
+    EXPECT_EQ(world->segment_edge(edge, first), &world->segment_cache);
+    expect_segments(world->segment_cache, {{0, 10, TPX_SEGMENT_VISIBLE, 0}});
+
+    QV_edge_data* data = edge->provide_qv_data_for_instance(first);
+    ASSERT_NE(data, nullptr);
+    fill(*data->provide(QV_edge_data::visible), true, {3, 5});       // hidden from 3 to 5
+    fill(*data->provide(QV_edge_data::occluded), false, {3, 4});     // by another set
+    fill(*data->provide(QV_edge_data::self_hidden), false, {4, 5});  // by its own set
+    fill(*data->provide(QV_edge_data::local_outline), false, {5, 7});
+    fill(*data->provide(QV_edge_data::outline), false, {8, 9});
+    struct switch_case {
+        const char* what;
+        int occludee;
+        bool occlusion_active;
+        bool local_outline;
+        int global_outline_mode;
+        std::vector<expected_segment> segments;
+    };
+    const std::vector<expected_segment> occluded_and_local = {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+                                                              {3, 4, TPX_SEGMENT_OCCLUDED, 0},
+                                                              {4, 5, TPX_SEGMENT_OWN_HIDDEN, 0},
+                                                              {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                              {7, 10, TPX_SEGMENT_VISIBLE, 0}};
+    const std::vector<expected_segment> local_only = {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+                                                      {3, 4, TPX_SEGMENT_INVISIBLE, 0},
+                                                      {4, 5, TPX_SEGMENT_OWN_HIDDEN, 0},
+                                                      {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                      {7, 10, TPX_SEGMENT_VISIBLE, 0}};
+    const switch_case cases[] = {
+        {"occludable", QV_YES, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
+        {"not occludable", QV_NO, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
+        {"unknown, occlusion off", QV_UNKNOWN, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
+        {"unknown, occlusion on", QV_UNKNOWN, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
+        {"no local outline",
+         QV_YES,
+         false,
+         false,
+         TPX_GLOBAL_OUTLINE_MODE_OFF,
+         {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+          {3, 4, TPX_SEGMENT_OCCLUDED, 0},
+          {4, 5, TPX_SEGMENT_OWN_HIDDEN, 0},
+          {5, 10, TPX_SEGMENT_VISIBLE, 0}}},
+        {"global outline",
+         QV_YES,
+         false,
+         false,
+         TPX_GLOBAL_OUTLINE_MODE_SET,
+         {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+          {3, 4, TPX_SEGMENT_OCCLUDED, 0},
+          {4, 5, TPX_SEGMENT_OWN_HIDDEN, 0},
+          {5, 8, TPX_SEGMENT_VISIBLE, 0},
+          {8, 9, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_GLOBAL_OUTLINE},
+          {9, 10, TPX_SEGMENT_VISIBLE, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edge->set_occludee(c.occludee);
+        world->occlusion_active = c.occlusion_active;
+        world->local_outline = c.local_outline;
+        world->global_outline_mode = c.global_outline_mode;
+        world->segment_cache.reset();
+        world->segment_edge(edge, first);
+        expect_segments(world->segment_cache, c.segments);
+        // The next enquiry on the edge and instance is answered by the cache.
+        const int cuts = world->segment_cache.cuts();
+        world->segment_edge(edge, first);
+        EXPECT_EQ(world->segment_cache.cuts(), cuts);
+    }
+    // Answer 1 in the edge's own suppression record: its visibility lists
+    // hold only within the local outline.
+    edge->set_suppressed(QV_NO);
+    world->local_outline = true;
+    world->global_outline_mode = TPX_GLOBAL_OUTLINE_MODE_OFF;
+    world->segment_cache.reset();
+    world->segment_edge(edge, first);
+    expect_segments(world->segment_cache, {{0, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                           {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                           {7, 10, TPX_SEGMENT_INVISIBLE, 0}});
 }
 
 TEST_F(edge_segmentation, periodic_segments_join_across_the_seam)
