@@ -2,8 +2,12 @@
 
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/current_accuracy.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/ray_3d.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/graph/help_point.h"
 
 namespace {
@@ -97,7 +101,41 @@ bool KSV3_geo_3d::near_point(KSV3_g3_globals* globals, KSV3_help_point* help_thi
 int KSV3_geo_3d::extrema(KSV3_g3_globals* globals, KSV3_vec_3d* first, KSV3_vec_3d* last, int* p, int* q,
                          const KSV3_geo_3d& other) const
 {
-    if (type() == KSV3_GT_CIRCLE && other.type() == KSV3_GT_CIRCLE)
-        return cir()->extrema_cir(globals, first, last, p, q, *other.cir());
-    return 0;
+    // Every pair function writes its own points first, so first[i] stays on
+    // this value whichever side supplies the closed form.
+    const KSV3_geometry_type other_type = other.type();
+    switch (type()) {
+    case KSV3_GT_LINE:
+        if (other_type == KSV3_GT_CIRCLE)
+            return ray()->extrema_cir(globals, first, last, p, q, *other.cir());
+        if (other_type == KSV3_GT_TORUS)
+            return ray()->extrema_tor(globals, first, last, p, q, *other.tor());
+        return 0;
+    case KSV3_GT_CIRCLE:
+        if (other_type == KSV3_GT_LINE)
+            return cir()->extrema_ray(globals, first, last, p, q, *other.ray());
+        if (other_type == KSV3_GT_CIRCLE)
+            return cir()->extrema_cir(globals, first, last, p, q, *other.cir());
+        return 0;
+    case KSV3_GT_CYLINDER:
+        if (other_type == KSV3_GT_CIRCLE)
+            return cyl()->extrema_cir(globals, first, last, p, q, *other.cir());
+        if (other_type == KSV3_GT_TORUS)
+            return cyl()->extrema_tor(globals, first, last, p, q, *other.tor());
+        return 0;
+    case KSV3_GT_TORUS:
+        if (other_type == KSV3_GT_LINE)
+            return tor()->extrema_ray(globals, first, last, p, q, *other.ray());
+        if (other_type == KSV3_GT_CYLINDER)
+            return tor()->extrema_cyl(globals, first, last, p, q, *other.cyl());
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void KSV3_geo_3d::add_to_box(KSV3_geometry_box* box) const
+{
+    if (const KSV3_geometry* owner = geometry())
+        owner->add_to_box(*box);
 }

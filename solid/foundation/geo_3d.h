@@ -99,8 +99,8 @@ public:
     // The solver geometry the value belongs to.
     virtual KSV3_geometry* geometry() const { return nullptr; }
     // Grows the box over the value by a few representative points; the base
-    // adds nothing.
-    virtual void add_to_box(KSV3_geometry_box*) const {}
+    // adds those of its solver geometry, if it has one.
+    virtual void add_to_box(KSV3_geometry_box* box) const;
     virtual bool coincident(KSV3_g3_globals* globals, const KSV3_pla_3d& plane, KSV3_current_accuracy accuracy,
                             KSV3_residual* residual) const;
     virtual bool measured_distance(KSV3_g3_globals*, const KSV3_geo_3d&, double*) const { return false; }
@@ -154,7 +154,7 @@ public:
     virtual KSV3_dir_3d sweep_orthogonal_direction(KSV3_g3_globals* globals) const;
     // The pairs of points at which the distance to other is stationary:
     // first[i] on this value, last[i] on other, with per-pair flags in p[i]
-    // and q[i] (arrays of 8). Answers the number of pairs; 0, writing
+    // and q[i] (arrays of 8; 16 for a cylinder and a torus). Answers the number of pairs; 0, writing
     // nothing, for a pair of kinds without a closed form.
     virtual int extrema(KSV3_g3_globals* globals, KSV3_vec_3d* first, KSV3_vec_3d* last, int* p, int* q,
                         const KSV3_geo_3d& other) const;

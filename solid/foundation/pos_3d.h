@@ -11,6 +11,9 @@ public:
     KSV3_pos_3d() noexcept = default;
     KSV3_pos_3d(double x, double y, double z) noexcept : KSV3_vec_3d(x, y, z) {}
     explicit KSV3_pos_3d(const KSV3_vec_3d& position) noexcept : KSV3_vec_3d(position) {}
+    // The solver geometry's current position, alone or moved by offset.
+    explicit KSV3_pos_3d(const KSV3_geometry* geometry) : KSV3_vec_3d(geometry) {}
+    KSV3_pos_3d(const KSV3_geometry* geometry, const KSV3_vec_3d& offset) : KSV3_vec_3d(geometry, offset) {}
     KSV3_pos_3d(const KSV3_pos_3d& other) noexcept : KSV3_geo_3d(), KSV3_vec_3d(other) {}
     KSV3_pos_3d(KSV3_pos_3d&& other) noexcept : KSV3_geo_3d(), KSV3_vec_3d(other) {}
     KSV3_pos_3d& operator=(const KSV3_pos_3d& other) noexcept;

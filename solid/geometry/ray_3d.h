@@ -85,6 +85,10 @@ public:
     // represents a whole circle of equal partners (the line is its axis).
     int extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_3d* on_circle, int* line_flags,
                     int* circle_flags, const KSV3_cir_3d& circle) const;
+    // The same with a torus (room for 8): the torus's own extrema with this
+    // line, the ends exchanged.
+    int extrema_tor(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_3d* on_torus, int* line_flags, int* torus_flags,
+                    const KSV3_tor_3d& torus) const;
 
     // Placements: the line is moved (its direction kept) to satisfy distance
     // constraints; -1 when no position does within resabs. Each _root member

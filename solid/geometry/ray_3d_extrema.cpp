@@ -12,6 +12,7 @@
 #include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cmath>
@@ -107,4 +108,10 @@ int KSV3_ray_3d::extrema_cir(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_
     }
     order_by_distance(on_line, on_circle, line_flags, circle_flags, count);
     return count;
+}
+
+int KSV3_ray_3d::extrema_tor(KSV3_g3_globals* g, KSV3_vec_3d* on_line, KSV3_vec_3d* on_torus, int* line_flags,
+                             int* torus_flags, const KSV3_tor_3d& torus) const
+{
+    return torus.extrema_ray(g, on_torus, on_line, torus_flags, line_flags, *this);
 }
