@@ -3,6 +3,7 @@
 // treated the instance inside the compute volumes, and the data stored on
 // the face or edge for that instance.
 
+#include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
 
 #include "kernel/api/qv_world.h"
@@ -25,15 +26,12 @@ namespace {
 
 using host::kernel_host;
 
-class computed_status : public ::testing::Test {
+class computed_status : public test_support::host_world {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(TPX_BASE_new(&base, h.ap()), TPX_OUTCOME_OK);
-        world = base->api_world()->qvworld();
-        TPX_MDF_register functions = kernel_host::model_data_functions();
-        ASSERT_EQ(TPX_MD_register_frustum_functions(base, &functions), TPX_OUTCOME_OK);
-        ASSERT_EQ(kernel_host::describe(base, h.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), handles),
+        host_world::SetUp();
+        ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), handles),
                   TPX_OUTCOME_OK);
         set = cast_TPX_set(handles.set);
         ASSERT_NE(set, nullptr);
@@ -52,9 +50,6 @@ protected:
         return status;
     }
 
-    kernel_host h;
-    TPX_BASE* base = nullptr;
-    QV_world* world = nullptr;
     host::kernel_handles handles;
     TPX_set* set = nullptr;
 };

@@ -2,6 +2,7 @@
 // faces are all hinted hidden, then edges without a set, then by set tag and
 // edge tag; nothing precedes while the coincident occlusion mode is off.
 
+#include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
 
 #include "kernel/api/qv_world.h"
@@ -19,20 +20,16 @@ namespace {
 
 using host::kernel_host;
 
-class edge_occlusion_order : public ::testing::Test {
+class edge_occlusion_order : public test_support::host_world {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(TPX_BASE_new(&base, h.ap()), TPX_OUTCOME_OK);
-        world = base->api_world()->qvworld();
-        TPX_MDF_register functions = kernel_host::model_data_functions();
-        ASSERT_EQ(TPX_MD_register_frustum_functions(base, &functions), TPX_OUTCOME_OK);
-        ASSERT_EQ(kernel_host::describe(base, h.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), first), TPX_OUTCOME_OK);
-        ASSERT_EQ(kernel_host::describe(base, h.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), second),
+        host_world::SetUp();
+        ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), first), TPX_OUTCOME_OK);
+        ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), second),
                   TPX_OUTCOME_OK);
         world->coincident_occlusion_mode = TPX_COINCIDENT_OCCLUSION_MODE_NEWER;
     }
-    void TearDown() override { TPX_BASE_delete(base); }
 
     static TPX_edge* edge(TPX_NODE* node) { return cast_TPX_edge(node); }
     // Hints every face of the edge, or only its first.
@@ -45,9 +42,6 @@ protected:
         }
     }
 
-    kernel_host h;
-    TPX_BASE* base = nullptr;
-    QV_world* world = nullptr;
     host::kernel_handles first;  // the set described first: the lower set tag
     host::kernel_handles second;
 };
