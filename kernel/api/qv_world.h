@@ -103,6 +103,8 @@ public:
     TPX_OUTCOME add_set(TPX_AG* ag, TPX_set** out);
     TPX_OUTCOME add_reference_set(TPX_AG* ag, TPX_set** out);
     TPX_OUTCOME add_group(TPX_AG* ag, TPX_set** out);
+    // A new set with the next tag, the model marked changed; registered by the caller.
+    TPX_OUTCOME new_set(TPX_AG* ag, TPX_set** made);
     // A null matrix places the instance at the identity.
     TPX_OUTCOME add_instance_of_set(TPX_AG* ag, TPX_set* reference_set, const double* matrix, TPX_instance_set** out);
     TPX_OUTCOME add_edge_to_face(TPX_edge* edge, TPX_face* face, TPX_EDGE_FACE_SENSE sense, int loop_number,

@@ -236,16 +236,22 @@ TPX_OUTCOME QV_world::add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face
     return TPX_OUTCOME_OK;
 }
 
-TPX_OUTCOME QV_world::add_set(TPX_AG* ag, TPX_set** out)
+TPX_OUTCOME QV_world::new_set(TPX_AG* ag, TPX_set** made)
 {
-    *out = nullptr;
     mark_model_changed();
     const int tag = new_tag();
     if (tag == 0)
         return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    TPX_set* set = make<TPX_set>(ag, tag, this, nullptr);
-    if (!set)
-        return TPX_OUTCOME_ERROR;
+    *made = make<TPX_set>(ag, tag, this, nullptr);
+    return *made ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
+}
+
+TPX_OUTCOME QV_world::add_set(TPX_AG* ag, TPX_set** out)
+{
+    *out = nullptr;
+    TPX_set* set = nullptr;
+    if (const TPX_OUTCOME outcome = new_set(ag, &set); outcome != TPX_OUTCOME_OK)
+        return outcome;
     sets.push(set);
     instance_sets.push(set);
     collision_pairs_state = 2;
@@ -259,13 +265,9 @@ TPX_OUTCOME QV_world::add_set(TPX_AG* ag, TPX_set** out)
 TPX_OUTCOME QV_world::add_reference_set(TPX_AG* ag, TPX_set** out)
 {
     *out = nullptr;
-    mark_model_changed();
-    const int tag = new_tag();
-    if (tag == 0)
-        return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    TPX_set* set = make<TPX_set>(ag, tag, this, nullptr);
-    if (!set)
-        return TPX_OUTCOME_ERROR;
+    TPX_set* set = nullptr;
+    if (const TPX_OUTCOME outcome = new_set(ag, &set); outcome != TPX_OUTCOME_OK)
+        return outcome;
     set->set_copy_set(set);
     reference_sets.push(set);
     log_set_change(17);
@@ -276,13 +278,9 @@ TPX_OUTCOME QV_world::add_reference_set(TPX_AG* ag, TPX_set** out)
 TPX_OUTCOME QV_world::add_group(TPX_AG* ag, TPX_set** out)
 {
     *out = nullptr;
-    mark_model_changed();
-    const int tag = new_tag();
-    if (tag == 0)
-        return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    TPX_set* group = make<TPX_set>(ag, tag, this, nullptr);
-    if (!group)
-        return TPX_OUTCOME_ERROR;
+    TPX_set* group = nullptr;
+    if (const TPX_OUTCOME outcome = new_set(ag, &group); outcome != TPX_OUTCOME_OK)
+        return outcome;
     group->set_group_flag(true);
     groups.push(group);
     *out = group;
