@@ -9,6 +9,7 @@
 #include "solid/api/outcome.h"
 #include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
@@ -52,6 +53,23 @@ public:
     int get_version(KSV3_version_info* version);
     int register_frustum_functions(const KSV3_frustum_functions* functions);
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
+
+    // --- evaluating -------------------------------------------------------------------
+    // Solves the model and reports the new statuses to the host.
+    void evaluate(KSV3_evaluate_mode mode);
+    // The same, with count geometries as soft references.
+    void evaluate(int count, g_node** nodes, KSV3_evaluate_mode mode);
+    // Solves incrementally where the model allows; answers which it did. A
+    // non-zero flag jiggles the geometry.
+    KSV3_solve_type re_evaluate(int flag, KSV3_evaluate_mode mode);
+    KSV3_solve_type re_evaluate(int count, g_node** nodes, int flag, KSV3_evaluate_mode mode);
+    // The re-evaluation of older hosts: 1 when it was incremental.
+    int old_re_evaluate(int flag);
+    // Takes back the last evaluation (to previous) or every one since the
+    // model changed (to initial) and reports the statuses again.
+    void undo_evaluation(KSV3_undo_mode mode);
+    // Back to the unevaluated model.
+    void reset();
 
     // --- tasks ----------------------------------------------------------------------------
     // Runs the task of the index from a batch the solver handed the host

@@ -7,6 +7,7 @@
 // model changes, and erases everything on request.
 
 #include "numeric/managed_ptr.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@ class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_graph_api;
+class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
@@ -117,6 +119,28 @@ public:
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
+    // --- evaluating -------------------------------------------------------------------
+    // Runs one evaluation: the strategy prepares the graph, every partition
+    // is evaluated (as host-run tasks when multithreading of partitions is
+    // on and there are two or more), the strategy concludes.
+    void evaluate(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy);
+    // Evaluates every partition of to_evaluate with the strategy.
+    void do_evaluate(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy,
+                     KSV3_graph& to_evaluate);
+    // Takes the last evaluation back and tells the host; nothing for a graph
+    // never evaluated, raw or half-cocked, nor when it is undone already.
+    void undo_evaluation(KSV3_undo_mode mode);
+    // Sends the statuses of the last evaluation (or undo) to the host.
+    void output(KSV3_undo_mode mode);
+    void reset_abort_statistics();
+    void reset_abort_controller();
+
+    // --- pinned nodes of a drag ------------------------------------------------------
+    void store_pinned_nodes(const std::vector<KSV3_basic_g_node*>& nodes) { m_pinned = nodes; }
+    // The same nodes in the same order.
+    bool pinned_nodes_equivalent_to(const std::vector<KSV3_basic_g_node*>& nodes) const { return m_pinned == nodes; }
+    void clear_pinned_nodes() noexcept { m_pinned.clear(); }
+
     // Counts one task the host ran through the single-task entry, under the
     // process-wide single-task lock: host threads run tasks at once.
     void running_a_single_task();
@@ -131,6 +155,8 @@ public:
 private:
     // Partitioning is switched off for now or in the user settings.
     bool partitioning_blocked() const;
+    void do_undo_evaluation(KSV3_undo_mode mode);
+    void output_statuses(KSV3_undo_mode mode);
     // Steps of a collapse that a full erase shares.
     void merge_partitions();
     template <class Test> bool all(Test test) const;

@@ -5,12 +5,14 @@
 // here: a product that derives its own graph api follows the model through them.
 
 #include "solid/journal/call_back_enums.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
 class KSV3_graph;
 class KSV3_idimension_system;
@@ -47,6 +49,20 @@ public:
                        KSV3_base_frustum* frustum);
     // Removes a dimension, equation or relative transform.
     void erase(KSV3_v_node* node);
+
+    // --- evaluating -------------------------------------------------------------------
+    // Builds the strategies of the solving calls.
+    KSV3_evaluate_strategy_factory evaluate_strategy_factory();
+    // A full evaluation; the count nodes, when given, are soft references.
+    void evaluate(KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
+    // A re-evaluation, incremental where possible; answers which it was.
+    KSV3_solve_type re_evaluate(bool jiggle, KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
+    // Takes the last evaluation back when allowed_to_undo agrees.
+    void undo(KSV3_undo_mode mode);
+    // Back to the unevaluated model in one partition.
+    void reset();
+    // What the last evaluation's resolution search answered (a KSV3_find_resolutions_return).
+    std::int32_t find_resolutions_result() const;
 
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;

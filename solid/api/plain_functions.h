@@ -7,6 +7,7 @@
 #include "solid/api/outcome.h"
 #include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
@@ -41,6 +42,15 @@ int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_fr
 void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
 void KSV3_erase_all(KSV3_dimension_system* system);
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
+
+void KSV3_evaluate(KSV3_dimension_system* system, KSV3_evaluate_mode mode);
+void KSV3_evaluate_soft(KSV3_dimension_system* system, int count, g_node** nodes, KSV3_evaluate_mode mode);
+KSV3_solve_type KSV3_re_evaluate(KSV3_dimension_system* system, int flag, KSV3_evaluate_mode mode);
+KSV3_solve_type KSV3_re_evaluate_soft(KSV3_dimension_system* system, int count, g_node** nodes, int flag,
+                                      KSV3_evaluate_mode mode);
+int KSV3_old_re_evaluate(KSV3_dimension_system* system, int flag);
+void KSV3_undo_evaluation(KSV3_dimension_system* system, KSV3_undo_mode mode);
+void KSV3_reset(KSV3_dimension_system* system);
 
 void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
 void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);

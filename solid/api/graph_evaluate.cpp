@@ -1,0 +1,149 @@
+// KSV3_graph: running an evaluation strategy over the partitions, the tasks
+// handed to the host, undoing an evaluation and sending its results out.
+
+#include "solid/api/graph.h"
+
+#include "solid/api/graph_api.h"
+#include "solid/api/idimension_system.h"
+#include "solid/api/ksv3_graph_globals.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/foundation/abort_controller.h"
+#include "solid/foundation/experiment.h"
+#include "solid/foundation/ksv_globals.h"
+#include "solid/foundation/ksv_partition_globals.h"
+#include "solid/foundation/task_manager_wrapper.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/v_node.h"
+#include "solid/solve/evaluate_strategy.h"
+#include "solid/solve/partition.h"
+
+using Tarvo::ksv3::utility::v1::managed_ptr;
+
+namespace {
+
+// The resolution search was asked for but the request does not want it.
+constexpr std::int32_t search_not_wanted = 3;
+
+// One partition's evaluation as a task the host may run on any thread. It
+// holds a share of the strategy and of the partition; the partition share
+// goes first.
+class KSV3_evaluate_task final : public KSV3_task {
+public:
+    KSV3_evaluate_task(const KSV3_strategy_share& strategy, const KSV3_partition_share& partition)
+        : m_strategy(strategy), m_partition(partition)
+    {
+    }
+    ~KSV3_evaluate_task() override { m_partition = KSV3_partition_share(); }
+    void run() override { m_strategy->evaluate_partition(m_partition); }
+
+private:
+    KSV3_strategy_share m_strategy;
+    KSV3_partition_share m_partition;
+};
+
+// Tells the host a geometry's status: the one it had before the evaluation
+// (mode to previous) or before the evaluations it undid (to initial), then
+// the new one, as the status version lets the host see them.
+void output_status(KSV3_basic_g_node& node, KSV3_undo_mode mode, std::int32_t version)
+{
+    void* application = node.application_pointer();
+    const KSV3_g_node* gnode = node.gnode();
+    if (application == nullptr || gnode == nullptr || gnode->geometry() == nullptr ||
+        gnode->geometry()->frustum() == nullptr)
+        return;
+    const KSV3_g_node_status old_status =
+        mode == KSV3_UNDO_TO_INITIAL ? node.previous_output_status() : node.intermediate_output_status();
+    gnode->geometry()->frustum()->g_status(KSV3_host_g_status(old_status, version),
+                                           KSV3_host_g_status(node.output_status(), version), application);
+}
+
+} // namespace
+
+void KSV3_graph::evaluate(const KSV3_strategy_share& strategy)
+{
+    KSV3_experiment scope(true, m_master.timer(), strategy->name(), 1);
+    reset_single_task_count();
+    KSV3_graph* to_evaluate = strategy->prepare();
+    if (m_master.system_globals().user_settings()->find_resolutions() &&
+        !strategy->wants_resolution_search(*this, *to_evaluate))
+        m_master.system_globals().ksv3_graph_globals()->set_find_resolutions_return(search_not_wanted);
+    do_evaluate(strategy, *to_evaluate);
+    strategy->finish(to_evaluate);
+}
+
+void KSV3_graph::do_evaluate(const KSV3_strategy_share& strategy, KSV3_graph& to_evaluate)
+{
+    const std::vector<KSV3_partition_share> partitions = to_evaluate.partitions();
+    if (!m_master.system_globals().user_settings()->multithread_partitions() || partitions.size() < 2) {
+        for (const KSV3_partition_share& partition : partitions)
+            strategy->evaluate_partition(partition);
+        return;
+    }
+    // No task may inherit a flag bit in use.
+    m_master.settings()->ksv_partition_globals()->flag_controller().check_all_flags_released();
+    KSV3_ksv3_globals& globals = m_master.system_globals();
+    KSV3_task_manager_wrapper batch(&globals, globals.g3_graph_globals()->application_frustum());
+    for (const KSV3_partition_share& partition : partitions)
+        batch.add_task(new KSV3_evaluate_task(strategy, partition));
+    batch.use_frustum();
+    // A host that answers an error runs nothing; the evaluation concludes without those results.
+    batch.execute();
+}
+
+void KSV3_graph::reset_abort_statistics()
+{
+    for (const KSV3_partition_share& partition : m_partitions)
+        partition->reset_abort_statistics();
+}
+
+void KSV3_graph::reset_abort_controller()
+{
+    for (const KSV3_partition_share& partition : m_partitions)
+        if (KSV3_i_idimsys_abort_controller* controller = partition->abort_controller())
+            controller->reset();
+}
+
+void KSV3_graph::undo_evaluation(KSV3_undo_mode mode)
+{
+    if (raw() || !ever_evaluated() || half_cocked())
+        return;
+    if ((mode == KSV3_UNDO_TO_PREVIOUS && undone()) || drag_undone())
+        return;
+    do_undo_evaluation(mode);
+    output(mode);
+}
+
+void KSV3_graph::do_undo_evaluation(KSV3_undo_mode mode)
+{
+    for (const KSV3_partition_share& partition : m_partitions)
+        partition->undo_evaluation(mode);
+}
+
+void KSV3_graph::output(KSV3_undo_mode mode)
+{
+    KSV3_idimension_system& system = *idim_sys();
+    if (half_cocked() || system.solving_for_vkt())
+        return;
+    output_statuses(mode);
+    KSV3_set_transform_switch(m_master, KSV3_AT_STATUS_0);
+}
+
+void KSV3_graph::output_statuses(KSV3_undo_mode mode)
+{
+    const std::int32_t version = m_master.system_globals().user_settings()->version_number();
+    for (const KSV3_partition_share& partition : m_partitions) {
+        for (KSV3_g_node_list* list : {partition->unknown_list(), partition->resolved_list(),
+                                       partition->unresolved_list(), partition->unresolvable_list()})
+            for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
+                output_status(*static_cast<KSV3_basic_g_node*>(it.cur()), mode, version);
+        for (KSV3_v_node_list* list : {partition->dimension_list(), partition->info_dimension_list(),
+                                       partition->ignore_dimension_list(), partition->pruned_dimension_list()})
+            for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
+                static_cast<KSV3_v_node*>(it.cur())->apply_output_status(mode);
+    }
+}
