@@ -71,6 +71,16 @@ public:
     // Back to the unevaluated model.
     void reset();
 
+    // --- model analysis ------------------------------------------------------------
+    // What a re-evaluation with these soft references would be, without solving.
+    KSV3_solve_type next_re_evaluate_type(int count, g_node** nodes, KSV3_evaluate_mode mode);
+    // The geometry's under-defined bits; 0 for null.
+    int underdefined_status(g_node* node);
+    // How far the dimension is over-defined; 0 for null.
+    int overdefined_status(d_node* node);
+    // Whether the host's dimension could be added between the two geometries.
+    KSV3_check_result check(void* dimension, g_node* first, g_node* second);
+
     // --- tasks ----------------------------------------------------------------------------
     // Runs the task of the index from a batch the solver handed the host
     // (from any host thread); INVALID for no batch or an index out of range.

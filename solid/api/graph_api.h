@@ -64,6 +64,16 @@ public:
     // What the last evaluation's resolution search answered (a KSV3_find_resolutions_return).
     std::int32_t find_resolutions_result() const;
 
+    // --- model analysis ---------------------------------------------------------------
+    // What the next re-evaluation with these soft references would be.
+    KSV3_solve_type next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node** nodes, KSV3_evaluate_mode mode);
+    // The geometry's under-defined bits as the host sees them; 0 for null.
+    std::int32_t underdefined_status(KSV3_basic_g_node* node) const;
+    // How far the dimension is over-defined; 0 for null.
+    std::int32_t overdefined_status(KSV3_v_node* node) const;
+    // Whether a dimension of the host's could be added between the two geometries.
+    KSV3_check_result check(void* dimension, KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
@@ -101,6 +111,10 @@ public:
 private:
     KSV3_idimension_system& idim_sys() const;
     KSV3_base_frustum* system_frustum() const;
+    // The type checks of a two-geometry dimension of the host's, read through
+    // frustum; kind receives the kind they checked.
+    bool pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
+                    KSV3_base_frustum* frustum, std::int32_t& kind) const;
 
     KSV3_graph* m_graph = nullptr; // not owned
 };

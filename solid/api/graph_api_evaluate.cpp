@@ -7,6 +7,8 @@
 #include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_graph_globals.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/v_node.h"
 #include "solid/solve/evaluate_strategies.h"
 
 KSV3_evaluate_strategy_factory KSV3_graph_api::evaluate_strategy_factory()
@@ -46,4 +48,21 @@ void KSV3_graph_api::reset()
 std::int32_t KSV3_graph_api::find_resolutions_result() const
 {
     return m_graph->master_globals().system_globals().ksv3_graph_globals()->find_resolutions_return();
+}
+
+KSV3_solve_type KSV3_graph_api::next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node** nodes,
+                                                      KSV3_evaluate_mode mode)
+{
+    return m_graph->next_re_evaluate_type(count, nodes, mode);
+}
+
+std::int32_t KSV3_graph_api::underdefined_status(KSV3_basic_g_node* node) const
+{
+    const KSV3_g_node* geometry = node != nullptr ? node->gnode() : nullptr;
+    return geometry != nullptr ? geometry->app_underdef_status() : 0;
+}
+
+std::int32_t KSV3_graph_api::overdefined_status(KSV3_v_node* node) const
+{
+    return node != nullptr ? node->partial_overdefined_status() : 0;
 }

@@ -51,6 +51,13 @@ KSV3_solve_type KSV3_re_evaluate_soft(KSV3_dimension_system* system, int count, 
 int KSV3_old_re_evaluate(KSV3_dimension_system* system, int flag);
 void KSV3_undo_evaluation(KSV3_dimension_system* system, KSV3_undo_mode mode);
 void KSV3_reset(KSV3_dimension_system* system);
+// The standard mode with no soft references.
+KSV3_solve_type KSV3_next_re_evaluate_type(KSV3_dimension_system* system);
+KSV3_solve_type KSV3_next_re_evaluate_type2(KSV3_dimension_system* system, int count, g_node** nodes,
+                                            KSV3_evaluate_mode mode);
+int KSV3_underdefined_status_g(KSV3_dimension_system* system, g_node* node);
+int KSV3_overdefined_status_d(KSV3_dimension_system* system, d_node* node);
+KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_node* first, g_node* second);
 
 void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
 void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);

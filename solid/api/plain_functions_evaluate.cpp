@@ -36,3 +36,29 @@ void KSV3_reset(KSV3_dimension_system* system)
 {
     system->reset();
 }
+
+KSV3_solve_type KSV3_next_re_evaluate_type(KSV3_dimension_system* system)
+{
+    return system->next_re_evaluate_type(0, nullptr, KSV3_EVALUATE_STANDARD);
+}
+
+KSV3_solve_type KSV3_next_re_evaluate_type2(KSV3_dimension_system* system, int count, g_node** nodes,
+                                            KSV3_evaluate_mode mode)
+{
+    return system->next_re_evaluate_type(count, nodes, mode);
+}
+
+int KSV3_underdefined_status_g(KSV3_dimension_system* system, g_node* node)
+{
+    return system->underdefined_status(node);
+}
+
+int KSV3_overdefined_status_d(KSV3_dimension_system* system, d_node* node)
+{
+    return system->overdefined_status(node);
+}
+
+KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_node* first, g_node* second)
+{
+    return system->check(dimension, first, second);
+}

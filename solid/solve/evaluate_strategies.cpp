@@ -68,15 +68,7 @@ void KSV3_i_named_evaluate_strategy::map_nodes_to_partitions(KSV3_graph& graph)
     release_preparation();
     for (const auto& partition : graph.partitions())
         m_mapped.push_back(partition.get());
-    m_node_map.resize(m_mapped.size());
-    for (int i = 0; i < m_count && m_nodes != nullptr; ++i) {
-        KSV3_basic_g_node* node = m_nodes[i];
-        if (node == nullptr)
-            continue;
-        const auto at = std::find(m_mapped.begin(), m_mapped.end(), node->partition());
-        if (at != m_mapped.end())
-            m_node_map[static_cast<std::size_t>(at - m_mapped.begin())].push_back(node);
-    }
+    m_node_map = graph.share_nodes(m_count, m_nodes).nodes;
 }
 
 std::vector<KSV3_basic_g_node*>& KSV3_i_named_evaluate_strategy::nodes_in(const KSV3_partition& partition)

@@ -52,8 +52,8 @@ private:
     KSV3_idimension_system* m_system; // not owned
     std::string m_name;
     int m_count = 0;
-    KSV3_basic_g_node** m_nodes = nullptr; // the caller's, not owned
-    std::vector<const KSV3_partition*> m_mapped;
+    KSV3_basic_g_node** m_nodes = nullptr;                   // the caller's, not owned
+    std::vector<const KSV3_partition*> m_mapped;             // the partitions when the nodes were shared
     std::vector<std::vector<KSV3_basic_g_node*>> m_node_map; // per entry of m_mapped
     std::vector<KSV3_basic_g_node*> m_none;
 };
