@@ -112,6 +112,10 @@ public:
     // changed mask initialises the model.
     KSV3_outcome use_bias(std::int32_t mask);
 
+    // Fixes a free geometry or frees one the host fixed; the model is
+    // evaluated afresh next time. Null is ignored.
+    void fix(g_node* node);
+
     // --- enquiries ----------------------------------------------------------------------
     // The host's geometries: at most count written into each array that is
     // not null; the answer is how many there are.

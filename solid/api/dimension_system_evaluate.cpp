@@ -104,3 +104,12 @@ void KSV3_dimension_system::reset()
     graph_api(*this).reset();
     j << jendl;
 }
+
+void KSV3_dimension_system::fix(g_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::fix", "KSV3_fix");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    graph_api(*this).fix(KSV3_geometry_node_of(node));
+    j << static_cast<const void*>(node) << jendl;
+}

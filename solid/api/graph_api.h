@@ -93,6 +93,11 @@ public:
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
+    // --- fixing ---------------------------------------------------------------------------
+    // Fixes a free geometry or frees a host-fixed one, initialising the
+    // model; the host hears the new status at once. Null: nothing.
+    void fix(KSV3_basic_g_node* node);
+
     // --- labels ---------------------------------------------------------------------------
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
     void set_label(KSV3_basic_g_node* node, const char* text) const;

@@ -67,6 +67,7 @@ void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* t
 void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text);
 void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
+void KSV3_fix(KSV3_dimension_system* system, g_node* node);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);

@@ -62,3 +62,8 @@ KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_n
 {
     return system->check(dimension, first, second);
 }
+
+void KSV3_fix(KSV3_dimension_system* system, g_node* node)
+{
+    system->fix(node);
+}
