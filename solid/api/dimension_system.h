@@ -81,6 +81,18 @@ public:
     // Whether the host's dimension could be added between the two geometries.
     KSV3_check_result check(void* dimension, g_node* first, g_node* second);
 
+    // --- identify, patterns and measured values -------------------------------------
+    // The host type of the node: INVALID_PARAMETERS and a point for null
+    // and for internal kinds without a host type.
+    KSV3_outcome identify(g_node* node, KSV3_g_type* type);
+    // A linear or circular pattern's current value; 0 otherwise.
+    double pattern_value(g_node* node);
+    // The transform the pattern applies for count multipliers, written into
+    // transform; 1 when it is not the identity.
+    int pattern_transform(g_node* node, int count, double* multipliers, double transform[4][4]);
+    // What the dimension measures now, written when measured.
+    KSV3_measured_status measured_value(d_node* node, double* value);
+
     // --- tasks ----------------------------------------------------------------------------
     // Runs the task of the index from a batch the solver handed the host
     // (from any host thread); INVALID for no batch or an index out of range.

@@ -5,6 +5,7 @@
 // here: a product that derives its own graph api follows the model through them.
 
 #include "solid/journal/call_back_enums.h"
+#include "solid/api/outcome.h"
 #include "solid/journal/interface_enums.h"
 
 #include <cstdint>
@@ -92,6 +93,18 @@ public:
     std::int32_t get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const;
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+
+    // --- identify and pattern values ----------------------------------------------------
+    // The host type of the node; INVALID_PARAMETERS (and a point) for null
+    // and for internal kinds without a host type.
+    KSV3_outcome identify(const KSV3_basic_g_node* node, KSV3_g_type* type) const;
+    // A linear or circular pattern's current value; 0 for anything else.
+    double pattern_value(const KSV3_basic_g_node* node) const;
+    // The transform a pattern applies for the multipliers: 1 when it is not the identity.
+    std::int32_t pattern_transform(const KSV3_basic_g_node* node, std::int32_t count, const double* multipliers,
+                                   double transform[4][4]) const;
+    // The length a dimension measures now.
+    KSV3_measured_status measured_value(const KSV3_v_node* node, double* value) const;
 
     // --- fixing ---------------------------------------------------------------------------
     // Fixes a free geometry or frees a host-fixed one, initialising the

@@ -68,6 +68,11 @@ void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* t
 void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
 void KSV3_fix(KSV3_dimension_system* system, g_node* node);
+KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g_type* type);
+double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node);
+int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,
+                                   double transform[4][4]);
+KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* node, double* value);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);

@@ -67,3 +67,24 @@ void KSV3_fix(KSV3_dimension_system* system, g_node* node)
 {
     system->fix(node);
 }
+
+KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g_type* type)
+{
+    return system->identify(node, type);
+}
+
+double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node)
+{
+    return system->pattern_value(node);
+}
+
+int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,
+                                   double transform[4][4])
+{
+    return system->pattern_transform(node, count, multipliers, transform);
+}
+
+KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* node, double* value)
+{
+    return system->measured_value(node, value);
+}
