@@ -81,6 +81,15 @@ public:
     // Whether the host's dimension could be added between the two geometries.
     KSV3_check_result check(void* dimension, g_node* first, g_node* second);
 
+    // --- accuracy ----------------------------------------------------------------------
+    // The accuracy warnings of the last solve (all, or those touching set):
+    // count receives how many there are, the first max go into the arrays given.
+    KSV3_accuracy_warning_return list_accuracy_warnings(int max, g_node* set, int* count, g_node** first_nodes,
+                                                        void** first_pointers, KSV3_dimension_to* first_to,
+                                                        g_node** second_nodes, void** second_pointers,
+                                                        KSV3_dimension_to* second_to,
+                                                        KSV3_rigid_accuracy_warning* kinds, double* values);
+
     // --- identify, patterns and measured values -------------------------------------
     // The host type of the node: INVALID_PARAMETERS and a point for null
     // and for internal kinds without a host type.

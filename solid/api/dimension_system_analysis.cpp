@@ -10,6 +10,7 @@
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journalling.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,5 +67,34 @@ KSV3_check_result KSV3_dimension_system::check(void* dimension, g_node* first, g
         graph_api(*this).check(dimension, KSV3_geometry_node_of(first), KSV3_geometry_node_of(second));
     j << static_cast<const void*>(dimension) << static_cast<const void*>(first) << static_cast<const void*>(second)
       << returning << result << jendl;
+    return result;
+}
+
+KSV3_accuracy_warning_return
+KSV3_dimension_system::list_accuracy_warnings(int max, g_node* set, int* count, g_node** first_nodes,
+                                              void** first_pointers, KSV3_dimension_to* first_to, g_node** second_nodes,
+                                              void** second_pointers, KSV3_dimension_to* second_to,
+                                              KSV3_rigid_accuracy_warning* kinds, double* values)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::list_accuracy_warnings", "KSV3_list_accuracy_warnings");
+    KSV3_journalling& j = call.record();
+    const auto address = [](const void* pointer) { return pointer; };
+    j << max << address(set) << address(count) << address(first_nodes) << address(first_pointers) << address(first_to)
+      << address(second_nodes) << address(second_pointers) << address(second_to) << address(kinds) << address(values)
+      << jendl;
+    const KSV3_accuracy_warning_return result = graph_api(*this).list_accuracy_warnings(
+        max, KSV3_geometry_node_of(set), count, reinterpret_cast<KSV3_basic_g_node**>(first_nodes), first_pointers,
+        first_to, reinterpret_cast<KSV3_basic_g_node**>(second_nodes), second_pointers, second_to, kinds, values);
+    const std::int32_t written = count != nullptr ? std::min(*count, max) : 0;
+    const auto pointers = [written](void* const* data) {
+        return KSV3_jarray_void_cptr{data, data != nullptr ? written : 0};
+    };
+    contents(j << max << address(set), count)
+        << pointers(reinterpret_cast<void* const*>(first_nodes)) << pointers(first_pointers)
+        << KSV3_jarray_dimension_to{first_to, first_to != nullptr ? written : 0}
+        << pointers(reinterpret_cast<void* const*>(second_nodes)) << pointers(second_pointers)
+        << KSV3_jarray_dimension_to{second_to, second_to != nullptr ? written : 0}
+        << KSV3_jarray_rigid_accuracy_error{kinds, kinds != nullptr ? written : 0}
+        << KSV3_jarray_double{values, values != nullptr ? written : 0} << returning << result << jendl;
     return result;
 }

@@ -94,6 +94,16 @@ public:
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
+    // --- accuracy -----------------------------------------------------------------------
+    // The accuracy warnings of the last solve, of every partition or, with a
+    // set, those of its partition that touch it; counted as the lists are,
+    // the first max written into each array given.
+    KSV3_accuracy_warning_return list_accuracy_warnings(std::int32_t max, KSV3_basic_g_node* set, std::int32_t* count,
+                                                        KSV3_basic_g_node** first_nodes, void** first_pointers,
+                                                        KSV3_dimension_to* first_to, KSV3_basic_g_node** second_nodes,
+                                                        void** second_pointers, KSV3_dimension_to* second_to,
+                                                        KSV3_rigid_accuracy_warning* kinds, double* values) const;
+
     // --- identify and pattern values ----------------------------------------------------
     // The host type of the node; INVALID_PARAMETERS (and a point) for null
     // and for internal kinds without a host type.

@@ -88,3 +88,13 @@ KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* 
 {
     return system->measured_value(node, value);
 }
+
+KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* system, int max, g_node* set,
+                                                         int* count, g_node** first_nodes, void** first_pointers,
+                                                         KSV3_dimension_to* first_to, g_node** second_nodes,
+                                                         void** second_pointers, KSV3_dimension_to* second_to,
+                                                         KSV3_rigid_accuracy_warning* kinds, double* values)
+{
+    return system->list_accuracy_warnings(max, set, count, first_nodes, first_pointers, first_to, second_nodes,
+                                          second_pointers, second_to, kinds, values);
+}
