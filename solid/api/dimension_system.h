@@ -81,6 +81,11 @@ public:
     // Whether the host's dimension could be added between the two geometries.
     KSV3_check_result check(void* dimension, g_node* first, g_node* second);
 
+    // The geometry's solved transform, written into transform, and its size
+    // changes into the values given; bits: 1 moved, 2 and 4 first and second
+    // size changed, 8 a cone's angle changed, 16 a pattern value changed.
+    int transform(g_node* node, double transform[4][4], double* first, double* second);
+
     // --- accuracy ----------------------------------------------------------------------
     // The accuracy warnings of the last solve (all, or those touching set):
     // count receives how many there are, the first max go into the arrays given.

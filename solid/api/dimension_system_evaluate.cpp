@@ -6,6 +6,7 @@
 #include "solid/api/graph_api.h"
 #include "solid/api/handle_cast.h"
 #include "solid/api/implementation.h"
+#include "solid/journal/journal_contents.h"
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journalling.h"
 
@@ -112,4 +113,20 @@ void KSV3_dimension_system::fix(g_node* node)
     j << static_cast<const void*>(node) << jendl;
     graph_api(*this).fix(KSV3_geometry_node_of(node));
     j << static_cast<const void*>(node) << jendl;
+}
+
+int KSV3_dimension_system::transform(g_node* node, double transform[4][4], double* first, double* second)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::transform", "KSV3_enquire_transform2");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << static_cast<const void*>(transform) << static_cast<const void*>(first)
+      << static_cast<const void*>(second) << jendl;
+    const int result = graph_api(*this).transform(KSV3_geometry_node_of(node), transform, first, second);
+    j << static_cast<const void*>(node);
+    if (transform != nullptr)
+        j << KSV3_jarray_double{&transform[0][0], 16};
+    else
+        j << static_cast<const void*>(nullptr);
+    contents(contents(j, first), second) << returning << result << jendl;
+    return result;
 }

@@ -94,6 +94,13 @@ public:
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
+    // --- solved transforms ---------------------------------------------------------------
+    // The geometry's transform since the model was last initialised, written
+    // into transform, and its internal-freedom changes into the values given
+    // (0 first). The answer's bits: 1 moved, 2 and 4 the first and second
+    // size changed, 8 a cone's angle changed, 16 a pattern value changed.
+    std::int32_t transform(KSV3_basic_g_node* node, double transform[4][4], double* first, double* second) const;
+
     // --- accuracy -----------------------------------------------------------------------
     // The accuracy warnings of the last solve, of every partition or, with a
     // set, those of its partition that touch it; counted as the lists are,

@@ -68,6 +68,10 @@ void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* t
 void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
 void KSV3_fix(KSV3_dimension_system* system, g_node* node);
+// The transform only; KSV3_enquire_transform2 also gives the size changes.
+int KSV3_enquire_transform(KSV3_dimension_system* system, g_node* node, double transform[4][4]);
+int KSV3_enquire_transform2(KSV3_dimension_system* system, g_node* node, double transform[4][4], double* first,
+                            double* second);
 KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g_type* type);
 double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node);
 int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,

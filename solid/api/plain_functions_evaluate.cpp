@@ -98,3 +98,14 @@ KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* 
     return system->list_accuracy_warnings(max, set, count, first_nodes, first_pointers, first_to, second_nodes,
                                           second_pointers, second_to, kinds, values);
 }
+
+int KSV3_enquire_transform(KSV3_dimension_system* system, g_node* node, double transform[4][4])
+{
+    return system->transform(node, transform, nullptr, nullptr);
+}
+
+int KSV3_enquire_transform2(KSV3_dimension_system* system, g_node* node, double transform[4][4], double* first,
+                            double* second)
+{
+    return system->transform(node, transform, first, second);
+}
