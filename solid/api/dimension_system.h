@@ -95,6 +95,9 @@ public:
                                                         KSV3_dimension_to* second_to,
                                                         KSV3_rigid_accuracy_warning* kinds, double* values);
 
+    // The sets of the accuracy warnings, each once per partition.
+    KSV3_accuracy_warning_return list_inaccurate_sets(int max, int* count, g_node** sets, void** pointers);
+
     // --- identify, patterns and measured values -------------------------------------
     // The host type of the node: INVALID_PARAMETERS and a point for null
     // and for internal kinds without a host type.

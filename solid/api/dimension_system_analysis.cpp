@@ -98,3 +98,20 @@ KSV3_dimension_system::list_accuracy_warnings(int max, g_node* set, int* count, 
         << KSV3_jarray_double{values, values != nullptr ? written : 0} << returning << result << jendl;
     return result;
 }
+
+KSV3_accuracy_warning_return KSV3_dimension_system::list_inaccurate_sets(int max, int* count, g_node** sets,
+                                                                         void** pointers)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::list_inaccurate_sets", "KSV3_list_inaccurate_sets");
+    KSV3_journalling& j = call.record();
+    j << max << static_cast<const void*>(count) << static_cast<const void*>(sets) << static_cast<const void*>(pointers)
+      << jendl;
+    const KSV3_accuracy_warning_return result =
+        graph_api(*this).list_inaccurate_sets(max, count, reinterpret_cast<KSV3_basic_g_node**>(sets), pointers);
+    const std::int32_t written = count != nullptr ? std::min(*count, max) : 0;
+    contents(j << max, count) << KSV3_jarray_void_cptr{reinterpret_cast<void* const*>(sets),
+                                                       sets != nullptr ? written : 0}
+                              << KSV3_jarray_void_cptr{pointers, pointers != nullptr ? written : 0} << returning
+                              << result << jendl;
+    return result;
+}

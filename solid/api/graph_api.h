@@ -111,6 +111,11 @@ public:
                                                         void** second_pointers, KSV3_dimension_to* second_to,
                                                         KSV3_rigid_accuracy_warning* kinds, double* values) const;
 
+    // The sets the accuracy warnings of the last solve lie in, each once per
+    // partition (geometry in no set as one null set); counted likewise.
+    KSV3_accuracy_warning_return list_inaccurate_sets(std::int32_t max, std::int32_t* count,
+                                                      KSV3_basic_g_node** sets, void** pointers) const;
+
     // --- identify and pattern values ----------------------------------------------------
     // The host type of the node; INVALID_PARAMETERS (and a point) for null
     // and for internal kinds without a host type.

@@ -10,6 +10,9 @@
 #include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Geometry fixed above this kind counts as fixed for the unfiltered list.
@@ -69,6 +72,39 @@ KSV3_accuracy_warning_return KSV3_graph_api::list_accuracy_warnings(
             ++found;
             if (count != nullptr)
                 *count = found;
+        }
+    }
+    return m_graph->last_solve_was_aborted() ? KSV3_AWR_ABORTED : KSV3_AWR_SUCCEEDED;
+}
+
+KSV3_accuracy_warning_return KSV3_graph_api::list_inaccurate_sets(std::int32_t max, std::int32_t* count,
+                                                                  KSV3_basic_g_node** sets, void** pointers) const
+{
+    std::int32_t found = 0;
+    if (count != nullptr)
+        *count = 0;
+    for (const KSV3_partition_share& partition : m_graph->partitions()) {
+        const KSV3_ksv3_globals& globals = *partition->globals();
+        if (!globals.user_settings()->model_checking())
+            return KSV3_AWR_OPTION_NOT_SET;
+        const KSV3_model_errors* record = globals.ksv3_partition_globals()->model_errors();
+        if (record == nullptr || !partition->unknown_list()->empty())
+            return KSV3_AWR_NOT_EVALUATED;
+        std::vector<const KSV3_set_g_node*> listed;
+        for (std::int32_t i = record->errors().size() - 1; i >= 0; --i) {
+            const KSV3_rigid_error& error = record->errors()[i];
+            for (KSV3_set_g_node* set : {error.first_node->original_set(), error.second_node->original_set()}) {
+                if (std::find(listed.begin(), listed.end(), set) != listed.end())
+                    continue;
+                listed.push_back(set);
+                if (found < max) {
+                    put<KSV3_basic_g_node*>(sets, found, set);
+                    put(pointers, found, set != nullptr ? set->application_pointer() : nullptr);
+                }
+                ++found;
+                if (count != nullptr)
+                    *count = found;
+            }
         }
     }
     return m_graph->last_solve_was_aborted() ? KSV3_AWR_ABORTED : KSV3_AWR_SUCCEEDED;

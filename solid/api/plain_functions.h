@@ -81,6 +81,8 @@ KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* 
                                                          KSV3_dimension_to* first_to, g_node** second_nodes,
                                                          void** second_pointers, KSV3_dimension_to* second_to,
                                                          KSV3_rigid_accuracy_warning* kinds, double* values);
+KSV3_accuracy_warning_return KSV3_list_inaccurate_sets(KSV3_dimension_system* system, int max, int* count,
+                                                       g_node** sets, void** pointers);
 KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* node, double* value);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);

@@ -109,3 +109,9 @@ int KSV3_enquire_transform2(KSV3_dimension_system* system, g_node* node, double 
 {
     return system->transform(node, transform, first, second);
 }
+
+KSV3_accuracy_warning_return KSV3_list_inaccurate_sets(KSV3_dimension_system* system, int max, int* count,
+                                                       g_node** sets, void** pointers)
+{
+    return system->list_inaccurate_sets(max, count, sets, pointers);
+}

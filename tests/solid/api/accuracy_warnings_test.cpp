@@ -94,3 +94,31 @@ TEST(accuracy_warnings, OptionOffOrUnfinishedSolve)
                                           nullptr, nullptr, nullptr, nullptr),
               KSV3_AWR_OPTION_NOT_SET);
 }
+
+// Each set of a warning is listed once per partition; geometry in no set
+// counts as one null set.
+TEST(accuracy_warnings, InaccurateSetsListedOnce)
+{
+    warned_model m;
+    host::solid_geometry* host_set = m.host.add_set();
+    g_node* set = m.system.add(host_set);
+    ASSERT_NE(set, nullptr);
+    KSV3_basic_of(m.a)->gnode()->join_set(KSV3_basic_of(set)->set_gnode());
+    m.partition.initialise(true);
+    KSV3_basic_of(set)->move_to_list(m.partition.resolved_list());
+    m.place();
+    m.warn(KSV3_RAW_NEAR_PARALLEL, 0.25);
+    m.warn(KSV3_RAW_NEAR_PERPENDICULAR, 0.5);
+    int count = -1;
+    g_node* sets[3] = {nullptr, nullptr, m.a};
+    void* pointers[3] = {nullptr, nullptr, m.a};
+    EXPECT_EQ(KSV3_list_inaccurate_sets(m.system.get(), 3, &count, sets, pointers), KSV3_AWR_SUCCEEDED);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(sets[0], set);
+    EXPECT_EQ(pointers[0], host_set);
+    EXPECT_EQ(sets[1], nullptr);
+    EXPECT_EQ(pointers[1], nullptr);
+    EXPECT_EQ(sets[2], m.a); // beyond the count: untouched
+    EXPECT_EQ(KSV3_list_inaccurate_sets(m.system.get(), 0, &count, nullptr, nullptr), KSV3_AWR_SUCCEEDED);
+    EXPECT_EQ(count, 2);
+}
