@@ -20,6 +20,7 @@ class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
+struct KSV3_solve_signature_values;
 
 using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>;
 
@@ -142,6 +143,9 @@ public:
     void output(KSV3_undo_mode mode);
     void reset_abort_statistics();
     void reset_abort_controller();
+    // The twenty counters of the last solve: 8 first, the partitions'
+    // counters combined, the tasks the host ran last.
+    KSV3_solve_signature_values solve_signature() const;
 
     // Null entries and nodes of no partition of the graph are left out.
     KSV3_node_shares share_nodes(std::int32_t count, KSV3_basic_g_node* const* nodes) const;

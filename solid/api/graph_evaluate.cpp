@@ -21,6 +21,9 @@
 #include "solid/graph/v_node.h"
 #include "solid/solve/evaluate_strategy.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/partition_solve_signature.h"
+
+#include <algorithm>
 
 using Tarvo::ksv3::utility::v1::managed_ptr;
 
@@ -28,6 +31,12 @@ namespace {
 
 // The resolution search was asked for but the request does not want it.
 constexpr std::int32_t search_not_wanted = 3;
+
+// The counters of a solve signature: the first of every graph's, the last
+// the host-run tasks; the partitions' 1 to 6 and 8 to 18 add, 7 takes the largest.
+constexpr int signature_first_value = 8;
+constexpr int largest_counter = 7;
+constexpr int task_counter = 19;
 
 // One partition's evaluation as a task the host may run on any thread. It
 // holds a share of the strategy and of the partition; the partition share
@@ -155,11 +164,26 @@ void KSV3_graph::do_undo_evaluation(KSV3_undo_mode mode)
         partition->undo_evaluation(mode);
 }
 
+KSV3_solve_signature_values KSV3_graph::solve_signature() const
+{
+    KSV3_solve_signature_values signature{};
+    signature.value[0] = signature_first_value;
+    for (const KSV3_partition_share& partition : m_partitions) {
+        const KSV3_solve_signature_values part = KSV3_partition_solve_signature(*partition.get());
+        for (int i = 1; i < task_counter; ++i)
+            signature.value[i] =
+                i == largest_counter ? std::max(signature.value[i], part.value[i]) : signature.value[i] + part.value[i];
+    }
+    signature.value[task_counter] = m_single_task_count;
+    return signature;
+}
+
 void KSV3_graph::output(KSV3_undo_mode mode)
 {
     KSV3_idimension_system& system = *idim_sys();
     if (half_cocked() || system.solving_for_vkt())
         return;
+    system.output_solve_signature(solve_signature());
     output_statuses(mode);
     KSV3_set_transform_switch(m_master, KSV3_AT_STATUS_0);
 }

@@ -10,6 +10,8 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/solve/partition.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -246,4 +248,51 @@ TEST(evaluation_calls, CallsAreJournalledUnderTheirTags)
     }
     const std::vector<std::string> result = lines_with(path.path(), "-> KSV3_re_evaluate (");
     EXPECT_NE(result[1].find("KSV3_FULL"), std::string::npos) << result[1];
+}
+
+namespace {
+
+std::vector<std::array<int, 20>> signatures;
+void record_signature(int c0, int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8, int c9, int c10, int c11,
+                      int c12, int c13, int c14, int c15, int c16, int c17, int c18, int c19)
+{
+    signatures.push_back({c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19});
+}
+
+} // namespace
+
+// After each evaluation the host's signature function hears the solve
+// signature: 8 first, the number of host-run tasks last.
+TEST(evaluation_calls, SolveSignatureReachesTheHost)
+{
+    pairs_model m(3);
+    m.partition();
+    KSV3_register functions{};
+    functions.solve_signature = &record_signature;
+    KSV3_register_optional(m.system.get(), &functions);
+    signatures.clear();
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    ASSERT_LE(KSV3_set_option2(m.system.get(), multithread_partitions, 0), KSV3_SET_OPT_OK_NO_CHANGE);
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    ASSERT_EQ(signatures.size(), 2u);
+    EXPECT_EQ(signatures[0][0], 8);
+    EXPECT_EQ(signatures[0][19], 3);
+    EXPECT_EQ(signatures[1][0], 8);
+    EXPECT_EQ(signatures[1][19], 0);
+}
+
+// The partitions' degrees of singularity add up in the graph's signature.
+TEST(evaluation_calls, SolveSignatureAddsThePartitions)
+{
+    pairs_model m(2);
+    m.partition();
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    KSV3_graph& graph = graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 2);
+    graph.partitions()[0]->add_to_degree_of_singularity(2);
+    graph.partitions()[1]->add_to_degree_of_singularity(3);
+    const KSV3_solve_signature_values signature = graph.solve_signature();
+    EXPECT_EQ(signature.value[0], 8);
+    EXPECT_EQ(signature.value[8], 5);
+    EXPECT_EQ(signature.value[19], 2);
 }
