@@ -69,6 +69,8 @@ public:
     void disable_partitioning_until_next_full_evaluate() noexcept;
     void enable_partitioning() noexcept { m_partitioning_disabled = false; }
     bool partitioned() const noexcept { return m_partitioned; }
+    void mark_as_partitioned() noexcept { m_partitioned = true; }
+    void unmark_as_partitioned() noexcept { m_partitioned = false; }
     bool partitioning_disabled() const noexcept { return m_partitioning_disabled; }
 
     // --- the graph's state, combined over its partitions -----------------------------------
@@ -83,6 +85,8 @@ public:
     bool computed() const;
     bool drag_computed() const;
     bool undone() const;
+    // Every partition was undone when its last evaluation began.
+    bool was_undone() const;
     bool drag_undone() const;
     bool at_previous() const;
     bool resolved_or_better() const;

@@ -135,6 +135,12 @@ KSV3_solve_type KSV3_graph::next_re_evaluate_type(std::int32_t count, KSV3_basic
     return answer;
 }
 
+bool KSV3_graph::was_undone() const
+{
+    return std::all_of(m_partitions.begin(), m_partitions.end(),
+                       [](const KSV3_partition_share& partition) { return partition->was_undone(); });
+}
+
 void KSV3_graph::reset_abort_statistics()
 {
     for (const KSV3_partition_share& partition : m_partitions)

@@ -81,7 +81,7 @@ void KSV3_i_named_evaluate_strategy::conclude(KSV3_graph& graph)
 {
     if (!m_system->solving_for_vkt())
         m_system->calculate_checksum(true);
-    graph.output(graph.undone() ? KSV3_UNDO_TO_INITIAL : KSV3_UNDO_TO_PREVIOUS);
+    graph.output(graph.was_undone() ? KSV3_UNDO_TO_INITIAL : KSV3_UNDO_TO_PREVIOUS);
 }
 
 void KSV3_i_named_evaluate_strategy::finish(KSV3_graph* graph)
