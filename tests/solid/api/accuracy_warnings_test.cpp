@@ -122,3 +122,32 @@ TEST(accuracy_warnings, InaccurateSetsListedOnce)
     EXPECT_EQ(KSV3_list_inaccurate_sets(m.system.get(), 0, &count, nullptr, nullptr), KSV3_AWR_SUCCEEDED);
     EXPECT_EQ(count, 2);
 }
+
+// With a set only the warnings touching it are listed.
+TEST(accuracy_warnings, FilteredBySet)
+{
+    warned_model m;
+    g_node* c = m.system.add(m.host.add_point({2, 0, 0}));
+    g_node* set = m.system.add(m.host.add_set());
+    KSV3_basic_of(m.a)->gnode()->join_set(KSV3_basic_of(set)->set_gnode());
+    m.partition.initialise(true);
+    for (g_node* node : {c, set})
+        KSV3_basic_of(node)->move_to_list(m.partition.resolved_list());
+    m.place();
+    m.warn(KSV3_RAW_NEAR_PARALLEL, 0.25); // a, in the set, with b
+    m.record()->add({KSV3_basic_of(m.b)->gnode(), nullptr, static_cast<KSV3_dimension_to>(0), KSV3_basic_of(c)->gnode(),
+                     nullptr, static_cast<KSV3_dimension_to>(0), KSV3_RAW_NEAR_COINCIDENCE, 0.5});
+    int count = -1;
+    KSV3_rigid_accuracy_warning kinds[2] = {KSV3_RAW_INACCURATE_DIRECTION_BETWEEN,
+                                            KSV3_RAW_INACCURATE_DIRECTION_BETWEEN};
+    EXPECT_EQ(KSV3_list_accuracy_warnings(m.system.get(), 2, set, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, kinds, nullptr),
+              KSV3_AWR_SUCCEEDED);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(kinds[0], KSV3_RAW_NEAR_PARALLEL);
+    // Unfiltered, only warnings between fixed geometry count: c is free.
+    EXPECT_EQ(KSV3_list_accuracy_warnings(m.system.get(), 0, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr),
+              KSV3_AWR_SUCCEEDED);
+    EXPECT_EQ(count, 1);
+}
