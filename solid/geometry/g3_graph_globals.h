@@ -12,6 +12,8 @@ public:
     // The host's pointer for the whole system.
     void* application_pointer() const noexcept { return m_application_pointer; }
     void set_application_pointer(void* pointer) noexcept { m_application_pointer = pointer; }
+    // Where the pointer is kept, for those that must read it as it changes.
+    void* const* application_pointer_address() const noexcept { return &m_application_pointer; }
     // The system's frustum, owned by the dimension system; null before it is made.
     KSV3_application_frustum* application_frustum() const noexcept { return m_frustum; }
     void set_application_frustum(KSV3_application_frustum* frustum) noexcept { m_frustum = frustum; }

@@ -3,10 +3,31 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/foundation/experiment.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver_factory.h"
 #include "solid/solve/solver_stage.h"
+
+namespace {
+
+// The three timing scopes every public entry runs inside, closed on return
+// in reverse order: the member on the partition's timer, the plain entry
+// name, and the entry's journal tag.
+class entry_frame {
+public:
+    entry_frame(KSV3_timer* timer, const char* member, const char* entry, const char* tag)
+        : m_member(true, timer, member, 1), m_entry(entry), m_tag(true, timer, tag, 1)
+    {
+    }
+
+private:
+    KSV3_experiment m_member;
+    KSV3_experiment m_entry;
+    KSV3_experiment m_tag;
+};
+
+} // namespace
 
 std::unique_ptr<KSV3_solver> KSV3_solver_factory::make_solver(KSV3_partition* partition) const
 {
@@ -162,6 +183,7 @@ void KSV3_solver::add_depth(const KSV3_basic_g_node& node)
 
 void KSV3_solver::evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::evaluate", "evaluate", "KSV3 EVALUATE");
     started_solve("KSV3 Evaluate");
     if (aborted()) {
         early_exit_cleanup();
@@ -183,6 +205,7 @@ void KSV3_solver::evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node
 
 KSV3_solve_type KSV3_solver::re_evaluate(bool jiggle, KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::re_evaluate", "re_evaluate", "KSV3 RE_EVALUATE");
     if (aborted()) {
         early_exit_cleanup();
         finished_solve();
@@ -228,6 +251,8 @@ KSV3_solve_type KSV3_solver::next_re_evaluate_type(int count, KSV3_basic_g_node*
 KSV3_m_and_e_outcome KSV3_solver::move_and_evaluate(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
                                                     KSV3_m_and_e_outcome* outcomes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::move_and_evaluate", "move_and_evaluate",
+                            "KSV3 MOVE_AND_EVALUATE");
     started_solve("KSV3 Move and Evaluate");
     const KSV3_m_and_e_outcome outcome =
         count < 0 ? KSV3_M_AND_E_FAILED : move_and_evaluate_common(count, nodes, mode, outcomes);
@@ -415,6 +440,8 @@ void KSV3_solver::resolve_geometries(std::int32_t)
     // Analytic resolution is not built yet; in its least form it places
     // nothing, so every geometry node stays waiting on the unknown list.
     m_partition->set_in_resolving(true);
+    if (!all_nodes_resolved())
+        resolve_more(true);
     m_partition->set_in_resolving(false);
 }
 
@@ -438,10 +465,15 @@ void KSV3_solver::compute(bool, bool* ok, int count, KSV3_basic_g_node** nodes, 
 void KSV3_solver::compute_statuses()
 {
     m_solver_stage->now_in_status_compute();
-    // Geometry still waiting to be placed is unresolved; it stays on the
-    // unknown list, where every active geometry node waits between solves.
+    // Fixed geometry never moves and is reported fixed. Other geometry still
+    // waiting to be placed is unresolved; it stays on the unknown list,
+    // where every active geometry node waits between solves.
     for (KSV3_node_iter it(m_partition->unknown_list()); it.cur() != nullptr; it.next()) {
         auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+        if (node->fixed_not_dragged()) {
+            node->set_output_status(KSV3_G_FIXED);
+            continue;
+        }
         node->process_unresolved();
         node->set_output_status(node->ksv_status());
     }
