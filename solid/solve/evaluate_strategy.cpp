@@ -102,12 +102,13 @@ void KSV3_i_named_evaluate_strategy::conclude(KSV3_graph& graph)
     output(graph);
 }
 
-void KSV3_i_named_evaluate_strategy::set_cache_update_status(KSV3_graph& graph, std::int32_t status)
+void KSV3_i_named_evaluate_strategy::update_cache(KSV3_graph& graph, bool report_change, bool second,
+                                                  bool turn_off_locking, std::int32_t status)
 {
-    // Host geometry is read afresh at every solve; only the status of the
-    // refresh is kept.
-    for (const KSV3_partition_share& partition : graph.partitions())
+    for (const KSV3_partition_share& partition : graph.partitions()) {
+        partition->update_cache(report_change, second, turn_off_locking);
         partition->set_cache_update_status(status);
+    }
 }
 
 void KSV3_i_named_evaluate_strategy::xmit_into_journal(std::int32_t kind, bool before, bool incremental) const
@@ -187,7 +188,7 @@ void KSV3_evaluate_strategy::prepare_graph_state(KSV3_graph& graph)
 
 void KSV3_evaluate_strategy::set_cache_update(KSV3_graph& graph)
 {
-    set_cache_update_status(graph, evaluate_cache_status);
+    update_cache(graph, false, false, true, evaluate_cache_status);
 }
 
 void KSV3_evaluate_strategy::write_journal_marker(KSV3_graph&, bool after)
@@ -245,7 +246,7 @@ void KSV3_re_evaluate_strategy::prepare_graph_state(KSV3_graph& graph)
 
 void KSV3_re_evaluate_strategy::set_cache_update(KSV3_graph& graph)
 {
-    set_cache_update_status(graph, evaluate_cache_status);
+    update_cache(graph, m_cache_refresh, m_cache_refresh, !m_cache_refresh, evaluate_cache_status);
 }
 
 void KSV3_re_evaluate_strategy::write_journal_marker(KSV3_graph& graph, bool after)
@@ -309,7 +310,7 @@ KSV3_return_code_share KSV3_move_and_evaluate_strategy::return_code() const
 
 void KSV3_move_and_evaluate_strategy::set_cache_update(KSV3_graph& graph)
 {
-    set_cache_update_status(graph, move_and_evaluate_cache_status);
+    update_cache(graph, false, false, true, move_and_evaluate_cache_status);
 }
 
 void KSV3_move_and_evaluate_strategy::write_journal_marker(KSV3_graph&, bool after)

@@ -62,8 +62,10 @@ public:
 protected:
     KSV3_graph* graph() const noexcept { return m_graph; }
     KSV3_idimension_system* system() const noexcept { return m_system; }
-    // Every partition's cache update status.
-    static void set_cache_update_status(KSV3_graph& graph, std::int32_t status);
+    // Every partition's caches updated with the three switches, and its
+    // cache update status set.
+    static void update_cache(KSV3_graph& graph, bool report_change, bool second, bool turn_off_locking,
+                             std::int32_t status);
     void xmit_into_journal(std::int32_t kind, bool before, bool incremental) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "solid/geometry/abort_controller_factory.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
@@ -40,6 +41,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     initialise(false);
 }
 
@@ -54,6 +56,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     const KSV3_g3_graph_globals* graph_globals = m_globals->g3_graph_globals();
     if (graph_globals == nullptr || graph_globals->application_frustum() == nullptr)
         return;
@@ -127,6 +130,11 @@ void KSV3_partition::found_overdefined()
     m_overdefined_found = true;
     if (m_abort_controller != nullptr)
         m_abort_controller->overdefined_any_user_query();
+}
+
+void KSV3_partition::set_wild_box()
+{
+    m_wild_box.set(m_globals->resolutions(), *m_geometry_box);
 }
 
 bool KSV3_partition::abort_requested() const

@@ -20,6 +20,7 @@ class KSV3_abort_controller_factory;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_event_timer;
+class KSV3_geometry_box;
 class KSV3_graph;
 struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
@@ -286,6 +287,11 @@ public:
     void record_previous_output_statuses();
     // Restores the pruned dimensions too, which recording leaves out.
     void restore_previous_output_statuses();
+    // Reads the host's geometry afresh into the node caches (not in
+    // rollback mode); answers whether any changed. turn_off_locking first
+    // unlocks every cache. Nothing when the system's cache update is off.
+    bool update_cache(bool report_change, bool second, bool turn_off_locking);
+    void turn_off_all_cache_locking();
     // Caches may not be locked while the partition is initialised or raw.
     bool cache_locking_disabled() const noexcept { return initialised() || raw(); }
     KSV3_cache_update_status get_cache_update_status() const noexcept { return m_cache_update_status; }
@@ -297,6 +303,12 @@ public:
     // --- wild box: the size beyond which a move counts as wild
     double wild_box_size() const noexcept { return 10.0 * m_wild_box.size(); }
     double near_wild_box_size() const noexcept { return m_wild_box.size(); }
+    // The box round the partition's geometry, filled at the start of a solve.
+    KSV3_geometry_box& geometry_box() noexcept { return *m_geometry_box; }
+    // The wild box from the geometry box.
+    void set_wild_box();
+    // Clears the solve signature: 8 and zeros.
+    void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
 
     // --- solve forwarding: each request runs on a fresh solver
     void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }
@@ -352,6 +364,7 @@ private:
     std::int32_t m_max_equal_size_class = 0;
     std::int32_t m_number_of_bounded_dims = 0;
     KSV3_wild_box m_wild_box;
+    std::unique_ptr<KSV3_geometry_box> m_geometry_box;
     KSV3_v_node_list m_dimension_list;
     KSV3_v_node_list m_info_dimension_list;
     KSV3_v_node_list m_ignore_dimension_list;

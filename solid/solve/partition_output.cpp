@@ -2,7 +2,12 @@
 // swap the solved and the starting state. Each operation is a walk over a
 // fixed set of the partition's lists in a fixed order.
 
+#include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_globals.h"
+#include "solid/foundation/experiment.h"
+#include "solid/foundation/ksv_partition_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/i_geom_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
@@ -51,7 +56,44 @@ KSV3_g_node* host_g_node(KSV3_basic_g_node& node)
     return node.set_gnode();
 }
 
+// The host-read cache of the node's geometry; null for a node without one.
+KSV3_i_geom_data* geometry_cache(KSV3_basic_g_node& node)
+{
+    KSV3_g_node* g = host_g_node(node);
+    return g != nullptr && g->geometry() != nullptr ? g->geometry()->cache() : nullptr;
+}
+
 } // namespace
+
+bool KSV3_partition::update_cache(bool report_change, bool second, bool turn_off_locking)
+{
+    const KSV3_experiment scope(true, m_globals->timer(), "KSV3_partition::update_cache", 2);
+    const auto* system = static_cast<const KSV3_idimension_system*>(m_globals->idim_sys());
+    if (system != nullptr && system->system_update_cache_disabled())
+        return false;
+    if (turn_off_locking)
+        turn_off_all_cache_locking();
+    bool changed = false;
+    const KSV3_ksv_partition_globals* level = m_globals->ksv_partition_globals();
+    if (level == nullptr || !level->rollback_mode())
+        each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
+               [&](KSV3_basic_g_node& node) {
+                   if (KSV3_i_geom_data* cache = geometry_cache(node))
+                       changed = cache->update_cache(report_change, second) || changed;
+               });
+    // Dimension values are read from the host where they are used; the
+    // dimension data keeps no cache to refresh yet.
+    return changed;
+}
+
+void KSV3_partition::turn_off_all_cache_locking()
+{
+    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
+           [](KSV3_basic_g_node& node) {
+               if (KSV3_i_geom_data* cache = geometry_cache(node))
+                   cache->unlock_immutable_cache();
+           });
+}
 
 void KSV3_partition::toggle_with_start()
 {

@@ -27,6 +27,25 @@ private:
     KSV3_experiment m_tag;
 };
 
+// Keeps the user option local_solve off while it lives, then puts back
+// what it was.
+class local_solve_off {
+public:
+    explicit local_solve_off(KSV3_ksv3_globals& globals) : m_globals(globals)
+    {
+        m_globals.option_state(local_solve_key, &m_saved);
+        m_globals.set_option2(local_solve_key, 0);
+    }
+    ~local_solve_off() { m_globals.set_option2(local_solve_key, m_saved); }
+    local_solve_off(const local_solve_off&) = delete;
+    local_solve_off& operator=(const local_solve_off&) = delete;
+
+private:
+    static constexpr std::int32_t local_solve_key = 80030;
+    KSV3_ksv3_globals& m_globals;
+    std::int32_t m_saved = 0;
+};
+
 } // namespace
 
 std::unique_ptr<KSV3_solver> KSV3_solver_factory::make_solver(KSV3_partition* partition) const
@@ -351,6 +370,7 @@ bool KSV3_solver::initialised(bool flag) const
 
 void KSV3_solver::initialise(bool flag)
 {
+    const KSV3_experiment scope(true, m_globals->timer(), "KSV3_solver::initialise", 3);
     if (initialised(flag))
         return;
     m_partition->initialise(flag);
@@ -366,12 +386,17 @@ void KSV3_solver::initialise(bool flag)
 
 void KSV3_solver::initialise_graph()
 {
+    const KSV3_experiment scope(true, m_globals->timer(), "KSV3_solver::initialise_graph", 2);
+    m_globals->set_linear_accuracy_from_resolutions();
+    m_partition->reset_solve_signature();
     m_globals->ksv3_partition_globals()->set_unambiguous_decision_watermark(false);
     m_partition->initialise_graph();
+    initialise_accuracies();
 }
 
 bool KSV3_solver::prepare(bool flag)
 {
+    const local_solve_off local_solve(*m_globals);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_1);
     m_partition->set_evaluation_type(KSV3_EVAL_PREPARING);
     m_partition->set_was_undone(m_partition->undone());

@@ -71,6 +71,11 @@ public:
     // Back to a clean start, unless this solve already initialised for flag.
     void initialise(bool flag);
     void initialise_graph();
+    // The partition's geometry box and wild box from the waiting geometry,
+    // and the linear accuracy from the model's size.
+    void initialise_accuracies();
+    // Splits the unresolved part of the graph; answers whether anything was split.
+    bool split();
     // Decides between incremental and full resolution; answers whether the
     // partition is ready to resolve. flag: preprocess as well.
     bool prepare(bool flag);
