@@ -10,6 +10,7 @@
 #include "solid/foundation/wild_box.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/solve/signatures.h"
 #include "solid/solve/solver_stage.h"
 
 #include <array>
@@ -296,6 +297,12 @@ public:
     bool cache_locking_disabled() const noexcept { return initialised() || raw(); }
     KSV3_cache_update_status get_cache_update_status() const noexcept { return m_cache_update_status; }
     void set_cache_update_status(KSV3_cache_update_status status) noexcept { m_cache_update_status = status; }
+    // Counts of the geometry (resolved, unresolved, unknown) and of the
+    // dimensions, r nodes and equations by the status the host was told.
+    KSV3_g_signature_data g_signature() const;
+    KSV3_d_signature_data d_signature() const;
+    // What the last output reported.
+    const KSV3_transform_signature& output_transform_signature() const noexcept { return m_output_transform_signature; }
     // Writes the singularity, subdiagram and node counts of the last solve.
     void update_solve_signature();
     const solve_signature_record& solve_signature() const noexcept { return m_solve_signature; }
@@ -343,6 +350,7 @@ private:
     std::unique_ptr<KSV3_abort_controller_factory> m_abort_controller_factory;
     std::unique_ptr<KSV3_i_idimsys_abort_controller> m_own_abort_controller;
     solve_signature_record m_solve_signature{8};
+    KSV3_transform_signature m_output_transform_signature;
     const KSV3_i_solver_factory* m_solver_factory = nullptr;       // not owned; null: the plain factory
     KSV3_ds_status m_status = KSV3_DS_RAW;
     KSV3_eval_type m_evaluation_type = KSV3_EVAL_FULL;

@@ -132,7 +132,8 @@ void KSV3_partition::output(KSV3_undo_mode mode)
     if (m_globals->solving_for_vkt())
         return;
     // Transforms reach the host once computation moves geometry; until then
-    // every geometry stays where the host put it.
+    // every geometry stays where the host put it and none is counted.
+    m_output_transform_signature.clear();
     output_statuses(mode);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_0);
 }
@@ -161,6 +162,22 @@ void KSV3_partition::restore_previous_output_statuses()
            [](KSV3_basic_g_node& node) { node.restore_previous_output_status(); });
     each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
            [](KSV3_v_node& node) { node.restore_previous_output_status(); });
+}
+
+KSV3_g_signature_data KSV3_partition::g_signature() const
+{
+    KSV3_g_signature_data signature;
+    for (const KSV3_g_node_list* list : {&m_resolved_list, &m_unresolved_list, &m_unknown_list})
+        list->add_to_signature(signature);
+    return signature;
+}
+
+KSV3_d_signature_data KSV3_partition::d_signature() const
+{
+    KSV3_d_signature_data signature;
+    for (const KSV3_v_node_list* list : {&m_dimension_list, &m_radius_list, &m_equation_list})
+        list->add_to_signature(signature);
+    return signature;
 }
 
 void KSV3_partition::update_solve_signature()
