@@ -8,6 +8,7 @@
 
 #include "solid/foundation/abort_call_handler.h"
 #include "solid/foundation/wild_box.h"
+#include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/solve/signatures.h"
@@ -303,6 +304,18 @@ public:
     KSV3_d_signature_data d_signature() const;
     // What the last output reported.
     const KSV3_transform_signature& output_transform_signature() const noexcept { return m_output_transform_signature; }
+    // --- constraint balance
+    const KSV3_constraint_count& balance() const noexcept { return m_balance; }
+    // Freedoms of the waiting geometry counted afresh, constraints not yet counted.
+    void recount_constraint_balance();
+    void add_freedoms(std::int32_t n) noexcept { m_balance.freedoms += n; }
+    void set_counted_constraints(std::int32_t n) noexcept { m_balance.constraints = n; }
+    void set_rigid_balance(std::int32_t n) noexcept { m_balance.rigid_balance = n; }
+    // The freedoms, freedoms less constraints, and the rigid balance; not
+    // evaluated (all 0) unless the partition is computed, undone or at
+    // previous; incomplete while the constraints are not counted.
+    KSV3_consbal_status constraint_balance(std::int32_t* freedoms, std::int32_t* difference,
+                                           std::int32_t* rigid) const;
     // Writes the singularity, subdiagram and node counts of the last solve.
     void update_solve_signature();
     const solve_signature_record& solve_signature() const noexcept { return m_solve_signature; }
@@ -351,6 +364,7 @@ private:
     std::unique_ptr<KSV3_i_idimsys_abort_controller> m_own_abort_controller;
     solve_signature_record m_solve_signature{8};
     KSV3_transform_signature m_output_transform_signature;
+    KSV3_constraint_count m_balance;
     const KSV3_i_solver_factory* m_solver_factory = nullptr;       // not owned; null: the plain factory
     KSV3_ds_status m_status = KSV3_DS_RAW;
     KSV3_eval_type m_evaluation_type = KSV3_EVAL_FULL;

@@ -180,6 +180,32 @@ KSV3_d_signature_data KSV3_partition::d_signature() const
     return signature;
 }
 
+void KSV3_partition::recount_constraint_balance()
+{
+    m_balance.constraints = KSV3_constraint_count::not_counted;
+    m_balance.rigid_balance = 0;
+    m_balance.freedoms = 0;
+    each_g({&m_unknown_list}, [this](KSV3_basic_g_node& node) { m_balance.freedoms += KSV3_node_freedom_count(node); });
+}
+
+KSV3_consbal_status KSV3_partition::constraint_balance(std::int32_t* freedoms, std::int32_t* difference,
+                                                       std::int32_t* rigid) const
+{
+    *freedoms = 0;
+    *difference = 0;
+    *rigid = 0;
+    if (!computed() && !undone() && !at_previous())
+        return KSV3_CONSBAL_NOT_EVALUATED;
+    if (empty())
+        return KSV3_CONSBAL_COMPLETED;
+    *freedoms = m_balance.freedoms;
+    *rigid = m_balance.rigid_balance;
+    if (m_balance.constraints == KSV3_constraint_count::not_counted)
+        return KSV3_CONSBAL_INCOMPLETE;
+    *difference = m_balance.freedoms - m_balance.constraints;
+    return KSV3_CONSBAL_COMPLETED;
+}
+
 void KSV3_partition::update_solve_signature()
 {
     m_solve_signature[8] = m_degree_of_singularity;

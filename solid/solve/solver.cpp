@@ -443,8 +443,10 @@ void KSV3_solver::pre_process(bool, bool, bool sub_sets)
     m_solver_stage->now_in_preprocessing();
     set_status(&KSV3_partition::mark_prepared);
     // The preprocessing pipeline is not built yet; in its least form it
-    // finds nothing to merge, prune or split.
+    // finds nothing to merge, prune or split, and its constraint-balance
+    // stage counts the waiting geometry's freedoms.
     m_partition->set_in_preprocessing(true);
+    m_partition->recount_constraint_balance();
     m_partition->set_in_preprocessing(false);
     set_status(&KSV3_partition::mark_pre_processed);
     m_make_sub_sets = true;
