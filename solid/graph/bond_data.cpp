@@ -42,16 +42,15 @@ KSV3_bond_data::KSV3_bond_data() noexcept
     initialise();
 }
 
-KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type) noexcept
+KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type)
 {
     initialise();
-    m_s.geom = own;
-    m_s.geom_f = support;
+    load_geometries(own, support, true);
     start_as(type);
 }
 
 KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum,
-                               double value) noexcept
+                               double value)
     : KSV3_bond_data(own, support, type)
 {
     m_s.minimum = minimum;

@@ -52,9 +52,9 @@ public:
     using relationship_stack = Tarvo::ksv3::zq_stl::stack<KSV3_support_relationship, 1>;
 
     KSV3_bond_data() noexcept;
-    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type) noexcept;
-    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum,
-                   double value) noexcept;
+    // Both ends and their values from the two geometries (either may be null).
+    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type);
+    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum, double value);
     // Takes copies of the two values.
     KSV3_bond_data(const KSV3_geo_3d& own, const KSV3_geo_3d& support, dimension_type type, double value);
     KSV3_bond_data(const KSV3_bond_data& other);
@@ -190,6 +190,35 @@ public:
     // Replace the own, third or far value by a copy of the value (the far
     // one also takes its type as the compute type).
     void load_geo(const KSV3_geo_3d& value);
+    // A new value of geometry in the form type, its direction reversed and
+    // its position moved by offset where the form has them; null for forms
+    // without a value class. The caller owns it.
+    static KSV3_geo_3d* make_geo(KSV3_geometry* geometry, KSV3_geometry_type type, bool reverse,
+                                 const KSV3_vec_3d& offset);
+    // Both ends from geometries in their own types (no geometry: no type).
+    void load_geometries(KSV3_geometry* own, KSV3_geometry* support, bool take_type);
+    // Both ends in the forms given; take_type makes the support's form its
+    // compute type too.
+    void load_geometries(KSV3_geometry* own, KSV3_geometry_type a, KSV3_geometry* support, KSV3_geometry_type a_f,
+                         bool take_type);
+    void make_geometry(KSV3_geometry* own, KSV3_geometry_type a, KSV3_geometry* support, KSV3_geometry_type a_f,
+                       bool take_type)
+    {
+        load_geometries(own, a, support, a_f, take_type);
+    }
+    // Rebuilds both values from the geometries in the forms held.
+    void update_geo(bool take_type);
+    // This end's geometry and its value in its own type; applies_to stays.
+    void load_geometry(KSV3_geometry* own);
+    void load_third(KSV3_geometry* third);
+    void load_offset(const KSV3_vec_3d& offset);
+    void load_ftype(bool reverse);
+    // The support's form for computing: a plane for angle-like bonds and
+    // bonds on the plane component, else the form the dimension applies to.
+    void load_compute_type_f();
+    // Rebuilds the support value from its geometry in the compute type, with
+    // the reversal and offset applied; nothing without a support geometry.
+    void regenerate_geo_f();
     void load_geo3(const KSV3_geo_3d& value);
     void load_geo_f(const KSV3_geo_3d& value);
 
