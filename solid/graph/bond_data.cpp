@@ -360,6 +360,30 @@ KSV3_tan_alignment KSV3_bond_data::tan_alignment() const noexcept
     return m_s.dtype == TANGENT ? m_s.dim_data->tan_alignment() : KSV3_TAN_ALIGNMENT_FREE;
 }
 
+std::int32_t KSV3_bond_data::ta_sign() const noexcept
+{
+    switch (m_s.dim_data->tan_alignment()) {
+    case KSV3_TAN_ALIGNMENT_FREE:
+        return 0;
+    case KSV3_TAN_ALIGNMENT_EQUAL:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+bool KSV3_bond_data::ta_line_from_circle() const noexcept
+{
+    return m_s.dim_data != nullptr && m_s.dim_data->tan_alignment() != KSV3_TAN_ALIGNMENT_FREE &&
+           m_s.orig_gtype == KSV3_GT_LINE && m_s.orig_gtype_f == KSV3_GT_CIRCLE;
+}
+
+bool KSV3_bond_data::ta_not_circle_from_circle() const noexcept
+{
+    return m_s.dim_data != nullptr && m_s.dim_data->tan_alignment() != KSV3_TAN_ALIGNMENT_FREE &&
+           !(m_s.orig_gtype == KSV3_GT_CIRCLE && m_s.orig_gtype_f == KSV3_GT_CIRCLE);
+}
+
 void KSV3_bond_data::load_geo(const KSV3_geo_3d& value)
 {
     KSV3_geo_3d* copy = KSV3_new_geo_3d(value);

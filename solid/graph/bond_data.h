@@ -116,6 +116,13 @@ public:
     bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
     bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
+    // From the dimension's own alignment (dimension data required): free 0,
+    // equal +1, opposite and current -1.
+    std::int32_t ta_sign() const noexcept;
+    // The dimension fixes its alignment and joins a line to a circle; joins
+    // anything but two circles.
+    bool ta_line_from_circle() const noexcept;
+    bool ta_not_circle_from_circle() const noexcept;
 
     // References to the embedded records.
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
@@ -216,6 +223,15 @@ public:
     // The support's form for computing: a plane for angle-like bonds and
     // bonds on the plane component, else the form the dimension applies to.
     void load_compute_type_f();
+    // Becomes a copy of b as the copy constructor makes it, with b's
+    // geometries as the original ones and both values read afresh from the
+    // geometries where there are any; the far value is read in the form the
+    // dimension applies to, and again in the compute type only when it is
+    // reversed or moved by more than resabs.
+    void load_bond(KSV3_g3_globals* g, const KSV3_bond_data& b);
+    // Whether both values still coincide with their geometries read afresh
+    // in the same forms; the bond is left unchanged.
+    bool verify_geo() const;
     // Rebuilds the support value from its geometry in the compute type, with
     // the reversal and offset applied; nothing without a support geometry.
     void regenerate_geo_f();

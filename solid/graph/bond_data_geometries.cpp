@@ -9,6 +9,8 @@
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/ell_3d.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/par_3d.h"
 #include "solid/geometry/pla_3d.h"
@@ -16,6 +18,7 @@
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/tor_3d.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -160,4 +163,51 @@ void KSV3_bond_data::load_compute_type_f()
     } else {
         m_s.gtype_f = m_s.applies_to_f;
     }
+}
+
+void KSV3_bond_data::load_bond(KSV3_g3_globals* g, const KSV3_bond_data& b)
+{
+    if (this == &b) {
+        const KSV3_bond_data source(b);
+        load_bond(g, source);
+        return;
+    }
+    copy_from(b);
+    m_s.orig_geom = b.m_s.geom;
+    m_s.orig_geom_f = b.m_s.geom_f;
+    m_s.not_singular_for_lnk = fields{}.not_singular_for_lnk;
+    m_s.spline_cp_index = fields{}.spline_cp_index;
+    m_s.tan_alignment = fields{}.tan_alignment;
+    if (m_s.geom != nullptr) {
+        delete m_pgeo;
+        m_pgeo = make_geo(m_s.geom, m_s.applies_to, false, KSV3_vec_3d(0.0));
+    }
+    if (m_s.geom_f == nullptr)
+        return;
+    const KSV3_geometry_type compute_type = m_s.gtype_f;
+    const bool reverse = m_s.ftype;
+    const KSV3_vec_3d offset = m_s.offset;
+    m_s.gtype_f = m_s.applies_to_f;
+    m_s.ftype = false;
+    m_s.offset = KSV3_vec_3d(0.0);
+    regenerate_geo_f();
+    m_s.gtype_f = compute_type;
+    m_s.ftype = reverse;
+    m_s.offset = offset;
+    if (reverse || length(offset) > g->resabs())
+        regenerate_geo_f();
+}
+
+bool KSV3_bond_data::verify_geo() const
+{
+    bool same = true;
+    if (m_s.geom != nullptr && m_pgeo != nullptr) {
+        const std::unique_ptr<KSV3_geo_3d> fresh(make_geo(m_s.geom, m_pgeo->type(), false, KSV3_vec_3d(0.0)));
+        same = fresh != nullptr && analytic_coincident(*m_pgeo, m_s.geom->globals(), *fresh);
+    }
+    if (m_s.geom_f != nullptr && m_pgeo_f != nullptr) {
+        const std::unique_ptr<KSV3_geo_3d> fresh(make_geo(m_s.geom_f, m_pgeo_f->type(), m_s.ftype, m_s.offset));
+        same = same && fresh != nullptr && analytic_coincident(*m_pgeo_f, m_s.geom_f->globals(), *fresh);
+    }
+    return same;
 }

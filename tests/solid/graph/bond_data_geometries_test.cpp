@@ -134,4 +134,38 @@ TEST_F(bond_geometries, FarValueFollowsOffsetReversalAndComputeType)
     EXPECT_EQ(bond.applies_to(), KSV3_GT_CIRCLE);
 }
 
+TEST_F(bond_geometries, LoadingABondReadsTheValuesAfresh)
+{
+    KSV3_bond_data source(circle.get(), line.get(), TANGENT, false, 1.5);
+    source.load_ftype(true);
+    source.load_offset(KSV3_vec_3d(0, 0, 2));
+    source.load_tan_alignment(KSV3_TAN_ALIGNMENT_EQUAL);
+    source.load_spline_cp_index(4);
+    source.set_not_singular_for_lnk();
+    EXPECT_TRUE(source.verify_geo());
+
+    KSV3_bond_data loaded;
+    loaded.load_bond(&globals, source);
+    EXPECT_EQ(loaded.orig_geom(), circle.get());
+    EXPECT_EQ(loaded.orig_geom_f(), line.get());
+    EXPECT_EQ(loaded.value(), 1.5);
+    EXPECT_EQ(loaded.stored_tan_alignment(), KSV3_TAN_ALIGNMENT_FREE);
+    EXPECT_EQ(loaded.spline_cp_index(), -1);
+    EXPECT_FALSE(loaded.not_singular_for_lnk());
+    expect_near(loaded.pcir()->centre(), KSV3_vec_3d(1, 2, 3));
+    // Reversed and moved: read again in the compute type.
+    expect_near(loaded.pray_f()->point(), KSV3_vec_3d(0, 1, 2));
+    expect_near(loaded.pray_f()->dir()->vec_3d(), KSV3_vec_3d(-1, 0, 0));
+    EXPECT_TRUE(loaded.verify_geo());
+
+    // A geometry that moved no longer matches the values held.
+    KSV3_transform_3d shift;
+    shift.set_translation(KSV3_vec_3d(0, 0, 1));
+    circle->set_transform(shift);
+    EXPECT_FALSE(loaded.verify_geo());
+    loaded.load_bond(&globals, loaded);
+    expect_near(loaded.pcir()->centre(), KSV3_vec_3d(1, 2, 4));
+    EXPECT_TRUE(loaded.verify_geo());
+}
+
 } // namespace
