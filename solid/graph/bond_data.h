@@ -40,6 +40,10 @@ class KSV3_sph_3d;
 class KSV3_swp_3d;
 class KSV3_tor_3d;
 
+// Placement priority of a dimension type, higher first: the rank by which
+// bonds are ordered for placement.
+std::int32_t KSV3_bond_priority(std::int32_t type) noexcept;
+
 class KSV3_bond_data {
 public:
     // Stands where a bond has no geometry of a side.
