@@ -32,6 +32,8 @@ public:
 
     const KSV3_ray_3d& axis() const noexcept { return m_axis; }
     double radius() const noexcept { return m_radius; }
+    void set_axis(const KSV3_ray_3d& axis) noexcept { m_axis = axis; }
+    void set_radius(double r) noexcept { m_radius = r; }
 
     // Type 5.
     KSV3_geometry_type type() const override;

@@ -131,6 +131,7 @@ public:
     // References to the embedded records.
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
     KSV3_droot& droot() noexcept { return m_s.droot; }
+    const KSV3_droot& droot() const noexcept { return m_s.droot; }
     KSV3_transform_3d& positioning_transform() noexcept { return m_positioning_transform; }
     const KSV3_transform_3d& positioning_transform() const noexcept { return m_positioning_transform; }
 

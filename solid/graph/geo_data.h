@@ -81,6 +81,10 @@ public:
     // Appends a copy of the bond; false when full.
     bool append(const KSV3_bond_data& bond);
     void swap_indices(std::int32_t i, std::int32_t j) noexcept { std::swap(m_bond_index[i], m_bond_index[j]); }
+    // Sets bond i's dimension type and its original type.
+    void set_dtype(std::int32_t i, dimension_type type) noexcept { bond(i).load_dtype(type); }
+    // A bond carries the mark that placement for the assembly manager is not singular.
+    bool not_singular_for_lnk() const noexcept;
     // Bond i, through the index.
     KSV3_bond_data& bond(std::int32_t i) noexcept { return m_bonds[m_bond_index[i]]; }
     const KSV3_bond_data& cbond(std::int32_t i) const noexcept { return m_bonds[m_bond_index[i]]; }

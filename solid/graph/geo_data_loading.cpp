@@ -29,3 +29,11 @@ bool KSV3_geo_data::append(const KSV3_bond_data& bond)
         m_slots = m_numb;
     return true;
 }
+
+bool KSV3_geo_data::not_singular_for_lnk() const noexcept
+{
+    for (std::int32_t i = 0; i < m_numb; ++i)
+        if (cbond(i).not_singular_for_lnk())
+            return true;
+    return false;
+}

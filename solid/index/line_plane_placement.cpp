@@ -62,6 +62,11 @@ KSV3_root root_for(KSV3_geo_data& data, bool handled)
 
 } // namespace
 
+bool KSV3_line_really_well_defined(KSV3_geo_data&, KSV3_rwd_record*)
+{
+    return true;
+}
+
 std::int32_t KSV3_line_comp(const KSV3_perpendicular_table&, KSV3_geo_data& data, KSV3_current_accuracy)
 {
     if (!all_coincident(data, KSV3_GT_LINE))

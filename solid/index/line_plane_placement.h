@@ -14,6 +14,11 @@
 class KSV3_geo_data;
 class KSV3_perpendicular_table;
 class KSV3_root;
+struct KSV3_rwd_record;
+
+// Whether the line's bonds were analysed for redundancy; the least form
+// finds nothing redundant or degenerate and answers true.
+bool KSV3_line_really_well_defined(KSV3_geo_data& data, KSV3_rwd_record* record);
 
 // Moves the solver geometry so that its axis lies on the known line: 1, or
 // 2 when nothing had to move; -4 for a configuration not handled.
