@@ -33,8 +33,8 @@ std::int32_t KSV3_cyl_fr_plane_axis_plane(KSV3_g3_globals*, KSV3_cyl_3d&, const 
     return not_handled;
 }
 
-std::int32_t KSV3_cyl_fr_axis_line_cylinder(KSV3_g3_globals*, KSV3_cyl_3d&, const KSV3_bond_data&, const KSV3_bond_data&,
-                                            const KSV3_bond_data&, KSV3_current_accuracy)
+std::int32_t KSV3_cyl_fr_axis_line_cylinder(KSV3_g3_globals*, KSV3_cyl_3d&, const KSV3_bond_data&,
+                                            const KSV3_bond_data&, const KSV3_bond_data&, KSV3_current_accuracy)
 {
     return not_handled;
 }
@@ -57,27 +57,32 @@ std::int32_t KSV3_cyl_fr_axis_line_torus(KSV3_g3_globals*, KSV3_cyl_3d&, const K
     return not_handled;
 }
 
-double KSV3_cyl_fr_two_cylinders_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_cyl_fr_two_cylinders_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&,
+                                       const KSV3_bond_data&)
 {
     return not_analytic_index;
 }
 
-double KSV3_cyl_fr_plane_line_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_cyl_fr_plane_line_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&,
+                                    const KSV3_bond_data&)
 {
     return not_analytic_index;
 }
 
-double KSV3_cyl_fr_two_planes_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_cyl_fr_two_planes_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&,
+                                    const KSV3_bond_data&)
 {
     return not_analytic_index;
 }
 
-double KSV3_cyl_fr_axis_line_plane_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_cyl_fr_axis_line_plane_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&,
+                                         const KSV3_bond_data&)
 {
     return not_analytic_index;
 }
 
-double KSV3_cyl_fr_axis_line_point_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_cyl_fr_axis_line_point_index(KSV3_g3_globals*, const KSV3_bond_data&, const KSV3_bond_data&,
+                                         const KSV3_bond_data&)
 {
     return not_analytic_index;
 }

@@ -19,21 +19,27 @@ class KSV3_g3_globals;
 class KSV3_root;
 
 std::int32_t KSV3_cyl_fr_two_cylinders(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                       const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                       const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                       KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_plane_line(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
                                     const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_two_planes(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
                                     const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_plane_axis_plane(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                          const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                          const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                          KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_axis_line_cylinder(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                            const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                            const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                            KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_axis_line_plane(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                         KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_axis_line_point(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                         KSV3_current_accuracy accuracy);
 std::int32_t KSV3_cyl_fr_axis_line_torus(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
-                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2, KSV3_current_accuracy accuracy);
+                                         const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                         KSV3_current_accuracy accuracy);
 double KSV3_cyl_fr_two_cylinders_index(KSV3_g3_globals* g, const KSV3_bond_data& b0, const KSV3_bond_data& b1,
                                        const KSV3_bond_data& b2);
 double KSV3_cyl_fr_plane_line_index(KSV3_g3_globals* g, const KSV3_bond_data& b0, const KSV3_bond_data& b1,
