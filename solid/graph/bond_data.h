@@ -120,6 +120,23 @@ public:
     bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
     bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
+    // From the dimension data; without it no contact, no preferred
+    // orientation and no help point.
+    bool a_contact_constraint() const noexcept;
+    KSV3_surface_orientation preferred_so() const noexcept;
+    bool help_point_available() const noexcept;
+    bool help_point_available_f() const noexcept;
+    // The aliases of this end and of the far end (dimension data required).
+    KSV3_alias_type alias_type_of() const noexcept;
+    KSV3_alias_type alias_type_of_f() const noexcept;
+    // The original geometry of an end and the form the dimension applies to
+    // it in (dimension data required).
+    void load_orig_geom(KSV3_geometry* g) noexcept;
+    void load_orig_geom_f(KSV3_geometry* g) noexcept;
+    // Open and close a jiggled computation of the dimension, the first end's
+    // geometry first (dimension data required).
+    void setup_jiggled_dimensions_compute() noexcept;
+    void tidy_jiggled_dimensions_compute() noexcept;
     // From the dimension's own alignment (dimension data required): free 0,
     // equal +1, opposite and current -1.
     std::int32_t ta_sign() const noexcept;

@@ -7,7 +7,9 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/jiggled_dimensions_compute_scope.h"
 #include "solid/graph/bond_data.h"
+#include "solid/graph/dimension_data.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
 #include <memory>
@@ -166,6 +168,33 @@ TEST_F(bond_geometries, LoadingABondReadsTheValuesAfresh)
     loaded.load_bond(&globals, loaded);
     expect_near(loaded.pcir()->centre(), KSV3_vec_3d(1, 2, 4));
     EXPECT_TRUE(loaded.verify_geo());
+}
+
+TEST_F(bond_geometries, DimensionDataAnswersForBothEnds)
+{
+    KSV3_bond_data bond(circle.get(), plane.get(), DISTANCE);
+    // Without dimension data: no contact, no orientation, no help points.
+    EXPECT_FALSE(bond.a_contact_constraint());
+    EXPECT_EQ(bond.preferred_so(), KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED);
+    EXPECT_FALSE(bond.help_point_available());
+    EXPECT_FALSE(bond.help_point_available_f());
+
+    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false));
+    bond.load_dim_data(&data);
+    bond.load_ord(false);
+    EXPECT_EQ(bond.alias_type_of(), KSV3_ALIAS_WHOLE);
+    bond.load_orig_geom(line.get());
+    bond.load_orig_geom_f(circle.get());
+    EXPECT_EQ(bond.orig_geom(), line.get());
+    EXPECT_EQ(bond.orig_gtype(), KSV3_GT_LINE);
+    EXPECT_EQ(bond.orig_geom_f(), circle.get());
+    EXPECT_EQ(bond.orig_gtype_f(), KSV3_GT_CIRCLE);
+    {
+        const KSV3_jiggled_dimensions_compute_scope outer(bond);
+        const KSV3_jiggled_dimensions_compute_scope inner(bond);
+        EXPECT_EQ(data.jiggled_computes(), 2);
+    }
+    EXPECT_EQ(data.jiggled_computes(), 0);
 }
 
 } // namespace
