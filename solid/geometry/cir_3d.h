@@ -191,8 +191,8 @@ private:
     // The near-point constructions for a line and for another circle.
     bool near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_line_point,
                    const KSV3_ray_3d& line) const;
-    bool near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                     const KSV3_cir_3d& other, bool flag) const;
+    bool near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_cir_3d& other,
+                     bool flag) const;
     // Circles in general position: the minimum approach from help points at
     // parameter 0, else the nearest pair of the other circle's turning points.
     bool near_circle_from_help_points(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,

@@ -161,7 +161,8 @@ bool KSV3_cir_3d::near_circle_from_help_points(KSV3_g3_globals* g, KSV3_vec_3d* 
         const KSV3_vec_3d q1 = h2.vector();
         const KSV3_vec_3d p1_opposite = centre() * 2.0 - p1;
         const KSV3_vec_3d q1_opposite = other.centre() * 2.0 - q1;
-        const KSV3_vec_3d candidates[4][2] = {{p1, q1}, {p1, q1_opposite}, {p1_opposite, q1}, {p1_opposite, q1_opposite}};
+        const KSV3_vec_3d candidates[4][2] = {
+            {p1, q1}, {p1, q1_opposite}, {p1_opposite, q1}, {p1_opposite, q1_opposite}};
         for (const auto& pair : candidates) {
             const double d = length(pair[0] - pair[1]);
             if (d < best) {

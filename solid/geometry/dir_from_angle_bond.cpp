@@ -15,10 +15,9 @@ std::int32_t KSV3_dir_from_angle_bond(KSV3_g3_globals* g, KSV3_dir_3d* direction
     return 1;
 }
 
-std::int32_t KSV3_dir_from_two_angle_bonds(KSV3_g3_globals* g, const KSV3_perpendicular_table&,
-                                           KSV3_dir_3d* direction, const KSV3_dir_3d& a, const KSV3_dir_3d& b,
-                                           double angle_a, double angle_b, bool, bool, const KSV3_root& root,
-                                           KSV3_current_accuracy accuracy)
+std::int32_t KSV3_dir_from_two_angle_bonds(KSV3_g3_globals* g, const KSV3_perpendicular_table&, KSV3_dir_3d* direction,
+                                           const KSV3_dir_3d& a, const KSV3_dir_3d& b, double angle_a, double angle_b,
+                                           bool, bool, const KSV3_root& root, KSV3_current_accuracy accuracy)
 {
     const KSV3_root1 choice(root.number() & 1);
     const int status = direction->from_two_angles(g, a, b, angle_a, angle_b, choice, accuracy);

@@ -32,8 +32,8 @@ double KSV3_dir_one_angle_index(KSV3_g3_globals* g, const KSV3_bond_data& bond);
 // known directions are logically parallel; otherwise how far the own
 // direction stands out of the plane of the known ones (the two solutions
 // merge in it).
-double KSV3_dir_two_angles_index(KSV3_g3_globals* g, const KSV3_perpendicular_table& table,
-                                 const KSV3_bond_data& a, const KSV3_bond_data& b);
+double KSV3_dir_two_angles_index(KSV3_g3_globals* g, const KSV3_perpendicular_table& table, const KSV3_bond_data& a,
+                                 const KSV3_bond_data& b);
 // The one-bit root of the side of the plane of a and b the direction is on.
 KSV3_root KSV3_dir_two_angles_root(KSV3_g3_globals* g, const KSV3_dir_3d& direction, const KSV3_dir_3d& a,
                                    const KSV3_dir_3d& b);

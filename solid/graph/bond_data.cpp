@@ -8,9 +8,12 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geo_3d_dispatch.h"
+#include "solid/geometry/par_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
 
 namespace {
 
@@ -291,6 +294,30 @@ KSV3_sph_3d KSV3_bond_data::sph_f() const
 KSV3_cir_3d KSV3_bond_data::cir() const
 {
     return *pcir();
+}
+KSV3_ell_3d KSV3_bond_data::ell() const
+{
+    return *pell();
+}
+KSV3_par_3d KSV3_bond_data::par() const
+{
+    return *ppar();
+}
+KSV3_tor_3d KSV3_bond_data::tor() const
+{
+    return *ptor();
+}
+KSV3_ell_3d KSV3_bond_data::ell_f() const
+{
+    return *pell_f();
+}
+KSV3_par_3d KSV3_bond_data::par_f() const
+{
+    return *ppar_f();
+}
+KSV3_tor_3d KSV3_bond_data::tor_f() const
+{
+    return *ptor_f();
 }
 KSV3_cyl_3d KSV3_bond_data::cyl() const
 {

@@ -203,6 +203,12 @@ public:
     KSV3_cir_3d cir_f() const;
     KSV3_cyl_3d cyl_f() const;
     KSV3_con_3d con_f() const;
+    KSV3_ell_3d ell() const;
+    KSV3_par_3d par() const;
+    KSV3_tor_3d tor() const;
+    KSV3_ell_3d ell_f() const;
+    KSV3_par_3d par_f() const;
+    KSV3_tor_3d tor_f() const;
     KSV3_cir_3d cir2() const;
     KSV3_cir_3d cir2_f() const;
     KSV3_pos_3d vec2() const;

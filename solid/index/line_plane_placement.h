@@ -22,8 +22,7 @@ bool KSV3_line_really_well_defined(KSV3_geo_data& data, KSV3_rwd_record* record)
 
 // Moves the solver geometry so that its axis lies on the known line: 1, or
 // 2 when nothing had to move; -4 for a configuration not handled.
-std::int32_t KSV3_line_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data,
-                            KSV3_current_accuracy accuracy);
+std::int32_t KSV3_line_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data, KSV3_current_accuracy accuracy);
 KSV3_s_index_data KSV3_line_index(const KSV3_perpendicular_table& table, KSV3_geo_data& data);
 // Also sets the free freedoms (none once placed) and the dynamic-undo flag.
 KSV3_root KSV3_line_root(const KSV3_perpendicular_table& table, KSV3_geo_data& data);

@@ -45,8 +45,8 @@ double KSV3_ray_ap_line_index(KSV3_g3_globals* g, const KSV3_bond_data&, const K
     return KSV3_always_computable_index;
 }
 
-double KSV3_ray_ap_two_planes_index(KSV3_g3_globals*, const KSV3_ray_3d&, const KSV3_bond_data&,
-                                    const KSV3_bond_data&, const KSV3_bond_data&)
+double KSV3_ray_ap_two_planes_index(KSV3_g3_globals*, const KSV3_ray_3d&, const KSV3_bond_data&, const KSV3_bond_data&,
+                                    const KSV3_bond_data&)
 {
     return -1.0;
 }

@@ -128,8 +128,7 @@ bool angle_family(const KSV3_geo_data& group)
 // geometry ends where it started.
 std::int32_t place_plane_and_axis(const KSV3_perpendicular_table& table, KSV3_geo_data& data,
                                   const KSV3_cir_bond_classes& classes, cir_groups& groups, KSV3_cir_3d& circle,
-                                  std::int32_t* plane_status, std::int32_t* line_status,
-                                  KSV3_current_accuracy accuracy)
+                                  std::int32_t* plane_status, std::int32_t* line_status, KSV3_current_accuracy accuracy)
 {
     KSV3_geometry* geometry = data.geometry();
     const KSV3_transform_3d saved = geometry->transform();
@@ -262,9 +261,8 @@ std::int32_t KSV3_cir_comp(const KSV3_perpendicular_table& table, KSV3_geo_data&
     KSV3_order_bonds(groups.circle);
     std::int32_t circle_status = 1;
     if (groups.circle.numb() > 0)
-        circle_status = angle_family(groups.circle)
-                            ? KSV3_cir_angle_comp(g, table, circle, groups.circle, accuracy)
-                            : KSV3_cir_distance_comp(g, table, circle, groups.circle, accuracy);
+        circle_status = angle_family(groups.circle) ? KSV3_cir_angle_comp(g, table, circle, groups.circle, accuracy)
+                                                    : KSV3_cir_distance_comp(g, table, circle, groups.circle, accuracy);
     const std::int32_t status = KSV3_combine_status(circle_status, KSV3_combine_status(plane_status, line_status));
     if (status < 1)
         return status;

@@ -44,8 +44,7 @@ KSV3_cir_bond_classes KSV3_classify_cir_bonds(const KSV3_geo_data& data);
 // configuration no part handles; -7 when the plane and the axis do not meet
 // or the root has no branch; -6 when the radius falls below resabs (the move
 // has been made, the radius not set).
-std::int32_t KSV3_cir_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data,
-                           KSV3_current_accuracy accuracy);
+std::int32_t KSV3_cir_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data, KSV3_current_accuracy accuracy);
 // The flag is the configuration index's, passed to the plane index and the
 // angle family.
 KSV3_s_index_data KSV3_cir_index(const KSV3_perpendicular_table& table, bool flag, KSV3_geo_data& data);

@@ -281,8 +281,8 @@ std::int32_t mirror_rule(KSV3_g3_globals* g, KSV3_con_3d& working, const KSV3_bo
     return 1;
 }
 
-std::int32_t image_rule(KSV3_g3_globals* g, KSV3_con_3d& working, const KSV3_bond_data& b0,
-                        const KSV3_bond_data& b1, KSV3_current_accuracy accuracy)
+std::int32_t image_rule(KSV3_g3_globals* g, KSV3_con_3d& working, const KSV3_bond_data& b0, const KSV3_bond_data& b1,
+                        KSV3_current_accuracy accuracy)
 {
     KSV3_dir_3d axis = working.direction();
     KSV3_dir_from_angle_bond(g, &axis, b0, accuracy);
@@ -327,8 +327,8 @@ template <class place> std::int32_t on_axis_ray(KSV3_g3_globals* g, KSV3_con_3d&
 }
 
 // A case routine's answer for the ordered bonds, before the finishing step.
-std::int32_t case_comp(const KSV3_perpendicular_table& table, con_row row, KSV3_geo_data& data,
-                       KSV3_con_3d& working, KSV3_current_accuracy accuracy)
+std::int32_t case_comp(const KSV3_perpendicular_table& table, con_row row, KSV3_geo_data& data, KSV3_con_3d& working,
+                       KSV3_current_accuracy accuracy)
 {
     KSV3_g3_globals* g = data.globals();
     const KSV3_bond_data& b0 = data.cbond(0);
@@ -354,8 +354,8 @@ std::int32_t case_comp(const KSV3_perpendicular_table& table, con_row row, KSV3_
         const KSV3_bond_data& b1 = data.cbond(1);
         KSV3_dir_3d axis = working.direction();
         const std::int32_t status =
-            KSV3_dir_from_two_angle_bonds(g, table, &axis, b0.dir_f(), b1.dir_f(), b0.value(), b1.value(),
-                                          b0.minimum(), b1.minimum(), data.root(), accuracy);
+            KSV3_dir_from_two_angle_bonds(g, table, &axis, b0.dir_f(), b1.dir_f(), b0.value(), b1.value(), b0.minimum(),
+                                          b1.minimum(), data.root(), accuracy);
         if (status >= 1)
             working.set_direction(g, axis);
         return status;
@@ -365,9 +365,8 @@ std::int32_t case_comp(const KSV3_perpendicular_table& table, con_row row, KSV3_
     case con_row::mirrored_cone:
         return mirrored_cone_rule(g, working, b0, data.cbond(1), accuracy);
     case con_row::perpendicular_line:
-        return on_axis_ray(g, working, [&](KSV3_ray_3d& axis) {
-            return KSV3_con_perpendicular_line_comp(g, axis, data, accuracy);
-        });
+        return on_axis_ray(
+            g, working, [&](KSV3_ray_3d& axis) { return KSV3_con_perpendicular_line_comp(g, axis, data, accuracy); });
     case con_row::plane_alias:
         return KSV3_con_plane_alias_comp(g, working, data, accuracy);
     case con_row::one_plane:
@@ -512,8 +511,7 @@ KSV3_s_index_data KSV3_con_index(const KSV3_perpendicular_table& table, KSV3_geo
     case con_row::axis_circle:
         return when(b0.dtype() == PARALLEL, KSV3_always_computable_index, not_resolvable_index);
     case con_row::axis_plane:
-        return when(data.radius_free(0) || data.cbond(2).n_constraints() == 1, conditioned_index,
-                    not_resolvable_index);
+        return when(data.radius_free(0) || data.cbond(2).n_constraints() == 1, conditioned_index, not_resolvable_index);
     case con_row::axis_two_tori:
         return KSV3_s_index_data(std::fabs(data.geometry()->cone_half_angle()) / std::numbers::pi);
     case con_row::axis_cone:

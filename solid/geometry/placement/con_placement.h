@@ -26,8 +26,7 @@ bool KSV3_con_really_well_defined(KSV3_geo_data& data, KSV3_rwd_record* record);
 // Positive when placed; 2 without bonds; -4 a configuration not handled;
 // -6 and -7 from the cases (after -7 the geometry is still moved to the
 // partly built frame).
-std::int32_t KSV3_con_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data,
-                           KSV3_current_accuracy accuracy);
+std::int32_t KSV3_con_comp(const KSV3_perpendicular_table& table, KSV3_geo_data& data, KSV3_current_accuracy accuracy);
 KSV3_s_index_data KSV3_con_index(const KSV3_perpendicular_table& table, KSV3_geo_data& data);
 // Also sets the free freedoms and the dynamic-undo flag.
 KSV3_root KSV3_con_root(const KSV3_perpendicular_table& table, KSV3_geo_data& data);

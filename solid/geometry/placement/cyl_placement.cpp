@@ -243,8 +243,8 @@ std::int32_t KSV3_cyl_free_radius_comp(KSV3_g3_globals* g, const KSV3_perpendicu
     return not_handled;
 }
 
-KSV3_s_index_data KSV3_cyl_free_radius_index(KSV3_g3_globals* g, const KSV3_perpendicular_table&,
-                                             const KSV3_cyl_3d&, bool* claim, KSV3_geo_data& data)
+KSV3_s_index_data KSV3_cyl_free_radius_index(KSV3_g3_globals* g, const KSV3_perpendicular_table&, const KSV3_cyl_3d&,
+                                             bool* claim, KSV3_geo_data& data)
 {
     *claim = true;
     const KSV3_bond_data& b0 = data.cbond(0);
@@ -291,8 +291,7 @@ KSV3_s_index_data KSV3_cyl_free_radius_index(KSV3_g3_globals* g, const KSV3_perp
     return KSV3_s_index_data(not_analytic_index);
 }
 
-KSV3_root KSV3_cyl_free_radius_root(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, bool* claim,
-                                    KSV3_geo_data& data)
+KSV3_root KSV3_cyl_free_radius_root(KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, bool* claim, KSV3_geo_data& data)
 {
     *claim = true;
     const KSV3_bond_data& b0 = data.cbond(0);

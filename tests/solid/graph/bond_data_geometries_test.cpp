@@ -4,10 +4,10 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/jiggled_dimensions_compute_scope.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
-#include "solid/geometry/jiggled_dimensions_compute_scope.h"
 #include "solid/graph/bond_data.h"
 #include "solid/graph/dimension_data.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
@@ -76,7 +76,8 @@ TEST_F(bond_geometries, ValuesTakeTheFormReversalAndOffsetAsked)
     expect_near(as_plane->pla()->point(), KSV3_vec_3d(1, 2, 8));
     expect_near(as_plane->pla()->dir()->vec_3d(), KSV3_vec_3d(0, 0, -1));
 
-    const std::unique_ptr<KSV3_geo_3d> moved_circle(KSV3_bond_data::make_geo(circle.get(), KSV3_GT_CIRCLE, true, offset));
+    const std::unique_ptr<KSV3_geo_3d> moved_circle(
+        KSV3_bond_data::make_geo(circle.get(), KSV3_GT_CIRCLE, true, offset));
     ASSERT_NE(moved_circle, nullptr);
     expect_near(moved_circle->cir()->centre(), KSV3_vec_3d(1, 2, 8));
     expect_near(moved_circle->cir()->direction().vec_3d(), KSV3_vec_3d(0, 0, -1));
@@ -88,7 +89,8 @@ TEST_F(bond_geometries, ValuesTakeTheFormReversalAndOffsetAsked)
     expect_near(moved_cylinder->cyl()->axis().point(), KSV3_vec_3d(0, 1, 5));
     EXPECT_NEAR(moved_cylinder->cyl()->radius(), 2.0, tight);
 
-    const std::unique_ptr<KSV3_geo_3d> moved_sphere(KSV3_bond_data::make_geo(sphere.get(), KSV3_GT_SPHERE, false, offset));
+    const std::unique_ptr<KSV3_geo_3d> moved_sphere(
+        KSV3_bond_data::make_geo(sphere.get(), KSV3_GT_SPHERE, false, offset));
     ASSERT_NE(moved_sphere, nullptr);
     expect_near(moved_sphere->sph()->centre(), KSV3_vec_3d(1, 1, 6));
     EXPECT_NEAR(moved_sphere->sph()->radius(), 3.0, tight);

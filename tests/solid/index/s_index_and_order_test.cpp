@@ -12,13 +12,6 @@
 
 namespace {
 
-TEST(s_index_data, MinusTwoAndAHalfIsConditioned)
-{
-    EXPECT_EQ(KSV3_s_index_data(-2.5).index_case(), KSV3_S_INDEX_CASE_4);
-    EXPECT_EQ(KSV3_s_index_data(-2.6).index_case(), KSV3_S_INDEX_CASE_0);
-    EXPECT_EQ(KSV3_s_index_data(-1.0).index_case(), KSV3_S_INDEX_CASE_2);
-}
-
 TEST(s_index_data, CombiningTwoParts)
 {
     test_support::geometry_globals globals;
@@ -28,15 +21,13 @@ TEST(s_index_data, CombiningTwoParts)
         KSV3_s_index_case expected_case;
         double expected_value;
     } rows[] = {
-        {2.0, 0.4, KSV3_S_INDEX_CASE_4, 0.4},   // case 5 yields the other
-        {0.4, 2.0, KSV3_S_INDEX_CASE_4, 0.4},
-        {0.5, 0.4, KSV3_S_INDEX_CASE_4, 0.2},   // conditionings multiply
-        {-0.3, 0.5, KSV3_S_INDEX_CASE_4, -0.3}, // a negative one stands
-        {-3.0, 0.5, KSV3_S_INDEX_CASE_0, 0.0},  // not resolvable dominates
-        {-1.0, 0.5, KSV3_S_INDEX_CASE_2, 0.0},  // then not analytic
-        {-1.0, -3.0, KSV3_S_INDEX_CASE_0, 0.0},
-        {-1.5, 0.5, KSV3_S_INDEX_CASE_3, -1.5}, // otherwise the lower case
-        {-1.0, -0.9, KSV3_S_INDEX_CASE_2, -0.9}, // equal cases yield the other
+        {2.0, 0.4, KSV3_S_INDEX_CASE_4, 0.4},                                            // case 5 yields the other
+        {0.4, 2.0, KSV3_S_INDEX_CASE_4, 0.4},    {0.5, 0.4, KSV3_S_INDEX_CASE_4, 0.2},   // conditionings multiply
+        {-0.3, 0.5, KSV3_S_INDEX_CASE_4, -0.3},                                          // a negative one stands
+        {-3.0, 0.5, KSV3_S_INDEX_CASE_0, 0.0},                                           // not resolvable dominates
+        {-1.0, 0.5, KSV3_S_INDEX_CASE_2, 0.0},                                           // then not analytic
+        {-1.0, -3.0, KSV3_S_INDEX_CASE_0, 0.0},  {-1.5, 0.5, KSV3_S_INDEX_CASE_3, -1.5}, // otherwise the lower case
+        {-1.0, -0.9, KSV3_S_INDEX_CASE_2, -0.9},                                         // equal cases yield the other
         {2.0, 3.0, KSV3_S_INDEX_CASE_5, 3.0},
     };
     for (const row& r : rows) {

@@ -4,8 +4,8 @@
 
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/cir_3d.h"
-#include "solid/geometry/placement/cir_placement.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/placement/cir_placement.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/graph/geo_data.h"
 #include "solid/index/perpendicular_table.h"
@@ -40,10 +40,10 @@ TEST(cir_bond_classes, WholeSplitImageAndOrder)
     const KSV3_pla_3d far_plane(KSV3_vec_3d(0, 0, 0), small_normal(KSV3_vec_3d(0, 0, 1)));
     struct row {
         const char* what;
-        std::int32_t plane;   // constraints of a plane bond (0: none)
-        std::int32_t axis;    // of an axis bond
-        std::int32_t circle;  // of a bond on the circle
-        bool plane_image;     // a pattern bond on the plane
+        std::int32_t plane;  // constraints of a plane bond (0: none)
+        std::int32_t axis;   // of an axis bond
+        std::int32_t circle; // of a bond on the circle
+        bool plane_image;    // a pattern bond on the plane
         bool whole;
         bool image;
         bool axis_first;
@@ -158,7 +158,7 @@ TEST_F(cir_placement, AxisOnALineAndPlaneOnAPlaneMeetAtTheCentre)
 
     EXPECT_EQ(KSV3_cir_index(table, false, data).index_case(), KSV3_S_INDEX_CASE_5);
     const KSV3_root root = KSV3_cir_root(table, data);
-    EXPECT_EQ(root.nbits(), 2); // the line's bit above the plane's
+    EXPECT_EQ(root.nbits(), 2);          // the line's bit above the plane's
     EXPECT_EQ(data.free_freedoms(), -2); // seven constraints on five freedoms
 
     ASSERT_EQ(KSV3_cir_comp(table, data, KSV3_current_accuracy(&level)), 1);

@@ -166,8 +166,7 @@ TEST_F(con_placement, ReallyWellDefined)
     add(PARALLEL, KSV3_GT_LINE, x_line.get(), KSV3_GT_LINE, 2).load_gtype_f(static_cast<KSV3_geometry_type>(25));
     EXPECT_TRUE(KSV3_con_really_well_defined(data, &record));
     auto parallel_line = on(host.add_line({0, 9, 9}, {-1, 0, 0}), KSV3_GT_LINE);
-    add(PARALLEL, KSV3_GT_LINE, parallel_line.get(), KSV3_GT_LINE, 2)
-        .load_gtype_f(static_cast<KSV3_geometry_type>(25));
+    add(PARALLEL, KSV3_GT_LINE, parallel_line.get(), KSV3_GT_LINE, 2).load_gtype_f(static_cast<KSV3_geometry_type>(25));
     EXPECT_FALSE(KSV3_con_really_well_defined(data, &record));
     EXPECT_TRUE(record.degenerate);
 
