@@ -64,7 +64,7 @@ TEST(bond_data, ConstructorsStoreTypeRootMinimumAndValue)
     positive.positive_distance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        // Without geometries: no values and no types (the geometries' part is
+        // Without geometries: no values and no types (bonds on geometries are
         // tested on the reference host).
         const KSV3_bond_data typed(nullptr, nullptr, c.type);
         KSV3_bond_data valued(nullptr, nullptr, c.type, c.minimum, c.value);
