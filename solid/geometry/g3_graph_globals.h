@@ -20,9 +20,14 @@ public:
 
     bool infinite_cones() const noexcept { return m_infinite_cones != 0; }
     void set_infinite_cones(bool on) noexcept { m_infinite_cones = on ? 1 : 0; }
+    // The interp-computes switch: cylinder placement treats some plane
+    // configurations as always computable while it is on.
+    bool interp_computes() const noexcept { return m_interp_computes; }
+    void set_interp_computes(bool on) noexcept { m_interp_computes = on; }
 
 private:
     void* m_application_pointer = nullptr;         // the host's
     KSV3_application_frustum* m_frustum = nullptr; // not owned
     unsigned char m_infinite_cones = 0;            // off after construction
+    bool m_interp_computes = false;
 };
