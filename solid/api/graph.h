@@ -177,7 +177,6 @@ private:
     // Partitioning is switched off for now or in the user settings.
     bool partitioning_blocked() const;
     void do_undo_evaluation(KSV3_undo_mode mode);
-    void output_statuses(KSV3_undo_mode mode);
     // Steps of a collapse that a full erase shares.
     void merge_partitions();
     template <class Test> bool all(Test test) const;

@@ -9,7 +9,8 @@
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
-#include "solid/solve/evaluate_strategies.h"
+#include "solid/solve/evaluate_return_code.h"
+#include "solid/solve/evaluate_strategy_factory.h"
 
 KSV3_evaluate_strategy_factory KSV3_graph_api::evaluate_strategy_factory()
 {

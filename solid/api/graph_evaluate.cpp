@@ -19,9 +19,8 @@
 #include "solid/geometry/geometry.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
-#include "solid/solve/evaluate_strategy.h"
+#include "solid/solve/evaluate_strategy_factory.h"
 #include "solid/solve/partition.h"
-#include "solid/solve/partition_solve_signature.h"
 
 #include <algorithm>
 
@@ -55,22 +54,6 @@ private:
     KSV3_partition_share m_partition;
 };
 
-// Tells the host a geometry's status: the one it had before the evaluation
-// (mode to previous) or before the evaluations it undid (to initial), then
-// the new one, as the status version lets the host see them.
-void output_status(KSV3_basic_g_node& node, KSV3_undo_mode mode, std::int32_t version)
-{
-    void* application = node.application_pointer();
-    const KSV3_g_node* gnode = node.gnode();
-    if (application == nullptr || gnode == nullptr || gnode->geometry() == nullptr ||
-        gnode->geometry()->frustum() == nullptr)
-        return;
-    const KSV3_g_node_status old_status =
-        mode == KSV3_UNDO_TO_INITIAL ? node.previous_output_status() : node.intermediate_output_status();
-    gnode->geometry()->frustum()->g_status(KSV3_host_g_status(old_status, version),
-                                           KSV3_host_g_status(node.output_status(), version), application);
-}
-
 } // namespace
 
 void KSV3_graph::evaluate(const KSV3_strategy_share& strategy)
@@ -79,7 +62,7 @@ void KSV3_graph::evaluate(const KSV3_strategy_share& strategy)
     reset_single_task_count();
     KSV3_graph* to_evaluate = strategy->prepare();
     if (m_master.system_globals().user_settings()->find_resolutions() &&
-        !strategy->wants_resolution_search(*this, *to_evaluate))
+        !strategy->wants_resolution_search(this, to_evaluate))
         m_master.system_globals().ksv3_graph_globals()->set_find_resolutions_return(search_not_wanted);
     do_evaluate(strategy, *to_evaluate);
     strategy->finish(to_evaluate);
@@ -175,10 +158,12 @@ KSV3_solve_signature_values KSV3_graph::solve_signature() const
     KSV3_solve_signature_values signature{};
     signature.value[0] = signature_first_value;
     for (const KSV3_partition_share& partition : m_partitions) {
-        const KSV3_solve_signature_values part = KSV3_partition_solve_signature(*partition.get());
-        for (int i = 1; i < task_counter; ++i)
+        const KSV3_partition::solve_signature_record& part = partition->solve_signature();
+        for (int i = 1; i < task_counter; ++i) {
+            const std::int32_t counter = part[static_cast<std::size_t>(i)];
             signature.value[i] =
-                i == largest_counter ? std::max(signature.value[i], part.value[i]) : signature.value[i] + part.value[i];
+                i == largest_counter ? std::max(signature.value[i], counter) : signature.value[i] + counter;
+        }
     }
     signature.value[task_counter] = m_single_task_count;
     return signature;
@@ -190,21 +175,7 @@ void KSV3_graph::output(KSV3_undo_mode mode)
     if (half_cocked() || system.solving_for_vkt())
         return;
     system.output_solve_signature(solve_signature());
-    output_statuses(mode);
-    KSV3_set_transform_switch(m_master, KSV3_AT_STATUS_0);
-}
-
-void KSV3_graph::output_statuses(KSV3_undo_mode mode)
-{
-    const std::int32_t version = m_master.system_globals().user_settings()->version_number();
-    for (const KSV3_partition_share& partition : m_partitions) {
-        for (KSV3_g_node_list* list : {partition->unknown_list(), partition->resolved_list(),
-                                       partition->unresolved_list(), partition->unresolvable_list()})
-            for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
-                output_status(*static_cast<KSV3_basic_g_node*>(it.cur()), mode, version);
-        for (KSV3_v_node_list* list : {partition->dimension_list(), partition->info_dimension_list(),
-                                       partition->ignore_dimension_list(), partition->pruned_dimension_list()})
-            for (KSV3_node_iter it(list); it.cur() != nullptr; ++it)
-                static_cast<KSV3_v_node*>(it.cur())->apply_output_status(mode);
-    }
+    // Each partition tells the host its statuses and switches the transforms off.
+    for (const KSV3_partition_share& partition : m_partitions)
+        partition->output(mode);
 }

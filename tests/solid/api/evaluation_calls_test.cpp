@@ -281,7 +281,7 @@ TEST(evaluation_calls, SolveSignatureReachesTheHost)
     EXPECT_EQ(signatures[1][19], 0);
 }
 
-// The partitions' degrees of singularity add up in the graph's signature.
+// The partitions' counters add up in the graph's signature.
 TEST(evaluation_calls, SolveSignatureAddsThePartitions)
 {
     pairs_model m(2);
@@ -291,8 +291,11 @@ TEST(evaluation_calls, SolveSignatureAddsThePartitions)
     ASSERT_EQ(graph.n_partitions(), 2);
     graph.partitions()[0]->add_to_degree_of_singularity(2);
     graph.partitions()[1]->add_to_degree_of_singularity(3);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        partition->update_solve_signature();
     const KSV3_solve_signature_values signature = graph.solve_signature();
     EXPECT_EQ(signature.value[0], 8);
     EXPECT_EQ(signature.value[8], 5);
+    EXPECT_EQ(signature.value[16], 2); // one active distance in each
     EXPECT_EQ(signature.value[19], 2);
 }
