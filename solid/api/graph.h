@@ -33,14 +33,6 @@ using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partitio
 std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<std::int32_t>& sizes,
                                                             std::int32_t minimum);
 
-// The nodes of a caller's array that lie in each partition of a graph, in
-// the caller's order, with their places in the array; one entry per
-// partition in the graph's order.
-struct KSV3_node_shares {
-    std::vector<std::vector<KSV3_basic_g_node*>> nodes;
-    std::vector<std::vector<std::size_t>> positions;
-};
-
 class KSV3_graph {
 public:
     // One partition, sharing the master's partition globals, numbered 0.
@@ -151,8 +143,6 @@ public:
     // counters combined, the tasks the host ran last.
     KSV3_solve_signature_values solve_signature() const;
 
-    // Null entries and nodes of no partition of the graph are left out.
-    KSV3_node_shares share_nodes(std::int32_t count, KSV3_basic_g_node* const* nodes) const;
     // What a re-evaluation would be, partition by partition until one would be full.
     KSV3_solve_type next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node* const* nodes, KSV3_evaluate_mode mode);
 

@@ -21,6 +21,7 @@
 #include "solid/graph/v_node.h"
 #include "solid/solve/evaluate_strategy_factory.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/partition_node_map.h"
 
 #include <algorithm>
 
@@ -87,33 +88,15 @@ void KSV3_graph::do_evaluate(const KSV3_strategy_share& strategy, KSV3_graph& to
     batch.execute();
 }
 
-KSV3_node_shares KSV3_graph::share_nodes(std::int32_t count, KSV3_basic_g_node* const* nodes) const
-{
-    KSV3_node_shares shares;
-    shares.nodes.resize(m_partitions.size());
-    shares.positions.resize(m_partitions.size());
-    for (std::int32_t i = 0; nodes != nullptr && i < count; ++i) {
-        if (nodes[i] == nullptr)
-            continue;
-        for (std::size_t p = 0; p < m_partitions.size(); ++p)
-            if (nodes[i]->partition() == m_partitions[p].get()) {
-                shares.nodes[p].push_back(nodes[i]);
-                shares.positions[p].push_back(static_cast<std::size_t>(i));
-                break;
-            }
-    }
-    return shares;
-}
-
 KSV3_solve_type KSV3_graph::next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node* const* nodes,
                                                   KSV3_evaluate_mode mode)
 {
-    KSV3_node_shares shares = share_nodes(count, nodes);
+    KSV3_partition_node_map shares(*this, count, nodes, false);
     KSV3_solve_type answer = KSV3_INCREMENTAL;
     for (std::size_t p = 0; p < m_partitions.size() && answer == KSV3_INCREMENTAL; ++p) {
-        std::vector<KSV3_basic_g_node*>& share = shares.nodes[p];
-        answer = m_partitions[p]->next_re_evaluate_type(static_cast<int>(share.size()),
-                                                        share.empty() ? nullptr : share.data(), mode);
+        const KSV3_partition* partition = m_partitions[p].get();
+        answer = m_partitions[p]->next_re_evaluate_type(static_cast<int>(shares.nodes_of(partition).size()),
+                                                        shares.array_of(partition), mode);
     }
     return answer;
 }
