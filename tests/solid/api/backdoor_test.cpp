@@ -227,3 +227,14 @@ TEST(backdoor_functions, JournalCommandComments)
             << lines[i];
     EXPECT_TRUE(lines_with(path.path(), "never").empty());
 }
+
+// A null table is ignored rather than read.
+TEST(backdoor_functions, NullRegistrationTablesAreIgnored)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    KSV3_register_backdoor_frustum_functions(system.get(), nullptr);
+    KSV3_register_optional(system.get(), nullptr);
+    g_node* a = system.add(host.add_point({0, 0, 0}));
+    EXPECT_NE(a, nullptr); // the frustum still answers
+}
