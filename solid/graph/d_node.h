@@ -20,9 +20,14 @@ class KSV3_renormalise_d_node;
 class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
+class KSV3_g_node;
+class KSV3_residual;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
+// How well a placed geometry satisfies a dimension: 0 within 1 % of the
+// tolerance, 1 within the tolerance, 2 not satisfied, 3 not checkable.
+using KSV3_accuracy = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
 using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
 
@@ -494,6 +499,83 @@ public:
 
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
+
+    // --- ends as geometry nodes ---------------------------------------------------
+    // The geometry node each end is bonded to now, or was first bonded to;
+    // null where that end has no geometry node.
+    KSV3_g_node* gact() const noexcept;
+    KSV3_g_node* goth() const noexcept;
+    KSV3_g_node* gorig_a() const noexcept;
+    KSV3_g_node* gorig_o() const noexcept;
+    // The geometry type under which the node sees g: g's geometry under the
+    // end's alias; KSV3_GT_NONE for a node without geometry.
+    KSV3_geometry_type dimensioned_to(const KSV3_g_node* g) const;
+    // The same for end a or end o; 24 when that end has no geometry node.
+    KSV3_geometry_type dimensioned_to(bool end_a) const;
+    // A coincidence, tangency or distance whose end on a circle, cylinder or
+    // sphere was moved off the geometry node it was first bonded to.
+    bool moved_curved_end_coi_or_tan() const;
+
+    // --- values ---------------------------------------------------------------------
+    // The dimension's own value; false (0) without dimension data.
+    virtual bool value(double* value) const;
+    // The value compared with effective measurements: the distance asked
+    // between the ends' defining elements, or the angle; 0 for other types.
+    virtual bool effective_value(double* value, bool raw) const;
+    // Only a constraint or a rigid node has a fixed value: its effective value.
+    virtual bool fixed_value(double* value) const;
+    // The dimension data's alignment; not specified without data.
+    KSV3_alignment alignment() const;
+    // Exactly one end moved to a geometry whose direction runs against its
+    // original's, so a measured angle is off by half a turn.
+    bool add_pi() const;
+    // The effective type is DISTANCE; is ANGLE.
+    bool a_distance() const { return effective_type() == DISTANCE; }
+    bool an_angle() const { return effective_type() == ANGLE; }
+    // The value of the node's type in the current geometry of the two ends
+    // (or of the geometry nodes given): an angle, or a distance under the
+    // ends' aliases.
+    virtual bool measured_value(double* value, const KSV3_g_node* a = nullptr, const KSV3_g_node* o = nullptr) const;
+
+    // --- computation check ---------------------------------------------------------
+    // Grades how well the placed geometry satisfies the node; first and
+    // second, both given or both null, stand in for the ends. A non-zero
+    // scale multiplies the measurement.
+    virtual KSV3_accuracy check_computation(const KSV3_g_node* first, const KSV3_g_node* second, int mode,
+                                            int scale);
+    // Not graded 2 by check_computation of the node's own ends.
+    bool check_satisfied(int mode);
+    // Both ends can be measured on the geometry they stand on now.
+    bool can_check() const;
+    bool can_check(const KSV3_g_node* g, const KSV3_g_node* original) const;
+    // The grade of a dimension to a circle.
+    KSV3_accuracy check_circle_case() const;
+
+    // --- special pairs -------------------------------------------------------------
+    // Pairs measured by their own rules: rigidity, coincidences around and
+    // with a spine, and coincidences of a line with a cone, a circle with a
+    // plane or a round surface, two sweeps or two ellipses.
+    bool special_constraint(const KSV3_g_node* a, const KSV3_g_node* o) const;
+    // 0 when the special pair a, o holds, else three times tolerance.
+    double measure_special_constraint(const KSV3_g_node* a, const KSV3_g_node* o, double tolerance,
+                                      KSV3_residual* residual) const;
+    // A circle end g1 against g2: true when the test applies; out is 0
+    // when the pair holds, else failure.
+    bool circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
+                                   KSV3_residual* residual) const;
+    // The size conditions of an implied concentricity; true for other nodes.
+    bool extra_imp_con_checks(const KSV3_g_node* g1, const KSV3_g_node* g2, KSV3_residual* residual) const;
+    // The grade of an implied parallel or perpendicular direction.
+    KSV3_accuracy check_implicit_constraint() const;
+
+    // --- satisfaction ----------------------------------------------------------------
+    // Whether the current geometry satisfies the node, leaving the worst
+    // deviations in residual when one is given.
+    virtual bool satisfied(bool use_value, KSV3_residual* residual);
+
+protected:
+    // Satisfied without measuring.
+    bool satisfied_shortcuts() const;
 
 private:
     static bool has(std::uint32_t word, std::uint32_t bit) noexcept { return (word & bit) != 0; }

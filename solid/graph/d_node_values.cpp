@@ -1,5 +1,25 @@
 #include "solid/graph/d_node.h"
 
+#include "solid/geometry/geometry.h"
+#include "solid/graph/g_node.h"
+
+#include <numbers>
+
+namespace {
+
+const KSV3_geometry* geometry_of(const KSV3_g_node* node)
+{
+    return node != nullptr ? node->geometry() : nullptr;
+}
+
+// The geometry's direction sign under alias; 0 for a geometry without one.
+int sign_of(const KSV3_geometry* g, KSV3_alias_type alias)
+{
+    return g != nullptr ? g->direction_alignment_sign(alias) : 0;
+}
+
+} // namespace
+
 dimension_type KSV3_d_node::effective_type() const
 {
     const KSV3_dimension_data* data = dimension_data();
@@ -15,9 +35,79 @@ double KSV3_d_node::desired_value(double /*measured*/) const
 {
     if (!a_variable() && m_type != DISTANCE && m_type != ANGLE && m_type != CURVE_LENGTH)
         return 0.0;
+    double v = 0.0;
+    value(&v);
+    return v;
+}
+
+bool KSV3_d_node::value(double* value) const
+{
     const KSV3_dimension_data* data = dimension_data();
-    const KSV3_internal_dimension* internal = data != nullptr ? data->internal() : nullptr;
-    return internal != nullptr ? internal->value() : 0.0;
+    if (data == nullptr) {
+        *value = 0.0;
+        return false;
+    }
+    return data->value(value);
+}
+
+bool KSV3_d_node::effective_value(double* value, bool raw) const
+{
+    *value = 0.0;
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr)
+        return false;
+    switch (effective_type()) {
+    case DISTANCE: {
+        const KSV3_geometry* a = geometry_of(gorig_a());
+        const KSV3_geometry* o = geometry_of(gorig_o());
+        if (a == nullptr || o == nullptr)
+            return false;
+        return data->effective_distance(value, a, o, raw);
+    }
+    case ANGLE: {
+        const int sa = sign_of(geometry_of(gact()), to_alias_type(bgact()));
+        const int so = sign_of(geometry_of(goth()), to_alias_type(bgoth()));
+        if (!data->effective_angle(value, sa == 0 || so == 0 || sa == so))
+            return false;
+        if (m_type != PARALLEL && add_pi())
+            *value += std::numbers::pi;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool KSV3_d_node::fixed_value(double* value) const
+{
+    if (!constraint() && !rigid())
+        return false;
+    return value == nullptr || effective_value(value, false);
+}
+
+KSV3_alignment KSV3_d_node::alignment() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr ? data->alignment() : KSV3_ALIGNMENT_NOT_SPECIFIED;
+}
+
+bool KSV3_d_node::add_pi() const
+{
+    const KSV3_geometry* orig_a = geometry_of(gorig_a());
+    const KSV3_geometry* orig_o = geometry_of(gorig_o());
+    if (orig_a == nullptr || orig_o == nullptr || !orig_a->directed() || !orig_o->directed())
+        return false;
+    // An end counts when it moved to a geometry whose sign opposes its original's.
+    auto reversed = [this](const KSV3_geometry* original, const KSV3_g_node* current) {
+        const KSV3_geometry* now = geometry_of(current);
+        if (now == nullptr || now == original)
+            return false;
+        const KSV3_alias_type alias = to_alias_type(current);
+        const int s_now = now->direction_alignment_sign(alias);
+        const int s_orig = original->direction_alignment_sign(alias);
+        return s_now != 0 && s_orig != 0 && s_now != s_orig;
+    };
+    return reversed(orig_a, gact()) != reversed(orig_o, goth());
 }
 
 bool KSV3_d_node::get_help_parameter(double* parameter) const

@@ -112,6 +112,10 @@ double dimension_value(void* ad)
 {
     return seen_dimension("dimension_value", ad).value;
 }
+KSV3_alignment dimension_align(void* ad)
+{
+    return seen_dimension("dimension_align", ad).alignment;
+}
 void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
 {
     seen_dimension("d_status", ad).status = new_status;
@@ -238,6 +242,7 @@ KSV3_frustum_functions solid_host::functions()
     KSV3_frustum_functions f = geometry_functions();
     f.dimension_type = &dimension_type;
     f.dimension_value = &dimension_value;
+    f.dimension_align = &dimension_align;
     f.d_status = &d_status;
     f.integration_debug_message = &debug_message;
     f.run_multiple_tasks = &run_multiple_tasks;

@@ -1,0 +1,26 @@
+// What a dimension node measures in the current geometry of its ends.
+
+#include "solid/geometry/geometry.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/g_node.h"
+
+bool KSV3_d_node::measured_value(double* value, const KSV3_g_node* a, const KSV3_g_node* o) const
+{
+    if (a == nullptr)
+        a = gact();
+    if (o == nullptr)
+        o = goth();
+    if (a == nullptr || o == nullptr || a->geometry() == nullptr || o->geometry() == nullptr)
+        return false;
+    const KSV3_geometry& ga = *a->geometry();
+    const KSV3_geometry& go = *o->geometry();
+    // The aliases are those of the ends the nodes stand for.
+    const KSV3_alias_type alias_a = to_alias_type(a == gact() || a == gorig_a() ? bgact() : bgoth());
+    const KSV3_alias_type alias_o = to_alias_type(o == goth() || o == gorig_o() ? bgoth() : bgact());
+    if (an_angle())
+        return ga.measured_angle(go, value, nullptr, alias_a, alias_o);
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr)
+        return ga.measured_distance(go, value, KSV3_ALIAS_WHOLE, KSV3_ALIAS_WHOLE);
+    return data->measured_effective_distance(value, &ga, &go, alias_a, alias_o);
+}
