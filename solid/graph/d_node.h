@@ -524,8 +524,12 @@ public:
     virtual bool effective_value(double* value, bool raw) const;
     // Only a constraint or a rigid node has a fixed value: its effective value.
     virtual bool fixed_value(double* value) const;
-    // The dimension data's alignment; not specified without data.
-    KSV3_alignment alignment() const;
+    // How the ends' directions must run: none for a node that is neither a
+    // parallel nor implies one; for an identity of two cones the signs of
+    // their half angles (unless cones are infinite); else the data's.
+    virtual KSV3_alignment alignment() const;
+    // A parallel, or a node implying one.
+    bool alignable() const noexcept { return m_type == PARALLEL || implies_parallel(); }
     // Exactly one end moved to a geometry whose direction runs against its
     // original's, so a measured angle is off by half a turn.
     bool add_pi() const;
@@ -550,6 +554,9 @@ public:
     bool can_check(const KSV3_g_node* g, const KSV3_g_node* original) const;
     // The grade of a dimension to a circle.
     KSV3_accuracy check_circle_case() const;
+    // The last stage of the check of a distance: whether A and B, standing
+    // for end a and end o, run the way the node's alignment asks.
+    KSV3_accuracy check_chiralities(const KSV3_g_node* A, const KSV3_g_node* B, int mode, double value) const;
 
     // --- special pairs -------------------------------------------------------------
     // Pairs measured by their own rules: rigidity, coincidences around and

@@ -11,6 +11,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -211,7 +212,10 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
             measured *= scale;
         error = value - measured;
     }
-    return grade(error, tolerance);
+    KSV3_accuracy result = grade(error, tolerance);
+    if (result != 2)
+        result = std::max(result, check_chiralities(A, B, 0, value));
+    return result;
 }
 
 KSV3_accuracy KSV3_d_node::check_circle_case() const

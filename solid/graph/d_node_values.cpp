@@ -85,12 +85,6 @@ bool KSV3_d_node::fixed_value(double* value) const
     return value == nullptr || effective_value(value, false);
 }
 
-KSV3_alignment KSV3_d_node::alignment() const
-{
-    const KSV3_dimension_data* data = dimension_data();
-    return data != nullptr ? data->alignment() : KSV3_ALIGNMENT_NOT_SPECIFIED;
-}
-
 bool KSV3_d_node::add_pi() const
 {
     const KSV3_geometry* orig_a = geometry_of(gorig_a());

@@ -342,3 +342,62 @@ TEST_F(check_fixture, GivenNodesAreMeasuredInPlaceOfTheEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(check_fixture, ImpliedParallelDistancesKeepTheirAlignment)
+{
+    // Lines whose directions carry a sign, 3 apart.
+    auto signed_line = [&](std::array<double, 3> p, std::array<double, 3> d) {
+        KSV3_g_node* n = line_at(p, d);
+        n->geometry()->set_direction_alignment_class(0, KSV3_ALIAS_WHOLE, 1);
+        return n;
+    };
+    KSV3_g_node* x = signed_line({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const char* what;
+        std::array<double, 3> direction;
+        KSV3_alignment alignment;
+        KSV3_accuracy grade;
+    } rows[] = {
+        {"same way, aligned", {1, 0, 0}, KSV3_ALIGNMENT_ALIGN, 0},
+        {"same way, anti-aligned", {1, 0, 0}, KSV3_ALIGNMENT_ANTI_ALIGN, 2},
+        {"opposite, anti-aligned", {-1, 0, 0}, KSV3_ALIGNMENT_ANTI_ALIGN, 0},
+        {"opposite, free", {-1, 0, 0}, KSV3_ALIGNMENT_NOT_SPECIFIED, 0},
+        {"across, aligned", {0, 1, 0}, KSV3_ALIGNMENT_ALIGN, 2},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 3.0);
+        h->alignment = r.alignment;
+        KSV3_d_node* d = hosted(x, signed_line({0, 0, 3}, r.direction), DISTANCE, h);
+        EXPECT_EQ(d->alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED); // not alignable yet
+        EXPECT_EQ(d->check_computation(nullptr, nullptr, 0, 0), 0);
+        d->set_implies_parallel();
+        EXPECT_EQ(d->alignment(), r.alignment);
+        EXPECT_EQ(d->check_computation(nullptr, nullptr, 0, 0), r.grade);
+    }
+}
+
+TEST_F(check_fixture, IdenticalConesAlignByTheirHalfAngles)
+{
+    KSV3_g_node* cone = node(host.add_cone({0, 0, 0}, {0, 0, 1}, 1, pi / 6), KSV3_GT_CONE);
+    const struct {
+        double half_angle;
+        KSV3_alignment alignment;
+    } rows[] = {{pi / 4, KSV3_ALIGNMENT_ALIGN}, {-pi / 4, KSV3_ALIGNMENT_ANTI_ALIGN}, {0.0, KSV3_ALIGNMENT_NOT_SPECIFIED}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.half_angle);
+        KSV3_g_node* other = node(host.add_cone({0, 0, 0}, {0, 0, 1}, 1, r.half_angle), KSV3_GT_CONE);
+        KSV3_d_node* d = hosted(cone, other, PARALLEL, host.add_dimension(KSV3_d_type{}, 0.0));
+        EXPECT_EQ(d->alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED); // the host's
+        d->set_identity();
+        EXPECT_EQ(d->alignment(), r.alignment);
+        // The solver's own identities follow their data.
+        KSV3_d_node* own = internal(cone, other, PARALLEL, 0.0);
+        own->set_identity();
+        EXPECT_EQ(own->alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED);
+    }
+}
+
+} // namespace
