@@ -22,6 +22,7 @@ class KSV3_h_node;
 class KSV3_hx_node;
 class KSV3_g_node;
 class KSV3_residual;
+class KSV3_set_g_node;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
@@ -574,6 +575,28 @@ public:
     bool extra_imp_con_checks(const KSV3_g_node* g1, const KSV3_g_node* g2, KSV3_residual* residual) const;
     // The grade of an implied parallel or perpendicular direction.
     KSV3_accuracy check_implicit_constraint() const;
+
+    // --- rigid-set membership ----------------------------------------------------
+    // The one set both current ends (and a third end) are still in; null
+    // when they are not all in one set.
+    virtual KSV3_set_g_node* still_inside_set() const;
+    // Both current ends fixed (see between_fixed) or still in one set;
+    // never with a parameter-fixed end.
+    virtual bool still_between_rigid(bool undragged) const;
+    // The set both original ends are in now; null for a renormalised node.
+    virtual KSV3_set_g_node* was_inside_set() const;
+    // The original ends as first given: with original_sets, in one first set
+    // or each fixed on its own or by its first set; else both fixed or in
+    // one first set.
+    virtual bool was_between_rigid(bool original_sets) const;
+    // Both original ends fixed by the host, independent of any set.
+    virtual bool was_between_fixed() const;
+    // Both original ends fixed, or both now in one set.
+    virtual bool superset_was_between_rigid() const;
+    // A renormalised node whose ends are still inside one set.
+    bool unresolvable_renormalised_bond() const;
+    // A node not inside a set whose ends cannot be kept together by it.
+    bool should_be_split() const;
 
     // --- satisfaction ----------------------------------------------------------------
     // Whether the current geometry satisfies the node, leaving the worst
