@@ -1,10 +1,12 @@
 #include "solid/graph/d_node.h"
 
 #include "solid/api/graph_link_nodes.h"
+#include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
+#include "solid/graph/lnk_callbacks.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -575,16 +577,22 @@ void KSV3_d_node::make_non_dormant()
 
 void KSV3_d_node::erase()
 {
+    count_out_bond();
+    const KSV3_dimension_data* data = dimension_data();
+    if (!system(true) && !minimum() && data != nullptr && data->external() != nullptr &&
+        data->frustum() != nullptr && !a_copy_d_node())
+        data->frustum()->erased_node(KSV3_D_NODE, this, data->external());
     // Its graph node reads the ends, so it goes first.
     if (m_graph_node != nullptr)
         m_graph_node->erase();
-    count_out_bond();
-    erase_h3_node();
     if (m_end != nullptr) {
         m_end->other()->erase();
         m_end->erase();
         m_end = nullptr;
     }
+    if (const KSV3_lnk_callbacks* callbacks = globals()->lnk_callbacks())
+        callbacks->erase_d(this);
+    erase_h3_node();
     KSV3_v_node::erase();
 }
 

@@ -96,8 +96,20 @@ public:
     void initialise() override;
 
     KSV3_d_node* dnode() override { return this; }
-    // Erases both ends and counts the node out of the active bonds, once.
+    // Counts the node out of the active bonds, once; tells the host that its
+    // dimension's node goes (not for the solver's own or minimum nodes, nor
+    // for a copy); erases the ends and tells the assembly manager.
     void erase() override;
+    // Takes both ends out of the graph; nothing is deleted.
+    void hide();
+    // Counts the node out of the active bonds, once.
+    virtual void free_subgraph();
+    // Takes the other node's attributes and type.
+    void copy_attributes(const KSV3_d_node& other) noexcept;
+    // Reports the output status to the host; nothing for the solver's own node.
+    void apply_output_status(KSV3_undo_mode mode) override;
+    // Tells the host whether its dimension is satisfied.
+    virtual void apply_satisfied_status(KSV3_satisfied_status status);
 
     dimension_type type() const noexcept { return m_type; }
     dimension_type helpful_type() const noexcept { return m_type; }

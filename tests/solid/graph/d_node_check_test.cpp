@@ -7,6 +7,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
@@ -398,6 +399,36 @@ TEST_F(check_fixture, IdenticalConesAlignByTheirHalfAngles)
         own->set_identity();
         EXPECT_EQ(own->alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(check_fixture, TheHostHearsOfItsDimensionsNodes)
+{
+    KSV3_g_node* a = node(host.add_point({0, 0, 0}), KSV3_GT_POINT);
+    KSV3_g_node* b = node(host.add_point({0, 0, 2}), KSV3_GT_POINT);
+    host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 2.0);
+    KSV3_d_node* d = hosted(a, b, DISTANCE, h);
+    d->apply_satisfied_status(KSV3_SS_SATISFIED);
+    EXPECT_EQ(h->satisfied, KSV3_SS_SATISFIED);
+
+    // Hidden, the ends leave the graph; nothing is deleted.
+    d->hide();
+    EXPECT_EQ(d->end_a()->state(), KSV3_h_node::removed);
+    EXPECT_EQ(d->end_o()->state(), KSV3_h_node::removed);
+    EXPECT_FALSE(h->erased);
+
+    const int before = partition.active_bonds();
+    d->erase();
+    EXPECT_TRUE(h->erased);
+    EXPECT_EQ(partition.active_bonds(), before - 1);
+    EXPECT_EQ(host_calls("erased_node"), 1);
+
+    // The solver's own dimensions are not reported.
+    internal(a, b, DISTANCE, 2.0)->erase();
+    EXPECT_EQ(host_calls("erased_node"), 1);
 }
 
 } // namespace
