@@ -13,6 +13,7 @@
 #include <memory>
 
 class KSV3_ar_node;
+class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_motor;
 class KSV3_planar_angle_star;
@@ -91,9 +92,20 @@ public:
                 KSV3_basic_g_node* second, KSV3_node_list* list);
     ~KSV3_d_node() override;
 
-    // Clears the implied-constraint done word, the directed distance, the
-    // redundant reason and the effective depths, then the vertex-node state.
+    // The vertex-node state, then both ends active, the directed distance,
+    // the implied-constraint done word, the redundant reason, the effective
+    // depths and the assembly-manager and numerics marks cleared, and the
+    // constraint counts made stale.
     void initialise() override;
+    // After construction: initialised, or made dormant at once while the
+    // partition runs an incremental first-order analysis; a snapped node is
+    // left as it is.
+    void just_constructed(bool update_classes);
+    // The node's dimension data: the host's dimension of the type given,
+    // read through frustum; or a copy of an internal dimension. Either
+    // replaces any data the node had.
+    void make_dimension_data(void* host_dimension, dimension_type type, KSV3_base_frustum* frustum);
+    void make_dimension_data(const KSV3_internal_dimension& internal);
 
     KSV3_d_node* dnode() override { return this; }
     // Counts the node out of the active bonds, once; tells the host that its
@@ -625,6 +637,11 @@ private:
     bool both(std::int32_t state) const noexcept;
     // Makes the two ends and bonds them to first and second.
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+    // Every attribute bit cleared, the end alias codes kept.
+    void clear_attributes() noexcept;
+    // Bonds the ends, puts the solver's own node at the tail of its list
+    // and counts it into the active bonds.
+    void init_d_node(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
     // Counts the node out of (back into) the partition's active bonds unless
     // it already is, or it is a no-progress bond.
     void count_out_bond();
