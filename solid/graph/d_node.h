@@ -566,6 +566,12 @@ public:
     // ends' aliases.
     virtual bool measured_value(double* value, const KSV3_g_node* a = nullptr, const KSV3_g_node* o = nullptr) const;
 
+    // The dot product of the directions of the two current ends' geometries.
+    virtual double measured_alignment() const;
+    // How far a parallel is from what it asks: aligned -10 - m, anti-aligned
+    // m - 10, free |m|, with m the measured alignment.
+    double parallel_weight() const;
+
     // --- computation check ---------------------------------------------------------
     // Grades how well the placed geometry satisfies the node; first and
     // second, both given or both null, stand in for the ends. A non-zero

@@ -1,8 +1,11 @@
 // What a dimension node measures in the current geometry of its ends.
 
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+
+#include <cmath>
 
 bool KSV3_d_node::measured_value(double* value, const KSV3_g_node* a, const KSV3_g_node* o) const
 {
@@ -23,4 +26,26 @@ bool KSV3_d_node::measured_value(double* value, const KSV3_g_node* a, const KSV3
     if (data == nullptr)
         return ga.measured_distance(go, value, KSV3_ALIAS_WHOLE, KSV3_ALIAS_WHOLE);
     return data->measured_effective_distance(value, &ga, &go, alias_a, alias_o);
+}
+
+double KSV3_d_node::measured_alignment() const
+{
+    const KSV3_g_node* a = gact();
+    const KSV3_g_node* o = goth();
+    if (a == nullptr || o == nullptr || a->geometry() == nullptr || o->geometry() == nullptr)
+        return 0.0;
+    return dot(a->geometry()->direction().vec_3d(), o->geometry()->direction().vec_3d());
+}
+
+double KSV3_d_node::parallel_weight() const
+{
+    const double m = measured_alignment();
+    switch (alignment()) {
+    case KSV3_ALIGNMENT_ALIGN:
+        return -10.0 - m;
+    case KSV3_ALIGNMENT_ANTI_ALIGN:
+        return m - 10.0;
+    default:
+        return std::fabs(m);
+    }
 }

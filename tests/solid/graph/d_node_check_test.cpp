@@ -432,3 +432,29 @@ TEST_F(check_fixture, TheHostHearsOfItsDimensionsNodes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(check_fixture, ParallelWeightsFollowTheAlignment)
+{
+    KSV3_g_node* x = line_at({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* minus_x = line_at({0, 1, 0}, {-1, 0, 0});
+    const struct {
+        KSV3_g_node* other;
+        KSV3_alignment alignment;
+        double measured, weight;
+    } rows[] = {
+        {x, KSV3_ALIGNMENT_ALIGN, 1.0, -11.0},
+        {minus_x, KSV3_ALIGNMENT_ANTI_ALIGN, -1.0, -11.0},
+        {minus_x, KSV3_ALIGNMENT_NOT_SPECIFIED, -1.0, 1.0},
+    };
+    for (const auto& r : rows) {
+        host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 0.0);
+        h->alignment = r.alignment;
+        KSV3_d_node* d = hosted(x, r.other, PARALLEL, h);
+        EXPECT_NEAR(d->measured_alignment(), r.measured, 1e-15);
+        EXPECT_NEAR(d->parallel_weight(), r.weight, 1e-15);
+    }
+}
+
+} // namespace
