@@ -572,6 +572,11 @@ public:
     // m - 10, free |m|, with m the measured alignment.
     double parallel_weight() const;
 
+    // Whether the geometry as it stands makes the node singular, so that a
+    // computation should jiggle its start values: a value (distance or
+    // angle) too small to tell a direction from.
+    bool singular_for_jiggle() const;
+
     // --- computation check ---------------------------------------------------------
     // Grades how well the placed geometry satisfies the node; first and
     // second, both given or both null, stand in for the ends. A non-zero

@@ -49,3 +49,49 @@ double KSV3_d_node::parallel_weight() const
         return std::fabs(m);
     }
 }
+
+bool KSV3_d_node::singular_for_jiggle() const
+{
+    switch (m_type) {
+    case CONCENTRIC:
+    case TANGENT:
+    case DEPENDENCE:
+    case EQUAL_DIRECTION:
+    case EQUAL_CURVATURE:
+    case EQUAL_FIRST_DERIVATIVE:
+    case EQUAL_SECOND_DERIVATIVE:
+    case CURVE_LENGTH:
+    case COINCIDENT_AROUND_SPINE:
+    case COINCIDENT_WITH_SPINE:
+    case EQUAL_CURVATURE_VECTOR:
+    case SURFACE_NORMAL:
+    case SYMMETRY:
+    case AXIS_SYMMETRY:
+    case DERIVATIVE1:
+    case DERIVATIVE2:
+    case DERIV1_DIR:
+    case DERIV1_LEN:
+    case CURVATURE:
+    case SPLINE_CP_COI:
+    case CLSTAR_END:
+    case CLSTAR_CURVE:
+    case EQUAL_RELATIVE_TRANSFORM_END:
+    case EQUAL_RELATIVE_TRANSFORM_CEN:
+    case RESOLVING_DEPENDENCE:
+    case EQUAL_CURVATURE_DIRECTION:
+    case ARRAY_PATTERN_CEN:
+    case ARRAY_PATTERN_END:
+        return false;
+    default:
+        break;
+    }
+    if (static_cast<std::int32_t>(m_type) == 129 || static_cast<std::int32_t>(m_type) == 130)
+        return false;
+    if (special_constraint(gact(), goth()) || identity())
+        return false;
+    double value = -1.0;
+    if (!measured_value(&value))
+        return true;
+    const double tolerance = an_angle() ? globals()->resnor() : globals()->resabs();
+    return std::fabs(value) < tolerance;
+}

@@ -458,3 +458,39 @@ TEST_F(check_fixture, ParallelWeightsFollowTheAlignment)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(check_fixture, SmallValuesAreSingularForJiggling)
+{
+    KSV3_g_node* p = node(host.add_point({1, 2, 3}), KSV3_GT_POINT);
+    KSV3_g_node* near = node(host.add_point({1, 2, 3 + 0.5 * resabs}), KSV3_GT_POINT);
+    KSV3_g_node* far = node(host.add_point({1, 2, 3 + 2 * resabs}), KSV3_GT_POINT);
+    KSV3_g_node* x = line_at({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* parallel = line_at({0, 1, 0}, {1, 0, 0});
+    KSV3_g_node* tilted = line_at({0, 1, 0}, {1, 1e-9, 0});
+    KSV3_g_node* circle = node(host.add_circle({0, 0, 3}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    KSV3_g_node* plane = node(host.add_plane({0, 0, 3}, {0, 0, 1}), KSV3_GT_PLANE);
+    const struct {
+        const char* what;
+        KSV3_g_node *a, *o;
+        dimension_type type;
+        bool singular;
+    } rows[] = {
+        {"points within resabs", p, near, DISTANCE, true},
+        {"points apart", p, far, DISTANCE, false},
+        {"tangency between points within resabs", p, near, TANGENT, false},
+        {"angle between parallel lines", x, parallel, ANGLE, true},
+        {"angle between lines 1e-9 apart", x, tilted, ANGLE, false},
+        {"coincidence of a circle in a plane", circle, plane, COINCIDENT, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(internal(r.a, r.o, r.type, 0.0)->singular_for_jiggle(), r.singular);
+    }
+    KSV3_d_node* identity = internal(p, near, DISTANCE, 0.0);
+    identity->set_identity();
+    EXPECT_FALSE(identity->singular_for_jiggle());
+}
+
+} // namespace
