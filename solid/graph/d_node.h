@@ -30,6 +30,8 @@ using KSV3_compute_accuracy = std::int32_t;
 // How well a placed geometry satisfies a dimension: 0 within 1 % of the
 // tolerance, 1 within the tolerance, 2 not satisfied, 3 not checkable.
 using KSV3_accuracy = std::int32_t;
+// The sign convention of a value: 0, 1 or 2 as sign_type assigns them.
+using KSV3_dimension_sign = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
 using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
 
@@ -542,8 +544,21 @@ public:
     bool moved_curved_end_coi_or_tan() const;
 
     // --- values ---------------------------------------------------------------------
-    // The dimension's own value; false (0) without dimension data.
+    // The value by type: a distance's or curve length's from the data; an
+    // angle's, half a turn more when add_pi; 0 for the kinds of contact,
+    // pi/2 for a perpendicular. False (0) without data, for a radius (value
+    // left alone) and for other types.
     virtual bool value(double* value) const;
+    // The value keeps its sign: an angle, a curve length, or a distance the
+    // data lets keep one.
+    virtual bool signed_value() const;
+    // 2 for a node that is not a distance; else 0 when an end is seen as a
+    // surface, 1 when both are seen as curves, 2 otherwise.
+    KSV3_dimension_sign sign_type() const;
+    // The data's type, else the node's: what nodes are sorted by.
+    dimension_type sorter_type() const;
+    // +1 aligned, -1 anti-aligned, 0 free.
+    std::int32_t wanted_direction_alignment() const;
     // The value compared with effective measurements: the distance asked
     // between the ends' defining elements, or the angle; 0 for other types.
     virtual bool effective_value(double* value, bool raw) const;
@@ -581,8 +596,7 @@ public:
     // Grades how well the placed geometry satisfies the node; first and
     // second, both given or both null, stand in for the ends. A non-zero
     // scale multiplies the measurement.
-    virtual KSV3_accuracy check_computation(const KSV3_g_node* first, const KSV3_g_node* second, int mode,
-                                            int scale);
+    virtual KSV3_accuracy check_computation(const KSV3_g_node* first, const KSV3_g_node* second, int mode, int scale);
     // Not graded 2 by check_computation of the node's own ends.
     bool check_satisfied(int mode);
     // Both ends can be measured on the geometry they stand on now.

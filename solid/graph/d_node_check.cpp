@@ -198,8 +198,7 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
             measured = value;
         } else if (!plain) {
             const KSV3_dimension_data* data = dimension_data();
-            if (data == nullptr || !data->measured_effective_distance(&measured, &GA, &GB,
-                                                                      effective_alias(GA, alias_a),
+            if (data == nullptr || !data->measured_effective_distance(&measured, &GA, &GB, effective_alias(GA, alias_a),
                                                                       effective_alias(GB, alias_o)))
                 return 2;
         } else if (!measured_value(&measured, A, B)) {

@@ -76,8 +76,7 @@ bool KSV3_d_node::was_between_rigid(bool original_sets) const
     // Each end fixed on its own, or by the set it was first given to.
     auto fixed_alone = [](const KSV3_g_node* node) {
         const KSV3_set_g_node* set = node->original_set();
-        return fixed_independent_of_set(node) ||
-               (set != nullptr && set->fixed_type(true) == KSV3_FT_HOST_FIXED);
+        return fixed_independent_of_set(node) || (set != nullptr && set->fixed_type(true) == KSV3_FT_HOST_FIXED);
     };
     return one_first_set || (fixed_alone(a) && fixed_alone(o));
 }

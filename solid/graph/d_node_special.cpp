@@ -87,26 +87,24 @@ double KSV3_d_node::measure_special_constraint(const KSV3_g_node* a, const KSV3_
         if (dimensioned_to(x) == KSV3_GT_LINE && dimensioned_to(y) == KSV3_GT_CONE) {
             const KSV3_geometry& line = *x->geometry();
             const KSV3_ray_3d ray(line.value(), line.direction());
-            return KSV3_con_3d(y->geometry()).coincident(g, ray, KSV3_current_accuracy(), residual) ? 0.0
-                                                                                                   : failure;
+            return KSV3_con_3d(y->geometry()).coincident(g, ray, KSV3_current_accuracy(), residual) ? 0.0 : failure;
         }
     }
     return failure;
 }
 
-bool KSV3_d_node::circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure,
-                                            double* out, KSV3_residual* residual) const
+bool KSV3_d_node::circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
+                                            KSV3_residual* residual) const
 {
-    if (g1 == gorig_a() && g1->geometry() != nullptr && g1->geometry()->alias_type(KSV3_ALIAS_WHOLE) ==
-                                                           KSV3_GT_CYLINDER)
+    if (g1 == gorig_a() && g1->geometry() != nullptr &&
+        g1->geometry()->alias_type(KSV3_ALIAS_WHOLE) == KSV3_GT_CYLINDER)
         g1 = gact();
     if (g1 == nullptr || g2 == nullptr || dimensioned_to(g1) != KSV3_GT_CIRCLE || g2->geometry() == nullptr)
         return false;
     KSV3_g3_globals* g = globals();
     KSV3_geometry* circle_geometry = g1->geometry();
     const KSV3_geometry_type other = dimensioned_to(g2);
-    if (m_type == TANGENT && circle_geometry->alias_type(KSV3_ALIAS_WHOLE) == KSV3_GT_TORUS &&
-        other == KSV3_GT_LINE) {
+    if (m_type == TANGENT && circle_geometry->alias_type(KSV3_ALIAS_WHOLE) == KSV3_GT_TORUS && other == KSV3_GT_LINE) {
         const KSV3_ray_3d line(g2->geometry()->value(), g2->geometry()->direction());
         *out = KSV3_tor_3d(circle_geometry).tangent_to_spine(g, line, residual) ? 0.0 : failure;
         return true;

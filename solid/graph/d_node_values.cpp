@@ -35,8 +35,10 @@ double KSV3_d_node::desired_value(double /*measured*/) const
 {
     if (!a_variable() && m_type != DISTANCE && m_type != ANGLE && m_type != CURVE_LENGTH)
         return 0.0;
+    const KSV3_dimension_data* data = dimension_data();
     double v = 0.0;
-    value(&v);
+    if (data != nullptr)
+        data->value(&v);
     return v;
 }
 
@@ -47,7 +49,79 @@ bool KSV3_d_node::value(double* value) const
         *value = 0.0;
         return false;
     }
-    return data->value(value);
+    switch (m_type) {
+    case DISTANCE:
+    case CURVE_LENGTH:
+        return data->value(value);
+    case ANGLE:
+        if (!data->value(value))
+            return false;
+        if (add_pi())
+            *value += std::numbers::pi;
+        return true;
+    case CONCENTRIC:
+    case PARALLEL:
+    case COINCIDENT:
+    case TANGENT:
+    case COINCIDENT_AROUND_SPINE:
+    case COINCIDENT_WITH_SPINE:
+    case INTERSECT:
+    case COPLANAR:
+        *value = 0.0;
+        return true;
+    case PERPENDICULAR:
+        *value = std::numbers::pi / 2;
+        return true;
+    case RADIUS:
+        return false;
+    default:
+        *value = 0.0;
+        return false;
+    }
+}
+
+bool KSV3_d_node::signed_value() const
+{
+    if (an_angle())
+        return true;
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr)
+        return m_type == CURVE_LENGTH;
+    // The data names no directed distance yet.
+    const KSV3_geometry* a = geometry_of(gact());
+    const KSV3_geometry* o = geometry_of(goth());
+    return (a != nullptr && o != nullptr && data->allowed_signed_distance(a, o, false)) || m_type == CURVE_LENGTH;
+}
+
+KSV3_dimension_sign KSV3_d_node::sign_type() const
+{
+    if (!a_distance())
+        return 2;
+    auto surface = [](KSV3_geometry_type t) { return (t >= 4 && t <= 8) || (t >= 12 && t <= 17); };
+    auto curve = [](KSV3_geometry_type t) { return (t >= 1 && t <= 3) || t == 9 || t == 10; };
+    const KSV3_geometry_type a = dimensioned_to(true);
+    const KSV3_geometry_type o = dimensioned_to(false);
+    if (surface(a) || surface(o))
+        return 0;
+    return curve(a) && curve(o) ? 1 : 2;
+}
+
+dimension_type KSV3_d_node::sorter_type() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr ? data->type() : m_type;
+}
+
+std::int32_t KSV3_d_node::wanted_direction_alignment() const
+{
+    switch (alignment()) {
+    case KSV3_ALIGNMENT_ALIGN:
+        return 1;
+    case KSV3_ALIGNMENT_ANTI_ALIGN:
+        return -1;
+    default:
+        return 0;
+    }
 }
 
 bool KSV3_d_node::effective_value(double* value, bool raw) const

@@ -119,9 +119,8 @@ bool KSV3_dimension_data::effective_angle(double* value, bool raw) const
     }
 }
 
-bool KSV3_dimension_data::measured_effective_distance(double* value, const KSV3_geometry* g1,
-                                                      const KSV3_geometry* g2, KSV3_alias_type alias1,
-                                                      KSV3_alias_type alias2) const
+bool KSV3_dimension_data::measured_effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                                      KSV3_alias_type alias1, KSV3_alias_type alias2) const
 {
     // Data without help points measures the geometries themselves.
     return g1->measured_distance(*g2, value, alias1, alias2);

@@ -36,11 +36,11 @@ struct solid_geometry {
 struct solid_dimension {
     solid_host* owner;
     KSV3_d_type type;
-    double value = 0.0;                         // the distance, angle or radius asked for
-    KSV3_d_node_status status = KSV3_D_UNKNOWN; // last status the solver reported
+    double value = 0.0;                                      // the distance, angle or radius asked for
+    KSV3_d_node_status status = KSV3_D_UNKNOWN;              // last status the solver reported
     KSV3_alignment alignment = KSV3_ALIGNMENT_NOT_SPECIFIED; // how the ends' directions must run
-    KSV3_satisfied_status satisfied{};                        // last satisfied status reported
-    bool erased = false;                                      // its node was erased
+    KSV3_satisfied_status satisfied{};                       // last satisfied status reported
+    bool erased = false;                                     // its node was erased
 };
 
 // One call-back as the host received it.

@@ -46,10 +46,7 @@ struct walk_fixture : ::testing::Test {
         geometry.erase_list_members();
     }
     KSV3_g_node* g() { return new KSV3_g_node(&globals, &geometry); }
-    KSV3_d_node* bond(KSV3_g_node* a, KSV3_g_node* b)
-    {
-        return new KSV3_d_node(&globals, a, b, &dimensions, DISTANCE);
-    }
+    KSV3_d_node* bond(KSV3_g_node* a, KSV3_g_node* b) { return new KSV3_d_node(&globals, a, b, &dimensions, DISTANCE); }
 
     std::int32_t counter = 0;
     graph_test::globals globals{&counter};

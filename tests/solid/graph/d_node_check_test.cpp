@@ -14,8 +14,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -122,7 +122,9 @@ TEST_F(check_fixture, DistancesGradeByTheirErrorAgainstResabs)
                               node(host.add_plane({0, 0, 3}, {0, 0, 1}), KSV3_GT_PLANE)};
          }},
         {"parallel lines",
-         [&](double e) { return std::pair{line_at({0, 0, 0}, {1, 0, 0}), line_at({2, 0, 5 + e}, {-1, 0, 0})}; }},
+         [&](double e) {
+             return std::pair{line_at({0, 0, 0}, {1, 0, 0}), line_at({2, 0, 5 + e}, {-1, 0, 0})};
+         }},
     };
     const struct {
         double fraction; // of resabs
@@ -317,10 +319,8 @@ TEST_F(check_fixture, ImpliedDirectionsGradeTheirAngle)
 TEST_F(check_fixture, CoplanarLinesMeetOrRunParallel)
 {
     KSV3_g_node* x = line_at({0, 0, 0}, {1, 0, 0});
-    EXPECT_EQ(internal(x, line_at({3, 0, 0}, {0, 1, 0}), COPLANAR, 0.0)->check_computation(nullptr, nullptr, 0, 0),
-              0);
-    EXPECT_EQ(internal(x, line_at({0, 5, 0}, {1, 0, 0}), COPLANAR, 0.0)->check_computation(nullptr, nullptr, 0, 0),
-              0);
+    EXPECT_EQ(internal(x, line_at({3, 0, 0}, {0, 1, 0}), COPLANAR, 0.0)->check_computation(nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(internal(x, line_at({0, 5, 0}, {1, 0, 0}), COPLANAR, 0.0)->check_computation(nullptr, nullptr, 0, 0), 0);
     KSV3_d_node* skew = internal(x, line_at({0, 0, 1}, {0, 1, 0}), COPLANAR, 0.0);
     EXPECT_EQ(skew->check_computation(nullptr, nullptr, 0, 0), 2);
     EXPECT_FALSE(skew->satisfied(true, nullptr));
@@ -386,7 +386,8 @@ TEST_F(check_fixture, IdenticalConesAlignByTheirHalfAngles)
     const struct {
         double half_angle;
         KSV3_alignment alignment;
-    } rows[] = {{pi / 4, KSV3_ALIGNMENT_ALIGN}, {-pi / 4, KSV3_ALIGNMENT_ANTI_ALIGN}, {0.0, KSV3_ALIGNMENT_NOT_SPECIFIED}};
+    } rows[] = {
+        {pi / 4, KSV3_ALIGNMENT_ALIGN}, {-pi / 4, KSV3_ALIGNMENT_ANTI_ALIGN}, {0.0, KSV3_ALIGNMENT_NOT_SPECIFIED}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.half_angle);
         KSV3_g_node* other = node(host.add_cone({0, 0, 0}, {0, 0, 1}, 1, r.half_angle), KSV3_GT_CONE);
@@ -491,6 +492,59 @@ TEST_F(check_fixture, SmallValuesAreSingularForJiggling)
     KSV3_d_node* identity = internal(p, near, DISTANCE, 0.0);
     identity->set_identity();
     EXPECT_FALSE(identity->singular_for_jiggle());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(check_fixture, ValuesFollowTheType)
+{
+    KSV3_g_node* a = line_at({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* b = line_at({0, 1, 0}, {0, 1, 0});
+    const struct {
+        dimension_type type;
+        bool known;
+        double value;
+    } rows[] = {
+        {DISTANCE, true, 7.5},         {CURVE_LENGTH, true, 7.5}, {ANGLE, true, 7.5},
+        {PARALLEL, true, 0.0},         {COINCIDENT, true, 0.0},   {TANGENT, true, 0.0},
+        {PERPENDICULAR, true, pi / 2}, {MIDPOINT, false, 0.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        double v = -1.0;
+        EXPECT_EQ(internal(a, b, r.type, 7.5)->value(&v), r.known);
+        EXPECT_EQ(v, r.value);
+    }
+    double radius = -1.0;
+    EXPECT_FALSE(internal(a, b, RADIUS, 7.5)->value(&radius));
+    EXPECT_EQ(radius, -1.0); // left alone
+}
+
+TEST_F(check_fixture, SignsFollowWhatTheEndsAreSeenAs)
+{
+    KSV3_g_node* point = node(host.add_point({0, 0, 0}), KSV3_GT_POINT);
+    KSV3_g_node* line = line_at({0, 1, 0}, {1, 0, 0});
+    KSV3_g_node* plane = node(host.add_plane({0, 0, 3}, {0, 0, 1}), KSV3_GT_PLANE);
+    KSV3_g_node* circle = node(host.add_circle({0, 0, 3}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    EXPECT_EQ(internal(point, plane, DISTANCE, 1.0)->sign_type(), 0);
+    EXPECT_EQ(internal(line, circle, DISTANCE, 1.0)->sign_type(), 1);
+    EXPECT_EQ(internal(point, line, DISTANCE, 1.0)->sign_type(), 2);
+    EXPECT_EQ(internal(line, circle, ANGLE, 1.0)->sign_type(), 2);
+    EXPECT_TRUE(internal(line, circle, ANGLE, 1.0)->signed_value());
+    EXPECT_FALSE(internal(point, plane, DISTANCE, 1.0)->signed_value());
+    EXPECT_TRUE(internal(point, plane, CURVE_LENGTH, 1.0)->signed_value());
+    KSV3_d_node* copy_type = internal(point, plane, DISTANCE, 1.0);
+    EXPECT_EQ(copy_type->sorter_type(), DISTANCE);
+    copy_type->make_dimension_data(KSV3_internal_dimension(TANGENT, 0.0, false));
+    EXPECT_EQ(copy_type->sorter_type(), TANGENT);
+    for (auto [alignment, wanted] : {std::pair{KSV3_ALIGNMENT_ALIGN, 1}, std::pair{KSV3_ALIGNMENT_ANTI_ALIGN, -1},
+                                     std::pair{KSV3_ALIGNMENT_NOT_SPECIFIED, 0}}) {
+        host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 0.0);
+        h->alignment = alignment;
+        EXPECT_EQ(hosted(line, line_at({0, 0, 0}, {1, 0, 0}), PARALLEL, h)->wanted_direction_alignment(), wanted);
+    }
 }
 
 } // namespace

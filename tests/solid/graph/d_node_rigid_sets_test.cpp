@@ -19,10 +19,7 @@ struct rigid_sets_fixture : ::testing::Test {
     }
     KSV3_g_node* g() { return new KSV3_g_node(&globals, &geometry); }
     KSV3_set_g_node* set() { return new KSV3_set_g_node(&globals, &geometry); }
-    KSV3_d_node* d(KSV3_g_node* a, KSV3_g_node* b)
-    {
-        return new KSV3_d_node(&globals, a, b, &dimensions, DISTANCE);
-    }
+    KSV3_d_node* d(KSV3_g_node* a, KSV3_g_node* b) { return new KSV3_d_node(&globals, a, b, &dimensions, DISTANCE); }
 
     std::int32_t counter = 0;
     graph_test::globals globals{&counter};
