@@ -11,6 +11,7 @@
 #include "numeric/managed_ptr.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/foundation/jou_interface.h"
+#include "solid/graph/debug_plot.h"
 #include "solid/journal/journal_system.h"
 #include "solid/solve/transmit.h"
 
@@ -19,6 +20,8 @@
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_dimension_system;
+class KSV3_flag;
+class KSV3_g_node_list;
 class KSV3_graph;
 class KSV3_graph_api;
 class KSV3_int_task_manager;
@@ -171,6 +174,15 @@ public:
     void change_app_pointer(KSV3_basic_g_node* node, void* application, KSV3_base_frustum* frustum);
     // "***  ERROR - WARNING - text ***" on the standard output.
     static void internal_warning(const char* text);
+    // A trace point of the solve: the partition, a detail level, a title
+    // and what a plotting tool could draw. Nothing is drawn or kept; the
+    // answer is always "".
+    const char* debug_plot(const KSV3_partition* partition, std::int32_t level, const char* title,
+                           KSV3_g_node_list* list1 = nullptr, KSV3_g_node_list* list2 = nullptr,
+                           KSV3_g_node_list* list3 = nullptr, KSV3_g_node_list* list4 = nullptr,
+                           KSV3_g_node_list* list5 = nullptr, KSV3_g_node_list* list6 = nullptr,
+                           KSV3_g_node_list* list7 = nullptr, KSV3_flag* flag = nullptr, bool first = false,
+                           KSV3_debug_plot_type type = KSV3_debug_plot_type{}, bool second = false) const;
 
     // --- entry function ---------------------------------------------------------------
     void set_entry_function(const char* name) override;

@@ -38,13 +38,13 @@ KSV3_cir_3d::KSV3_cir_3d(KSV3_g3_globals* g, const KSV3_ray_3d& line, double r)
 
 KSV3_cir_3d::KSV3_cir_3d(KSV3_g3_globals*, const KSV3_ray_3d& line, double r, const KSV3_dir_3d& x_axis,
                          const KSV3_dir_3d& y_axis)
-    : m_axis(line), m_plane(line.point(), *line.dir()), m_x(x_axis), m_y(y_axis), m_axes_set(true),
-      m_radius(std::fabs(r))
+    : KSV3_par_3d(KSV3_pla_3d(line.point(), *line.dir())), m_axis(line), m_plane(line.point(), *line.dir()),
+      m_x(x_axis), m_y(y_axis), m_axes_set(true), m_radius(std::fabs(r))
 {
 }
 
 KSV3_cir_3d::KSV3_cir_3d(KSV3_g3_globals* g, const KSV3_vec_3d& centre, const KSV3_dir_3d& normal, double r)
-    : m_axis(centre, normal), m_plane(centre, normal), m_radius(std::fabs(r))
+    : KSV3_par_3d(KSV3_pla_3d(centre, normal)), m_axis(centre, normal), m_plane(centre, normal), m_radius(std::fabs(r))
 {
     set_default_axes(g);
 }
@@ -58,13 +58,15 @@ KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry)
 }
 
 KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis)
-    : m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()),
-      m_x(x_axis), m_y(y_axis), m_axes_set(true), m_radius(geometry->radius())
+    : KSV3_par_3d(KSV3_pla_3d(geometry->value(), geometry->direction())),
+      m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()), m_x(x_axis),
+      m_y(y_axis), m_axes_set(true), m_radius(geometry->radius())
 {
 }
 
 KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis)
-    : m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()),
+    : KSV3_par_3d(KSV3_pla_3d(geometry->value(), geometry->direction())),
+      m_axis(geometry->value(), geometry->direction()), m_plane(geometry->value(), geometry->direction()),
       m_radius(geometry->radius())
 {
     if (x_axis && y_axis) {

@@ -1,6 +1,7 @@
 #pragma once
-// KSV3_cir_3d: the circle value. A positioned frame (centre O, unit normal
-// N, in-plane axes X and Y = N x X) and a radius r; the curve is
+// KSV3_cir_3d: the circle value, a parametric curve evaluated in closed
+// form and never bound to a solver geometry. A positioned frame (centre O,
+// unit normal N, in-plane axes X and Y = N x X) and a radius r; the curve is
 // P(t) = O + r (cos t X + sin t Y), periodic on [0, 2 pi). The axis line
 // and the plane of the frame share O and N, so the circle can be viewed as
 // either. Like every geometry value it holds no solver state: each operation
@@ -9,9 +10,9 @@
 // Intersections, distance extrema, near points and turning points are
 // defined in their own source files beside this one.
 
-#include "solid/foundation/geo_3d.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/par_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/root1.h"
@@ -21,7 +22,7 @@ class KSV3_geometry;
 class KSV3_geometry_box;
 class KSV3_sph_3d;
 
-class KSV3_cir_3d : public KSV3_geo_3d {
+class KSV3_cir_3d : public KSV3_par_3d {
 public:
     // Frame unset: NaN coordinates, no axes, radius 0.
     KSV3_cir_3d() noexcept = default;
@@ -61,6 +62,9 @@ public:
     const KSV3_pos_3d* vec() const override { return &m_axis.point(); }
     const KSV3_ray_3d* ray() const override { return &m_axis; }
     const KSV3_cir_3d* cir() const override { return this; }
+    const KSV3_par_3d* par() const override { return this; }
+    // A circle value is never bound to a solver geometry.
+    void set_geometry(KSV3_geometry*) override {}
     const KSV3_pla_3d* pla() const override { return &m_plane; }
     const double* if1() const override { return &m_radius; }
     void set_x_axis(const KSV3_dir_3d& x_axis) override { m_x = x_axis; }
@@ -187,11 +191,12 @@ private:
     // The near-point constructions for a line and for another circle.
     bool near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_line_point,
                    const KSV3_ray_3d& line) const;
-    bool near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                     const KSV3_cir_3d& other) const;
-    // The least-distance pair of the distance extrema; false when none.
-    bool nearest_extremum(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                          const KSV3_cir_3d& other) const;
+    bool near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_cir_3d& other,
+                     bool flag) const;
+    // Circles in general position: the minimum approach from help points at
+    // parameter 0, else the nearest pair of the other circle's turning points.
+    bool near_circle_from_help_points(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                                      const KSV3_cir_3d& other, bool flag) const;
 
     KSV3_ray_3d m_axis;      // O and N
     KSV3_pla_3d m_plane;     // the circle's plane, the same O and N

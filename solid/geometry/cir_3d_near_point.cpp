@@ -8,9 +8,12 @@
 #include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/geometry/value_help_point.h"
 #include "solid/geometry/vec_3d_unit.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 bool KSV3_cir_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
                              const KSV3_geo_3d& other, bool flag) const
@@ -25,7 +28,7 @@ bool KSV3_cir_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_ve
     if (kind == KSV3_GT_LINE || kind == KSV3_GT_CIRCULAR_PATTERN)
         return near_line(g, near_this, near_other, *other.ray());
     if (kind == KSV3_GT_CIRCLE)
-        return near_circle(g, near_this, near_other, *other.cir());
+        return near_circle(g, near_this, near_other, *other.cir(), flag);
     return other.near_point(g, near_other, near_this, *this, flag);
 }
 
@@ -61,13 +64,28 @@ bool KSV3_cir_3d::near_line(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec
         *near_line_point = on_line[0];
         return true;
     }
-    *near_this = projected_vec(g, piercing);
-    *near_line_point = line.projected_vec(g, *near_this);
-    return false;
+    // Last: the line's turning point from three starts a third of a turn
+    // apart, keeping the nearest pair found.
+    KSV3_value_help_point on_this(g, *this);
+    KSV3_value_help_point on_the_line(g, line);
+    double best = std::numeric_limits<double>::max();
+    for (int k = 0; k < 3; ++k) {
+        on_this.set_value(k * 2.0 * std::numbers::pi / 3.0);
+        on_the_line.set_value(line.point());
+        if (!line.turning_point(g, &on_the_line, *this, &on_this, &on_the_line, &on_this, nullptr, false, nullptr))
+            continue;
+        const double d = length(on_this.vector() - on_the_line.vector());
+        if (d < best) {
+            best = d;
+            *near_this = on_this.vector();
+            *near_line_point = on_the_line.vector();
+        }
+    }
+    return best < std::numeric_limits<double>::max();
 }
 
 bool KSV3_cir_3d::near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                              const KSV3_cir_3d& other) const
+                              const KSV3_cir_3d& other, bool flag) const
 {
     KSV3_vec_3d meet;
     const int axes = m_axis.intersect_ray(g, &meet, other.m_axis, KSV3_current_accuracy());
@@ -80,7 +98,7 @@ bool KSV3_cir_3d::near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_v
     if (axes == 0) {
         const double size = g->resabs() / g->resnor();
         if (!(length(centre() - meet) < size && length(other.centre() - meet) < size))
-            return nearest_extremum(g, near_this, near_other, other);
+            return near_circle_from_help_points(g, near_this, near_other, other, flag);
         // Both circles are symmetric about the plane of the two axes: the
         // nearest pair lies where they cross it.
         const KSV3_dir_3d across = common_normal(g, direction(), other.direction());
@@ -116,7 +134,45 @@ bool KSV3_cir_3d::near_circle(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_v
         }
         return true;
     }
-    return nearest_extremum(g, near_this, near_other, other);
+    return near_circle_from_help_points(g, near_this, near_other, other, flag);
+}
+
+bool KSV3_cir_3d::near_circle_from_help_points(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
+                                               const KSV3_cir_3d& other, bool flag) const
+{
+    KSV3_value_help_point h1(g, *this);
+    KSV3_value_help_point h2(g, other);
+    h1.set_value(0.0);
+    h2.set_value(0.0);
+    if (minimum_approach(g, &h1, &h2, other, false, flag)) {
+        *near_this = h1.vector();
+        *near_other = h2.vector();
+        return true;
+    }
+    // The other circle's turning point from four starts; each answer and the
+    // antipodes of its ends are candidates for the nearest pair.
+    double best = std::numeric_limits<double>::max();
+    for (int k = 0; k < 4; ++k) {
+        h1.set_value(k * 0.6 * std::numbers::pi);
+        h2.set_value(k * 0.6 * std::numbers::pi);
+        if (!other.turning_point(g, &h2, *this, &h1, &h2, &h1, nullptr, false, nullptr))
+            continue;
+        const KSV3_vec_3d p1 = h1.vector();
+        const KSV3_vec_3d q1 = h2.vector();
+        const KSV3_vec_3d p1_opposite = centre() * 2.0 - p1;
+        const KSV3_vec_3d q1_opposite = other.centre() * 2.0 - q1;
+        const KSV3_vec_3d candidates[4][2] = {
+            {p1, q1}, {p1, q1_opposite}, {p1_opposite, q1}, {p1_opposite, q1_opposite}};
+        for (const auto& pair : candidates) {
+            const double d = length(pair[0] - pair[1]);
+            if (d < best) {
+                best = d;
+                *near_this = pair[0];
+                *near_other = pair[1];
+            }
+        }
+    }
+    return best < std::numeric_limits<double>::max();
 }
 
 bool KSV3_cir_3d::minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, KSV3_help_point* h_other,
@@ -136,21 +192,6 @@ bool KSV3_cir_3d::minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, 
     if (parallel)
         return best_parallel_extrema(*this, g, other, a, b, n, h_this, h_other);
     return closest_extrema_dir_corrected(*this, g, other, a, b, n, h_this, h_other);
-}
-
-bool KSV3_cir_3d::nearest_extremum(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
-                                   const KSV3_cir_3d& other) const
-{
-    KSV3_vec_3d a[8];
-    KSV3_vec_3d b[8];
-    int fa[8] = {};
-    int fb[8] = {};
-    if (extrema_cir(g, a, b, fa, fb, other) == 0)
-        return false;
-    // The pairs come ordered by distance: the first is the minimum.
-    *near_this = a[0];
-    *near_other = b[0];
-    return true;
 }
 
 bool KSV3_cir_3d::nearest_vec_to_ray(KSV3_g3_globals* g, KSV3_vec_3d* on_circle, KSV3_vec_3d* on_line,

@@ -4,7 +4,7 @@
 // that a dimension follows the branch the model is on. Closed forms cover a
 // line in the circle's plane, a plane parallel to it, a line or cylinder
 // axis across its normal, and circles that coincide, share a plane or share
-// an axis.
+// an axis; everything else goes to the generic search of parametric curves.
 
 #include "solid/geometry/cir_3d.h"
 
@@ -24,7 +24,7 @@ const KSV3_vec_3d& nearer(const KSV3_vec_3d& a, const KSV3_vec_3d& b, const KSV3
 } // namespace
 
 bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
-                                KSV3_help_point* out1, KSV3_help_point* out2, KSV3_nr_info*, bool,
+                                KSV3_help_point* out1, KSV3_help_point* out2, KSV3_nr_info* info, bool,
                                 KSV3_nr_data_manager*) const
 {
     const KSV3_geometry_type kind = other.type();
@@ -38,9 +38,7 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         out1->set_value(nearer(a, centre() * 2.0 - a, h1->vector()));
         return true;
     }
-    if (kind == KSV3_GT_PLANE) {
-        if (!direction().parallel(g, *other.dir(), KSV3_current_accuracy(), nullptr, 0.0))
-            return false;
+    if (kind == KSV3_GT_PLANE && direction().parallel(g, *other.dir(), KSV3_current_accuracy(), nullptr, 0.0)) {
         out1->set_value(*h1);
         out2->set_value(other.pla()->projected_vec(g, out1->vector()));
         return true;
@@ -69,7 +67,7 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         return true;
     }
     if (kind != KSV3_GT_CIRCLE)
-        return false;
+        return KSV3_par_3d::turning_point(g, h1, other, h2, out1, out2, info, false, nullptr);
     const KSV3_cir_3d& circle = *other.cir();
     if (coincident(g, circle, KSV3_current_accuracy(), nullptr)) {
         out1->set_value(*h1);
@@ -97,8 +95,11 @@ bool KSV3_cir_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         out2->set_value(nearer(s, circle.centre() * 2.0 - s, h2->vector()));
         return true;
     }
-    // Circles in general position: the best pair of distance extrema from
-    // where the help points are; when there is none they stay where they are.
+    // Circles in general position: the generic search, else the best pair of
+    // distance extrema from where the help points are; when there is none
+    // they stay where they are.
+    if (KSV3_par_3d::turning_point(g, h1, other, h2, out1, out2, info, false, nullptr))
+        return true;
     out1->set_value(*h1);
     out2->set_value(*h2);
     minimum_approach(g, out1, out2, other, true, false);

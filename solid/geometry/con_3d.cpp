@@ -460,3 +460,10 @@ void KSV3_con_3d::spin_surface_evaluator(KSV3_g3_globals* g, double t, KSV3_vec_
     if (f2)
         *f2 = KSV3_vec_3d(0.0);
 }
+
+void KSV3_con_3d::set_half_angle(double alpha) noexcept
+{
+    m_alpha = alpha;
+    m_sin_a = std::sin(alpha);
+    m_cos_a = std::cos(alpha);
+}

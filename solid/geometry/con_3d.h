@@ -37,6 +37,10 @@ public:
     double half_angle() const noexcept { return m_alpha; }
     double sin_a() const noexcept { return m_sin_a; }
     double cos_a() const noexcept { return m_cos_a; }
+    // Moves the reference circle's centre.
+    void set_centre(const KSV3_vec_3d& centre) { m_circle.set_centre(centre); }
+    // The half angle with its sine and cosine.
+    void set_half_angle(double alpha) noexcept;
 
     // Type 8.
     KSV3_geometry_type type() const override;

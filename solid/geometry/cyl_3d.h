@@ -8,6 +8,7 @@
 #include "solid/geometry/ray_3d.h"
 
 class KSV3_cir_3d;
+class KSV3_ell_3d;
 class KSV3_geometry;
 class KSV3_root1;
 class KSV3_sph_3d;
@@ -31,6 +32,8 @@ public:
 
     const KSV3_ray_3d& axis() const noexcept { return m_axis; }
     double radius() const noexcept { return m_radius; }
+    void set_axis(const KSV3_ray_3d& axis) noexcept { m_axis = axis; }
+    void set_radius(double r) noexcept { m_radius = r; }
 
     // Type 5.
     KSV3_geometry_type type() const override;
@@ -82,6 +85,9 @@ public:
     // Intersections: -1 when there is none of the kind asked for.
     // A plane across the axis: 1 with the circle.
     int intersect_parallel_plane(KSV3_g3_globals* g, KSV3_cir_3d* circle, const KSV3_pla_3d& plane) const;
+    // A plane neither along nor across the axis: 1 with the ellipse, its
+    // minor radius r and its major axis along the axis's shadow in the plane.
+    int intersect_non_perp_plane(KSV3_g3_globals* g, KSV3_ell_3d* ellipse, const KSV3_pla_3d& plane) const;
     // A plane along the axis: 1 touching along one line (written to both), 2 two lines.
     int intersect_perp_plane(KSV3_g3_globals* g, KSV3_ray_3d* line1, KSV3_ray_3d* line2,
                              const KSV3_pla_3d& plane) const;

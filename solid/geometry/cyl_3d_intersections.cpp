@@ -6,6 +6,7 @@
 #include "solid/geometry/cyl_3d.h"
 
 #include "solid/geometry/cir_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/root1.h"
 #include "solid/geometry/sph_3d.h"
@@ -22,6 +23,28 @@ int KSV3_cyl_3d::intersect_parallel_plane(KSV3_g3_globals* g, KSV3_cir_3d* circl
     circle->set_centre(x);
     circle->set_direction(g, *m_axis.dir());
     circle->set_radius(m_radius);
+    return 1;
+}
+
+int KSV3_cyl_3d::intersect_non_perp_plane(KSV3_g3_globals* g, KSV3_ell_3d* ellipse, const KSV3_pla_3d& plane) const
+{
+    const KSV3_dir_3d& a = *m_axis.dir();
+    const KSV3_dir_3d& n = *plane.dir();
+    KSV3_vec_3d x;
+    if (a.perpendicular(g, n, KSV3_current_accuracy(), -1.0, nullptr) ||
+        plane.intersect_ray(g, &x, m_axis, KSV3_current_accuracy()) != 0)
+        return -1;
+    // The section stretches along the shadow of the axis in the plane by
+    // 1 / cos of the angle between axis and normal; across it stays r.
+    const KSV3_vec_3d d = cross(a.vec_3d(), n.vec_3d());
+    const KSV3_pla_3d section(x, n);
+    if (length(d) < g->resnor()) {
+        *ellipse = KSV3_ell_3d(g, section, a.orthogonal(g), m_radius, m_radius);
+        return 1;
+    }
+    const KSV3_vec_3d shadow = KSV3_unit(cross(KSV3_unit(d), n.vec_3d()));
+    const KSV3_dir_3d major(&shadow);
+    *ellipse = KSV3_ell_3d(g, section, major, m_radius / std::fabs(dot(a.vec_3d(), n.vec_3d())), m_radius);
     return 1;
 }
 

@@ -68,6 +68,12 @@ bool analytic_coincident(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV
         return value.pla()->coincident(g, *other.pla(), KSV3_current_accuracy(), nullptr);
     case KSV3_GT_SPHERE:
         return value.sph()->coincident(g, *other.sph(), KSV3_current_accuracy(), nullptr);
+    case KSV3_GT_CIRCLE:
+        return value.cir()->coincident(g, *other.cir(), KSV3_current_accuracy(), nullptr);
+    case KSV3_GT_CYLINDER:
+        return value.cyl()->coincident(g, *other.cyl(), KSV3_current_accuracy(), nullptr);
+    case KSV3_GT_CONE:
+        return value.con()->coincident(g, *other.con(), KSV3_current_accuracy(), nullptr);
     default:
         return false;
     }

@@ -8,9 +8,12 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geo_3d_dispatch.h"
+#include "solid/geometry/par_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
 
 namespace {
 
@@ -42,16 +45,15 @@ KSV3_bond_data::KSV3_bond_data() noexcept
     initialise();
 }
 
-KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type) noexcept
+KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type)
 {
     initialise();
-    m_s.geom = own;
-    m_s.geom_f = support;
+    load_geometries(own, support, true);
     start_as(type);
 }
 
 KSV3_bond_data::KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum,
-                               double value) noexcept
+                               double value)
     : KSV3_bond_data(own, support, type)
 {
     m_s.minimum = minimum;
@@ -293,6 +295,30 @@ KSV3_cir_3d KSV3_bond_data::cir() const
 {
     return *pcir();
 }
+KSV3_ell_3d KSV3_bond_data::ell() const
+{
+    return *pell();
+}
+KSV3_par_3d KSV3_bond_data::par() const
+{
+    return *ppar();
+}
+KSV3_tor_3d KSV3_bond_data::tor() const
+{
+    return *ptor();
+}
+KSV3_ell_3d KSV3_bond_data::ell_f() const
+{
+    return *pell_f();
+}
+KSV3_par_3d KSV3_bond_data::par_f() const
+{
+    return *ppar_f();
+}
+KSV3_tor_3d KSV3_bond_data::tor_f() const
+{
+    return *ptor_f();
+}
 KSV3_cyl_3d KSV3_bond_data::cyl() const
 {
     return *pcyl();
@@ -359,6 +385,30 @@ KSV3_tan_alignment KSV3_bond_data::tan_alignment() const noexcept
     if (m_s.dim_data == nullptr)
         return m_s.tan_alignment;
     return m_s.dtype == TANGENT ? m_s.dim_data->tan_alignment() : KSV3_TAN_ALIGNMENT_FREE;
+}
+
+std::int32_t KSV3_bond_data::ta_sign() const noexcept
+{
+    switch (m_s.dim_data->tan_alignment()) {
+    case KSV3_TAN_ALIGNMENT_FREE:
+        return 0;
+    case KSV3_TAN_ALIGNMENT_EQUAL:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+bool KSV3_bond_data::ta_line_from_circle() const noexcept
+{
+    return m_s.dim_data != nullptr && m_s.dim_data->tan_alignment() != KSV3_TAN_ALIGNMENT_FREE &&
+           m_s.orig_gtype == KSV3_GT_LINE && m_s.orig_gtype_f == KSV3_GT_CIRCLE;
+}
+
+bool KSV3_bond_data::ta_not_circle_from_circle() const noexcept
+{
+    return m_s.dim_data != nullptr && m_s.dim_data->tan_alignment() != KSV3_TAN_ALIGNMENT_FREE &&
+           !(m_s.orig_gtype == KSV3_GT_CIRCLE && m_s.orig_gtype_f == KSV3_GT_CIRCLE);
 }
 
 void KSV3_bond_data::load_geo(const KSV3_geo_3d& value)

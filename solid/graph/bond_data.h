@@ -40,6 +40,10 @@ class KSV3_sph_3d;
 class KSV3_swp_3d;
 class KSV3_tor_3d;
 
+// Placement priority of a dimension type, higher first: the rank by which
+// bonds are ordered for placement.
+std::int32_t KSV3_bond_priority(std::int32_t type) noexcept;
+
 class KSV3_bond_data {
 public:
     // Stands where a bond has no geometry of a side.
@@ -52,9 +56,9 @@ public:
     using relationship_stack = Tarvo::ksv3::zq_stl::stack<KSV3_support_relationship, 1>;
 
     KSV3_bond_data() noexcept;
-    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type) noexcept;
-    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum,
-                   double value) noexcept;
+    // Both ends and their values from the two geometries (either may be null).
+    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type);
+    KSV3_bond_data(KSV3_geometry* own, KSV3_geometry* support, dimension_type type, bool minimum, double value);
     // Takes copies of the two values.
     KSV3_bond_data(const KSV3_geo_3d& own, const KSV3_geo_3d& support, dimension_type type, double value);
     KSV3_bond_data(const KSV3_bond_data& other);
@@ -116,10 +120,35 @@ public:
     bool tangent_alignment_equal() const noexcept { return tan_alignment() == KSV3_TAN_ALIGNMENT_EQUAL; }
     bool tangent_alignment_fixed() const noexcept { return tan_alignment() != KSV3_TAN_ALIGNMENT_FREE; }
     const KSV3_pla_3d& working_plane() const noexcept { return m_working_plane; }
+    // From the dimension data; without it no contact, no preferred
+    // orientation and no help point.
+    bool a_contact_constraint() const noexcept;
+    KSV3_surface_orientation preferred_so() const noexcept;
+    bool help_point_available() const noexcept;
+    bool help_point_available_f() const noexcept;
+    // The aliases of this end and of the far end (dimension data required).
+    KSV3_alias_type alias_type_of() const noexcept;
+    KSV3_alias_type alias_type_of_f() const noexcept;
+    // The original geometry of an end and the form the dimension applies to
+    // it in (dimension data required).
+    void load_orig_geom(KSV3_geometry* g) noexcept;
+    void load_orig_geom_f(KSV3_geometry* g) noexcept;
+    // Open and close a jiggled computation of the dimension, the first end's
+    // geometry first (dimension data required).
+    void setup_jiggled_dimensions_compute() noexcept;
+    void tidy_jiggled_dimensions_compute() noexcept;
+    // From the dimension's own alignment (dimension data required): free 0,
+    // equal +1, opposite and current -1.
+    std::int32_t ta_sign() const noexcept;
+    // The dimension fixes its alignment and joins a line to a circle; joins
+    // anything but two circles.
+    bool ta_line_from_circle() const noexcept;
+    bool ta_not_circle_from_circle() const noexcept;
 
     // References to the embedded records.
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
     KSV3_droot& droot() noexcept { return m_s.droot; }
+    const KSV3_droot& droot() const noexcept { return m_s.droot; }
     KSV3_transform_3d& positioning_transform() noexcept { return m_positioning_transform; }
     const KSV3_transform_3d& positioning_transform() const noexcept { return m_positioning_transform; }
 
@@ -174,6 +203,12 @@ public:
     KSV3_cir_3d cir_f() const;
     KSV3_cyl_3d cyl_f() const;
     KSV3_con_3d con_f() const;
+    KSV3_ell_3d ell() const;
+    KSV3_par_3d par() const;
+    KSV3_tor_3d tor() const;
+    KSV3_ell_3d ell_f() const;
+    KSV3_par_3d par_f() const;
+    KSV3_tor_3d tor_f() const;
     KSV3_cir_3d cir2() const;
     KSV3_cir_3d cir2_f() const;
     KSV3_pos_3d vec2() const;
@@ -190,6 +225,44 @@ public:
     // Replace the own, third or far value by a copy of the value (the far
     // one also takes its type as the compute type).
     void load_geo(const KSV3_geo_3d& value);
+    // A new value of geometry in the form type, its direction reversed and
+    // its position moved by offset where the form has them; null for forms
+    // without a value class. The caller owns it.
+    static KSV3_geo_3d* make_geo(KSV3_geometry* geometry, KSV3_geometry_type type, bool reverse,
+                                 const KSV3_vec_3d& offset);
+    // Both ends from geometries in their own types (no geometry: no type).
+    void load_geometries(KSV3_geometry* own, KSV3_geometry* support, bool take_type);
+    // Both ends in the forms given; take_type makes the support's form its
+    // compute type too.
+    void load_geometries(KSV3_geometry* own, KSV3_geometry_type a, KSV3_geometry* support, KSV3_geometry_type a_f,
+                         bool take_type);
+    void make_geometry(KSV3_geometry* own, KSV3_geometry_type a, KSV3_geometry* support, KSV3_geometry_type a_f,
+                       bool take_type)
+    {
+        load_geometries(own, a, support, a_f, take_type);
+    }
+    // Rebuilds both values from the geometries in the forms held.
+    void update_geo(bool take_type);
+    // This end's geometry and its value in its own type; applies_to stays.
+    void load_geometry(KSV3_geometry* own);
+    void load_third(KSV3_geometry* third);
+    void load_offset(const KSV3_vec_3d& offset);
+    void load_ftype(bool reverse);
+    // The support's form for computing: a plane for angle-like bonds and
+    // bonds on the plane component, else the form the dimension applies to.
+    void load_compute_type_f();
+    // Becomes a copy of b as the copy constructor makes it, with b's
+    // geometries as the original ones and both values read afresh from the
+    // geometries where there are any; the far value is read in the form the
+    // dimension applies to, and again in the compute type only when it is
+    // reversed or moved by more than resabs.
+    void load_bond(KSV3_g3_globals* g, const KSV3_bond_data& b);
+    // Whether both values still coincide with their geometries read afresh
+    // in the same forms; the bond is left unchanged.
+    bool verify_geo() const;
+    // Rebuilds the support value from its geometry in the compute type, with
+    // the reversal and offset applied; nothing without a support geometry.
+    void regenerate_geo_f();
     void load_geo3(const KSV3_geo_3d& value);
     void load_geo_f(const KSV3_geo_3d& value);
 

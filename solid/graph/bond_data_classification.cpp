@@ -24,41 +24,6 @@ bool one_of(std::int32_t x, std::initializer_list<std::int32_t> set) noexcept
     return false;
 }
 
-// Placement priority of an effective type: higher comes first.
-std::int32_t priority(std::int32_t e) noexcept
-{
-    if (one_of(e, {1, 4, 5}))
-        return 10;
-    if (one_of(e, {2, 6, 22}))
-        return 8;
-    if (one_of(e, {14, 16, 57, 120, 121, 122, 123}))
-        return 9;
-    if (one_of(e, {50, 103, 104}))
-        return 3;
-    switch (e) {
-    case 19:
-        return 6;
-    case 21:
-        return 7;
-    case 25:
-        return 11;
-    case 52:
-        return 4;
-    case 53:
-        return 5;
-    case 59:
-        return 12;
-    case 61:
-        return 14;
-    case 102:
-        return 2;
-    case 127:
-        return 13;
-    default:
-        return 1;
-    }
-}
-
 // Rank of a far compute type: lower comes first. The flag ranks surfaces of
 // revolution by the curve or point they reduce to.
 std::int32_t far_rank(std::int32_t t, bool flag) noexcept
@@ -158,6 +123,40 @@ concentric_answer concentric_for(std::int32_t t, std::int32_t u) noexcept
 
 } // namespace
 
+std::int32_t KSV3_bond_priority(std::int32_t e) noexcept
+{
+    if (one_of(e, {1, 4, 5}))
+        return 10;
+    if (one_of(e, {2, 6, 22}))
+        return 8;
+    if (one_of(e, {14, 16, 57, 120, 121, 122, 123}))
+        return 9;
+    if (one_of(e, {50, 103, 104}))
+        return 3;
+    switch (e) {
+    case 19:
+        return 6;
+    case 21:
+        return 7;
+    case 25:
+        return 11;
+    case 52:
+        return 4;
+    case 53:
+        return 5;
+    case 59:
+        return 12;
+    case 61:
+        return 14;
+    case 102:
+        return 2;
+    case 127:
+        return 13;
+    default:
+        return 1;
+    }
+}
+
 bool KSV3_support_relationship::supports_match(const KSV3_bond_data& other) const noexcept
 {
     if (&other == bond)
@@ -222,7 +221,7 @@ bool KSV3_bond_data::order_before(const KSV3_bond_data& other, bool flag) const 
     const std::int32_t e = effective_type();
     const std::int32_t e_other = other.effective_type();
     if (e != e_other)
-        return priority(e) > priority(e_other);
+        return KSV3_bond_priority(e) > KSV3_bond_priority(e_other);
     return far_rank(m_s.gtype_f, flag) < far_rank(other.m_s.gtype_f, flag);
 }
 

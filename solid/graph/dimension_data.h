@@ -8,6 +8,7 @@
 #include "solid/graph/dimension_type.h"
 #include "solid/journal/call_back_enums.h"
 
+#include <cstdint>
 #include <memory>
 
 class KSV3_base_frustum;
@@ -93,11 +94,27 @@ public:
     bool measured_effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
                                      KSV3_alias_type alias1, KSV3_alias_type alias2) const;
 
+    // What placement asks of a dimension's ends (first: the first end). The
+    // least form: every end sees its whole geometry, no end is a contact or
+    // prefers an orientation, and no help point is held.
+    KSV3_alias_type alias_type_of(bool first) const noexcept;
+    // The geometry's type under that end's alias.
+    KSV3_geometry_type applies_to(const KSV3_geometry* geometry, bool first) const noexcept;
+    bool a_contact_constraint() const noexcept;
+    KSV3_surface_orientation preferred_surface_orientation() const noexcept;
+    bool help_point_available(bool first) const noexcept;
+    // A jiggled computation of the dimension opens and closes; each set-up is
+    // tidied exactly once.
+    void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;
+    void tidy_jiggled_dimensions_compute() noexcept;
+    std::int32_t jiggled_computes() const noexcept { return m_jiggled_computes; }
+
 private:
     void* m_external = nullptr;                          // the host's; not owned
     KSV3_base_frustum* m_frustum = nullptr;              // not owned
     std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
-    dimension_type m_type = DISTANCE; // the host dimension's, as the node was given it
+    dimension_type m_type = DISTANCE;    // the host dimension's, as the node was given it
+    std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
 };

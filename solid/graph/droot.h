@@ -4,10 +4,19 @@
 
 #include <cstdint>
 
-enum KSV3_droot_type : std::int32_t { KSV3_DROOT_NONE = 0, KSV3_DROOT_DISTANCE = 1, KSV3_DROOT_SYMMETRY = 2 };
+enum KSV3_droot_type : std::int32_t {
+    KSV3_DROOT_NONE = 0,
+    KSV3_DROOT_DISTANCE = 1,
+    KSV3_DROOT_SYMMETRY = 2,
+    // A distance root taken directly from the half spaces of the ends.
+    KSV3_DROOT_HALF_SPACE_DISTANCE = 4
+};
 
 class KSV3_droot {
 public:
+    KSV3_droot() noexcept = default;
+    KSV3_droot(std::int32_t first, std::int32_t second, KSV3_droot_type type) noexcept { set_root(first, second, type); }
+
     // first + 64 second + 4096 type, without masking.
     void set_root(std::int32_t first, std::int32_t second, KSV3_droot_type type) noexcept
     {
@@ -36,6 +45,40 @@ public:
         const std::int32_t code = m_word & 63;
         return code == 1 || code == 2 || code == 5 || code == 6 ? 1 : -1;
     }
+    // +1 when the first code holds a positive third sign: codes 1 to 4.
+    int symmetry3_sign() const noexcept
+    {
+        const std::int32_t code = m_word & 63;
+        return code >= 1 && code <= 4 ? 1 : -1;
+    }
+    // +1 for the first codes 2 and 6.
+    int symmetry_equation_sign() const noexcept
+    {
+        const std::int32_t code = m_word & 63;
+        return code == 2 || code == 6 ? 1 : -1;
+    }
+    // A copy with positive and negative exchanged in both codes.
+    KSV3_droot flip_distance_sign() const noexcept
+    {
+        const auto flip = [](std::int32_t code) { return code == 1 ? 2 : (code == 2 ? 1 : code); };
+        return KSV3_droot(flip(m_word & 63), flip((m_word >> 6) & 63), type());
+    }
+    // A copy with the two codes exchanged.
+    KSV3_droot partner() const noexcept { return KSV3_droot((m_word >> 6) & 63, m_word & 63, type()); }
+    KSV3_droot switch_distance_sign() const noexcept { return partner(); }
+    // How the surfaces of the ends are aligned by the root: for a distance
+    // root the first code's sign against the second's (0 when either is
+    // unknown); otherwise -1 for a positive first code and +1 for any other.
+    int surface_align() const noexcept
+    {
+        const std::int32_t first = m_word & 63;
+        const std::int32_t second = (m_word >> 6) & 63;
+        const int s = first == 1 ? 1 : (first == 2 ? -1 : 0);
+        if (type() == KSV3_DROOT_DISTANCE)
+            return s * (second == 1 ? -1 : (second == 2 ? 1 : 0));
+        return s == 1 ? -1 : 1;
+    }
+    KSV3_droot_type type() const noexcept { return static_cast<KSV3_droot_type>(m_word >> 12); }
     int distance1_sign() const noexcept { return (m_word & 63) == 2 ? -1 : 1; }
     int distance2_sign() const noexcept { return ((m_word >> 6) & 63) == 2 ? -1 : 1; }
     std::int32_t word() const noexcept { return m_word; }

@@ -41,6 +41,11 @@ public:
     // now on; nothing for a node without geometry.
     void set_application_pointer(void* application);
     void set_frustum(KSV3_base_frustum* frustum) noexcept;
+    // Tells the host the node's output status with the status it replaces
+    // (the previous one for an undo to the start, the intermediate one for
+    // an undo to the previous evaluation, unknown otherwise); nothing for a
+    // node the solver made or one without host geometry.
+    void apply_output_status(KSV3_undo_mode mode);
 
     // The node's copy record: plain from construction, replaced when the
     // node becomes a copy.

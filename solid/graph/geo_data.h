@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 class KSV3_g3_globals;
 
@@ -21,6 +22,9 @@ public:
     // For the geometry, six freedoms left and no bond yet; the index starts
     // as the identity and every bond names this record as its owner.
     KSV3_geo_data(KSV3_g3_globals* globals, KSV3_geometry* geometry) noexcept;
+    // The same under an alias kind, with the root given (zero for none).
+    KSV3_geo_data(KSV3_g3_globals* globals, KSV3_geometry* geometry, KSV3_alias_type alias,
+                  const KSV3_root* root) noexcept;
     KSV3_geo_data(const KSV3_geo_data& other);
     KSV3_geo_data& operator=(const KSV3_geo_data& other);
     ~KSV3_geo_data() = default;
@@ -69,6 +73,18 @@ public:
     void set_dynamic_undo(bool b) noexcept { m_dynamic_undo = b; }
     bool jiggled_compute() const noexcept { return m_jiggled_compute; }
     void set_jiggled_compute(bool b) noexcept { m_jiggled_compute = b; }
+    // The freedoms of the geometry left free by the bonds taken so far.
+    std::int32_t free_freedoms() const noexcept { return m_freedoms; }
+    void set_free_freedoms(std::int32_t n) noexcept { m_freedoms = n; }
+    // Appends a copy of the source's bond i (owned here); false when full.
+    bool load(const KSV3_geo_data& source, std::int32_t i);
+    // Appends a copy of the bond; false when full.
+    bool append(const KSV3_bond_data& bond);
+    void swap_indices(std::int32_t i, std::int32_t j) noexcept { std::swap(m_bond_index[i], m_bond_index[j]); }
+    // Sets bond i's dimension type and its original type.
+    void set_dtype(std::int32_t i, dimension_type type) noexcept { bond(i).load_dtype(type); }
+    // A bond carries the mark that placement for the assembly manager is not singular.
+    bool not_singular_for_lnk() const noexcept;
     // Bond i, through the index.
     KSV3_bond_data& bond(std::int32_t i) noexcept { return m_bonds[m_bond_index[i]]; }
     const KSV3_bond_data& cbond(std::int32_t i) const noexcept { return m_bonds[m_bond_index[i]]; }

@@ -5,6 +5,9 @@
 #include "solid/foundation/node_list.h"
 
 class KSV3_checksum_data;
+class KSV3_d_signature_data;
+class KSV3_dormant_signature_data;
+class KSV3_g_signature_data;
 class KSV3_partition;
 
 // A node list that a partition may own.
@@ -30,6 +33,10 @@ public:
     using KSV3_partition_node_list::KSV3_partition_node_list;
     // Adds every member that is neither the solver's own nor dormant.
     void add_to_checksum(KSV3_checksum_data* checksum) const;
+    // Counts the same members by the status reported to the host.
+    void add_to_signature(KSV3_d_signature_data& signature) const;
+    // Counts every member by its kind.
+    void add_to_signature(KSV3_dormant_signature_data& signature) const;
 };
 
 class KSV3_g_node_list : public KSV3_partition_node_list {
@@ -38,6 +45,10 @@ public:
     // Adds every member that is neither the solver's own (persistent or
     // not) nor dormant.
     void add_to_checksum(KSV3_checksum_data* checksum) const;
+    // Counts the same members by the status reported to the host.
+    void add_to_signature(KSV3_g_signature_data& signature) const;
+    // Counts every member by its kind.
+    void add_to_signature(KSV3_dormant_signature_data& signature) const;
 };
 
 // The partition owning the list a node is in, or null.

@@ -2,6 +2,8 @@
 // KSV3_s_index_data: the singularity index of a configuration, a case and
 // a value, that tells the configuration index how well-posed a placement is.
 
+class KSV3_g3_globals;
+
 enum KSV3_s_index_case : int {
     KSV3_S_INDEX_CASE_0 = 0,
     KSV3_S_INDEX_CASE_1 = 1,
@@ -26,6 +28,10 @@ public:
     KSV3_s_index_case index_case() const noexcept { return m_case; }
     double value() const noexcept { return m_value; }
     bool not_resolvable() const noexcept { return m_case == KSV3_S_INDEX_CASE_0; }
+    // Joins the index of a second part of the same placement: a case 5 side
+    // yields the other, two valued sides multiply, a case 0 side and then a
+    // case 2 side dominate, otherwise the lower case.
+    void combine(KSV3_g3_globals* g, const KSV3_s_index_data& other) noexcept;
     bool not_analytic_solvable() const noexcept { return m_case == KSV3_S_INDEX_CASE_3; }
 
 private:

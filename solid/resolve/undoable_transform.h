@@ -51,6 +51,8 @@ using KSV3_transform_reason = std::int32_t;
 inline constexpr KSV3_transform_reason KSV3_REASON_CONCATENATED = 1;
 inline constexpr KSV3_transform_reason KSV3_REASON_AT_IDENTITY = 2;
 inline constexpr KSV3_transform_reason KSV3_REASON_SET = 0x40;
+// The final move of an analytic placement.
+inline constexpr KSV3_transform_reason KSV3_REASON_PLACED = 2048;
 
 class KSV3_undoable_transform : public KSV3_undoable_flags {
 public:

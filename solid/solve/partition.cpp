@@ -4,9 +4,14 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/abort_controller_factory.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/event_timer.h"
 #include "solid/solve/graph_splitter.h"
 #include "solid/solve/solver.h"
 #include "solid/solve/solver_factory.h"
@@ -27,32 +32,46 @@ void move_all(KSV3_node_list* from, KSV3_node_list* to)
 } // namespace
 
 KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
-    : m_globals(globals), m_tag(tag), m_dimension_list("dimension_list", this),
+    : m_globals(globals), m_tag(tag), m_current_solver_stage(globals),
+      m_event_timer(std::make_unique<KSV3_event_timer>()), m_dimension_list("dimension_list", this),
       m_info_dimension_list("info_dimension_list", this), m_ignore_dimension_list("ignore_dimension_list", this),
       m_pruned_dimension_list("pruned_dimension_list", this), m_dormant_d_list("dormant_d_list", this),
-      m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
+      m_equation_list("equation_list", this), m_dormant_e_list("dormant_e_list", this),
+      m_radius_list("radius_list", this), m_dormant_r_list("dormant_r_list", this), m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     initialise(false);
 }
 
 KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t tag)
     : m_own_globals(std::make_unique<KSV3_ksv3_globals>(master, share, tag)), m_globals(m_own_globals.get()),
-      m_graph(graph), m_tag(tag), m_dimension_list("dimension_list", this),
+      m_graph(graph), m_tag(tag), m_current_solver_stage(m_globals),
+      m_event_timer(std::make_unique<KSV3_event_timer>()), m_dimension_list("dimension_list", this),
       m_info_dimension_list("info_dimension_list", this), m_ignore_dimension_list("ignore_dimension_list", this),
       m_pruned_dimension_list("pruned_dimension_list", this), m_dormant_d_list("dormant_d_list", this),
-      m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
+      m_equation_list("equation_list", this), m_dormant_e_list("dormant_e_list", this),
+      m_radius_list("radius_list", this), m_dormant_r_list("dormant_r_list", this), m_unknown_list("unknown_list", this), m_resolved_list("resolved_list", this),
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
+    const KSV3_g3_graph_globals* graph_globals = m_globals->g3_graph_globals();
+    if (graph_globals == nullptr || graph_globals->application_frustum() == nullptr)
+        return;
+    m_abort_controller_factory = std::make_unique<KSV3_abort_controller_factory>(
+        graph_globals->application_pointer_address(), graph_globals->application_frustum(), &m_current_solver_stage,
+        nullptr, m_event_timer.get());
+    m_own_abort_controller = m_abort_controller_factory->make_idimsys_controller();
+    m_abort_controller = m_own_abort_controller.get();
 }
 
 KSV3_partition::~KSV3_partition()
 {
     for (KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
-          &m_dormant_d_list})
+          &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->erase_list_members();
     for (KSV3_g_node_list* list :
          {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
@@ -113,9 +132,19 @@ void KSV3_partition::found_overdefined()
         m_abort_controller->overdefined_any_user_query();
 }
 
+void KSV3_partition::set_wild_box()
+{
+    m_wild_box.set(m_globals->resolutions(), *m_geometry_box);
+}
+
 bool KSV3_partition::abort_requested() const
 {
     return m_abort_controller != nullptr && m_abort_controller->aborted();
+}
+
+bool KSV3_partition::check_abort()
+{
+    return m_abort_controller != nullptr && m_abort_controller->generic_user_query();
 }
 
 void KSV3_partition::update_abort_statistics()
@@ -177,53 +206,12 @@ void KSV3_partition::preprocess()
     new_solver()->do_prepare();
 }
 
-namespace {
-
-// The status a toggle with the start copies leads to.
-KSV3_ds_status toggled_with_start(KSV3_ds_status status) noexcept
-{
-    switch (status) {
-    case KSV3_DS_UNDONE: return KSV3_DS_COMPUTED;
-    case KSV3_DS_DRAG_UNDONE: return KSV3_DS_DRAG_COMPUTED;
-    case KSV3_DS_COMPUTED:
-    case KSV3_DS_AT_PREVIOUS:
-    case KSV3_DS_RESOLVED:
-    case KSV3_DS_HALF_COCKED: return KSV3_DS_UNDONE;
-    case KSV3_DS_INITIALISED: return KSV3_DS_INITIALISED;
-    default: return KSV3_DS_DRAG_UNDONE;
-    }
-}
-
-} // namespace
-
-void KSV3_partition::toggle_with_start()
-{
-    m_status = toggled_with_start(m_status);
-    toggle_statuses(KSV3_UNDO_TO_INITIAL);
-}
-
-void KSV3_partition::toggle_with_inter()
-{
-    if (m_status == KSV3_DS_COMPUTED)
-        m_status = KSV3_DS_AT_PREVIOUS;
-    for (KSV3_g_node_list* list : {&m_unknown_list, &m_resolved_list, &m_unresolved_list})
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            static_cast<KSV3_basic_g_node*>(it.cur())->toggle_with_inter();
-}
-
-void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
-{
-    for (KSV3_g_node_list* list : {&m_unknown_list, &m_resolved_list, &m_unresolved_list})
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            static_cast<KSV3_basic_g_node*>(it.cur())->toggle_status(mode);
-}
-
 std::int32_t KSV3_partition::n_vertices() const noexcept
 {
     std::int32_t n = 0;
     for (const KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
-          &m_dormant_d_list})
+          &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         n += list->count();
     for (const KSV3_g_node_list* list :
          {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
@@ -238,6 +226,10 @@ void KSV3_partition::consume(KSV3_partition& other)
     other.m_ignore_dimension_list.move_to_list(&m_ignore_dimension_list);
     other.m_pruned_dimension_list.move_to_list(&m_pruned_dimension_list);
     other.m_dormant_d_list.move_to_list(&m_dormant_d_list);
+    other.m_equation_list.move_to_list(&m_equation_list);
+    other.m_dormant_e_list.move_to_list(&m_dormant_e_list);
+    other.m_radius_list.move_to_list(&m_radius_list);
+    other.m_dormant_r_list.move_to_list(&m_dormant_r_list);
     other.m_unknown_list.move_to_list(&m_unknown_list);
     other.m_resolved_list.move_to_list(&m_resolved_list);
     other.m_unresolved_list.move_to_list(&m_unresolved_list);
@@ -267,7 +259,7 @@ void KSV3_partition::erase_all()
 {
     for (KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
-          &m_dormant_d_list})
+          &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->erase_list_members();
     for (KSV3_g_node_list* list :
          {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
@@ -303,7 +295,7 @@ std::int32_t KSV3_partition::list_d_nodes(std::int32_t count, KSV3_d_node** node
     std::int32_t found = 0;
     for (const KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
-          &m_dormant_d_list})
+          &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
             auto* node = static_cast<KSV3_v_node*>(it.cur())->dnode();
             if (node == nullptr || (host_only && node->frustum_pointer() == nullptr))
@@ -326,14 +318,6 @@ void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
         list->shuffle(m_globals, swap_creation_numbers);
     for (KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
-          &m_dormant_d_list})
+          &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->shuffle(m_globals, swap_creation_numbers);
-}
-
-std::int32_t KSV3_partition::worst_status() const
-{
-    std::int32_t worst = KSV3_D_SOLVED;
-    for (KSV3_node_iter it(&m_dimension_list); it.cur() != nullptr; ++it)
-        worst = std::min<std::int32_t>(worst, static_cast<KSV3_v_node*>(it.cur())->output_status());
-    return worst;
 }

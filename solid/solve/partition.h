@@ -8,14 +8,21 @@
 
 #include "solid/foundation/abort_call_handler.h"
 #include "solid/foundation/wild_box.h"
+#include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/solve/signatures.h"
+#include "solid/solve/solver_stage.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+class KSV3_abort_controller_factory;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_event_timer;
+class KSV3_geometry_box;
 class KSV3_graph;
 struct KSV3_proto_graph;
 class KSV3_i_current_solver_stage;
@@ -50,8 +57,15 @@ enum KSV3_eval_type : std::int32_t {
     KSV3_EVAL_MOVE_AND_EVALUATE = 6
 };
 
+// How far the host's caches were refreshed; stored and answered as given.
+using KSV3_cache_update_status = std::int32_t;
+
 class KSV3_partition {
 public:
+    // Entries of the solve signature written after resolution.
+    static constexpr std::size_t n_solve_signature = 20;
+    using solve_signature_record = std::array<std::int32_t, n_solve_signature>;
+
     // Bits of the evaluation state.
     static constexpr std::uint32_t in_preprocessing_bit = 1u << 0;
     static constexpr std::uint32_t graphs_numbered_bit = 1u << 1;
@@ -179,7 +193,8 @@ public:
     // Zeroes the per-solve counters, as a move-and-evaluate does before it starts.
     void reset_flags_and_ints() noexcept;
 
-    // The worst status the host sees of the partition's dimensions, from solved (11) down.
+    // The worst status the host sees of the partition's dimensions,
+    // equations and r nodes, from solved (11) down.
     std::int32_t worst_status() const;
 
     // Marks that preprocessing met an over-defined node and tells the abort
@@ -188,10 +203,14 @@ public:
     bool overdefined_found() const noexcept { return m_overdefined_found; }
 
     // --- abort control
+    // The partition's own controller unless another was set; null on bare globals.
     KSV3_i_idimsys_abort_controller* abort_controller() const noexcept { return m_abort_controller; }
     void set_abort_controller(KSV3_i_idimsys_abort_controller* controller) noexcept { m_abort_controller = controller; }
     // Whether the abort controller holds an abort; false without a controller.
     bool abort_requested() const;
+    // Asks the host, through the abort controller, whether to stop, and
+    // answers whether the controller now holds an abort.
+    bool check_abort();
     // Adds the controller's call counts to the log and records whether it aborted.
     void update_abort_statistics();
     void reset_abort_statistics() noexcept;
@@ -201,6 +220,11 @@ public:
     // The stage of the solver running on the partition; null when none runs.
     const KSV3_i_current_solver_stage* solver_stage() const noexcept { return m_solver_stage; }
     void set_solver_stage(const KSV3_i_current_solver_stage* stage) noexcept { m_solver_stage = stage; }
+    // The stage of whichever solver runs on the partition's globals, for the
+    // abort controllers; answers none between solves.
+    const KSV3_globals_solver_stage& current_solver_stage() const noexcept { return m_current_solver_stage; }
+    // The records of a timed solve of the partition.
+    KSV3_event_timer& event_timer() const noexcept { return *m_event_timer; }
 
     // --- node lists
     KSV3_g_node_list* unknown_list() noexcept { return &m_unknown_list; }
@@ -214,6 +238,10 @@ public:
     KSV3_v_node_list* ignore_dimension_list() noexcept { return &m_ignore_dimension_list; }
     KSV3_v_node_list* pruned_dimension_list() noexcept { return &m_pruned_dimension_list; }
     KSV3_v_node_list* dormant_d_list() noexcept { return &m_dormant_d_list; }
+    KSV3_v_node_list* equation_list() noexcept { return &m_equation_list; }
+    KSV3_v_node_list* dormant_e_list() noexcept { return &m_dormant_e_list; }
+    KSV3_v_node_list* radius_list() noexcept { return &m_radius_list; }
+    KSV3_v_node_list* dormant_r_list() noexcept { return &m_dormant_r_list; }
 
     // Count of dimension nodes counted as active bonds.
     void bond_activated() noexcept { ++m_active_bonds; }
@@ -250,9 +278,57 @@ public:
     void toggle_with_inter();
     void toggle_statuses(KSV3_undo_mode mode);
 
+    // --- output to the host
+    // Statuses of every geometry, then of every dimension, equation and r
+    // node, told to the host with the undo mode; nothing while the solve
+    // serves the assembly-constraint client. Then the transform switch goes
+    // back to 0.
+    void output(KSV3_undo_mode mode);
+    // The status part of output alone.
+    void output_statuses(KSV3_undo_mode mode);
+    void record_previous_output_statuses();
+    // Restores the pruned dimensions too, which recording leaves out.
+    void restore_previous_output_statuses();
+    // Reads the host's geometry afresh into the node caches (not in
+    // rollback mode); answers whether any changed. turn_off_locking first
+    // unlocks every cache. Nothing when the system's cache update is off.
+    bool update_cache(bool report_change, bool second, bool turn_off_locking);
+    void turn_off_all_cache_locking();
+    // Caches may not be locked while the partition is initialised or raw.
+    bool cache_locking_disabled() const noexcept { return initialised() || raw(); }
+    KSV3_cache_update_status get_cache_update_status() const noexcept { return m_cache_update_status; }
+    void set_cache_update_status(KSV3_cache_update_status status) noexcept { m_cache_update_status = status; }
+    // Counts of the geometry (resolved, unresolved, unknown) and of the
+    // dimensions, r nodes and equations by the status the host was told.
+    KSV3_g_signature_data g_signature() const;
+    KSV3_d_signature_data d_signature() const;
+    // What the last output reported.
+    const KSV3_transform_signature& output_transform_signature() const noexcept { return m_output_transform_signature; }
+    // --- constraint balance
+    const KSV3_constraint_count& balance() const noexcept { return m_balance; }
+    // Freedoms of the waiting geometry counted afresh, constraints not yet counted.
+    void recount_constraint_balance();
+    void add_freedoms(std::int32_t n) noexcept { m_balance.freedoms += n; }
+    void set_counted_constraints(std::int32_t n) noexcept { m_balance.constraints = n; }
+    void set_rigid_balance(std::int32_t n) noexcept { m_balance.rigid_balance = n; }
+    // The freedoms, freedoms less constraints, and the rigid balance; not
+    // evaluated (all 0) unless the partition is computed, undone or at
+    // previous; incomplete while the constraints are not counted.
+    KSV3_consbal_status constraint_balance(std::int32_t* freedoms, std::int32_t* difference,
+                                           std::int32_t* rigid) const;
+    // Writes the singularity, subdiagram and node counts of the last solve.
+    void update_solve_signature();
+    const solve_signature_record& solve_signature() const noexcept { return m_solve_signature; }
+
     // --- wild box: the size beyond which a move counts as wild
     double wild_box_size() const noexcept { return 10.0 * m_wild_box.size(); }
     double near_wild_box_size() const noexcept { return m_wild_box.size(); }
+    // The box round the partition's geometry, filled at the start of a solve.
+    KSV3_geometry_box& geometry_box() noexcept { return *m_geometry_box; }
+    // The wild box from the geometry box.
+    void set_wild_box();
+    // Clears the solve signature: 8 and zeros.
+    void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
 
     // --- solve forwarding: each request runs on a fresh solver
     void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }
@@ -277,8 +353,18 @@ private:
     KSV3_ksv3_globals* m_globals;                                  // not owned
     KSV3_graph* m_graph = nullptr;                                 // not owned; null outside a graph
     std::int32_t m_tag;
-    KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // not owned; may be null
+    KSV3_i_idimsys_abort_controller* m_abort_controller = nullptr; // the one in use; may be null
     const KSV3_i_current_solver_stage* m_solver_stage = nullptr;   // not owned; may be null
+    KSV3_globals_solver_stage m_current_solver_stage;
+    std::unique_ptr<KSV3_event_timer> m_event_timer;
+    KSV3_cache_update_status m_cache_update_status = 0;
+    // The controller a partition of a host's graph makes for itself on the
+    // host's abort call-backs; null on bare globals.
+    std::unique_ptr<KSV3_abort_controller_factory> m_abort_controller_factory;
+    std::unique_ptr<KSV3_i_idimsys_abort_controller> m_own_abort_controller;
+    solve_signature_record m_solve_signature{8};
+    KSV3_transform_signature m_output_transform_signature;
+    KSV3_constraint_count m_balance;
     const KSV3_i_solver_factory* m_solver_factory = nullptr;       // not owned; null: the plain factory
     KSV3_ds_status m_status = KSV3_DS_RAW;
     KSV3_eval_type m_evaluation_type = KSV3_EVAL_FULL;
@@ -300,11 +386,16 @@ private:
     std::int32_t m_max_equal_size_class = 0;
     std::int32_t m_number_of_bounded_dims = 0;
     KSV3_wild_box m_wild_box;
+    std::unique_ptr<KSV3_geometry_box> m_geometry_box;
     KSV3_v_node_list m_dimension_list;
     KSV3_v_node_list m_info_dimension_list;
     KSV3_v_node_list m_ignore_dimension_list;
     KSV3_v_node_list m_pruned_dimension_list;
     KSV3_v_node_list m_dormant_d_list;
+    KSV3_v_node_list m_equation_list;
+    KSV3_v_node_list m_dormant_e_list;
+    KSV3_v_node_list m_radius_list;
+    KSV3_v_node_list m_dormant_r_list;
     KSV3_g_node_list m_unknown_list;
     KSV3_g_node_list m_resolved_list;
     KSV3_g_node_list m_unresolved_list;

@@ -3,10 +3,50 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/foundation/experiment.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver_factory.h"
 #include "solid/solve/solver_stage.h"
+
+namespace {
+
+// The three timing scopes every public entry runs inside, closed on return
+// in reverse order: the member on the partition's timer, the plain entry
+// name, and the entry's journal tag.
+class entry_frame {
+public:
+    entry_frame(KSV3_timer* timer, const char* member, const char* entry, const char* tag)
+        : m_member(true, timer, member, 1), m_entry(entry), m_tag(true, timer, tag, 1)
+    {
+    }
+
+private:
+    KSV3_experiment m_member;
+    KSV3_experiment m_entry;
+    KSV3_experiment m_tag;
+};
+
+// Keeps the user option local_solve off while it lives, then puts back
+// what it was.
+class local_solve_off {
+public:
+    explicit local_solve_off(KSV3_ksv3_globals& globals) : m_globals(globals)
+    {
+        m_globals.option_state(local_solve_key, &m_saved);
+        m_globals.set_option2(local_solve_key, 0);
+    }
+    ~local_solve_off() { m_globals.set_option2(local_solve_key, m_saved); }
+    local_solve_off(const local_solve_off&) = delete;
+    local_solve_off& operator=(const local_solve_off&) = delete;
+
+private:
+    static constexpr std::int32_t local_solve_key = 80030;
+    KSV3_ksv3_globals& m_globals;
+    std::int32_t m_saved = 0;
+};
+
+} // namespace
 
 std::unique_ptr<KSV3_solver> KSV3_solver_factory::make_solver(KSV3_partition* partition) const
 {
@@ -162,6 +202,7 @@ void KSV3_solver::add_depth(const KSV3_basic_g_node& node)
 
 void KSV3_solver::evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::evaluate", "evaluate", "KSV3 EVALUATE");
     started_solve("KSV3 Evaluate");
     if (aborted()) {
         early_exit_cleanup();
@@ -183,6 +224,7 @@ void KSV3_solver::evaluate(KSV3_evaluate_mode mode, int count, KSV3_basic_g_node
 
 KSV3_solve_type KSV3_solver::re_evaluate(bool jiggle, KSV3_evaluate_mode mode, int count, KSV3_basic_g_node** nodes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::re_evaluate", "re_evaluate", "KSV3 RE_EVALUATE");
     if (aborted()) {
         early_exit_cleanup();
         finished_solve();
@@ -228,6 +270,8 @@ KSV3_solve_type KSV3_solver::next_re_evaluate_type(int count, KSV3_basic_g_node*
 KSV3_m_and_e_outcome KSV3_solver::move_and_evaluate(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
                                                     KSV3_m_and_e_outcome* outcomes)
 {
+    const entry_frame frame(m_globals->timer(), "KSV3_solver::move_and_evaluate", "move_and_evaluate",
+                            "KSV3 MOVE_AND_EVALUATE");
     started_solve("KSV3 Move and Evaluate");
     const KSV3_m_and_e_outcome outcome =
         count < 0 ? KSV3_M_AND_E_FAILED : move_and_evaluate_common(count, nodes, mode, outcomes);
@@ -326,6 +370,7 @@ bool KSV3_solver::initialised(bool flag) const
 
 void KSV3_solver::initialise(bool flag)
 {
+    const KSV3_experiment scope(true, m_globals->timer(), "KSV3_solver::initialise", 3);
     if (initialised(flag))
         return;
     m_partition->initialise(flag);
@@ -341,12 +386,17 @@ void KSV3_solver::initialise(bool flag)
 
 void KSV3_solver::initialise_graph()
 {
+    const KSV3_experiment scope(true, m_globals->timer(), "KSV3_solver::initialise_graph", 2);
+    m_globals->set_linear_accuracy_from_resolutions();
+    m_partition->reset_solve_signature();
     m_globals->ksv3_partition_globals()->set_unambiguous_decision_watermark(false);
     m_partition->initialise_graph();
+    initialise_accuracies();
 }
 
 bool KSV3_solver::prepare(bool flag)
 {
+    const local_solve_off local_solve(*m_globals);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_1);
     m_partition->set_evaluation_type(KSV3_EVAL_PREPARING);
     m_partition->set_was_undone(m_partition->undone());
@@ -393,8 +443,10 @@ void KSV3_solver::pre_process(bool, bool, bool sub_sets)
     m_solver_stage->now_in_preprocessing();
     set_status(&KSV3_partition::mark_prepared);
     // The preprocessing pipeline is not built yet; in its least form it
-    // finds nothing to merge, prune or split.
+    // finds nothing to merge, prune or split, and its constraint-balance
+    // stage counts the waiting geometry's freedoms.
     m_partition->set_in_preprocessing(true);
+    m_partition->recount_constraint_balance();
     m_partition->set_in_preprocessing(false);
     set_status(&KSV3_partition::mark_pre_processed);
     m_make_sub_sets = true;
@@ -415,6 +467,8 @@ void KSV3_solver::resolve_geometries(std::int32_t)
     // Analytic resolution is not built yet; in its least form it places
     // nothing, so every geometry node stays waiting on the unknown list.
     m_partition->set_in_resolving(true);
+    if (!all_nodes_resolved())
+        resolve_more(true);
     m_partition->set_in_resolving(false);
 }
 
@@ -438,10 +492,15 @@ void KSV3_solver::compute(bool, bool* ok, int count, KSV3_basic_g_node** nodes, 
 void KSV3_solver::compute_statuses()
 {
     m_solver_stage->now_in_status_compute();
-    // Geometry still waiting to be placed is unresolved; it stays on the
-    // unknown list, where every active geometry node waits between solves.
+    // Fixed geometry never moves and is reported fixed. Other geometry still
+    // waiting to be placed is unresolved; it stays on the unknown list,
+    // where every active geometry node waits between solves.
     for (KSV3_node_iter it(m_partition->unknown_list()); it.cur() != nullptr; it.next()) {
         auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+        if (node->fixed_not_dragged()) {
+            node->set_output_status(KSV3_G_FIXED);
+            continue;
+        }
         node->process_unresolved();
         node->set_output_status(node->ksv_status());
     }

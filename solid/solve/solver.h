@@ -71,6 +71,11 @@ public:
     // Back to a clean start, unless this solve already initialised for flag.
     void initialise(bool flag);
     void initialise_graph();
+    // The partition's geometry box and wild box from the waiting geometry,
+    // and the linear accuracy from the model's size.
+    void initialise_accuracies();
+    // Splits the unresolved part of the graph; answers whether anything was split.
+    bool split();
     // Decides between incremental and full resolution; answers whether the
     // partition is ready to resolve. flag: preprocess as well.
     bool prepare(bool flag);
@@ -80,6 +85,15 @@ public:
     // Prepares, preprocesses and resolves.
     void resolve();
     void resolve_geometries(std::int32_t level);
+    // Places what level resolution left, by splitting and numerical
+    // seeking, asking the host between cycles whether to stop; answers
+    // whether any cycle made progress. Whatever is still not placed at the
+    // end waits unresolved.
+    bool resolve_more(bool final);
+    // Solves one numerical subdiagram; answers whether one was solved.
+    bool seek_numerical(std::int32_t bits, bool* bail, bool* ok);
+    // No geometry waits to be placed.
+    bool all_nodes_resolved() const;
     // Computes, sets statuses and tidies up; clears *ok when computation failed.
     void compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed);
     void compute_statuses();

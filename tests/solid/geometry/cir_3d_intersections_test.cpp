@@ -253,6 +253,16 @@ TEST_F(cir_3d_intersections_test, near_points)
     EXPECT_NEAR(q.y, 0.0, tight);
     EXPECT_NEAR(five.distance_to_vec(g, p), 0.0, tight);
     EXPECT_NEAR(crossing.distance_to_vec(g, q), 0.0, tight);
+    // Skew axes: a pair of distance extrema reached from the help points at
+    // parameter 0: on both circles, and the chord between them normal to both
+    // tangents.
+    const KSV3_cir_3d skew(g, KSV3_vec_3d(8, 0.5, 0), dir(0, 1, 0), 1.0);
+    EXPECT_TRUE(five.near_point(g, &p, &q, skew, false));
+    EXPECT_NEAR(five.distance_to_vec(g, p), 0.0, 1e-9);
+    EXPECT_NEAR(skew.distance_to_vec(g, q), 0.0, 1e-9);
+    const KSV3_vec_3d chord = q - p;
+    EXPECT_NEAR(dot(chord, cross(KSV3_vec_3d(0, 0, 1), p)), 0.0, 1e-9);
+    EXPECT_NEAR(dot(chord, cross(KSV3_vec_3d(0, 1, 0), q - KSV3_vec_3d(8, 0.5, 0))), 0.0, 1e-9);
     // A circle of radius 0 is its centre.
     const KSV3_cir_3d dot_circle(g, KSV3_vec_3d(1, 2, 3), dir(0, 0, 1), 0.0);
     EXPECT_TRUE(dot_circle.near_point(g, &p, &q, KSV3_pos_3d(4, 5, 6), false));

@@ -1,4 +1,5 @@
 #include "solid/geometry/cir_3d.h"
+#include "solid/geometry/value_help_point.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 #include "tests/solid/geometry/test_help_point.h"
@@ -86,6 +87,27 @@ TEST_F(cir_3d_turning_point_test, circles_in_special_positions)
     ASSERT_TRUE(turn(circle, KSV3_vec_3d(0, 2, 0), KSV3_vec_3d(9, 9, 9)));
     expect_vec(out1.vector(), KSV3_vec_3d(0, 2, 0));
     expect_vec(out2.vector(), KSV3_vec_3d(0, 2, 0));
+}
+
+// Circles in general position go to the generic search of parametric
+// curves and fall back on their distance extrema from the starts, so the
+// pair found is stationary.
+TEST_F(cir_3d_turning_point_test, general_positions)
+{
+    const KSV3_cir_3d skew(g, KSV3_vec_3d(5, 0.5, 0), dir(0, 1, 0), 1.0);
+    KSV3_value_help_point on_this(g, circle), on_skew(g, skew), to_this(g, circle), to_skew(g, skew);
+    on_this.set_value(KSV3_vec_3d(2, 0, 0));
+    on_skew.set_value(KSV3_vec_3d(4, 0.5, 0));
+    ASSERT_TRUE(circle.turning_point(g, &on_this, skew, &on_skew, &to_this, &to_skew, nullptr, false, nullptr));
+    const KSV3_vec_3d p = to_this.vector();
+    const KSV3_vec_3d q = to_skew.vector();
+    EXPECT_NEAR(circle.distance_to_vec(g, p), 0.0, 1e-9);
+    EXPECT_NEAR(skew.distance_to_vec(g, q), 0.0, 1e-9);
+    EXPECT_NEAR(dot(q - p, cross(KSV3_vec_3d(0, 0, 1), p)), 0.0, 1e-9);
+    EXPECT_NEAR(dot(q - p, cross(KSV3_vec_3d(0, 1, 0), q - skew.centre())), 0.0, 1e-9);
+    // The nearest pair, from starts beside it: (2, 0.5, 0) normalised to radius 2 and (4, 0.5, 0).
+    expect_vec(q, KSV3_vec_3d(4, 0.5, 0));
+    expect_vec(p, KSV3_vec_3d(4, 0.5, 0) * (2.0 / std::sqrt(16.25)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/root1.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -59,6 +60,36 @@ TEST_F(cyl_3d_intersections_test, planes)
     }
     KSV3_ray_3d line1, line2;
     EXPECT_EQ(cylinder.intersect_perp_plane(g, &line1, &line2, KSV3_pla_3d(KSV3_vec_3d(1, 0, 0), dir(1, 0, 1))), -1);
+}
+
+// An oblique plane cuts an ellipse of minor radius r and major radius
+// r / cos(theta) along the axis's shadow; every point of it is on both.
+TEST_F(cyl_3d_intersections_test, oblique_planes)
+{
+    for (const double theta : {0.0, 0.3, 1.2}) {
+        const KSV3_pla_3d plane(KSV3_vec_3d(0, 0, 5), dir(0, std::sin(theta), std::cos(theta)));
+        KSV3_ell_3d ellipse;
+        ASSERT_EQ(cylinder.intersect_non_perp_plane(g, &ellipse, plane), 1) << theta;
+        expect_vec(ellipse.centre(), KSV3_vec_3d(0, 0, 5));
+        EXPECT_NEAR(ellipse.minor_radius(), 2.0, tight);
+        EXPECT_NEAR(ellipse.major_radius(), 2.0 / std::cos(theta), tight);
+        EXPECT_NEAR(std::fabs(ellipse.direction().vec_3d().z), std::cos(theta), tight);
+        const KSV3_vec_3d major = ellipse.major_axis_dir().vec_3d();
+        // Along (0, cos, -sin) up to sense; across the axis when theta is 0.
+        EXPECT_NEAR(major.x * major.x + major.y * major.y + major.z * major.z, 1.0, tight);
+        if (theta > 0.0)
+            expect_vec(major * (major.y > 0 ? 1.0 : -1.0), KSV3_vec_3d(0, std::cos(theta), -std::sin(theta)));
+        else
+            EXPECT_NEAR(major.z, 0.0, tight);
+        for (const double t : {0.0, 0.7, 2.0, 4.1}) {
+            KSV3_vec_3d p;
+            ellipse.curve_evaluator(g, t, &p, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+            EXPECT_NEAR(p.x * p.x + p.y * p.y, 4.0, 1e-11) << theta << ' ' << t;
+            EXPECT_NEAR(plane.distance_to_vec(g, p), 0.0, 1e-12);
+        }
+    }
+    KSV3_ell_3d ellipse;
+    EXPECT_EQ(cylinder.intersect_non_perp_plane(g, &ellipse, KSV3_pla_3d(KSV3_vec_3d(1, 0, 0), dir(1, 0, 0))), -1);
 }
 
 TEST_F(cyl_3d_intersections_test, parallel_cylinders)

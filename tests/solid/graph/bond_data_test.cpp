@@ -4,6 +4,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_test_globals.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/graph/dimension_data.h"
 
@@ -54,7 +55,6 @@ TEST(bond_data, StartsWithTheInitialValueOfEveryField)
 
 TEST(bond_data, ConstructorsStoreTypeRootMinimumAndValue)
 {
-    geometries g;
     const struct {
         dimension_type type;
         bool minimum;
@@ -64,10 +64,13 @@ TEST(bond_data, ConstructorsStoreTypeRootMinimumAndValue)
     positive.positive_distance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        const KSV3_bond_data typed(g.at(0), g.at(1), c.type);
-        KSV3_bond_data valued(g.at(0), g.at(1), c.type, c.minimum, c.value);
-        EXPECT_EQ(typed.geom(), g.at(0));
-        EXPECT_EQ(typed.geom_f(), g.at(1));
+        // Without geometries: no values and no types (bonds on geometries are
+        // tested on the reference host).
+        const KSV3_bond_data typed(nullptr, nullptr, c.type);
+        KSV3_bond_data valued(nullptr, nullptr, c.type, c.minimum, c.value);
+        EXPECT_EQ(typed.pgeo(), nullptr);
+        EXPECT_EQ(typed.pgeo_f(), nullptr);
+        EXPECT_EQ(typed.applies_to(), KSV3_bond_data::no_geometry);
         EXPECT_EQ(typed.value(), 0.0);
         EXPECT_EQ(valued.dtype(), c.type);
         EXPECT_EQ(valued.original_dtype(), c.type);
@@ -300,11 +303,44 @@ TEST(bond_data, TangentAlignmentComesFromTheDimensionOfATangency)
     }
 }
 
-TEST(bond_data, GtypeIsThePlacedGeometrysType)
+TEST(bond_data, TangentAlignmentSignAndTheLineAndCircleQueries)
 {
-    test_support::geometry_globals globals;
-    KSV3_geometry cylinder(&globals, nullptr, KSV3_GT_CYLINDER, nullptr);
-    EXPECT_EQ(KSV3_bond_data(&cylinder, nullptr, DISTANCE).gtype(), KSV3_GT_CYLINDER);
+    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    const struct {
+        KSV3_tan_alignment alignment;
+        std::int32_t sign;
+    } signs[] = {{KSV3_TAN_ALIGNMENT_FREE, 0},
+                 {KSV3_TAN_ALIGNMENT_EQUAL, 1},
+                 {KSV3_TAN_ALIGNMENT_OPPOSITE, -1},
+                 {KSV3_TAN_ALIGNMENT_CURRENT, -1}};
+    // A copy of a bond takes its applies-to types as its original types.
+    KSV3_bond_data line_circle(KSV3_ray_3d(KSV3_vec_3d(0), unit(1, 0, 0)), KSV3_pos_3d(0, 0, 0), TANGENT, 0.0);
+    line_circle.load_applies_to(KSV3_GT_LINE);
+    line_circle.load_applies_to_f(KSV3_GT_CIRCLE);
+    KSV3_bond_data circles = line_circle;
+    circles.load_applies_to(KSV3_GT_CIRCLE);
+    const KSV3_bond_data line_to_circle = line_circle;
+    const KSV3_bond_data circle_to_circle = circles;
+    EXPECT_FALSE(line_to_circle.ta_line_from_circle()); // no dimension data
+    EXPECT_FALSE(line_to_circle.ta_not_circle_from_circle());
+    for (const auto& r : signs) {
+        SCOPED_TRACE(r.alignment);
+        data.set_tan_alignment(r.alignment);
+        KSV3_bond_data a = line_to_circle;
+        KSV3_bond_data b = circle_to_circle;
+        a.load_dim_data(&data);
+        b.load_dim_data(&data);
+        EXPECT_EQ(a.ta_sign(), r.sign);
+        const bool fixed = r.alignment != KSV3_TAN_ALIGNMENT_FREE;
+        EXPECT_EQ(a.ta_line_from_circle(), fixed);
+        EXPECT_EQ(a.ta_not_circle_from_circle(), fixed);
+        EXPECT_FALSE(b.ta_line_from_circle());
+        EXPECT_FALSE(b.ta_not_circle_from_circle());
+    }
+}
+
+TEST(bond_data, GtypeWithoutAGeometryIsNone)
+{
     EXPECT_EQ(KSV3_bond_data().gtype(), KSV3_bond_data::no_geometry);
 }
 

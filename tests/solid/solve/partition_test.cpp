@@ -1,6 +1,7 @@
 #include "solid/solve/partition.h"
 
 #include "solve_test_support.h"
+#include "solid/graph/basic_g_node.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,42 @@ TEST_F(partition_test, EvaluateStateBitsAndCounters)
     partition.reset_flags_and_ints();
     EXPECT_FALSE(partition.early_ksv_termination());
     EXPECT_EQ(partition.degree_of_singularity(), 0);
+}
+
+TEST_F(partition_test, SolveSignatureCountsTheLastSolve)
+{
+    EXPECT_EQ(partition.solve_signature()[0], 8);
+    for (int i = 0; i < 2; ++i)
+        new KSV3_basic_g_node(&globals, partition.unresolved_list());
+    new KSV3_basic_g_node(&globals, partition.dormant_list());
+    partition.add_to_degree_of_singularity(3);
+    partition.increment_not_resolvable_subdiagrams();
+    partition.update_solve_signature();
+    const KSV3_partition::solve_signature_record& signature = partition.solve_signature();
+    EXPECT_EQ(signature[8], 3);
+    EXPECT_EQ(signature[9], 1);
+    EXPECT_EQ(signature[14], 2) << "unresolved geometry";
+    EXPECT_EQ(signature[15], 1) << "dormant geometry";
+    EXPECT_EQ(signature[16], 0) << "no user dimensions";
+    EXPECT_EQ(signature[0], 8) << "entries not counted here are left alone";
+    EXPECT_EQ(signature[10], 0);
+}
+
+TEST_F(partition_test, OutputStatusesAreRecordedAndRestored)
+{
+    EXPECT_EQ(partition.worst_status(), KSV3_D_SOLVED) << "nothing to be worse than solved";
+    KSV3_basic_g_node* node = add_node(0);
+    node->set_output_status(KSV3_G_WELL_DEFINED);
+    partition.record_previous_output_statuses();
+    node->set_output_status(KSV3_G_OVER_DEFINED);
+    partition.restore_previous_output_statuses();
+    EXPECT_EQ(node->output_status(), KSV3_G_WELL_DEFINED);
+
+    EXPECT_TRUE(partition.cache_locking_disabled()) << "an initialised partition";
+    partition.mark_computed();
+    EXPECT_FALSE(partition.cache_locking_disabled());
+    partition.set_cache_update_status(5);
+    EXPECT_EQ(partition.get_cache_update_status(), 5);
 }
 
 } // namespace

@@ -20,20 +20,32 @@ class scripted_abort_controller final : public KSV3_i_idimsys_abort_controller {
 public:
     explicit scripted_abort_controller(const KSV3_partition* partition) : m_partition(partition) {}
 
-    bool generic_user_query() override { return aborted(); }
+    // The host's question: counted apart, and latches an abort when the
+    // host says stop.
+    bool generic_user_query() override
+    {
+        const KSV3_i_current_solver_stage* stage = m_partition->solver_stage();
+        host_asked_in.push_back(stage != nullptr ? stage->current() : KSV3_i_current_solver_stage::none);
+        latched = latched || host_says_stop;
+        return latched;
+    }
     bool aborted() override
     {
         const KSV3_i_current_solver_stage* stage = m_partition->solver_stage();
         seen.emplace_back(stage != nullptr ? stage->current() : KSV3_i_current_solver_stage::none,
                           m_partition->status());
         ++log.n_abort;
-        return abort_from > 0 && static_cast<int>(seen.size()) >= abort_from;
+        return latched || (abort_from > 0 && static_cast<int>(seen.size()) >= abort_from);
     }
     bool intensive_aborted() override { return false; }
     bool overdefined_any_user_query() override { return false; }
     bool overdefined_regions_user_query() override { return false; }
     void abort() override { abort_from = 1; }
-    void reset() override { ++resets; }
+    void reset() override
+    {
+        ++resets;
+        latched = false;
+    }
     void reset_for_computation() override {}
     void reset_for_jiggled_computation() override {}
     void set_last_chance_threshold_multiplier(int) override {}
@@ -41,6 +53,9 @@ public:
 
     int abort_from = 0; // the question (from 1) from which the answer is aborted; 0 never
     int resets = 0;
+    bool host_says_stop = false; // the host's answer to its question
+    bool latched = false;        // the host said stop since the last reset
+    std::vector<KSV3_i_current_solver_stage::stage> host_asked_in;
     std::vector<std::pair<KSV3_i_current_solver_stage::stage, KSV3_ds_status>> seen;
     KSV3_backdoor_user_aborted_call_log log;
 

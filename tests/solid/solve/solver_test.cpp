@@ -1,6 +1,7 @@
 #include "solid/solve/solver.h"
 
 #include "solid/api/ksv3_partition_globals.h"
+#include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver_factory.h"
 #include "solid/solve/solver_stage.h"
@@ -46,15 +47,19 @@ TEST_F(solver_fixture, StagesRunInOrderAndUnplacedGeometryIsReported)
 {
     const std::vector<KSV3_basic_g_node*> nodes = two_points();
     partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    // Resolution leaves both points, so the resolve-more loop asks before
+    // each of its two further seeks.
     EXPECT_EQ(controller.seen, (seen_list{{stage::started, KSV3_DS_INITIALISED},
                                           {stage::preprocessing, KSV3_DS_PRE_PROCESSED},
+                                          {stage::resolving, KSV3_DS_PRE_PROCESSED},
+                                          {stage::resolving, KSV3_DS_PRE_PROCESSED},
                                           {stage::resolving, KSV3_DS_RESOLVED},
                                           {stage::compute, KSV3_DS_RESOLVED},
                                           {stage::status_compute, KSV3_DS_COMPUTED}}));
     EXPECT_TRUE(partition.computed());
-    EXPECT_EQ(controller.log.n_abort, 5);
+    EXPECT_EQ(controller.log.n_abort, 7);
     // The counts are taken before the statistics' own question.
-    EXPECT_EQ(partition.last_solve_aborted_call_log().n_abort, 4) << "the controller's counts reach the partition";
+    EXPECT_EQ(partition.last_solve_aborted_call_log().n_abort, 6) << "the controller's counts reach the partition";
     for (KSV3_basic_g_node* node : nodes) {
         EXPECT_EQ(node->status(), KSV3_NS_UNRESOLVED);
         EXPECT_EQ(node->output_status(), node->ksv_status());
@@ -75,8 +80,9 @@ TEST_F(solver_fixture, AbortStopsTheSolveWhereItIsAsked)
     const abort_case cases[] = {
         {1, 2, stage::started},       // before anything
         {2, 4, stage::preprocessing}, // after preprocessing, asked again after resolution
-        {3, 4, stage::resolving},     // after resolution
-        {4, 5, stage::compute},       // in computation
+        {3, 6, stage::resolving},     // in the resolve-more loop, which stops seeking
+        {5, 6, stage::resolving},     // after resolution
+        {6, 7, stage::compute},       // in computation
     };
     for (const abort_case& c : cases) {
         SCOPED_TRACE(c.abort_from);
@@ -104,6 +110,52 @@ TEST_F(solver_fixture, AbortStopsTheSolveWhereItIsAsked)
         EXPECT_EQ(node->output_status(), node->ksv_status());
         fresh.partition.set_abort_controller(nullptr);
     }
+}
+
+TEST_F(solver_fixture, HostIsAskedOnlyWhenGeometryIsLeftAfterResolution)
+{
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    EXPECT_TRUE(controller.host_asked_in.empty()) << "nothing to place: the host is not asked";
+
+    KSV3_basic_g_node* node = add_node(0);
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    EXPECT_EQ(controller.host_asked_in, (std::vector<stage>{stage::resolving}));
+    EXPECT_TRUE(partition.computed());
+    EXPECT_EQ(node->status(), KSV3_NS_UNRESOLVED);
+
+    // The host says stop: the solve ends half-cocked after resolution, no
+    // stage after it runs and no status is set.
+    controller.host_asked_in.clear();
+    controller.seen.clear();
+    controller.host_says_stop = true;
+    const KSV3_g_node_status before = node->output_status();
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    EXPECT_EQ(controller.host_asked_in, (std::vector<stage>{stage::resolving}));
+    EXPECT_TRUE(partition.half_cocked());
+    EXPECT_TRUE(partition.last_solve_was_aborted());
+    EXPECT_EQ(node->output_status(), before);
+    for (const auto& [asked_in, status] : controller.seen)
+        EXPECT_NE(asked_in, stage::compute) << "computation never starts after the host stopped the solve";
+    EXPECT_EQ(node->owner(), partition.unknown_list()) << "unplaced geometry waits for the next solve";
+
+    // The next evaluation resets the controller first, as the evaluation
+    // strategies do, and completes once the host lets it.
+    controller.host_says_stop = false;
+    partition.abort_controller()->reset();
+    partition.reset_abort_statistics();
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    EXPECT_TRUE(partition.computed());
+}
+
+TEST_F(solver_fixture, FixedGeometryIsReportedFixed)
+{
+    KSV3_basic_g_node* free_node = add_node(0);
+    auto* fixed_node = new KSV3_g_node(&globals, partition.unknown_list());
+    fixed_node->fix();
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    EXPECT_EQ(fixed_node->output_status(), KSV3_G_FIXED);
+    EXPECT_NE(free_node->output_status(), KSV3_G_FIXED);
+    EXPECT_NE(free_node->output_status(), KSV3_G_UNKNOWN);
 }
 
 TEST_F(solver_fixture, ReEvaluationIsIncrementalOnlyFromASettledSameModeSolve)
