@@ -5,6 +5,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -18,6 +19,27 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
+
+// Brackets a check in a jiggled computation of the dimension, closed on
+// every way out.
+class jiggled_compute_scope {
+public:
+    jiggled_compute_scope(KSV3_dimension_data* data, KSV3_geometry* first, KSV3_geometry* second) : m_data(data)
+    {
+        if (m_data != nullptr)
+            m_data->setup_for_jiggled_dimensions_compute(first, second);
+    }
+    ~jiggled_compute_scope()
+    {
+        if (m_data != nullptr)
+            m_data->tidy_jiggled_dimensions_compute();
+    }
+    jiggled_compute_scope(const jiggled_compute_scope&) = delete;
+    jiggled_compute_scope& operator=(const jiggled_compute_scope&) = delete;
+
+private:
+    KSV3_dimension_data* m_data;
+};
 
 // Both geometries have directions along one line, within resnor.
 bool parallel_directions(const KSV3_geometry* a, const KSV3_geometry* b, double resnor)
@@ -82,11 +104,18 @@ bool KSV3_d_node::can_check() const
 
 bool KSV3_d_node::can_check(const KSV3_g_node* g, const KSV3_g_node* original) const
 {
-    // A replacement geometry could misplace only an end's help point, and the
-    // dimension data keeps none yet: every end can be checked where it is.
-    (void)g;
-    (void)original;
-    return true;
+    if (!distance() || g == original)
+        return true;
+    const KSV3_dimension_data* data = dimension_data();
+    if (data == nullptr || !data->help_point_available(original == gorig_a()))
+        return true;
+    // An end's help point stays valid only on a copy of the same geometry.
+    const KSV3_geometry* now = g != nullptr ? g->geometry() : nullptr;
+    const KSV3_geometry* first = original != nullptr ? original->geometry() : nullptr;
+    if (now == nullptr || first == nullptr)
+        return false;
+    const KSV3_internal_handle shared = now->internal();
+    return shared.get() != nullptr && shared.get() == first->internal().get();
 }
 
 bool KSV3_d_node::check_satisfied(int mode)
@@ -107,6 +136,7 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
     const KSV3_g_node* o_now = goth();
     if (a_now == nullptr || o_now == nullptr || a_now->geometry() == nullptr || o_now->geometry() == nullptr)
         return 3;
+    const jiggled_compute_scope jiggled(dimension_data(), a_now->geometry(), o_now->geometry());
     KSV3_g3_globals* g = globals();
     const double resabs = g->resabs();
     const double resnor = g->resnor();

@@ -158,6 +158,7 @@ TEST_F(check_fixture, PointDistancesGradeByTheirError)
         KSV3_g_node* b = node(host.add_point({1, 1, 6 + e.fraction * resabs}), KSV3_GT_POINT);
         KSV3_d_node* d = internal(a, b, DISTANCE, 5.0);
         EXPECT_EQ(d->check_computation(nullptr, nullptr, 0, 0), e.grade);
+        EXPECT_EQ(d->dimension_data()->jiggled_computes(), 0); // the check's bracket closed
         EXPECT_EQ(d->satisfied(true, nullptr), e.grade != 2);
     }
     // The host's dimension gives its own value.
