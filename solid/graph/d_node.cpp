@@ -581,7 +581,9 @@ void KSV3_d_node::erase()
     count_out_bond();
     erase_h3_node();
     if (m_end != nullptr) {
-        m_end->other()->erase();
+        // The other link may have gone before: erasing a link clears its partner.
+        if (KSV3_h_node* other = m_end->other())
+            other->erase();
         m_end->erase();
         m_end = nullptr;
     }
