@@ -19,6 +19,9 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
+class KSV3_flag;
+
+using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 
 class KSV3_g_node : public KSV3_basic_g_node {
 public:
@@ -150,6 +153,21 @@ public:
     void record_previous_output_status() noexcept override;
     void restore_previous_output_status() noexcept override;
     void toggle_status(KSV3_undo_mode mode) override;
+    // Well- or under-defined from the difference between the jiggled and the
+    // normal solution; a node not computed in the jiggled solve only takes
+    // the under-defined bits of its type. Special nodes but sets and
+    // relative transforms are left alone.
+    virtual void set_solved_status();
+    // An under-defined node whose jiggled-dimension solution equals its
+    // normal one is within bounds.
+    void set_within_bounds_status();
+    // Statuses of the dimensions on the pruned list from their two ends.
+    void set_pruned_statuses();
+    // Whether a fixed node without flag is reached from here through links
+    // whose partner is passive (through effectively-fixing links for an
+    // effectively fixed node); each dimension on such a way becomes
+    // over-defined. With angular_only only angular dimensions are followed.
+    bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
     // --- freedoms ----------------------------------------------------------------
     // Rigid-body freedoms left to solve: none while fixed.
@@ -174,6 +192,15 @@ public:
     bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
 
 private:
+    // Resolutions, or the fine pair when both solutions were computed to the
+    // tight accuracy grade.
+    void solved_status_tolerances(double& linear, double& angular) const;
+    // The component bits in which the solution under first differs from
+    // the one under second.
+    std::int32_t solutions_differ_res(KSV3_at_status first, KSV3_at_status second, double linear,
+                                      double angular) const;
+    // A node of no geometry kind, but for sets and relative transforms.
+    bool special_for_status() const noexcept;
     // Class number of the internal freedom measured by type; 0 when none.
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
