@@ -5,6 +5,7 @@
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node_transforms.h"
 #include "solid/graph/h_node.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)

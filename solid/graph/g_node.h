@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_base_frustum;
 class KSV3_distanced_node;
@@ -20,6 +21,10 @@ class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 class KSV3_flag;
+class KSV3_partition;
+class KSV3_transform_3d;
+struct KSV3_move_transform;
+struct KSV3_saved_transform;
 
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 
@@ -169,6 +174,32 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
+    // --- transforms ----------------------------------------------------------------
+    // Pushes the present transform and internal freedoms; always true.
+    virtual bool save_transform();
+    // Pops the latest saved record back onto the geometry; nothing when none.
+    virtual void restore_transform();
+    virtual void delete_saved_transform();
+    std::int32_t n_saved_transforms() const noexcept;
+    virtual void set_at_identity();
+    virtual void reset_all_transforms();
+    // The solved transform of a numerical solve, with the internal values
+    // (null: none) as offsets.
+    virtual void canonical_transform(const KSV3_transform_3d& transform, const double* internal, bool for_set);
+    // Whether the geometry moved further than the partition's wild box allows.
+    virtual bool has_wild_transform() const;
+    // The host's move: made on first use, composed, applied and dropped.
+    KSV3_move_transform* move() const noexcept { return m_move.get(); }
+    void start_move();
+    void end_move() noexcept;
+    void concatenate_to_move(const KSV3_transform_3d& transform);
+    void concatenate_to_move(double increment, std::int32_t index);
+    void concatenate_move_to_transform();
+    void set_transform_to_move();
+    // What moves with the node: its original set for a member of a rigid
+    // set, else the node.
+    KSV3_g_node* transform_object();
+
     // --- freedoms ----------------------------------------------------------------
     // Rigid-body freedoms left to solve: none while fixed.
     virtual std::int32_t degrees_of_freedom() const;
@@ -204,7 +235,12 @@ private:
     // Class number of the internal freedom measured by type; 0 when none.
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
+    // Internal freedoms a saved transform keeps in partition.
+    std::int32_t saved_internal_freedoms(const KSV3_partition* partition) const;
+
     std::unique_ptr<KSV3_geometry> m_geometry;
+    std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
+    std::unique_ptr<KSV3_move_transform> m_move;          // null but while the host moves the node
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;

@@ -3,41 +3,13 @@
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/h_node.h"
-#include "tests/solid/geometry/geometry_host_fixture.h"
+#include "g_node_host_fixture.h"
 
 #include <numbers>
 
 namespace {
 
-// Geometry nodes on the reference host's geometry; the nodes and their
-// geometry share the graph globals, so one apply-transforms status selects
-// both the status copy and the transform copy.
-struct solved_status : test_support::geometry_host_fixture {
-    solved_status() { graph_globals.set_apply_transforms(KSV3_AT_STATUS_1); }
-
-    KSV3_g_node& node_on(host::solid_geometry* h, std::int32_t type)
-    {
-        auto& n = make_node<KSV3_g_node>();
-        auto g = std::make_unique<KSV3_geometry>(&graph_globals, reinterpret_cast<KSV3_application_geometry*>(h),
-                                                 type, &frustum);
-        g->cache()->update_cache(false, false);
-        n.set_geometry(std::move(g));
-        return n;
-    }
-    // The copy under at takes t.
-    void move(KSV3_g_node& n, KSV3_at_status at, const KSV3_transform_3d& t)
-    {
-        graph_globals.set_apply_transforms(at);
-        n.geometry()->set_transform(t);
-        graph_globals.set_apply_transforms(KSV3_AT_STATUS_1);
-    }
-    static KSV3_transform_3d shift(double y)
-    {
-        KSV3_transform_3d t;
-        t.set_translation(KSV3_vec_3d(0, y, 0));
-        return t;
-    }
-};
+using solved_status = graph_test::g_node_host_fixture;
 
 TEST_F(solved_status, JiggledSolutionDecidesWellOrUnderDefined)
 {
@@ -50,9 +22,9 @@ TEST_F(solved_status, JiggledSolutionDecidesWellOrUnderDefined)
         std::int32_t bits;
     } rows[] = {
         {"line unmoved", KSV3_GT_LINE, KSV3_transform_3d(), 0},
-        {"line shifted across", KSV3_GT_LINE, shift(1), 0x2},
+        {"line shifted across", KSV3_GT_LINE, shift(0, 1), 0x2},
         {"line turned", KSV3_GT_LINE, turn, 0x3},
-        {"point moved", KSV3_GT_POINT, shift(0.5), 0x2},
+        {"point moved", KSV3_GT_POINT, shift(0, 0.5), 0x2},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -81,7 +53,7 @@ TEST_F(solved_status, UnjiggledNodeKeepsItsStatusAndTakesItsTypeBits)
     for (const row& r : rows) {
         SCOPED_TRACE(r.type);
         KSV3_g_node& n = node_on(r.h, r.type);
-        move(n, KSV3_AT_STATUS_3, shift(3)); // not looked at
+        move(n, KSV3_AT_STATUS_3, shift(0, 3)); // not looked at
         n.set_status(KSV3_NS_RESOLVED);
         n.set_int_underdef_status(0x7);
         n.set_solved_status();
@@ -98,7 +70,7 @@ TEST_F(solved_status, TightAccuracyUsesTheFineTolerances)
     for (const bool tight : {false, true}) {
         SCOPED_TRACE(tight);
         KSV3_g_node& n = node_on(host.add_point({1, 2, 3}), KSV3_GT_POINT);
-        move(n, KSV3_AT_STATUS_3, shift(small));
+        move(n, KSV3_AT_STATUS_3, shift(0, small));
         for (const KSV3_at_status at : {KSV3_AT_STATUS_1, KSV3_AT_STATUS_3}) {
             graph_globals.set_apply_transforms(at);
             n.set_compute_accuracy(tight ? 4 : 1);
@@ -115,7 +87,7 @@ TEST_F(solved_status, WithinBoundsWhenTheJiggledDimensionSolutionStays)
     for (const double moved : {0.0, 1.0}) {
         SCOPED_TRACE(moved);
         KSV3_g_node& n = node_on(host.add_point({0, 0, 0}), KSV3_GT_POINT);
-        move(n, KSV3_AT_STATUS_4, shift(moved));
+        move(n, KSV3_AT_STATUS_4, shift(0, moved));
         n.set_status(KSV3_NS_UNDER_DEFINED);
         n.set_within_bounds_status();
         EXPECT_EQ(n.status(), moved == 0.0 ? KSV3_NS_WITHIN_BOUNDS : KSV3_NS_UNDER_DEFINED);
