@@ -15,6 +15,7 @@
 #include <vector>
 
 class KSV3_base_frustum;
+class KSV3_d_node;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
@@ -27,6 +28,17 @@ struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
+enum KSV3_dimension_to : int;
+enum KSV3_alias_type : std::int32_t;
+
+// How two directed geometries lie: parallel with the alignment unknown, not
+// known parallel (or not directed), aligned or anti-aligned.
+enum KSV3_parallel_aligned : std::int32_t {
+    KSV3_PA_PARALLEL = 0,
+    KSV3_PA_NOT_PARALLEL = 1,
+    KSV3_PA_ALIGNED = 2,
+    KSV3_PA_ANTI_ALIGNED = 3
+};
 
 class KSV3_g_node : public KSV3_basic_g_node {
 public:
@@ -173,6 +185,55 @@ public:
     // effectively fixed node); each dimension on such a way becomes
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
+
+    // --- relations to other nodes -----------------------------------------------------
+    // From the class numbers in the geometries; a node is always same-centred
+    // and identical with itself, parallel with itself when directed.
+    virtual bool parallel(const KSV3_g_node& other) const;
+    bool same_centre(const KSV3_g_node& other) const;
+    bool true_identical(const KSV3_g_node& other) const;
+    bool equal_radius(const KSV3_g_node& other) const;
+    bool equal_half_angle(const KSV3_g_node& other) const;
+    // Whether other's type can share this node's kind of centre.
+    bool same_centre_type(const KSV3_g_node& other) const;
+    // Both directed and joined by a perpendicular bond, directly or across
+    // parallel bonds.
+    bool perpendicular(const KSV3_g_node& other) const;
+    // From the direction alignment classes under the aliases.
+    KSV3_parallel_aligned parallel_aligned(const KSV3_g_node& other, KSV3_alias_type alias,
+                                           KSV3_alias_type other_alias) const;
+    // As parallel_aligned, the two directions deciding what the classes leave open.
+    KSV3_parallel_aligned geometric_parallel_aligned(const KSV3_g_node& other, KSV3_alias_type alias,
+                                                     KSV3_alias_type other_alias) const;
+    // +1 aligned, -1 anti-aligned, 0 otherwise.
+    std::int32_t parallel_alignment_sign(const KSV3_g_node& other, KSV3_alias_type alias,
+                                         KSV3_alias_type other_alias) const;
+    bool anti_aligned(const KSV3_g_node& other) const;
+    // The dimension of the first link to other (of any kind; a tangency; a
+    // plain concentricity whose partner is same-centred with other), null
+    // when none.
+    KSV3_d_node* constrained_to(const KSV3_g_node& other) const;
+    KSV3_d_node* tangent_bond(const KSV3_g_node& other) const;
+    KSV3_d_node* concentric_bond(const KSV3_g_node& other) const;
+    // A plain coincidence with other, reached across same-centre bonds; a
+    // perpendicularity with other, reached across parallel bonds.
+    KSV3_d_node* constrained_coi(const KSV3_g_node& other) const;
+    KSV3_d_node* constrained_perpendicular(const KSV3_g_node& other) const;
+    // The first node of mine (up to a null) that is in theirs or identical
+    // by class with one of them; null when none.
+    static KSV3_g_node* find_common_geometry(const KSV3_g_node_stack& mine, const KSV3_g_node_stack& theirs);
+    // Neither point, line nor plane.
+    bool has_constrainable_components() const noexcept;
+    // In a set: still a member of it; otherwise any link, or any link that is
+    // neither redundant nor passive with a redundant partner.
+    bool has_external_bonds() const;
+    bool has_non_redundant_external_bonds() const;
+    // A renormalised dimension from a set among the links before the passive ones.
+    bool find_from_set_bond() const;
+    // What a dimension on component measures of this node.
+    virtual KSV3_dimension_to dim_to(std::uint32_t component) const;
+    // Copies of the same original, of the same type.
+    bool common_parent(KSV3_g_node& other);
 
     // --- transforms ----------------------------------------------------------------
     // Pushes the present transform and internal freedoms; always true.
