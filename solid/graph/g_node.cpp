@@ -70,35 +70,6 @@ void KSV3_g_node::set_frustum(KSV3_base_frustum* frustum) noexcept
         m_geometry->set_frustum(frustum);
 }
 
-namespace {
-
-// Erases the dimension of each link of list until the list is empty.
-void erase_dimensions_on(KSV3_node_list* list)
-{
-    while (list != nullptr && !list->empty())
-        static_cast<KSV3_h_node*>(list->head())->d_node()->erase();
-}
-
-} // namespace
-
-void KSV3_g_node::erase()
-{
-    // Pruned dimensions are restored into the graph first, then erased with
-    // the others; a dimension whose restore leaves its link pruned is erased
-    // where it is.
-    while (KSV3_node_list* pruned = pruned_h_list()) {
-        if (pruned->empty())
-            break;
-        KSV3_h_node* link = static_cast<KSV3_h_node*>(pruned->head());
-        link->d_node()->restore();
-        if (link->owner() == pruned)
-            link->d_node()->erase();
-    }
-    erase_dimensions_on(h_list());
-    erase_dimensions_on(dormant_h_list());
-    KSV3_basic_g_node::erase();
-}
-
 void KSV3_g_node::set_partition_copy_of(KSV3_g_node* original)
 {
     m_copy_data = std::make_unique<KSV3_partition_copy_g_node_data>(this, original);

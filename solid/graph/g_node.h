@@ -53,8 +53,22 @@ public:
     ~KSV3_g_node() override;
 
     KSV3_g_node* gnode() override { return this; }
-    // Takes the dimensions that end on the node with it.
+    // Takes the dimensions on every one of its link lists with it (pruned ones
+    // restored first), tells the host of geometry it added and empties the
+    // effectively-fixed list.
     void erase() override;
+    // End of a solve: a node of the solver's own is erased (false; the node
+    // is gone); any other drops its per-solve lists (true).
+    virtual bool clean_up();
+    void clean_up_eff_list();
+    // The main link list in state order with as many active links as counted;
+    // passive links only when allowed.
+    bool check_h_list(bool allow_passive) const;
+    // Back to under-defined; the dimensions on the active links restore their subgraphs.
+    void restore_graph();
+    void restore_subgraphs();
+    // Refreshes the geometry's cache and the set's; whether anything changed.
+    bool update_cache(bool report_change, bool second);
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
     // The host's geometry is read through another pointer and frustum from
