@@ -27,7 +27,10 @@ class KSV3_transform_3d;
 struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
+class KSV3_h_node;
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
+using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
+using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
 enum KSV3_dimension_to : int;
 enum KSV3_alias_type : std::int32_t;
 
@@ -249,6 +252,32 @@ public:
     // Copies of the same original, of the same type.
     bool common_parent(KSV3_g_node& other);
 
+    // --- searches through identical, same-centre and parallel bonds -----------------
+    // The member of this node's class that carries the class's other bonds (a
+    // fixed, not dragged one first); the node itself when none does. The
+    // parallel form falls back to a fixed parallel member.
+    KSV3_g_node* identical_with_bonds();
+    KSV3_g_node* same_centre_with_bonds();
+    KSV3_g_node* parallel_with_bonds();
+    // A fixed member reached through identity, same-centre or parallel
+    // bonds; with not_dragged only one fixed and not dragged; with same_graph
+    // only one of this node's graph. Null when none.
+    KSV3_g_node* fixed_identical(bool not_dragged);
+    KSV3_g_node* fixed_same_centre(bool not_dragged);
+    KSV3_g_node* fixed_parallel(bool not_dragged, bool same_graph);
+    // The bonds of a chain to other through parallel (same-centre) bonds,
+    // the one nearest other pushed first; false and nothing pushed when none.
+    bool stack_parallels_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
+    bool stack_same_centres_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
+    // The links of the same-centre class to the rest of the graph; with a
+    // type only those of it (coincident-like ones for COINCIDENT and
+    // CONCENTRIC), with include_redundant the redundant ones too.
+    void store_all_active(KSV3_h_node_stack& stack);
+    void store_all_active(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    // The links of the identity class to the rest of the graph; redundant
+    // ones go to redundant_stack when one is given.
+    void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+
     // --- transforms ----------------------------------------------------------------
     // Pushes the present transform and internal freedoms; always true.
     virtual bool save_transform();
@@ -310,6 +339,21 @@ private:
     // Class number of the internal freedom measured by type; 0 when none.
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
+    // Steps of the searches; visited holds the nodes met.
+    KSV3_g_node* find_with_bonds(KSV3_g_node_stack& visited, bool identity);
+    KSV3_g_node* find_parallel_with_bonds(KSV3_g_node_stack& visited);
+    KSV3_g_node* fixed_through(KSV3_g_node_stack& visited, const KSV3_d_node* from, bool not_dragged, bool identity);
+    KSV3_g_node* fixed_parallel_nc(KSV3_g_node_stack& visited, const KSV3_d_node* from, const KSV3_g_node& origin,
+                                   bool not_dragged, bool same_graph);
+    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_g_node_stack& visited,
+                       const KSV3_d_node* from, bool parallels);
+    void store_same_centre_links(KSV3_h_node_stack& stack, KSV3_g_node_stack& visited, const KSV3_d_node* from,
+                                 const dimension_type* type, bool include_redundant);
+    void store_identical_links(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
+                               KSV3_g_node_stack& visited, const KSV3_d_node* from);
+    // The strict type filter: the type itself, or for COINCIDENT and
+    // CONCENTRIC a plain coincident-like dimension.
+    static bool strict_type_match(KSV3_d_node* d, dimension_type type);
     // Internal freedoms a saved transform keeps in partition.
     std::int32_t saved_internal_freedoms(const KSV3_partition* partition) const;
 
