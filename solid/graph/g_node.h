@@ -16,6 +16,7 @@
 
 class KSV3_base_frustum;
 class KSV3_d_node;
+class KSV3_dir_3d;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
@@ -278,6 +279,18 @@ public:
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
 
+    // --- jiggling ------------------------------------------------------------------
+    // Moves the current (jiggled) copy by the jiggle of scale: turned and
+    // shifted (shifted only with identity_rotation; the shift turned towards
+    // preferred when it points away), about the node's own position where the
+    // local-jiggle setting applies; with internal the internal freedoms are
+    // offset too. negate_angle turns the other way, reverse undoes it all.
+    void jiggle(double scale, bool internal, bool identity_rotation, const KSV3_dir_3d* preferred,
+                bool negate_angle, bool reverse);
+    // The jiggle stage's step: a node that is free (or spline-fixed) and in
+    // no set takes the iterator's factor and is jiggled; whether it was.
+    bool jiggle_g_node(const KSV3_jiggle_iterator& jiggler);
+
     // --- transforms ----------------------------------------------------------------
     // Pushes the present transform and internal freedoms; always true.
     virtual bool save_transform();
@@ -339,6 +352,8 @@ private:
     // Class number of the internal freedom measured by type; 0 when none.
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
+    // Ordinary geometry jiggled about its own position by the user's setting.
+    bool jiggles_about_value() const;
     // Steps of the searches; visited holds the nodes met.
     KSV3_g_node* find_with_bonds(KSV3_g_node_stack& visited, bool identity);
     KSV3_g_node* find_parallel_with_bonds(KSV3_g_node_stack& visited);
