@@ -331,6 +331,19 @@ public:
     // The dimension type that measures internal freedom index.
     dimension_type internal_freedom_type(std::int32_t index) const noexcept;
     virtual bool internal_freedoms_can_be_dragged() const;
+    // The geometry's present value of internal freedom index, and setting it.
+    virtual double measured_internal_freedom(std::int32_t index) const;
+    virtual void set_internal_freedom(std::int32_t index, double value);
+    // Sets the radius, the minor or major radius, the half angle or the
+    // pattern value, as the type has; nothing for other types.
+    void set_internal_freedom_value(bool minor, double value);
+    // A fixed (or set-held) circle, cylinder, sphere or torus with a radius
+    // below the linear resolution.
+    bool invalid_internal_freedoms() const;
+    // Whether a bond constrains an internal freedom: a value-node link, or
+    // an active non-angular dimension from outside a set that measures the
+    // geometry itself.
+    bool internal_freedom_bond() const;
     virtual bool include_in_dof_count() const;
     virtual bool include_in_rigid_body_count() const;
     // Every internal freedom in the same class as the other node's.
