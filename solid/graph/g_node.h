@@ -204,6 +204,15 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
+    // --- components ------------------------------------------------------------------
+    // The components in which the node takes part in type classes, by type,
+    // and the component standing for the whole geometry (0 for none).
+    std::int32_t n_sub_classes() const noexcept;
+    std::uint32_t sub_class(std::int32_t index) const noexcept;
+    std::uint32_t g_comp() const noexcept;
+    // The internal under-defined bits that belong to component.
+    std::int32_t solved_status_component_bits(std::uint32_t component) const;
+
     // --- relations to other nodes -----------------------------------------------------
     // From the class numbers in the geometries; a node is always same-centred
     // and identical with itself, parallel with itself when directed.
