@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class KSV3_all_connected_data;
 class KSV3_base_frustum;
 class KSV3_d_node;
 class KSV3_dir_3d;
@@ -178,6 +179,14 @@ public:
     // Whether the node's host status agrees with the host statuses of its
     // dimensions and of its set.
     bool check_status() const;
+    // Every geometry node connected to this one through links that walker
+    // follows is visited once, this one first.
+    void all_connected(KSV3_all_connected_data& walker);
+    // Every node connected to the geometry node of each link takes code.
+    static void not_consistent_propagation(const KSV3_h_node_stack& links, KSV3_node_status code);
+    // With rigid-to-fixed on, what is connected at this node's depth or
+    // deeper is marked computed from weak support.
+    void set_failed_ancestor();
     // Components that moved between the normal and the jiggled solution.
     std::int32_t int_underdef_status() const noexcept { return m_int_underdef_status; }
     void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }
