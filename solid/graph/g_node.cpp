@@ -29,6 +29,7 @@ KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::
 
 KSV3_g_node::~KSV3_g_node()
 {
+    remove_all_angular();
     if (m_eff_list != nullptr)
         m_eff_list->erase_list_members();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class KSV3_all_connected_data;
+class KSV3_angular_g_node;
 class KSV3_base_frustum;
 class KSV3_d_node;
 class KSV3_dir_3d;
@@ -213,6 +214,19 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
+    // --- views of the node ---------------------------------------------------------
+    // The node this one is a view of (for angular and radial nodes), else null.
+    virtual KSV3_g_node* whole_node() const { return nullptr; }
+    // The angular views of this node, each recorded once on its angular list
+    // (made on first use); erasing an entry frees the view from it.
+    KSV3_node_list* ag_list() const noexcept { return m_ag_list.get(); }
+    void add_angular(KSV3_angular_g_node* angular);
+    void remove_angular(KSV3_angular_g_node* angular);
+    void remove_all_angular();
+    // The radial view of this node, null when none.
+    KSV3_g_node* radial_node() const noexcept { return m_radial_node; }
+    void set_radial_node(KSV3_g_node* node) noexcept { m_radial_node = node; }
+
     // --- components ------------------------------------------------------------------
     // The components in which the node takes part in type classes, by type,
     // and the component standing for the whole geometry (0 for none).
@@ -370,6 +384,10 @@ public:
     // node's freedom measured by other_type.
     bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
 
+protected:
+    // A view of original: copied from its original, with its host move, depths.
+    void become_view_of(KSV3_g_node& original);
+
 private:
     // Resolutions, or the fine pair when both solutions were computed to the
     // tight accuracy grade.
@@ -406,6 +424,8 @@ private:
     std::unique_ptr<KSV3_geometry> m_geometry;
     std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
     std::unique_ptr<KSV3_move_transform> m_move;          // null but while the host moves the node
+    std::unique_ptr<KSV3_node_list> m_ag_list;            // owns its entries; null until used
+    KSV3_g_node* m_radial_node = nullptr;                 // not owned
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;

@@ -16,6 +16,12 @@ void KSV3_g_node::all_connected(KSV3_all_connected_data& walker)
         KSV3_g_node* node = nullptr;
         to_visit.pop(&node);
         walker.visit(*node);
+        // A view reaches the whole it stands for.
+        KSV3_g_node* whole = node->whole_node();
+        if (whole != nullptr && !visited.contains(whole)) {
+            visited.push(whole);
+            to_visit.push(whole);
+        }
         for (KSV3_node_iter it(node->h_list()); it.cur() != nullptr; it.next()) {
             const auto* link = static_cast<const KSV3_h_node*>(it.cur());
             KSV3_g_node* far = link->other() != nullptr ? link->other()->gnode() : nullptr;
