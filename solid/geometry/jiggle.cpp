@@ -54,7 +54,7 @@ void KSV3_random_translation(double a, double s, KSV3_vec_3d* out)
     *out = KSV3_vec_3d(s * 1.23456789 * a, (1 - 0.5 * a) * s * 1.87654321, s * 1.29384756 * (1.5 - a));
 }
 
-void jiggle_transform(const KSV3_g3_globals* globals, const KSV3_vec_3d* centre, int n, bool want_radius,
+void jiggle_transform(const KSV3_g3_globals* globals, const KSV3_vec_3d* centre, double n, bool want_radius,
                       bool translation_only, KSV3_transform_3d* transform, double* radius, const KSV3_dir_3d* avoid,
                       bool reverse_angle, bool reverse_all)
 {

@@ -18,10 +18,10 @@ double jiggle_scale(const KSV3_g3_globals* globals);
 double KSV3_jiggle_radius_value(const KSV3_g3_globals* globals, double n);
 // A translation of attempt a at scale s, in no special direction.
 void KSV3_random_translation(double a, double s, KSV3_vec_3d* out);
-// The jiggle of attempt n: a turn about a fixed skew axis through centre +
+// The jiggle of attempt (or scale) n: a turn about a fixed skew axis through centre +
 // shift (or a shift alone), and a radius change when wanted. A shift that
 // points away from avoid is turned halfway towards it. Null outputs are
 // not computed.
-void jiggle_transform(const KSV3_g3_globals* globals, const KSV3_vec_3d* centre, int n, bool want_radius,
+void jiggle_transform(const KSV3_g3_globals* globals, const KSV3_vec_3d* centre, double n, bool want_radius,
                       bool translation_only, KSV3_transform_3d* transform, double* radius, const KSV3_dir_3d* avoid,
                       bool reverse_angle, bool reverse_all);

@@ -421,6 +421,16 @@ KSV3_node_list* KSV3_basic_g_node::verify_h4_list()
     return verify(m_h4_list, "h4_list");
 }
 
+KSV3_node_list* KSV3_basic_g_node::verify_pruned_h_list()
+{
+    return verify(m_pruned_h_list, "pruned_h_list");
+}
+
+KSV3_node_list* KSV3_basic_g_node::verify_dormant_h_list()
+{
+    return verify(m_dormant_h_list, "dormant_h_list");
+}
+
 KSV3_node_list* KSV3_basic_g_node::verify_dormant_hr_list()
 {
     return verify(m_dormant_hr_list, "dormant_hr_list");

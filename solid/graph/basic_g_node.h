@@ -296,6 +296,11 @@ public:
     // End links of the dimensions bonded to this node.
     KSV3_node_list* h_list() noexcept { return &m_h_list; }
     const KSV3_node_list* h_list() const noexcept { return &m_h_list; }
+    // End links of pruned and of dormant dimensions; each list made on first use.
+    KSV3_node_list* verify_pruned_h_list();
+    KSV3_node_list* pruned_h_list() const noexcept { return m_pruned_h_list.get(); }
+    KSV3_node_list* verify_dormant_h_list();
+    KSV3_node_list* dormant_h_list() const noexcept { return m_dormant_h_list.get(); }
     // The links of the node in the graph of dimensions; null until verified.
     KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
     // Creates the graph-link list when the node has none.
@@ -374,6 +379,8 @@ private:
     KSV3_node_list m_h_list;
     std::unique_ptr<KSV3_graph_h_node_list> m_graph_h_list; // owned; null until verified
     KSV3_delayed_resolve* m_delayed_resolve = nullptr;      // not owned
+    std::unique_ptr<KSV3_node_list> m_pruned_h_list;
+    std::unique_ptr<KSV3_node_list> m_dormant_h_list;
     std::unique_ptr<KSV3_node_list> m_h3_list;
     std::unique_ptr<KSV3_node_list> m_hr_list;
     std::unique_ptr<KSV3_node_list> m_h4_list;

@@ -602,7 +602,9 @@ void KSV3_d_node::erase()
     if (m_graph_node != nullptr)
         m_graph_node->erase();
     if (m_end != nullptr) {
-        m_end->other()->erase();
+        // The other link may have gone before: erasing a link clears its partner.
+        if (KSV3_h_node* other = m_end->other())
+            other->erase();
         m_end->erase();
         m_end = nullptr;
     }

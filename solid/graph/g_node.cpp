@@ -5,6 +5,7 @@
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node_transforms.h"
 #include "solid/graph/h_node.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
@@ -28,6 +29,7 @@ KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::
 
 KSV3_g_node::~KSV3_g_node()
 {
+    remove_all_angular();
     if (m_eff_list != nullptr)
         m_eff_list->erase_list_members();
 }
@@ -67,13 +69,6 @@ void KSV3_g_node::set_frustum(KSV3_base_frustum* frustum) noexcept
 {
     if (m_geometry)
         m_geometry->set_frustum(frustum);
-}
-
-void KSV3_g_node::erase()
-{
-    while (!h_list()->empty())
-        static_cast<KSV3_h_node*>(h_list()->head())->d_node()->erase();
-    KSV3_basic_g_node::erase();
 }
 
 void KSV3_g_node::set_partition_copy_of(KSV3_g_node* original)

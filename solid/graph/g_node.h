@@ -12,13 +12,39 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class KSV3_all_connected_data;
+class KSV3_angular_g_node;
 class KSV3_base_frustum;
+class KSV3_d_node;
+class KSV3_dir_3d;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
+class KSV3_flag;
+class KSV3_partition;
+class KSV3_transform_3d;
+struct KSV3_move_transform;
+struct KSV3_saved_transform;
+
+class KSV3_h_node;
+using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
+using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
+using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
+enum KSV3_dimension_to : int;
+enum KSV3_alias_type : std::int32_t;
+
+// How two directed geometries lie: parallel with the alignment unknown, not
+// known parallel (or not directed), aligned or anti-aligned.
+enum KSV3_parallel_aligned : std::int32_t {
+    KSV3_PA_PARALLEL = 0,
+    KSV3_PA_NOT_PARALLEL = 1,
+    KSV3_PA_ALIGNED = 2,
+    KSV3_PA_ANTI_ALIGNED = 3
+};
 
 class KSV3_g_node : public KSV3_basic_g_node {
 public:
@@ -33,8 +59,22 @@ public:
     ~KSV3_g_node() override;
 
     KSV3_g_node* gnode() override { return this; }
-    // Takes the dimensions that end on the node with it.
+    // Takes the dimensions on every one of its link lists with it (pruned ones
+    // restored first), tells the host of geometry it added and empties the
+    // effectively-fixed list.
     void erase() override;
+    // End of a solve: a node of the solver's own is erased (false; the node
+    // is gone); any other drops its per-solve lists (true).
+    virtual bool clean_up();
+    void clean_up_eff_list();
+    // The main link list in state order with as many active links as counted;
+    // passive links only when allowed.
+    bool check_h_list(bool allow_passive) const;
+    // Back to under-defined; the dimensions on the active links restore their subgraphs.
+    void restore_graph();
+    void restore_subgraphs();
+    // Refreshes the geometry's cache and the set's; whether anything changed.
+    bool update_cache(bool report_change, bool second);
     // The host's pointer for the geometry, null when the node has none.
     void* application_pointer() const override;
     // The host's geometry is read through another pointer and frustum from
@@ -145,6 +185,14 @@ public:
     // Whether the node's host status agrees with the host statuses of its
     // dimensions and of its set.
     bool check_status() const;
+    // Every geometry node connected to this one through links that walker
+    // follows is visited once, this one first.
+    void all_connected(KSV3_all_connected_data& walker);
+    // Every node connected to the geometry node of each link takes code.
+    static void not_consistent_propagation(const KSV3_h_node_stack& links, KSV3_node_status code);
+    // With rigid-to-fixed on, what is connected at this node's depth or
+    // deeper is marked computed from weak support.
+    void set_failed_ancestor();
     // Components that moved between the normal and the jiggled solution.
     std::int32_t int_underdef_status() const noexcept { return m_int_underdef_status; }
     void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }
@@ -155,6 +203,156 @@ public:
     void record_previous_output_status() noexcept override;
     void restore_previous_output_status() noexcept override;
     void toggle_status(KSV3_undo_mode mode) override;
+    // Well- or under-defined from the difference between the jiggled and the
+    // normal solution; a node not computed in the jiggled solve only takes
+    // the under-defined bits of its type. Special nodes but sets and
+    // relative transforms are left alone.
+    virtual void set_solved_status();
+    // An under-defined node whose jiggled-dimension solution equals its
+    // normal one is within bounds.
+    void set_within_bounds_status();
+    // Statuses of the dimensions on the pruned list from their two ends.
+    void set_pruned_statuses();
+    // Whether a fixed node without flag is reached from here through links
+    // whose partner is passive (through effectively-fixing links for an
+    // effectively fixed node); each dimension on such a way becomes
+    // over-defined. With angular_only only angular dimensions are followed.
+    bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
+
+    // --- views of the node ---------------------------------------------------------
+    // The node this one is a view of (for angular and radial nodes), else null.
+    virtual KSV3_g_node* whole_node() const { return nullptr; }
+    // The angular views of this node, each recorded once on its angular list
+    // (made on first use); erasing an entry frees the view from it.
+    KSV3_node_list* ag_list() const noexcept { return m_ag_list.get(); }
+    void add_angular(KSV3_angular_g_node* angular);
+    void remove_angular(KSV3_angular_g_node* angular);
+    void remove_all_angular();
+    // The radial view of this node, null when none.
+    KSV3_g_node* radial_node() const noexcept { return m_radial_node; }
+    void set_radial_node(KSV3_g_node* node) noexcept { m_radial_node = node; }
+
+    // --- components ------------------------------------------------------------------
+    // The components in which the node takes part in type classes, by type,
+    // and the component standing for the whole geometry (0 for none).
+    std::int32_t n_sub_classes() const noexcept;
+    std::uint32_t sub_class(std::int32_t index) const noexcept;
+    std::uint32_t g_comp() const noexcept;
+    // The internal under-defined bits that belong to component.
+    std::int32_t solved_status_component_bits(std::uint32_t component) const;
+
+    // --- relations to other nodes -----------------------------------------------------
+    // From the class numbers in the geometries; a node is always same-centred
+    // and identical with itself, parallel with itself when directed.
+    virtual bool parallel(const KSV3_g_node& other) const;
+    bool same_centre(const KSV3_g_node& other) const;
+    bool true_identical(const KSV3_g_node& other) const;
+    bool equal_radius(const KSV3_g_node& other) const;
+    bool equal_half_angle(const KSV3_g_node& other) const;
+    // Whether other's type can share this node's kind of centre.
+    bool same_centre_type(const KSV3_g_node& other) const;
+    // Both directed and joined by a perpendicular bond, directly or across
+    // parallel bonds.
+    bool perpendicular(const KSV3_g_node& other) const;
+    // From the direction alignment classes under the aliases.
+    KSV3_parallel_aligned parallel_aligned(const KSV3_g_node& other, KSV3_alias_type alias,
+                                           KSV3_alias_type other_alias) const;
+    // As parallel_aligned, the two directions deciding what the classes leave open.
+    KSV3_parallel_aligned geometric_parallel_aligned(const KSV3_g_node& other, KSV3_alias_type alias,
+                                                     KSV3_alias_type other_alias) const;
+    // +1 aligned, -1 anti-aligned, 0 otherwise.
+    std::int32_t parallel_alignment_sign(const KSV3_g_node& other, KSV3_alias_type alias,
+                                         KSV3_alias_type other_alias) const;
+    bool anti_aligned(const KSV3_g_node& other) const;
+    // The dimension of the first link to other (of any kind; a tangency; a
+    // plain concentricity whose partner is same-centred with other), null
+    // when none.
+    KSV3_d_node* constrained_to(const KSV3_g_node& other) const;
+    KSV3_d_node* tangent_bond(const KSV3_g_node& other) const;
+    KSV3_d_node* concentric_bond(const KSV3_g_node& other) const;
+    // A plain coincidence with other, reached across same-centre bonds; a
+    // perpendicularity with other, reached across parallel bonds.
+    KSV3_d_node* constrained_coi(const KSV3_g_node& other) const;
+    KSV3_d_node* constrained_perpendicular(const KSV3_g_node& other) const;
+    // The first node of mine (up to a null) that is in theirs or identical
+    // by class with one of them; null when none.
+    static KSV3_g_node* find_common_geometry(const KSV3_g_node_stack& mine, const KSV3_g_node_stack& theirs);
+    // Neither point, line nor plane.
+    bool has_constrainable_components() const noexcept;
+    // In a set: still a member of it; otherwise any link, or any link that is
+    // neither redundant nor passive with a redundant partner.
+    bool has_external_bonds() const;
+    bool has_non_redundant_external_bonds() const;
+    // A renormalised dimension from a set among the links before the passive ones.
+    bool find_from_set_bond() const;
+    // What a dimension on component measures of this node.
+    virtual KSV3_dimension_to dim_to(std::uint32_t component) const;
+    // Copies of the same original, of the same type.
+    bool common_parent(KSV3_g_node& other);
+
+    // --- searches through identical, same-centre and parallel bonds -----------------
+    // The member of this node's class that carries the class's other bonds (a
+    // fixed, not dragged one first); the node itself when none does. The
+    // parallel form falls back to a fixed parallel member.
+    KSV3_g_node* identical_with_bonds();
+    KSV3_g_node* same_centre_with_bonds();
+    KSV3_g_node* parallel_with_bonds();
+    // A fixed member reached through identity, same-centre or parallel
+    // bonds; with not_dragged only one fixed and not dragged; with same_graph
+    // only one of this node's graph. Null when none.
+    KSV3_g_node* fixed_identical(bool not_dragged);
+    KSV3_g_node* fixed_same_centre(bool not_dragged);
+    KSV3_g_node* fixed_parallel(bool not_dragged, bool same_graph);
+    // The bonds of a chain to other through parallel (same-centre) bonds,
+    // the one nearest other pushed first; false and nothing pushed when none.
+    bool stack_parallels_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
+    bool stack_same_centres_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
+    // The links of the same-centre class to the rest of the graph; with a
+    // type only those of it (coincident-like ones for COINCIDENT and
+    // CONCENTRIC), with include_redundant the redundant ones too.
+    void store_all_active(KSV3_h_node_stack& stack);
+    void store_all_active(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    // The links of the identity class to the rest of the graph; redundant
+    // ones go to redundant_stack when one is given.
+    void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+
+    // --- jiggling ------------------------------------------------------------------
+    // Moves the current (jiggled) copy by the jiggle of scale: turned and
+    // shifted (shifted only with identity_rotation; the shift turned towards
+    // preferred when it points away), about the node's own position where the
+    // local-jiggle setting applies; with internal the internal freedoms are
+    // offset too. negate_angle turns the other way, reverse undoes it all.
+    void jiggle(double scale, bool internal, bool identity_rotation, const KSV3_dir_3d* preferred,
+                bool negate_angle, bool reverse);
+    // The jiggle stage's step: a node that is free (or spline-fixed) and in
+    // no set takes the iterator's factor and is jiggled; whether it was.
+    bool jiggle_g_node(const KSV3_jiggle_iterator& jiggler);
+
+    // --- transforms ----------------------------------------------------------------
+    // Pushes the present transform and internal freedoms; always true.
+    virtual bool save_transform();
+    // Pops the latest saved record back onto the geometry; nothing when none.
+    virtual void restore_transform();
+    virtual void delete_saved_transform();
+    std::int32_t n_saved_transforms() const noexcept;
+    virtual void set_at_identity();
+    virtual void reset_all_transforms();
+    // The solved transform of a numerical solve, with the internal values
+    // (null: none) as offsets.
+    virtual void canonical_transform(const KSV3_transform_3d& transform, const double* internal, bool for_set);
+    // Whether the geometry moved further than the partition's wild box allows.
+    virtual bool has_wild_transform() const;
+    // The host's move: made on first use, composed, applied and dropped.
+    KSV3_move_transform* move() const noexcept { return m_move.get(); }
+    void start_move();
+    void end_move() noexcept;
+    void concatenate_to_move(const KSV3_transform_3d& transform);
+    void concatenate_to_move(double increment, std::int32_t index);
+    void concatenate_move_to_transform();
+    void set_transform_to_move();
+    // What moves with the node: its original set for a member of a rigid
+    // set, else the node.
+    KSV3_g_node* transform_object();
 
     // --- freedoms ----------------------------------------------------------------
     // Rigid-body freedoms left to solve: none while fixed.
@@ -170,6 +368,19 @@ public:
     // The dimension type that measures internal freedom index.
     dimension_type internal_freedom_type(std::int32_t index) const noexcept;
     virtual bool internal_freedoms_can_be_dragged() const;
+    // The geometry's present value of internal freedom index, and setting it.
+    virtual double measured_internal_freedom(std::int32_t index) const;
+    virtual void set_internal_freedom(std::int32_t index, double value);
+    // Sets the radius, the minor or major radius, the half angle or the
+    // pattern value, as the type has; nothing for other types.
+    void set_internal_freedom_value(bool minor, double value);
+    // A fixed (or set-held) circle, cylinder, sphere or torus with a radius
+    // below the linear resolution.
+    bool invalid_internal_freedoms() const;
+    // Whether a bond constrains an internal freedom: a value-node link, or
+    // an active non-angular dimension from outside a set that measures the
+    // geometry itself.
+    bool internal_freedom_bond() const;
     virtual bool include_in_dof_count() const;
     virtual bool include_in_rigid_body_count() const;
     // Every internal freedom in the same class as the other node's.
@@ -178,11 +389,48 @@ public:
     // node's freedom measured by other_type.
     bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
 
+protected:
+    // A view of original: copied from its original, with its host move, depths.
+    void become_view_of(KSV3_g_node& original);
+
 private:
+    // Resolutions, or the fine pair when both solutions were computed to the
+    // tight accuracy grade.
+    void solved_status_tolerances(double& linear, double& angular) const;
+    // The component bits in which the solution under first differs from
+    // the one under second.
+    std::int32_t solutions_differ_res(KSV3_at_status first, KSV3_at_status second, double linear,
+                                      double angular) const;
+    // A node of no geometry kind, but for sets and relative transforms.
+    bool special_for_status() const noexcept;
     // Class number of the internal freedom measured by type; 0 when none.
     std::int32_t internal_freedom_class(dimension_type type) const noexcept;
 
+    // Ordinary geometry jiggled about its own position by the user's setting.
+    bool jiggles_about_value() const;
+    // Steps of the searches; visited holds the nodes met.
+    KSV3_g_node* find_with_bonds(KSV3_g_node_stack& visited, bool identity);
+    KSV3_g_node* find_parallel_with_bonds(KSV3_g_node_stack& visited);
+    KSV3_g_node* fixed_through(KSV3_g_node_stack& visited, const KSV3_d_node* from, bool not_dragged, bool identity);
+    KSV3_g_node* fixed_parallel_nc(KSV3_g_node_stack& visited, const KSV3_d_node* from, const KSV3_g_node& origin,
+                                   bool not_dragged, bool same_graph);
+    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_g_node_stack& visited,
+                       const KSV3_d_node* from, bool parallels);
+    void store_same_centre_links(KSV3_h_node_stack& stack, KSV3_g_node_stack& visited, const KSV3_d_node* from,
+                                 const dimension_type* type, bool include_redundant);
+    void store_identical_links(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
+                               KSV3_g_node_stack& visited, const KSV3_d_node* from);
+    // The strict type filter: the type itself, or for COINCIDENT and
+    // CONCENTRIC a plain coincident-like dimension.
+    static bool strict_type_match(KSV3_d_node* d, dimension_type type);
+    // Internal freedoms a saved transform keeps in partition.
+    std::int32_t saved_internal_freedoms(const KSV3_partition* partition) const;
+
     std::unique_ptr<KSV3_geometry> m_geometry;
+    std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
+    std::unique_ptr<KSV3_move_transform> m_move;          // null but while the host moves the node
+    std::unique_ptr<KSV3_node_list> m_ag_list;            // owns its entries; null until used
+    KSV3_g_node* m_radial_node = nullptr;                 // not owned
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;

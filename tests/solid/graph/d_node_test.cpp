@@ -68,6 +68,11 @@ TEST_F(d_node_fixture, EndStatePredicatesNeedBothEnds)
     d->end_a()->make_dormant();
     d->end_o()->make_dormant();
     EXPECT_TRUE(d->dormant());
+    // Only an active link can become redundant.
+    d->end_a()->make_redundant();
+    EXPECT_TRUE(d->dormant());
+    d->end_a()->make_non_dormant();
+    d->end_o()->make_non_dormant();
     d->end_a()->make_redundant();
     d->end_o()->make_redundant();
     EXPECT_TRUE(d->active_redundant());

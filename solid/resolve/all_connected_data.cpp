@@ -1,0 +1,21 @@
+#include "solid/resolve/all_connected_data.h"
+
+#include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
+
+bool KSV3_all_connected_data::follow(const KSV3_h_node&) const
+{
+    return true;
+}
+
+void KSV3_not_consistent_data::visit(KSV3_g_node& node)
+{
+    node.set_not_consistent(m_code);
+}
+
+void KSV3_accuracy_data::visit(KSV3_g_node& node)
+{
+    // Weak support: grade 4, unless the node was computed to the finest grade.
+    if (node.depth() >= m_depth && node.compute_accuracy() != 1)
+        node.set_compute_accuracy(4);
+}
