@@ -8,6 +8,7 @@
 
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_g_node;
 class KSV3_h_node;
 class KSV3_ksv_globals;
 
@@ -30,6 +31,8 @@ public:
     virtual bool follow_third_end(const KSV3_d_node*) { return false; }
     // The search has what it wants: not in the base.
     virtual bool finished() { return false; }
+    // What reaching a geometry node does: nothing in the base.
+    virtual void visit(KSV3_g_node&) {}
 
 private:
     KSV3_flagged<KSV3_basic_g_node> m_visited;

@@ -2,7 +2,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/g_node_kinds.h"
-#include "solid/resolve/all_connected_data.h"
+#include "solid/graph/all_connected_data.h"
 
 #include <vector>
 
@@ -11,6 +11,7 @@ namespace {
 using node_kinds = graph_test::g_node_host_fixture;
 
 struct recorder : KSV3_all_connected_data {
+    using KSV3_all_connected_data::KSV3_all_connected_data;
     std::vector<KSV3_g_node*> seen;
     void visit(KSV3_g_node& node) override { seen.push_back(&node); }
 };
@@ -31,9 +32,12 @@ TEST_F(node_kinds, AngularViewsAreRecordedOnTheirOriginal)
     EXPECT_EQ(circle.ag_list()->count(), 2);
 
     // A connected walk from a view reaches the whole.
-    recorder walker;
-    first->all_connected(walker);
-    EXPECT_EQ(walker.seen, (std::vector<KSV3_g_node*>{first, &circle}));
+    {
+        // The walker marks what it visited until it goes, so it goes before any erase.
+        recorder walker(&graph_globals);
+        first->all_connected(walker);
+        EXPECT_EQ(walker.seen, (std::vector<KSV3_g_node*>{first, &circle}));
+    }
 
     first->erase();
     EXPECT_EQ(circle.ag_list()->count(), 1);

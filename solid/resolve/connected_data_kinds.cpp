@@ -1,12 +1,6 @@
-#include "solid/resolve/all_connected_data.h"
+#include "solid/resolve/connected_data_kinds.h"
 
 #include "solid/graph/g_node.h"
-#include "solid/graph/h_node.h"
-
-bool KSV3_all_connected_data::follow(const KSV3_h_node&) const
-{
-    return true;
-}
 
 void KSV3_not_consistent_data::visit(KSV3_g_node& node)
 {
