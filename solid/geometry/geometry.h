@@ -18,6 +18,7 @@
 #include <vector>
 
 class KSV3_application_geometry;
+class KSV3_curve_length_info;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
@@ -325,6 +326,58 @@ public:
     // Only parametric and spline curves, sweeps, spins and parametric and
     // spline surfaces have discontinuities.
     bool can_have_discontinuity() const noexcept;
+
+    // Evaluation as a curve or surface, chosen by type (circles and tori
+    // through their circle value; curves, sweeps and spins through the
+    // geometry data), in the current position. Outputs may be null.
+    void curve_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis, KSV3_discontinuity_side side) const;
+    void sweep_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         KSV3_discontinuity_side side, bool flag, bool apply) const;
+    void spin_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                        KSV3_discontinuity_side side, bool apply) const;
+    // The parameter range by type: 0 to 2 pi for circles and tori; the curve,
+    // sweep or spin limits of the data; 0 and 0, periodic, for other kinds.
+    KSV3_parametric_type parametric_limits(double* lower, double* upper) const;
+    // The floating-point limit times the largest of the range and its ends;
+    // 0 for kinds without a range.
+    double parametric_accuracy() const;
+    void uv_accuracies(double* u_accuracy, double* v_accuracy) const;
+    // Wrapped into a periodic range, clamped into a bounded one.
+    double parameter_map_into_range(double t) const;
+    void uv_map_into_range(double* u, double* v) const;
+    bool straddles_join(double t1, double t2) const;
+    // The fraction of the step after which a curve or sweep parameter meets
+    // a discontinuity (index written); 2.0 when it meets none.
+    double parametric_step_factor(double t, double step, KSV3_discontinuity_side side, int* index) const;
+    double parasurface_step_factor(double u, double v, double du, double dv, KSV3_discontinuity_side u_side,
+                                   KSV3_discontinuity_side v_side) const;
+    // Curvature measures at t; 0 where a denominator vanishes.
+    double curvature(double t, KSV3_discontinuity_side side) const;
+    double radius_of_curvature(double t, KSV3_discontinuity_side side) const;
+    // The derivative of curvature along the arc; always true.
+    bool curvature_derivative(double* derivative, double t, KSV3_discontinuity_side side) const;
+    // The third derivative by a difference of second derivatives; NaNs for
+    // kinds that cannot be evaluated as curves.
+    KSV3_vec_3d numerical_3rd_derivative(double t, KSV3_discontinuity_side side) const;
+    // Signed arc length from t1 to t2; whole periods of a periodic curve are
+    // counted once and multiplied. False when the integration fails.
+    bool curve_length(double t1, double t2, double* length, KSV3_curve_length_info* info = nullptr) const;
+
+protected:
+    // The data's integration at this geometry's parametric accuracy.
+    bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
+
+private:
+    // Whole periods once, then the remainder, crossing the seam when it must.
+    bool periodic_curve_length(double t1, double t2, double* length) const;
+    // The first derivative of curvature; the second, when asked, is 0. False
+    // only when neither is asked for.
+    bool curvature_derivatives(double* first, double* second, double t, KSV3_discontinuity_side side) const;
+    // The second derivative by type, for the difference of the third.
+    void second_derivative(double t, KSV3_discontinuity_side side, KSV3_vec_3d* second) const;
+
+public:
 
     // Every class number 0, the coplanar data cleared, the type classes reset.
     void reset_class_numbers();

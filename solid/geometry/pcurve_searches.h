@@ -13,7 +13,9 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/nr_data.h"
 
+class KSV3_cir_3d;
 class KSV3_geo_3d;
+class KSV3_par_3d;
 class KSV3_ray_3d;
 
 // Curve parameter searches: bounds from the curve, evaluation on the
@@ -117,6 +119,44 @@ private:
     bool perpendicular_at(double t, double tolerance) const;
 
     const KSV3_ray_3d& m_line;
+};
+
+// The parameter at a given arc length from t0: f is the length from t0 to t
+// less the target (from t to t0 when reversed), f' the curve's speed
+// (negated when reversed). An evaluation whose length fails fails.
+class KSV3_pcurve_length_data : public KSV3_pcurve_data {
+public:
+    KSV3_pcurve_length_data(KSV3_g3_globals* g, KSV3_nr_info* info, double t0, double length, const KSV3_par_3d& curve,
+                            bool reverse);
+    bool evaluate(double* f, double* df, double t) override;
+
+private:
+    double m_t0;
+    double m_length;
+    const KSV3_par_3d& m_par;
+    bool m_reverse;
+};
+
+// The closest approach of the curve to a circle: with E from the circle's
+// nearest point to the curve point c, f = E·E' (half the derivative of
+// |E|²). It is judged at the point reached: E perpendicular to both
+// tangents. The evaluation fails where c lies on the circle's axis.
+class KSV3_pc_ci_int_data : public KSV3_pcurve_data {
+public:
+    KSV3_pc_ci_int_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve, const KSV3_cir_3d& circle)
+        : KSV3_pcurve_data(g, info, curve), m_circle(circle)
+    {
+    }
+    bool evaluate(double* f, double* df, double t) override;
+    bool converged(double) const override { return false; }
+    bool acceptable(double) const override { return false; }
+    bool converged_at(double t) const override;
+    bool acceptable_at(double t) const override;
+
+private:
+    bool perpendicular_at(double t, double tolerance) const;
+
+    const KSV3_cir_3d& m_circle;
 };
 
 // Two curves A (parameter u) and B (parameter v), each with its bounds.
