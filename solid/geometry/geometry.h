@@ -364,6 +364,25 @@ public:
     // counted once and multiplied. False when the integration fails.
     bool curve_length(double t1, double t2, double* length, KSV3_curve_length_info* info = nullptr) const;
 
+    // Spline comparisons. Knot vectors are equal when of one length and
+    // their difference is within the floating-point limit of the larger.
+    bool identical_knot_vector(const KSV3_geometry& other) const;
+    // Equal after mapping each onto [0, 1].
+    bool equivalent_knot_vector(const KSV3_geometry& other) const;
+    // Weights within resnor; always for two non-rational splines.
+    bool same_weights(const KSV3_geometry& other) const;
+    // Every control point within resabs of the line through the first and
+    // last; false when those coincide.
+    bool control_points_linear() const;
+    // The same control-point count and order, identical knots and weights.
+    bool spline_can_be_equivalent(const KSV3_geometry& other) const;
+    // A sweep parameter near t that lies on no discontinuity; false (t_out
+    // the last tried) when none of 14 tries does.
+    bool get_non_discon_parameter(double t, double* t_out) const;
+    // The end parameter of this curve at which a point lies, for a
+    // coincidence; false for other types.
+    bool find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const;
+
 protected:
     // The data's integration at this geometry's parametric accuracy.
     bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
