@@ -19,6 +19,7 @@
 
 class KSV3_application_geometry;
 class KSV3_curve_length_info;
+class KSV3_parameters;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
@@ -364,6 +365,35 @@ public:
     // counted once and multiplied. False when the integration fails.
     bool curve_length(double t1, double t2, double* length, KSV3_curve_length_info* info = nullptr) const;
 
+    // The surface point and derivatives at the set's parameters and sides.
+    void uv_evaluator(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
+                      KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv) const;
+    // Position, derivatives, unit tangent and its derivatives from the value
+    // of the kind (circles and tori in the given axes, or their own); false
+    // for kinds that are no curves.
+    bool parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                KSV3_dir_3d* tangent, KSV3_vec_3d* tangent_first, KSV3_vec_3d* tangent_second,
+                                const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis,
+                                KSV3_discontinuity_side side) const;
+    bool parametric_derivatives(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* first,
+                                KSV3_vec_3d* second, KSV3_dir_3d* tangent, KSV3_vec_3d* tangent_first,
+                                KSV3_vec_3d* tangent_second, const KSV3_dir_3d* x_axis,
+                                const KSV3_dir_3d* y_axis) const;
+    // The unit u and v directions and the normal, each with its u and v
+    // derivatives, from the surface value of the kind; false for others.
+    bool parasurf_derivatives(const KSV3_parameters& parameters, KSV3_dir_3d* tu, KSV3_vec_3d* tu_u,
+                              KSV3_vec_3d* tu_v, KSV3_dir_3d* tv, KSV3_vec_3d* tv_u, KSV3_vec_3d* tv_v,
+                              KSV3_dir_3d* n, KSV3_vec_3d* n_u, KSV3_vec_3d* n_v) const;
+    // The data's values at a discontinuity, in the current position.
+    void parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t,
+                                KSV3_discontinuity_side side) const;
+    void parasurface_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu,
+                                 KSV3_vec_3d* puv, KSV3_vec_3d* pvv, int u_index, int v_index, double u, double v,
+                                 KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) const;
+    // The spin's special point, in the current position when flag is set.
+    KSV3_vec_3d spin_special_point(bool flag) const;
+    void set_spin_special_point(const KSV3_vec_3d& point);
+
     // Spline comparisons. Knot vectors are equal when of one length and
     // their difference is within the floating-point limit of the larger.
     bool identical_knot_vector(const KSV3_geometry& other) const;
@@ -384,6 +414,10 @@ public:
     bool find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const;
 
 protected:
+    // Moves the position and turns the vectors by the current transform;
+    // null ones are skipped.
+    void apply_transforms(KSV3_vec_3d* p, KSV3_vec_3d* v1, KSV3_vec_3d* v2, KSV3_vec_3d* v3, KSV3_vec_3d* v4,
+                          KSV3_vec_3d* v5) const;
     // The data's integration at this geometry's parametric accuracy.
     bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
 

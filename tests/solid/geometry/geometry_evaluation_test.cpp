@@ -253,3 +253,33 @@ TEST(geometry_evaluation, NumericalThirdDerivative)
 }
 
 } // namespace
+
+namespace {
+
+TEST(geometry_evaluation, ParametricDerivativesThroughTheCurveValue)
+{
+    test_support::geometry_globals g;
+    bound_curve curve(&g, KSV3_GT_PARAMETRIC_CURVE, helix, KSV3_PARAMETRIC_BOUNDED, -3.0, 1.0);
+    const double t = 0.6;
+    KSV3_vec_3d p;
+    KSV3_vec_3d first;
+    KSV3_dir_3d tangent;
+    KSV3_vec_3d tangent_first;
+    ASSERT_TRUE(curve.geometry.parametric_derivatives(t, &p, &first, nullptr, &tangent, &tangent_first, nullptr,
+                                                      nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY));
+    const double speed = std::sqrt(4.25);
+    EXPECT_NEAR(p.x, 2 * std::cos(t), 1e-12);
+    EXPECT_NEAR(first.y, 2 * std::cos(t), 1e-12);
+    EXPECT_NEAR(tangent.vec_3d().x, -2 * std::sin(t) / speed, 1e-12);
+    EXPECT_NEAR(tangent.vec_3d().z, 0.5 / speed, 1e-12);
+    // The tangent turns with the helix: dT/dt = (-2 cos t, -2 sin t, 0) / speed.
+    EXPECT_NEAR(tangent_first.x, -2 * std::cos(t) / speed, 1e-9);
+    EXPECT_NEAR(tangent_first.y, -2 * std::sin(t) / speed, 1e-9);
+    EXPECT_NEAR(tangent_first.z, 0.0, 1e-9);
+
+    bound_curve point(&g, KSV3_GT_POINT, helix, KSV3_PARAMETRIC_BOUNDED, -3.0, 1.0);
+    EXPECT_FALSE(point.geometry.parametric_derivatives(t, &p, &first, nullptr, &tangent, nullptr, nullptr, nullptr,
+                                                       nullptr, KSV3_DS_NO_DISCONTINUITY));
+}
+
+} // namespace
