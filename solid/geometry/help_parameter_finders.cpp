@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -64,6 +66,27 @@ curve_derivatives derivatives_at(const KSV3_geometry& geometry, double t, KSV3_d
     geometry.parametric_curve_evaluator(t, nullptr, &d.d1, &d.d2, nullptr, side, true, true);
     d.d3 = third_derivative_estimate(geometry, t, side);
     return d;
+}
+
+// The principal normal n, the unit of v = (P' x P'') x P', and its
+// derivative; zero derivative where v vanishes.
+void principal_normal(const curve_derivatives& d, KSV3_dir_3d* n, KSV3_vec_3d* n1)
+{
+    const KSV3_vec_3d w = cross(d.d1, d.d2);
+    const KSV3_vec_3d v = cross(w, d.d1);
+    const KSV3_vec_3d v1 = cross(cross(d.d1, d.d3), d.d1) + cross(w, d.d2);
+    const double size = normal(v, n);
+    *n1 = size > 0.0 ? KSV3_unit_vector_derivative(*n, size, v1) : KSV3_vec_3d(0, 0, 0);
+}
+
+// The curvature vector K = ((P' x P'') x P') / |P'|^4 and its derivative.
+void curvature_vector(const curve_derivatives& d, KSV3_vec_3d* k, KSV3_vec_3d* k1)
+{
+    const KSV3_vec_3d w = cross(d.d1, d.d2);
+    const KSV3_vec_3d v = cross(w, d.d1);
+    const double g = dot(d.d1, d.d1);
+    *k = v / (g * g);
+    *k1 = (cross(cross(d.d1, d.d3), d.d1) + cross(w, d.d2)) / (g * g) - 4.0 * dot(d.d1, d.d2) / (g * g * g) * v;
 }
 
 // The caller's record is copied in and back so the solve never writes a
@@ -183,7 +206,70 @@ private:
     int m_order;
 };
 
-enum class property { tangent, curvature, first, second };
+class curvature_direction_point_data : public deriv_point_data {
+public:
+    curvature_direction_point_data(KSV3_nr_info* info, const KSV3_geometry& p, const KSV3_vec_3d& target)
+        : deriv_point_data(info, p), m_target(target)
+    {
+    }
+    bool evaluate(double* f, double* df, double t) override
+    {
+        KSV3_dir_3d n;
+        KSV3_vec_3d n1;
+        principal_normal(derivatives_at(m_p, t, side()), &n, &n1);
+        *f = dot(n.vec_3d(), m_target) - 1.0;
+        *df = dot(n1, m_target);
+        return true;
+    }
+
+private:
+    KSV3_vec_3d m_target;
+};
+
+// Compared with the target: T x P'' against a line (zero where P is
+// straight), the binormal curvature (P' x P'') / |P'|^3 against a circle,
+// the curvature vector otherwise.
+class curvature_vector_point_data : public deriv_point_data {
+public:
+    curvature_vector_point_data(KSV3_nr_info* info, const KSV3_geometry& p, const KSV3_vec_3d& target,
+                                std::int32_t q_type)
+        : deriv_point_data(info, p), m_target(target), m_q_type(q_type)
+    {
+    }
+    bool evaluate(double* f, double* df, double t) override
+    {
+        const curve_derivatives d = derivatives_at(m_p, t, side());
+        KSV3_vec_3d v;
+        KSV3_vec_3d v1;
+        if (m_q_type == KSV3_GT_LINE) {
+            KSV3_dir_3d tangent;
+            KSV3_vec_3d turn;
+            if (!m_p.parametric_derivatives(t, nullptr, nullptr, nullptr, &tangent, &turn, nullptr, nullptr, nullptr,
+                                            side()))
+                return false;
+            v = cross(tangent.vec_3d(), d.d2);
+            v1 = cross(tangent.vec_3d(), d.d3) + cross(turn, d.d2);
+        } else if (m_q_type == KSV3_GT_CIRCLE) {
+            const double speed = length(d.d1);
+            const double cube = speed * speed * speed;
+            const KSV3_vec_3d w = cross(d.d1, d.d2);
+            v = w / cube;
+            v1 = cross(d.d1, d.d3) / cube - 3.0 * dot(d.d1, d.d2) / (cube * speed * speed) * w;
+        } else {
+            curvature_vector(d, &v, &v1);
+        }
+        const KSV3_vec_3d gap = m_target - v;
+        *f = dot(gap, gap);
+        *df = -2.0 * dot(gap, v1);
+        return true;
+    }
+
+private:
+    KSV3_vec_3d m_target;
+    std::int32_t m_q_type;
+};
+
+enum class property { tangent, curvature, first, second, curvature_direction, curvature_vector };
 
 class deriv_points_data : public KSV3_nr1x2_data {
 public:
@@ -246,6 +332,31 @@ public:
                 *df1 = 1.0;
                 *df2 = 1.0;
             }
+            return true;
+        }
+        case property::curvature_direction: {
+            KSV3_dir_3d np;
+            KSV3_vec_3d np1;
+            KSV3_dir_3d nq;
+            KSV3_vec_3d nq1;
+            principal_normal(derivatives_at(m_p, t, p_side), &np, &np1);
+            principal_normal(derivatives_at(m_q, s, q_side), &nq, &nq1);
+            *f = dot(np.vec_3d(), nq.vec_3d()) + m_sigma;
+            *df1 = dot(np1, nq.vec_3d());
+            *df2 = dot(np.vec_3d(), nq1);
+            return true;
+        }
+        case property::curvature_vector: {
+            KSV3_vec_3d kp;
+            KSV3_vec_3d kp1;
+            KSV3_vec_3d kq;
+            KSV3_vec_3d kq1;
+            curvature_vector(derivatives_at(m_p, t, p_side), &kp, &kp1);
+            curvature_vector(derivatives_at(m_q, s, q_side), &kq, &kq1);
+            const KSV3_vec_3d r = kp + m_sigma * kq;
+            *f = dot(r, r);
+            *df1 = 2.0 * dot(r, kp1);
+            *df2 = 2.0 * m_sigma * dot(r, kq1);
             return true;
         }
         }
@@ -405,4 +516,59 @@ bool KSV3_deriv2_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p
                         KSV3_nr_info* info)
 {
     return solve_two(property::second, aligned, p, start_p, q, start_q, result_p, result_q, info);
+}
+
+bool KSV3_curvature_direction_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                    KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point*,
+                                    KSV3_nr_info* info)
+{
+    KSV3_vec_3d target;
+    if (a_pcurve_or_ellipse(*q)) {
+        KSV3_dir_3d n;
+        KSV3_vec_3d n1;
+        principal_normal(derivatives_at(*q, start_q->parameter(), KSV3_DS_NO_DISCONTINUITY), &n, &n1);
+        target = n.vec_3d();
+    } else {
+        target = q->direction().vec_3d();
+    }
+    if (!aligned)
+        target = -1.0 * target;
+    local_info local(info);
+    curvature_direction_point_data data(&local.record, *p, target);
+    return solve_one(data, start_p->parameter(), result_p);
+}
+
+bool KSV3_curvature_vector_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                 KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point*,
+                                 KSV3_nr_info* info)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    KSV3_vec_3d target(nan, nan, nan);
+    if (q->type() == KSV3_GT_LINE)
+        target = KSV3_vec_3d(0, 0, 0);
+    else if (q->type() == KSV3_GT_CIRCLE)
+        target = q->curvature(0.0, KSV3_DS_NO_DISCONTINUITY) * q->direction().vec_3d();
+    if (a_pcurve_or_ellipse(*q)) {
+        KSV3_vec_3d k1;
+        curvature_vector(derivatives_at(*q, start_q->parameter(), KSV3_DS_NO_DISCONTINUITY), &target, &k1);
+    }
+    if (!aligned)
+        target = -1.0 * target;
+    local_info local(info);
+    curvature_vector_point_data data(&local.record, *p, target, q->type());
+    return solve_one(data, start_p->parameter(), result_p);
+}
+
+bool KSV3_curvature_direction_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                     KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                     KSV3_nr_info* info)
+{
+    return solve_two(property::curvature_direction, aligned, p, start_p, q, start_q, result_p, result_q, info);
+}
+
+bool KSV3_curvature_vector_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                  KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                  KSV3_nr_info* info)
+{
+    return solve_two(property::curvature_vector, aligned, p, start_p, q, start_q, result_p, result_q, info);
 }

@@ -5,7 +5,9 @@
 // property already agrees: equal tangent direction, curvature, first or
 // second derivative. The one-parameter finders move t only, Q's property at
 // s being the target; the two-parameter finders move both. aligned says the
-// properties are to agree (clear: to be opposite). Results go to the result
+// properties are to agree (clear: to be opposite). Curvature directions
+// compare principal normals, curvature vectors ((P' x P'') x P') / |P'|^4
+// (against a line T x P'', against a circle its curvature along its axis). Results go to the result
 // help points; on failure they hold the starts.
 
 #include "solid/geometry/nr_data.h"
@@ -25,6 +27,12 @@ bool KSV3_deriv1_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p,
 bool KSV3_deriv2_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
                        KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
                        KSV3_nr_info* info);
+bool KSV3_curvature_direction_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                    KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                    KSV3_nr_info* info);
+bool KSV3_curvature_vector_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                 KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                 KSV3_nr_info* info);
 
 bool KSV3_tangent_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
                          KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
@@ -38,6 +46,12 @@ bool KSV3_deriv1_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p
 bool KSV3_deriv2_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
                         KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
                         KSV3_nr_info* info);
+bool KSV3_curvature_direction_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                     KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                     KSV3_nr_info* info);
+bool KSV3_curvature_vector_points(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p, KSV3_geometry* q,
+                                  KSV3_help_point* start_q, KSV3_help_point* result_p, KSV3_help_point* result_q,
+                                  KSV3_nr_info* info);
 
 // The derivative of curvature with respect to t; 0 for geometry that is no
 // curve or where a length falls below the linear accuracy.

@@ -183,3 +183,57 @@ TEST(help_parameter_finders, TwoParameterFindersMoveBoth)
 }
 
 } // namespace
+
+namespace {
+
+TEST(help_parameter_finders, CurvatureDirectionsAndVectors)
+{
+    test_support::geometry_globals g;
+    curves c(&g);
+    parameter_help start_p;
+    parameter_help start_q;
+    parameter_help result_p;
+    parameter_help result_q;
+
+    // The ring's principal normal at pi/2 is (0, -1, 0); opposed, (0, 1, 0)
+    // is the parabola's at its vertex.
+    start_p.t = 0.4;
+    start_q.t = pi / 2;
+    EXPECT_TRUE(KSV3_curvature_direction_point(false, &c.parabola_curve.geometry, &start_p, &c.ring_curve.geometry,
+                                               &start_q, &result_p, &result_q, nullptr));
+    EXPECT_NEAR(result_p.t, 0.0, 1e-5);
+
+    // Against a line the cubic is driven to its inflection.
+    bound_curve line(&g, KSV3_GT_LINE, steep, KSV3_PARAMETRIC_BOUNDED, -5.0, 5.0);
+    start_p.t = 0.4;
+    EXPECT_TRUE(KSV3_curvature_vector_point(true, &c.cubic_curve.geometry, &start_p, &line.geometry, &start_q,
+                                            &result_p, &result_q, nullptr));
+    EXPECT_NEAR(result_p.t, 0.0, 1e-5);
+
+    // Both moved: the parabola's curvature vector (-4t, 2, 0) / (1 + 4t²)²
+    // meets the ring's -(cos s, sin s, 0) / 2.
+    start_p.t = 0.5;
+    start_q.t = 1.8;
+    ASSERT_TRUE(KSV3_curvature_vector_points(true, &c.parabola_curve.geometry, &start_p, &c.ring_curve.geometry,
+                                             &start_q, &result_p, &result_q, nullptr));
+    const double t = result_p.t;
+    const double s = result_q.t;
+    // The residual is the squared difference, acceptable within resabs, so
+    // the vectors agree to its square root.
+    const double scale = (1 + 4 * t * t) * (1 + 4 * t * t);
+    EXPECT_NEAR(-4 * t / scale, -std::cos(s) / 2, 1e-4);
+    EXPECT_NEAR(2 / scale, -std::sin(s) / 2, 1e-4);
+
+    // Principal normals opposed: the ring's -(cos s, sin s, 0) against the
+    // parabola's (-4t, 2, 0) / |.|.
+    start_p.t = 0.3;
+    start_q.t = 1.2;
+    ASSERT_TRUE(KSV3_curvature_direction_points(false, &c.parabola_curve.geometry, &start_p, &c.ring_curve.geometry,
+                                                &start_q, &result_p, &result_q, nullptr));
+    const double tt = result_p.t;
+    const double ss = result_q.t;
+    const double norm = std::hypot(4 * tt, 2.0);
+    EXPECT_NEAR((-4 * tt / norm) * std::cos(ss) + (2 / norm) * std::sin(ss), 1.0, 1e-6);
+}
+
+} // namespace
