@@ -19,6 +19,7 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/newton_raphson.h"
@@ -31,6 +32,7 @@
 #include "solid/geometry/value_help_point.h"
 #include "solid/geometry/vec_3d_operations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,6 +100,18 @@ bool all_below(const double* r, int n, double tolerance)
     return true;
 }
 
+// The fraction of a (u, v) step that reaches the surface's next
+// discontinuity; 2.0 for a surface without a solver geometry.
+double surface_step_factor(const KSV3_sur_3d& surface, double u, double v, double du, double dv, int u_side,
+                           int v_side)
+{
+    const KSV3_geometry* geometry = surface.geometry();
+    if (geometry == nullptr)
+        return 2.0;
+    return geometry->parasurface_step_factor(u, v, du, dv, static_cast<KSV3_discontinuity_side>(u_side),
+                                             static_cast<KSV3_discontinuity_side>(v_side));
+}
+
 // Two residuals in (u, v) of one surface, every parameter on the upper side.
 class KSV3_sur_tp2_data : public KSV3_nr2_data {
 public:
@@ -105,6 +119,10 @@ public:
         : KSV3_nr2_data(g, info), m_surface(surface)
     {
         set_surface_ranges(surface, &parameter[0], &parameter[1]);
+    }
+    double step_factor(double u, double v, double du, double dv) const override
+    {
+        return surface_step_factor(m_surface, u, v, du, dv, parameter[0].side, parameter[1].side);
     }
 
 protected:
@@ -276,12 +294,13 @@ public:
         const double v[3] = {r[0], r[1], r[2]};
         return all_below(v, 3, globals()->resnor());
     }
-    // The curve's own discontinuities shorten the step; the surface's come
-    // with its solver geometry.
+    // The nearer of the surface's and the curve's discontinuities.
     double step_factor(const vector& x, const vector& step) const override
     {
-        return m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
-                                              nullptr);
+        return std::min(
+            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+            m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
+                                           nullptr));
     }
 
 private:
@@ -345,6 +364,13 @@ public:
     {
         const double v[4] = {r[0], r[1], r[2], r[3]};
         return all_below(v, 4, globals()->resnor());
+    }
+
+    // The nearer of the two surfaces' discontinuities.
+    double step_factor(const vector& x, const vector& step) const override
+    {
+        return std::min(surface_step_factor(m_a, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+                        surface_step_factor(m_b, x[2], x[3], step[2], step[3], parameter[2].side, parameter[3].side));
     }
 
 private:
