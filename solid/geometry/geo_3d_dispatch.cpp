@@ -8,6 +8,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/spl_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cstdint>
@@ -131,6 +132,10 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.cpt());
     case KSV3_GT_SPLINE_CURVE:
         return copy_of(value.spl());
+    case KSV3_GT_SWEEP_SURFACE:
+        return copy_of(value.swp());
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return copy_of(value.sws());
     default:
         return nullptr;
     }

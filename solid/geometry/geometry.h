@@ -393,6 +393,8 @@ public:
     // The spin's special point, in the current position when flag is set.
     KSV3_vec_3d spin_special_point(bool flag) const;
     void set_spin_special_point(const KSV3_vec_3d& point);
+    // The special point of the sweep value built from this geometry.
+    KSV3_vec_3d sweep_special_point(bool away) const;
 
     // Spline comparisons. Knot vectors are equal when of one length and
     // their difference is within the floating-point limit of the larger.

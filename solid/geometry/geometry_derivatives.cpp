@@ -11,6 +11,7 @@
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/parametric_derivatives.h"
 #include "solid/geometry/spl_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/tor_3d.h"
 
 #include <initializer_list>
@@ -56,10 +57,20 @@ bool KSV3_geometry::parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d
     case KSV3_GT_SPLINE_CURVE:
         return ::parametric_derivatives(KSV3_spl_3d(KSV3_par_3d(self)), m_globals, t, p, first, second, tangent,
                                         tangent_first, tangent_second, side);
+    case KSV3_GT_SWEEP_SURFACE:
+        return ::parametric_derivatives(KSV3_swp_3d(self), m_globals, t, p, first, second, tangent, tangent_first,
+                                        tangent_second, side);
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return ::parametric_derivatives(KSV3_sws_3d(self), m_globals, t, p, first, second, tangent, tangent_first,
+                                        tangent_second, side);
     default:
-        // Sweeps answer once their value exists; other kinds are no curves.
         return false;
     }
+}
+
+KSV3_vec_3d KSV3_geometry::sweep_special_point(bool away) const
+{
+    return KSV3_swp_3d(const_cast<KSV3_geometry*>(this)).sweep_special_point(m_globals, away);
 }
 
 bool KSV3_geometry::parametric_derivatives(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* first,
