@@ -12,6 +12,7 @@
 #include "solid/geometry/pcurve_searches.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/value_help_point.h"
 #include "solid/graph/help_point.h"
 
@@ -103,10 +104,21 @@ bool KSV3_par_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         return true;
     }
     case KSV3_GT_SWEEP_SURFACE:
-    case KSV3_GT_SWEEP_SPLINE_SURFACE:
-        // Least form: the sweep value that the search runs against is not
-        // built yet, so no turning point is found.
-        return false;
+    case KSV3_GT_SWEEP_SPLINE_SURFACE: {
+        const KSV3_swp_3d& sweep = *other.swp();
+        const double s0 = h2->parameter();
+        double s = s0;
+        KSV3_pc_sw_tp_data data(g, info, *this, sweep);
+        if (!KSV3_newton_raphson(&t, &s, &data, t0, s0, KSV3_current_accuracy()))
+            return false;
+        h3->set_value(t);
+        h4->set_value(s);
+        // On the ruling through the profile point, nearest the curve point.
+        KSV3_vec_3d profile;
+        sweep.curve_evaluator(g, s, &profile, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        h4->set_value(KSV3_ray_3d(profile, *sweep.dir()).projected_vec(g, point_at(g, *this, t)));
+        return true;
+    }
     case KSV3_GT_SET:
     case 24:
     case 25:

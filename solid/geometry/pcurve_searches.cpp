@@ -3,11 +3,14 @@
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/newton_raphson.h"
 #include "solid/geometry/par_3d.h"
 #include "solid/geometry/parametric_derivatives.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/swp_3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -423,6 +426,71 @@ double KSV3_pc_pc_tp_data::max_step_2() const
 }
 
 double KSV3_pc_pc_tp_data::step_factor(double u, double v, double du, double dv) const
+{
+    const double fa =
+        m_a.parametric_step_factor(u, du, static_cast<KSV3_discontinuity_side>(parameter[0].side), nullptr);
+    const double fb =
+        m_b.parametric_step_factor(v, dv, static_cast<KSV3_discontinuity_side>(parameter[1].side), nullptr);
+    return std::min(fa, fb);
+}
+
+KSV3_pc_sw_tp_data::KSV3_pc_sw_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve,
+                                       const KSV3_swp_3d& sweep)
+    : KSV3_pc_pair_data(g, info, curve, sweep), m_sweep(sweep), m_size(0.0)
+{
+    KSV3_geometry_box box(&g->resolutions(), false);
+    if (const KSV3_geometry* geometry = curve.geometry())
+        geometry->add_to_box(box);
+    if (const KSV3_geometry* geometry = sweep.geometry())
+        geometry->add_to_box(box);
+    if (box.valid())
+        m_size = box.max_side();
+}
+
+bool KSV3_pc_sw_tp_data::evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u,
+                                  double v)
+{
+    KSV3_vec_3d pc;
+    KSV3_vec_3d pc1;
+    KSV3_dir_3d tc;
+    KSV3_vec_3d tc1;
+    KSV3_vec_3d ps;
+    KSV3_vec_3d ps1;
+    KSV3_dir_3d ts;
+    KSV3_vec_3d ts1;
+    derivatives(0, u, &pc, &pc1, nullptr, &tc, &tc1);
+    derivatives(1, v, &ps, &ps1, nullptr, &ts, &ts1);
+    const KSV3_vec_3d& direction = m_sweep.dir()->vec_3d();
+    const KSV3_vec_3d across = cross(ts.vec_3d(), direction);
+    const double m = length(across);
+    if (m < KSV3_float_limit || !(m_size > 0.0))
+        return false;
+    const KSV3_vec_3d n = across / m;
+    const KSV3_vec_3d across1 = cross(ts1, direction);
+    const KSV3_vec_3d n1 = (across1 - dot(n, across1) * n) / m;
+    const KSV3_vec_3d side = cross(direction, n);
+    const KSV3_vec_3d side1 = cross(direction, n1);
+    const KSV3_vec_3d chord = ps - pc;
+    *f1 = dot(tc.vec_3d(), n);
+    *a = dot(tc1, n);
+    *b = dot(tc.vec_3d(), n1);
+    *f2 = dot(chord, side) / m_size;
+    *c = -dot(pc1, side) / m_size;
+    *d = (dot(chord, side1) + dot(ps1, side)) / m_size;
+    return true;
+}
+
+bool KSV3_pc_sw_tp_data::converged(double f1, double f2) const
+{
+    return std::fabs(f1) < KSV3_float_limit && std::fabs(f2) < KSV3_float_limit;
+}
+
+bool KSV3_pc_sw_tp_data::acceptable(double f1, double f2) const
+{
+    return std::fabs(f1) < globals()->resnor() && std::fabs(f2) < globals()->resnor();
+}
+
+double KSV3_pc_sw_tp_data::step_factor(double u, double v, double du, double dv) const
 {
     const double fa =
         m_a.parametric_step_factor(u, du, static_cast<KSV3_discontinuity_side>(parameter[0].side), nullptr);

@@ -17,6 +17,7 @@ class KSV3_cir_3d;
 class KSV3_geo_3d;
 class KSV3_par_3d;
 class KSV3_ray_3d;
+class KSV3_swp_3d;
 
 // Curve parameter searches: bounds from the curve, evaluation on the
 // parameter's side, convergence within the partition's linear accuracy and
@@ -218,6 +219,24 @@ public:
 private:
     double m_start_u; // kept for the caller; the search does not read them
     double m_start_v;
+};
+
+// A turning point between a curve (u) and a sweep (v): the curve tangent
+// across the sweep normal n at the profile point, and the chord across the
+// in-surface direction D x n, scaled by the size of the pair's box. The
+// evaluation fails where the profile runs along D.
+class KSV3_pc_sw_tp_data : public KSV3_pc_pair_data {
+public:
+    KSV3_pc_sw_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve, const KSV3_swp_3d& sweep);
+    bool evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u, double v) override;
+    bool converged(double f1, double f2) const override;
+    bool acceptable(double f1, double f2) const override;
+    double step_factor(double u, double v, double du, double dv) const override;
+    bool stop_on_repeated_clamp() const override { return true; }
+
+private:
+    const KSV3_swp_3d& m_sweep;
+    double m_size;
 };
 
 // Searches from t0 for the turning point of the distance to the point. On

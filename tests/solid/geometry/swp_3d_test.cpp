@@ -10,6 +10,8 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "closed_form_curve.h"
+#include "solid/geometry/par_3d.h"
 #include "test_help_point.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +204,41 @@ TEST(swp_3d, TurningPointsBetweenSkewSweeps)
     EXPECT_NEAR(h4.t, 0.0, 1e-9);
     expect_vec(h3.position, {0, 2, 5});
     expect_vec(h4.position, {0, 1, 5});
+}
+
+} // namespace
+
+namespace {
+
+TEST(swp_3d, CurvesTurnAgainstSweeps)
+{
+    test_support::geometry_globals g;
+    sweep_geometry s = upright(&g);
+    const KSV3_swp_3d sweep(&s.geometry);
+    // The line (t, 3, 0.5) passes the cylinder of radius 2 about z nearest
+    // its ruling at pi/2, at the point (0, 2, 0.5).
+    test_support::bound_curve line(
+        &g, KSV3_GT_PARAMETRIC_CURVE,
+        [](double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second) {
+            if (p != nullptr)
+                *p = KSV3_vec_3d(t, 3, 0.5);
+            if (first != nullptr)
+                *first = KSV3_vec_3d(1, 0, 0);
+            if (second != nullptr)
+                *second = KSV3_vec_3d(0, 0, 0);
+        },
+        KSV3_PARAMETRIC_BOUNDED, -10.0, 10.0);
+    const KSV3_par_3d curve(&line.geometry);
+    parameter_help h1;
+    parameter_help h2;
+    parameter_help h3;
+    parameter_help h4;
+    h1.t = 0.4;
+    h2.t = 1.3;
+    ASSERT_TRUE(curve.turning_point(&g, &h1, sweep, &h2, &h3, &h4, nullptr, false, nullptr));
+    EXPECT_NEAR(h3.t, 0.0, 1e-9);
+    EXPECT_NEAR(h4.t, pi / 2, 1e-9);
+    expect_vec(h4.position, {0, 2, 0.5});
 }
 
 } // namespace
