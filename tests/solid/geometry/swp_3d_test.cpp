@@ -10,6 +10,8 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
+#include "ring_torus.h"
 #include "closed_form_curve.h"
 #include "solid/geometry/par_3d.h"
 #include "test_help_point.h"
@@ -239,6 +241,35 @@ TEST(swp_3d, CurvesTurnAgainstSweeps)
     EXPECT_NEAR(h3.t, 0.0, 1e-9);
     EXPECT_NEAR(h4.t, pi / 2, 1e-9);
     expect_vec(h4.position, {0, 2, 0.5});
+}
+
+} // namespace
+
+namespace {
+
+TEST(swp_3d, SurfacesTurnAgainstSweeps)
+{
+    test_support::geometry_globals g;
+    // The ring torus about z (R = 3, r = 1) and the upright cylinder of
+    // radius 1 about (8, 0, z): nearest at (4, 0, 0) and (7, 0, 0), the
+    // profile parameter pi.
+    const KSV3_tor_3d torus = test_support::ring_torus(&g, KSV3_vec_3d(0, 0, 0), 3.0, 1.0);
+    sweep_geometry s(&g, {8, 0, 0}, {1, 0, 0}, {0, 1, 0}, z_dir(), 1.0);
+    const KSV3_swp_3d sweep(&s.geometry);
+    parameter_help start;
+    parameter_help other_start;
+    parameter_help on_torus;
+    parameter_help on_sweep;
+    start.u = 0.15;
+    start.v = -0.1;
+    other_start.t = pi + 0.2;
+    ASSERT_TRUE(torus.turning_point(&g, &start, sweep, &other_start, &on_torus, &on_sweep, nullptr, false, nullptr));
+    KSV3_vec_3d p;
+    torus.uv_evaluator(&g, on_torus.u, on_torus.v, &p, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY);
+    expect_vec(p, {4, 0, 0});
+    EXPECT_NEAR(on_sweep.t, pi, 1e-9);
+    expect_vec(on_sweep.position, {7, 0, 0});
 }
 
 } // namespace
