@@ -624,5 +624,11 @@ bool KSV3_sur_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         found = other.turning_point(g, h2, *this, h1, h4, h3, info, flag, nullptr);
         break;
     }
+    // The edges, when the caller asked to hear of bound results.
+    if (!found && info != nullptr && info->report_bound_stop) {
+        found = boundary_turning_point(g, h1, other, h2, h3, h4, info);
+        if (!found && other.sur() != nullptr)
+            found = other.sur()->boundary_turning_point(g, h2, *this, h1, h4, h3, info);
+    }
     return found;
 }
