@@ -371,24 +371,23 @@ public:
     // Position, derivatives, unit tangent and its derivatives from the value
     // of the kind (circles and tori in the given axes, or their own); false
     // for kinds that are no curves.
-    bool parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                KSV3_dir_3d* tangent, KSV3_vec_3d* tangent_first, KSV3_vec_3d* tangent_second,
-                                const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis,
-                                KSV3_discontinuity_side side) const;
+    bool parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_dir_3d* tangent,
+                                KSV3_vec_3d* tangent_first, KSV3_vec_3d* tangent_second, const KSV3_dir_3d* x_axis,
+                                const KSV3_dir_3d* y_axis, KSV3_discontinuity_side side) const;
     bool parametric_derivatives(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* first,
                                 KSV3_vec_3d* second, KSV3_dir_3d* tangent, KSV3_vec_3d* tangent_first,
                                 KSV3_vec_3d* tangent_second, const KSV3_dir_3d* x_axis,
                                 const KSV3_dir_3d* y_axis) const;
     // The unit u and v directions and the normal, each with its u and v
     // derivatives, from the surface value of the kind; false for others.
-    bool parasurf_derivatives(const KSV3_parameters& parameters, KSV3_dir_3d* tu, KSV3_vec_3d* tu_u,
-                              KSV3_vec_3d* tu_v, KSV3_dir_3d* tv, KSV3_vec_3d* tv_u, KSV3_vec_3d* tv_v,
-                              KSV3_dir_3d* n, KSV3_vec_3d* n_u, KSV3_vec_3d* n_v) const;
+    bool parasurf_derivatives(const KSV3_parameters& parameters, KSV3_dir_3d* tu, KSV3_vec_3d* tu_u, KSV3_vec_3d* tu_v,
+                              KSV3_dir_3d* tv, KSV3_vec_3d* tv_u, KSV3_vec_3d* tv_v, KSV3_dir_3d* n, KSV3_vec_3d* n_u,
+                              KSV3_vec_3d* n_v) const;
     // The data's values at a discontinuity, in the current position.
     void parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t,
                                 KSV3_discontinuity_side side) const;
-    void parasurface_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu,
-                                 KSV3_vec_3d* puv, KSV3_vec_3d* pvv, int u_index, int v_index, double u, double v,
+    void parasurface_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu, KSV3_vec_3d* puv,
+                                 KSV3_vec_3d* pvv, int u_index, int v_index, double u, double v,
                                  KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) const;
     // The spin's special point, in the current position when flag is set.
     KSV3_vec_3d spin_special_point(bool flag) const;
@@ -433,7 +432,6 @@ private:
     void second_derivative(double t, KSV3_discontinuity_side side, KSV3_vec_3d* second) const;
 
 public:
-
     // Every class number 0, the coplanar data cleared, the type classes reset.
     void reset_class_numbers();
     // Resets the type classes of kinds 0, 1 and 2.

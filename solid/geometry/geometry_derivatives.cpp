@@ -16,8 +16,8 @@
 
 #include <initializer_list>
 
-void KSV3_geometry::apply_transforms(KSV3_vec_3d* p, KSV3_vec_3d* v1, KSV3_vec_3d* v2, KSV3_vec_3d* v3,
-                                     KSV3_vec_3d* v4, KSV3_vec_3d* v5) const
+void KSV3_geometry::apply_transforms(KSV3_vec_3d* p, KSV3_vec_3d* v1, KSV3_vec_3d* v2, KSV3_vec_3d* v3, KSV3_vec_3d* v4,
+                                     KSV3_vec_3d* v5) const
 {
     if (p != nullptr)
         apply_transform_to(*p);
@@ -45,8 +45,8 @@ bool KSV3_geometry::parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d
     case KSV3_GT_TORUS: {
         const KSV3_cir_3d circle(this, x_axis != nullptr ? *x_axis : this->x_axis(),
                                  y_axis != nullptr ? *y_axis : this->y_axis());
-        return ::parametric_derivatives(circle, m_globals, t, p, first, second, tangent, tangent_first,
-                                        tangent_second, KSV3_DS_NO_DISCONTINUITY);
+        return ::parametric_derivatives(circle, m_globals, t, p, first, second, tangent, tangent_first, tangent_second,
+                                        KSV3_DS_NO_DISCONTINUITY);
     }
     case KSV3_GT_ELLIPSE:
         return ::parametric_derivatives(KSV3_ell_3d(self), m_globals, t, p, first, second, tangent, tangent_first,
@@ -101,8 +101,8 @@ bool KSV3_geometry::parasurf_derivatives(const KSV3_parameters& parameters, KSV3
     }
 }
 
-void KSV3_geometry::parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int index,
-                                           double t, KSV3_discontinuity_side side) const
+void KSV3_geometry::parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t,
+                                           KSV3_discontinuity_side side) const
 {
     m_cache->parametric_discon_data(p, first, second, index, t, side);
     apply_transforms(p, first, second, nullptr, nullptr, nullptr);

@@ -115,8 +115,7 @@ void KSV3_geometry::curve_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first
 void KSV3_geometry::sweep_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                     KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag, bool apply) const
 {
-    const bool instance_scope =
-        KSV3_transform_optimisations_off(m_globals) && m_type == KSV3_GT_SWEEP_SPLINE_SURFACE;
+    const bool instance_scope = KSV3_transform_optimisations_off(m_globals) && m_type == KSV3_GT_SWEEP_SPLINE_SURFACE;
     const KSV3_set_in_instance_position scope(m_globals, false, instance_scope, true);
     m_cache->sweep_evaluator(t, p, first, second, third, side, flag, flag);
     if (!apply)
@@ -222,8 +221,8 @@ double KSV3_geometry::parametric_step_factor(double t, double step, KSV3_discont
     double lower = 0.0;
     double upper = 0.0;
     const KSV3_parametric_type type = parametric_limits(&lower, &upper);
-    const double start = type == KSV3_PARAMETRIC_PERIODIC ? KSV3_map_into_range(t, lower, upper)
-                                                           : std::clamp(t, lower, upper);
+    const double start =
+        type == KSV3_PARAMETRIC_PERIODIC ? KSV3_map_into_range(t, lower, upper) : std::clamp(t, lower, upper);
     return step_to_discontinuity(m_cache->discons(), start, step, side, upper - lower, index);
 }
 

@@ -128,8 +128,8 @@ bool KSV3_geometry::get_non_discon_parameter(double t, double* t_out) const
 bool KSV3_geometry::find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const
 {
     const KSV3_geometry_type_bp curve_bits = type_bp_of_type(KSV3_GT_PARAMETRIC_CURVE) |
-                                             type_bp_of_type(KSV3_GT_SPLINE_CURVE) |
-                                             KSV3_BP_PLANAR_PARAMETRIC_CURVE | KSV3_BP_PLANAR_SPLINE_CURVE;
+                                             type_bp_of_type(KSV3_GT_SPLINE_CURVE) | KSV3_BP_PLANAR_PARAMETRIC_CURVE |
+                                             KSV3_BP_PLANAR_SPLINE_CURVE;
     const bool curve = (m_type_bp & curve_bits) != 0;
     if (other.type() != KSV3_GT_POINT || type != COINCIDENT || !curve)
         return false;

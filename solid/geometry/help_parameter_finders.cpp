@@ -55,8 +55,7 @@ KSV3_vec_3d third_derivative_estimate(const KSV3_geometry& geometry, double t, K
     KSV3_vec_3d here;
     KSV3_vec_3d there;
     geometry.parametric_curve_evaluator(t, nullptr, nullptr, &here, nullptr, KSV3_DS_NO_DISCONTINUITY, true, true);
-    geometry.parametric_curve_evaluator(t + h, nullptr, nullptr, &there, nullptr, KSV3_DS_NO_DISCONTINUITY, true,
-                                        true);
+    geometry.parametric_curve_evaluator(t + h, nullptr, nullptr, &there, nullptr, KSV3_DS_NO_DISCONTINUITY, true, true);
     return (there - here) / h;
 }
 
@@ -273,8 +272,7 @@ enum class property { tangent, curvature, first, second, curvature_direction, cu
 
 class deriv_points_data : public KSV3_nr1x2_data {
 public:
-    deriv_points_data(KSV3_nr_info* info, bool aligned, const KSV3_geometry& p, const KSV3_geometry& q,
-                      property kind)
+    deriv_points_data(KSV3_nr_info* info, bool aligned, const KSV3_geometry& p, const KSV3_geometry& q, property kind)
         : KSV3_nr1x2_data(p.globals(), info), m_sigma(aligned ? -1.0 : 1.0), m_p(p), m_q(q), m_kind(kind)
     {
         set_range(parameter[0], p);
@@ -298,8 +296,7 @@ public:
             KSV3_vec_3d tq1;
             if (!m_p.parametric_derivatives(t, nullptr, nullptr, nullptr, &tp, &tp1, nullptr, nullptr, nullptr,
                                             p_side) ||
-                !m_q.parametric_derivatives(s, nullptr, nullptr, nullptr, &tq, &tq1, nullptr, nullptr, nullptr,
-                                            q_side))
+                !m_q.parametric_derivatives(s, nullptr, nullptr, nullptr, &tq, &tq1, nullptr, nullptr, nullptr, q_side))
                 return false;
             *f = dot(tp.vec_3d(), tq.vec_3d()) + m_sigma;
             *df1 = dot(tp1, tq.vec_3d());
@@ -422,8 +419,8 @@ bool KSV3_tangent_point(bool aligned, KSV3_geometry* p, KSV3_help_point* start_p
     KSV3_vec_3d target;
     if (a_pcurve_or_ellipse(*q)) {
         KSV3_dir_3d tangent;
-        q->parametric_derivatives(start_q->parameter(), nullptr, nullptr, nullptr, &tangent, nullptr, nullptr,
-                                  nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        q->parametric_derivatives(start_q->parameter(), nullptr, nullptr, nullptr, &tangent, nullptr, nullptr, nullptr,
+                                  nullptr, KSV3_DS_NO_DISCONTINUITY);
         target = tangent.vec_3d();
     } else {
         target = q->direction().vec_3d();

@@ -41,9 +41,9 @@ bool curve_kind(KSV3_geometry_type type) noexcept
 
 } // namespace
 
-bool KSV3_par_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info,
-                                bool, KSV3_nr_data_manager*) const
+bool KSV3_par_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool,
+                                KSV3_nr_data_manager*) const
 {
     const double t0 = h1->parameter();
     const KSV3_geometry_type type = other.type();

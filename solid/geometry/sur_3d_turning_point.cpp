@@ -103,8 +103,7 @@ bool all_below(const double* r, int n, double tolerance)
 
 // The fraction of a (u, v) step that reaches the surface's next
 // discontinuity; 2.0 for a surface without a solver geometry.
-double surface_step_factor(const KSV3_sur_3d& surface, double u, double v, double du, double dv, int u_side,
-                           int v_side)
+double surface_step_factor(const KSV3_sur_3d& surface, double u, double v, double du, double dv, int u_side, int v_side)
 {
     const KSV3_geometry* geometry = surface.geometry();
     if (geometry == nullptr)

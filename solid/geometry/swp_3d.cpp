@@ -157,8 +157,7 @@ bool KSV3_swp_3d::profile_straight(KSV3_g3_globals* g, const KSV3_vec_3d& v) con
     return g->resnor() / ((upper - lower) * (upper - lower)) > length(v);
 }
 
-bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n,
-                        KSV3_dir_3d* m)
+bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n, KSV3_dir_3d* m)
 {
     if (length(cross(a.vec_3d(), b.vec_3d())) < g->resnor())
         return false;
@@ -168,8 +167,8 @@ bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir
     return true;
 }
 
-bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n,
-                        KSV3_dir_3d* m, const KSV3_vec_3d& w, KSV3_vec_3d* w_cross_b, KSV3_vec_3d* w_across_b)
+bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n, KSV3_dir_3d* m,
+                        const KSV3_vec_3d& w, KSV3_vec_3d* w_cross_b, KSV3_vec_3d* w_across_b)
 {
     if (!sweep_normal_frame(g, a, b, n, m))
         return false;

@@ -82,8 +82,7 @@ public:
 
 // n = common normal of a and b and m = common normal of b and n (when
 // asked); false when a lies within resnor of b.
-bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n,
-                        KSV3_dir_3d* m);
+bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n, KSV3_dir_3d* m);
 // The same, with w x b and w without its part along b when asked.
-bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n,
-                        KSV3_dir_3d* m, const KSV3_vec_3d& w, KSV3_vec_3d* w_cross_b, KSV3_vec_3d* w_across_b);
+bool sweep_normal_frame(KSV3_g3_globals* g, const KSV3_dir_3d& a, const KSV3_dir_3d& b, KSV3_dir_3d* n, KSV3_dir_3d* m,
+                        const KSV3_vec_3d& w, KSV3_vec_3d* w_cross_b, KSV3_vec_3d* w_across_b);

@@ -71,7 +71,8 @@ bool discontinuity_of(const KSV3_swp_3d& sweep, double s)
 
 class sweep_data : public KSV3_nr1_data {
 public:
-    sweep_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_swp_3d& sweep) : KSV3_nr1_data(g, info), m_sweep(sweep)
+    sweep_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_swp_3d& sweep)
+        : KSV3_nr1_data(g, info), m_sweep(sweep)
     {
         set_sweep_range(sweep, &parameter);
     }
@@ -278,9 +279,9 @@ void place_on_rulings(KSV3_g3_globals* g, const KSV3_ray_3d& mine, const KSV3_ra
 
 } // namespace
 
-bool KSV3_swp_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other,
-                                KSV3_help_point* h2, KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info,
-                                bool flag, KSV3_nr_data_manager*) const
+bool KSV3_swp_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                                KSV3_nr_data_manager*) const
 {
     const double s0 = h1->parameter();
     double s = s0;

@@ -163,8 +163,7 @@ TEST(geometry_evaluation, StepFactorsStopAtDiscontinuities)
     bound_curve surface(&g, KSV3_GT_PARAMETRIC_SURFACE, helix, KSV3_PARAMETRIC_PERIODIC, 0.0, 2 * pi);
     const double joints[] = {0.5, 3.0};
     surface.add_discontinuities(joints, 2);
-    EXPECT_DOUBLE_EQ(surface.geometry.parasurface_step_factor(0.25, 0.0, 1.0, 0.1, KSV3_DS_UPPER, KSV3_DS_UPPER),
-                     0.25);
+    EXPECT_DOUBLE_EQ(surface.geometry.parasurface_step_factor(0.25, 0.0, 1.0, 0.1, KSV3_DS_UPPER, KSV3_DS_UPPER), 0.25);
     EXPECT_EQ(surface.geometry.parasurface_step_factor(0.6, 0.0, 1.0, 0.1, KSV3_DS_UPPER, KSV3_DS_UPPER), 2.0);
     EXPECT_NEAR(surface.geometry.parasurface_step_factor(6.0, 0.0, 1.0, 0.1, KSV3_DS_UPPER, KSV3_DS_UPPER),
                 2 * pi - 6.0 + 0.5, 1e-12);

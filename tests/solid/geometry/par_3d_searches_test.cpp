@@ -247,8 +247,8 @@ TEST(par_3d_searches, MinimumApproach)
 
     // A plane is no curve to approach.
     mine.t = 0.3;
-    EXPECT_FALSE(on_ring.minimum_approach(&g, &mine, &theirs, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), z_dir()), false,
-                                          false));
+    EXPECT_FALSE(
+        on_ring.minimum_approach(&g, &mine, &theirs, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), z_dir()), false, false));
     EXPECT_EQ(mine.t, 0.3);
 }
 

@@ -1,5 +1,6 @@
 #include "solid/geometry/par_3d.h"
 
+#include "closed_form_curve.h"
 #include "geometry_test_globals.h"
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/base_geom_data.h"
@@ -9,7 +10,6 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/ray_3d.h"
 #include "test_help_point.h"
-#include "closed_form_curve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 #include "solid/geometry/swp_3d.h"
 
+#include "closed_form_curve.h"
 #include "geometry_test_globals.h"
+#include "ring_torus.h"
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/par_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/tor_3d.h"
-#include "ring_torus.h"
-#include "closed_form_curve.h"
-#include "solid/geometry/par_3d.h"
 #include "test_help_point.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,8 @@ struct turned {
     KSV3_vec_3d on_other;
 };
 
-turned turn(KSV3_g3_globals* g, const KSV3_swp_3d& sweep, const KSV3_geo_3d& other, double s0,
-            const KSV3_vec_3d& start, const KSV3_vec_3d& start_other = {0, 0, 0})
+turned turn(KSV3_g3_globals* g, const KSV3_swp_3d& sweep, const KSV3_geo_3d& other, double s0, const KSV3_vec_3d& start,
+            const KSV3_vec_3d& start_other = {0, 0, 0})
 {
     parameter_help h1;
     parameter_help h2;
