@@ -77,10 +77,23 @@ public:
     // value must be bound to its solver geometry.
     bool curve_length_radial_derivatives(double t1, double t2, double* dl_da, double* dl_db,
                                          KSV3_curve_length_info* info) const;
+    // The point lies on the ellipse: its distance to the foot of the
+    // perpendicular from it.
+    bool coincident(KSV3_g3_globals* g, const KSV3_vec_3d& position, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    // The parameter of the foot of the perpendicular from v, searched from
+    // its rough parameter; written whether or not the search succeeds.
+    bool parameter_point(KSV3_g3_globals* g, const KSV3_vec_3d& v, double* t) const;
+    // The foot of the perpendicular from v; for equal radii the circle's
+    // nearest point.
+    KSV3_vec_3d projected_vec(KSV3_g3_globals* g, const KSV3_vec_3d& v) const override;
     // An ellipse has no discontinuities.
     bool discontinuity_at_parameter(double, int*) const override { return false; }
 
 protected:
+    // Moves help (on this ellipse) to the foot of the perpendicular from v,
+    // by the turning-point search from v's rough parameter.
+    bool projected_help_point(KSV3_g3_globals* g, const KSV3_vec_3d& v, KSV3_help_point* help) const;
     // The angle of v's projection into the plane, scaled by the radii; 0 at the centre.
     double rough_parameter_of_point(KSV3_g3_globals* g, const KSV3_vec_3d& v) const;
 

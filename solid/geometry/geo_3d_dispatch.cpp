@@ -7,6 +7,8 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/spl_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cstdint>
@@ -99,6 +101,10 @@ bool symmetric(const KSV3_geo_3d& value, KSV3_g3_globals* g, const KSV3_pla_3d& 
         const KSV3_sph_3d* sphere = other.sph();
         return sphere && value.sph()->symmetric(g, *sphere, plane, residual);
     }
+    case KSV3_GT_SPLINE_CURVE: {
+        const KSV3_spl_3d* spline = other.spl();
+        return spline && value.spl()->symmetric(g, *spline, plane, residual);
+    }
     default:
         return false;
     }
@@ -130,6 +136,12 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.lpt());
     case KSV3_GT_CIRCULAR_PATTERN:
         return copy_of(value.cpt());
+    case KSV3_GT_SPLINE_CURVE:
+        return copy_of(value.spl());
+    case KSV3_GT_SWEEP_SURFACE:
+        return copy_of(value.swp());
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return copy_of(value.sws());
     default:
         return nullptr;
     }

@@ -18,6 +18,8 @@
 #include <vector>
 
 class KSV3_application_geometry;
+class KSV3_curve_length_info;
+class KSV3_parameters;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
@@ -326,6 +328,110 @@ public:
     // spline surfaces have discontinuities.
     bool can_have_discontinuity() const noexcept;
 
+    // Evaluation as a curve or surface, chosen by type (circles and tori
+    // through their circle value; curves, sweeps and spins through the
+    // geometry data), in the current position. Outputs may be null.
+    void curve_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis, KSV3_discontinuity_side side) const;
+    void sweep_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         KSV3_discontinuity_side side, bool flag, bool apply) const;
+    void spin_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                        KSV3_discontinuity_side side, bool apply) const;
+    // The parameter range by type: 0 to 2 pi for circles and tori; the curve,
+    // sweep or spin limits of the data; 0 and 0, periodic, for other kinds.
+    KSV3_parametric_type parametric_limits(double* lower, double* upper) const;
+    // The floating-point limit times the largest of the range and its ends;
+    // 0 for kinds without a range.
+    double parametric_accuracy() const;
+    void uv_accuracies(double* u_accuracy, double* v_accuracy) const;
+    // Wrapped into a periodic range, clamped into a bounded one.
+    double parameter_map_into_range(double t) const;
+    void uv_map_into_range(double* u, double* v) const;
+    bool straddles_join(double t1, double t2) const;
+    // The fraction of the step after which a curve or sweep parameter meets
+    // a discontinuity (index written); 2.0 when it meets none.
+    double parametric_step_factor(double t, double step, KSV3_discontinuity_side side, int* index) const;
+    double parasurface_step_factor(double u, double v, double du, double dv, KSV3_discontinuity_side u_side,
+                                   KSV3_discontinuity_side v_side) const;
+    // Curvature measures at t; 0 where a denominator vanishes.
+    double curvature(double t, KSV3_discontinuity_side side) const;
+    double radius_of_curvature(double t, KSV3_discontinuity_side side) const;
+    // The derivative of curvature along the arc; always true.
+    bool curvature_derivative(double* derivative, double t, KSV3_discontinuity_side side) const;
+    // The third derivative by a difference of second derivatives; NaNs for
+    // kinds that cannot be evaluated as curves.
+    KSV3_vec_3d numerical_3rd_derivative(double t, KSV3_discontinuity_side side) const;
+    // Signed arc length from t1 to t2; whole periods of a periodic curve are
+    // counted once and multiplied. False when the integration fails.
+    bool curve_length(double t1, double t2, double* length, KSV3_curve_length_info* info = nullptr) const;
+
+    // The surface point and derivatives at the set's parameters and sides.
+    void uv_evaluator(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
+                      KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv) const;
+    // Position, derivatives, unit tangent and its derivatives from the value
+    // of the kind (circles and tori in the given axes, or their own); false
+    // for kinds that are no curves.
+    bool parametric_derivatives(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_dir_3d* tangent,
+                                KSV3_vec_3d* tangent_first, KSV3_vec_3d* tangent_second, const KSV3_dir_3d* x_axis,
+                                const KSV3_dir_3d* y_axis, KSV3_discontinuity_side side) const;
+    bool parametric_derivatives(const KSV3_parameters& parameters, KSV3_vec_3d* p, KSV3_vec_3d* first,
+                                KSV3_vec_3d* second, KSV3_dir_3d* tangent, KSV3_vec_3d* tangent_first,
+                                KSV3_vec_3d* tangent_second, const KSV3_dir_3d* x_axis,
+                                const KSV3_dir_3d* y_axis) const;
+    // The unit u and v directions and the normal, each with its u and v
+    // derivatives, from the surface value of the kind; false for others.
+    bool parasurf_derivatives(const KSV3_parameters& parameters, KSV3_dir_3d* tu, KSV3_vec_3d* tu_u, KSV3_vec_3d* tu_v,
+                              KSV3_dir_3d* tv, KSV3_vec_3d* tv_u, KSV3_vec_3d* tv_v, KSV3_dir_3d* n, KSV3_vec_3d* n_u,
+                              KSV3_vec_3d* n_v) const;
+    // The data's values at a discontinuity, in the current position.
+    void parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int index, double t,
+                                KSV3_discontinuity_side side) const;
+    void parasurface_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv, KSV3_vec_3d* puu, KSV3_vec_3d* puv,
+                                 KSV3_vec_3d* pvv, int u_index, int v_index, double u, double v,
+                                 KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side) const;
+    // The spin's special point, in the current position when flag is set.
+    KSV3_vec_3d spin_special_point(bool flag) const;
+    void set_spin_special_point(const KSV3_vec_3d& point);
+    // The special point of the sweep value built from this geometry.
+    KSV3_vec_3d sweep_special_point(bool away) const;
+
+    // Spline comparisons. Knot vectors are equal when of one length and
+    // their difference is within the floating-point limit of the larger.
+    bool identical_knot_vector(const KSV3_geometry& other) const;
+    // Equal after mapping each onto [0, 1].
+    bool equivalent_knot_vector(const KSV3_geometry& other) const;
+    // Weights within resnor; always for two non-rational splines.
+    bool same_weights(const KSV3_geometry& other) const;
+    // Every control point within resabs of the line through the first and
+    // last; false when those coincide.
+    bool control_points_linear() const;
+    // The same control-point count and order, identical knots and weights.
+    bool spline_can_be_equivalent(const KSV3_geometry& other) const;
+    // A sweep parameter near t that lies on no discontinuity; false (t_out
+    // the last tried) when none of 14 tries does.
+    bool get_non_discon_parameter(double t, double* t_out) const;
+    // The end parameter of this curve at which a point lies, for a
+    // coincidence; false for other types.
+    bool find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const;
+
+protected:
+    // Moves the position and turns the vectors by the current transform;
+    // null ones are skipped.
+    void apply_transforms(KSV3_vec_3d* p, KSV3_vec_3d* v1, KSV3_vec_3d* v2, KSV3_vec_3d* v3, KSV3_vec_3d* v4,
+                          KSV3_vec_3d* v5) const;
+    // The data's integration at this geometry's parametric accuracy.
+    bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
+
+private:
+    // Whole periods once, then the remainder, crossing the seam when it must.
+    bool periodic_curve_length(double t1, double t2, double* length) const;
+    // The first derivative of curvature; the second, when asked, is 0. False
+    // only when neither is asked for.
+    bool curvature_derivatives(double* first, double* second, double t, KSV3_discontinuity_side side) const;
+    // The second derivative by type, for the difference of the third.
+    void second_derivative(double t, KSV3_discontinuity_side side, KSV3_vec_3d* second) const;
+
+public:
     // Every class number 0, the coplanar data cleared, the type classes reset.
     void reset_class_numbers();
     // Resets the type classes of kinds 0, 1 and 2.

@@ -12,9 +12,13 @@ public:
     // Records the accepted segment [lo, hi].
     bool add_segment(double lo, double hi);
     const std::vector<std::pair<double, double>>& segments() const noexcept { return m_segments; }
+    // Whether the length was asked for from the higher parameter to the lower.
+    bool reversed() const noexcept { return m_reversed; }
+    void set_reversed(bool on) noexcept { m_reversed = on; }
 
 private:
     std::vector<std::pair<double, double>> m_segments;
+    bool m_reversed = false;
 };
 
 class KSV3_gl_integral {

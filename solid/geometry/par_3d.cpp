@@ -135,12 +135,6 @@ const KSV3_dir_3d* KSV3_par_3d::dir() const
     return plane_visible() ? m_plane.dir() : nullptr;
 }
 
-bool KSV3_par_3d::turning_point(KSV3_g3_globals*, KSV3_help_point*, const KSV3_geo_3d&, KSV3_help_point*,
-                                KSV3_help_point*, KSV3_help_point*, KSV3_nr_info*, bool, KSV3_nr_data_manager*) const
-{
-    return false;
-}
-
 bool KSV3_par_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other,
                              const KSV3_geo_3d& other, bool flag) const
 {

@@ -12,6 +12,7 @@
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/pla_3d.h"
 
+class KSV3_cir_3d;
 class KSV3_discontinuity_data;
 
 class KSV3_par_3d : public KSV3_geo_3d {
@@ -41,11 +42,16 @@ public:
     const KSV3_par_3d* par() const override { return this; }
     KSV3_geometry* geometry() const override { return m_geometry; }
     const KSV3_dir_3d* dir() const override;
-    // The curve-distance searches live with the curve searches; here none is
-    // found.
+    // The turning point of the distance to other, by its kind: Newton
+    // searches against points, lines, planes, circles, curves, cylinders and
+    // spheres; other kinds answer with the roles swapped.
     bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
                        KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
                        KSV3_nr_data_manager* data) const override;
+    // The closest approach to a line, circle or curve, written into the help
+    // points; true for those kinds whatever the search found, false for others.
+    bool minimum_approach(KSV3_g3_globals* g, KSV3_help_point* h_this, KSV3_help_point* h_other,
+                          const KSV3_geo_3d& other, bool flag1, bool flag2) const override;
     // Forwarded to the curve's plane; false for a curve without one.
     bool near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
@@ -74,7 +80,26 @@ public:
     // Whether the shorter way from t1 to t2 crosses the join of a periodic curve.
     bool straddles_join(double t1, double t2) const;
 
+    // The signed arc length from t1 to t2 through the solver geometry.
+    bool curve_length(double t1, double t2, double* length) const;
+    // The parameter at arc length L from t0 (towards lower parameters when
+    // reverse); whole periods of a periodic curve are added back. On failure
+    // t0. t is written only when given.
+    bool curve_length_point(KSV3_g3_globals* g, double t0, double length, bool reverse, KSV3_nr_info* info,
+                            double* t) const;
+    // Closest approaches from the help points' parameters, moving them to
+    // where the connection is perpendicular to both; they keep their starts
+    // when the first evaluation fails.
+    bool intersect_ray(KSV3_g3_globals* g, const KSV3_ray_3d& line, KSV3_help_point* help) const;
+    bool intersect_cir(KSV3_g3_globals* g, const KSV3_cir_3d& circle, KSV3_help_point* help) const;
+    bool intersect_par(KSV3_g3_globals* g, const KSV3_geo_3d& other, KSV3_help_point* h_this,
+                       KSV3_help_point* h_other) const;
+
 protected:
+    // The turning point with a circle, moved to the circle's antipode of the
+    // found point where that lies nearer the start and also turns.
+    bool circle_turning_point(KSV3_g3_globals* g, double t0, const KSV3_cir_3d& circle, KSV3_help_point* h2,
+                              KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info) const;
     // The discontinuity data that limit this curve's steps, null when none.
     virtual const KSV3_discontinuity_data* step_discontinuities() const;
 
@@ -100,6 +125,11 @@ public:
                          KSV3_vec_3d* third, KSV3_discontinuity_side side) const override;
     // The surface's limits in the running parameter.
     KSV3_parametric_type parametric_limits(double* lower, double* upper) const override;
+    // From surface parameters: the search runs along the curve from the
+    // running one and answers surface parameters; otherwise the curve's own.
+    bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                       KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* data) const override;
 
     // Moves the fixed parameter.
     void set_iso_parameter(double value, KSV3_discontinuity_side side);

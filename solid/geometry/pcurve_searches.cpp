@@ -1,11 +1,16 @@
 #include "solid/geometry/pcurve_searches.h"
 
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/newton_raphson.h"
+#include "solid/geometry/par_3d.h"
 #include "solid/geometry/parametric_derivatives.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/swp_3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +213,88 @@ bool KSV3_pc_ray_int_data::acceptable_at(double t) const
     return perpendicular_at(t, globals()->resabs());
 }
 
+KSV3_pcurve_length_data::KSV3_pcurve_length_data(KSV3_g3_globals* g, KSV3_nr_info* info, double t0, double length,
+                                                 const KSV3_par_3d& curve, bool reverse)
+    : KSV3_pcurve_data(g, info, curve), m_t0(t0), m_length(length), m_par(curve), m_reverse(reverse)
+{
+}
+
+bool KSV3_pcurve_length_data::evaluate(double* f, double* df, double t)
+{
+    double length = 0.0;
+    if (!(m_reverse ? m_par.curve_length(t, m_t0, &length) : m_par.curve_length(m_t0, t, &length)))
+        return false;
+    KSV3_vec_3d c1;
+    m_curve.curve_evaluator(globals(), t, nullptr, &c1, nullptr, nullptr,
+                            static_cast<KSV3_discontinuity_side>(parameter.side));
+    *f = length - m_length;
+    *df = m_reverse ? -::length(c1) : ::length(c1);
+    return true;
+}
+
+bool KSV3_pc_ci_int_data::evaluate(double* f, double* df, double t)
+{
+    KSV3_vec_3d c;
+    KSV3_vec_3d c1;
+    KSV3_vec_3d c2;
+    parametric_derivatives(m_curve, globals(), t, &c, &c1, &c2, nullptr, nullptr, nullptr,
+                           static_cast<KSV3_discontinuity_side>(parameter.side));
+    KSV3_vec_3d nearest;
+    if (!m_circle.projected_vec(globals(), &nearest, c))
+        return false;
+    const KSV3_vec_3d& centre = m_circle.centre();
+    const KSV3_vec_3d& axis = m_circle.direction().vec_3d();
+    const double radius = m_circle.radius();
+    // q: the curve point in the circle's plane, from the centre, with its
+    // derivatives; n = q / |q| and its derivatives.
+    const KSV3_vec_3d q = (c - centre) - dot(c - centre, axis) * axis;
+    const KSV3_vec_3d q1 = c1 - dot(c1, axis) * axis;
+    const KSV3_vec_3d q2 = c2 - dot(c2, axis) * axis;
+    const double r = length(q);
+    const KSV3_vec_3d n = q / r;
+    const double r1 = dot(n, q1);
+    const KSV3_vec_3d n1 = (q1 - r1 * n) / r;
+    const double r2 = dot(n1, q1) + dot(n, q2);
+    const KSV3_vec_3d n2 = (q2 - 2.0 * r1 * n1 - r2 * n) / r;
+    const KSV3_vec_3d e = c - (centre + radius * n);
+    if (length(e) < globals()->linear_accuracy()) {
+        *f = 0.0;
+        *df = 0.0;
+        return true;
+    }
+    const KSV3_vec_3d e1 = c1 - radius * n1;
+    const KSV3_vec_3d e2 = c2 - radius * n2;
+    *f = dot(e, e1);
+    *df = dot(e, e2) + dot(e1, e1);
+    return true;
+}
+
+bool KSV3_pc_ci_int_data::perpendicular_at(double t, double tolerance) const
+{
+    KSV3_vec_3d c;
+    KSV3_dir_3d tangent;
+    tangent_at(t, &c, nullptr, &tangent, nullptr);
+    KSV3_vec_3d p;
+    m_circle.projected_vec(globals(), &p, c);
+    KSV3_vec_3d circle_tangent;
+    m_circle.curve_evaluator(globals(), m_circle.parameter_point(globals(), p), nullptr, &circle_tangent, nullptr,
+                             nullptr, KSV3_DS_NO_DISCONTINUITY);
+    const double speed = length(circle_tangent);
+    const KSV3_vec_3d gap = p - c;
+    return std::fabs(dot(gap, tangent.vec_3d())) < tolerance && speed > 0.0 &&
+           std::fabs(dot(gap, circle_tangent)) / speed < tolerance;
+}
+
+bool KSV3_pc_ci_int_data::converged_at(double t) const
+{
+    return perpendicular_at(t, globals()->linear_accuracy());
+}
+
+bool KSV3_pc_ci_int_data::acceptable_at(double t) const
+{
+    return perpendicular_at(t, globals()->resabs());
+}
+
 KSV3_pc_pair_data::KSV3_pc_pair_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& a, const KSV3_geo_3d& b)
     : KSV3_nr2_data(g, info), m_a(a), m_b(b)
 {
@@ -339,6 +426,71 @@ double KSV3_pc_pc_tp_data::max_step_2() const
 }
 
 double KSV3_pc_pc_tp_data::step_factor(double u, double v, double du, double dv) const
+{
+    const double fa =
+        m_a.parametric_step_factor(u, du, static_cast<KSV3_discontinuity_side>(parameter[0].side), nullptr);
+    const double fb =
+        m_b.parametric_step_factor(v, dv, static_cast<KSV3_discontinuity_side>(parameter[1].side), nullptr);
+    return std::min(fa, fb);
+}
+
+KSV3_pc_sw_tp_data::KSV3_pc_sw_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve,
+                                       const KSV3_swp_3d& sweep)
+    : KSV3_pc_pair_data(g, info, curve, sweep), m_sweep(sweep), m_size(0.0)
+{
+    KSV3_geometry_box box(&g->resolutions(), false);
+    if (const KSV3_geometry* geometry = curve.geometry())
+        geometry->add_to_box(box);
+    if (const KSV3_geometry* geometry = sweep.geometry())
+        geometry->add_to_box(box);
+    if (box.valid())
+        m_size = box.max_side();
+}
+
+bool KSV3_pc_sw_tp_data::evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u,
+                                  double v)
+{
+    KSV3_vec_3d pc;
+    KSV3_vec_3d pc1;
+    KSV3_dir_3d tc;
+    KSV3_vec_3d tc1;
+    KSV3_vec_3d ps;
+    KSV3_vec_3d ps1;
+    KSV3_dir_3d ts;
+    KSV3_vec_3d ts1;
+    derivatives(0, u, &pc, &pc1, nullptr, &tc, &tc1);
+    derivatives(1, v, &ps, &ps1, nullptr, &ts, &ts1);
+    const KSV3_vec_3d& direction = m_sweep.dir()->vec_3d();
+    const KSV3_vec_3d across = cross(ts.vec_3d(), direction);
+    const double m = length(across);
+    if (m < KSV3_float_limit || !(m_size > 0.0))
+        return false;
+    const KSV3_vec_3d n = across / m;
+    const KSV3_vec_3d across1 = cross(ts1, direction);
+    const KSV3_vec_3d n1 = (across1 - dot(n, across1) * n) / m;
+    const KSV3_vec_3d side = cross(direction, n);
+    const KSV3_vec_3d side1 = cross(direction, n1);
+    const KSV3_vec_3d chord = ps - pc;
+    *f1 = dot(tc.vec_3d(), n);
+    *a = dot(tc1, n);
+    *b = dot(tc.vec_3d(), n1);
+    *f2 = dot(chord, side) / m_size;
+    *c = -dot(pc1, side) / m_size;
+    *d = (dot(chord, side1) + dot(ps1, side)) / m_size;
+    return true;
+}
+
+bool KSV3_pc_sw_tp_data::converged(double f1, double f2) const
+{
+    return std::fabs(f1) < KSV3_float_limit && std::fabs(f2) < KSV3_float_limit;
+}
+
+bool KSV3_pc_sw_tp_data::acceptable(double f1, double f2) const
+{
+    return std::fabs(f1) < globals()->resnor() && std::fabs(f2) < globals()->resnor();
+}
+
+double KSV3_pc_sw_tp_data::step_factor(double u, double v, double du, double dv) const
 {
     const double fa =
         m_a.parametric_step_factor(u, du, static_cast<KSV3_discontinuity_side>(parameter[0].side), nullptr);

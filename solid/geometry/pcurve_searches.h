@@ -13,8 +13,11 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/nr_data.h"
 
+class KSV3_cir_3d;
 class KSV3_geo_3d;
+class KSV3_par_3d;
 class KSV3_ray_3d;
+class KSV3_swp_3d;
 
 // Curve parameter searches: bounds from the curve, evaluation on the
 // parameter's side, convergence within the partition's linear accuracy and
@@ -119,6 +122,44 @@ private:
     const KSV3_ray_3d& m_line;
 };
 
+// The parameter at a given arc length from t0: f is the length from t0 to t
+// less the target (from t to t0 when reversed), f' the curve's speed
+// (negated when reversed). An evaluation whose length fails fails.
+class KSV3_pcurve_length_data : public KSV3_pcurve_data {
+public:
+    KSV3_pcurve_length_data(KSV3_g3_globals* g, KSV3_nr_info* info, double t0, double length, const KSV3_par_3d& curve,
+                            bool reverse);
+    bool evaluate(double* f, double* df, double t) override;
+
+private:
+    double m_t0;
+    double m_length;
+    const KSV3_par_3d& m_par;
+    bool m_reverse;
+};
+
+// The closest approach of the curve to a circle: with E from the circle's
+// nearest point to the curve point c, f = E·E' (half the derivative of
+// |E|²). It is judged at the point reached: E perpendicular to both
+// tangents. The evaluation fails where c lies on the circle's axis.
+class KSV3_pc_ci_int_data : public KSV3_pcurve_data {
+public:
+    KSV3_pc_ci_int_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve, const KSV3_cir_3d& circle)
+        : KSV3_pcurve_data(g, info, curve), m_circle(circle)
+    {
+    }
+    bool evaluate(double* f, double* df, double t) override;
+    bool converged(double) const override { return false; }
+    bool acceptable(double) const override { return false; }
+    bool converged_at(double t) const override;
+    bool acceptable_at(double t) const override;
+
+private:
+    bool perpendicular_at(double t, double tolerance) const;
+
+    const KSV3_cir_3d& m_circle;
+};
+
 // Two curves A (parameter u) and B (parameter v), each with its bounds.
 class KSV3_pc_pair_data : public KSV3_nr2_data {
 public:
@@ -178,6 +219,24 @@ public:
 private:
     double m_start_u; // kept for the caller; the search does not read them
     double m_start_v;
+};
+
+// A turning point between a curve (u) and a sweep (v): the curve tangent
+// across the sweep normal n at the profile point, and the chord across the
+// in-surface direction D x n, scaled by the size of the pair's box. The
+// evaluation fails where the profile runs along D.
+class KSV3_pc_sw_tp_data : public KSV3_pc_pair_data {
+public:
+    KSV3_pc_sw_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_geo_3d& curve, const KSV3_swp_3d& sweep);
+    bool evaluate(double* f1, double* f2, double* a, double* b, double* c, double* d, double u, double v) override;
+    bool converged(double f1, double f2) const override;
+    bool acceptable(double f1, double f2) const override;
+    double step_factor(double u, double v, double du, double dv) const override;
+    bool stop_on_repeated_clamp() const override { return true; }
+
+private:
+    const KSV3_swp_3d& m_sweep;
+    double m_size;
 };
 
 // Searches from t0 for the turning point of the distance to the point. On

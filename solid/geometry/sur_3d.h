@@ -49,6 +49,12 @@ public:
     bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
                        KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
                        KSV3_nr_data_manager* manager) const override;
+    // The turning point on the surface's bounded edges: the iso-parameter
+    // curves at each bounded end searched against other, the nearest pair
+    // kept (nearer the start (u, v) among equals); info's status 10 on
+    // success. False for a surface periodic in both parameters.
+    bool boundary_turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                                KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info) const;
 
     // The unit tangents tu, tv and normal n at the set's (u, v) and sides,
     // each with its derivatives in u and in v; every output may be null.

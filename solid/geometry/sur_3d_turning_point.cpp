@@ -19,6 +19,7 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_box.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/newton_raphson.h"
@@ -28,9 +29,11 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sur_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/value_help_point.h"
 #include "solid/geometry/vec_3d_operations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,6 +101,17 @@ bool all_below(const double* r, int n, double tolerance)
     return true;
 }
 
+// The fraction of a (u, v) step that reaches the surface's next
+// discontinuity; 2.0 for a surface without a solver geometry.
+double surface_step_factor(const KSV3_sur_3d& surface, double u, double v, double du, double dv, int u_side, int v_side)
+{
+    const KSV3_geometry* geometry = surface.geometry();
+    if (geometry == nullptr)
+        return 2.0;
+    return geometry->parasurface_step_factor(u, v, du, dv, static_cast<KSV3_discontinuity_side>(u_side),
+                                             static_cast<KSV3_discontinuity_side>(v_side));
+}
+
 // Two residuals in (u, v) of one surface, every parameter on the upper side.
 class KSV3_sur_tp2_data : public KSV3_nr2_data {
 public:
@@ -105,6 +119,10 @@ public:
         : KSV3_nr2_data(g, info), m_surface(surface)
     {
         set_surface_ranges(surface, &parameter[0], &parameter[1]);
+    }
+    double step_factor(double u, double v, double du, double dv) const override
+    {
+        return surface_step_factor(m_surface, u, v, du, dv, parameter[0].side, parameter[1].side);
     }
 
 protected:
@@ -276,17 +294,92 @@ public:
         const double v[3] = {r[0], r[1], r[2]};
         return all_below(v, 3, globals()->resnor());
     }
-    // The curve's own discontinuities shorten the step; the surface's come
-    // with its solver geometry.
+    // The nearer of the surface's and the curve's discontinuities.
     double step_factor(const vector& x, const vector& step) const override
     {
-        return m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
-                                              nullptr);
+        return std::min(
+            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+            m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
+                                           nullptr));
     }
 
 private:
     const KSV3_sur_3d& m_surface;
     const KSV3_geo_3d& m_curve;
+    double m_size;
+};
+
+// A turning point between a surface (u, v) and a sweep (s): the surface
+// tangents across the sweep normal N, and the chord across the in-surface
+// direction M = unit(N x D), scaled by the size of the pair's box.
+class KSV3_sur_swp_tp_data : public KSV3_nr3_data {
+public:
+    KSV3_sur_swp_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_sur_3d& surface, const KSV3_swp_3d& sweep)
+        : KSV3_nr3_data(g, info), m_surface(surface), m_sweep(sweep), m_size(model_size(g, surface, &sweep, nullptr))
+    {
+        set_surface_ranges(surface, &parameter[0], &parameter[1]);
+        set_curve_range(sweep, &parameter[2]);
+    }
+    bool evaluate(vector& r, matrix& jacobian, const vector& x) override
+    {
+        surface_frame f;
+        if (m_size < floating_point_limit ||
+            !f.evaluate(globals(), m_surface, x[0], x[1], parameter[0].side, parameter[1].side))
+            return false;
+        KSV3_vec_3d w, w1, turn;
+        KSV3_dir_3d tangent;
+        const KSV3_dir_3d& direction = *m_sweep.dir();
+        m_sweep.profile_derivatives(globals(), x[2], &w, &w1, nullptr, nullptr, nullptr,
+                                    static_cast<KSV3_discontinuity_side>(parameter[2].side));
+        m_sweep.profile_derivatives(globals(), x[2], nullptr, nullptr, nullptr, &tangent, &turn,
+                                    static_cast<KSV3_discontinuity_side>(parameter[2].side));
+        if (tangent.parallel(globals(), direction, KSV3_current_accuracy(), nullptr, 0.0))
+            return false;
+        const KSV3_vec_3d& d = direction.vec_3d();
+        KSV3_dir_3d n;
+        const double a = normal(cross(tangent.vec_3d(), d), &n);
+        const KSV3_vec_3d dn = KSV3_unit_vector_derivative(n, a, cross(turn, d));
+        KSV3_dir_3d m;
+        const double b = normal(cross(n.vec_3d(), d), &m);
+        const KSV3_vec_3d dm = KSV3_unit_vector_derivative(m, b, cross(dn, d));
+        const KSV3_vec_3d& tu = f.tu.vec_3d();
+        const KSV3_vec_3d& tv = f.tv.vec_3d();
+        const KSV3_vec_3d chord = f.p - w;
+        r[0] = dot(tu, n.vec_3d());
+        r[1] = dot(tv, n.vec_3d());
+        r[2] = dot(chord, m.vec_3d()) / m_size;
+        jacobian(0, 0) = dot(n.vec_3d(), f.tu_u);
+        jacobian(0, 1) = dot(n.vec_3d(), f.tu_v);
+        jacobian(0, 2) = dot(tu, dn);
+        jacobian(1, 0) = dot(n.vec_3d(), f.tv_u);
+        jacobian(1, 1) = dot(n.vec_3d(), f.tv_v);
+        jacobian(1, 2) = dot(tv, dn);
+        jacobian(2, 0) = dot(m.vec_3d(), f.pu) / m_size;
+        jacobian(2, 1) = dot(m.vec_3d(), f.pv) / m_size;
+        jacobian(2, 2) = (dot(chord, dm) - dot(m.vec_3d(), w1)) / m_size;
+        return true;
+    }
+    bool converged(const vector& r) const override
+    {
+        const double v[3] = {r[0], r[1], r[2]};
+        return all_below(v, 3, floating_point_limit);
+    }
+    bool acceptable(const vector& r) const override
+    {
+        const double v[3] = {r[0], r[1], r[2]};
+        return all_below(v, 3, globals()->resnor());
+    }
+    double step_factor(const vector& x, const vector& step) const override
+    {
+        return std::min(
+            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+            m_sweep.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
+                                           nullptr));
+    }
+
+private:
+    const KSV3_sur_3d& m_surface;
+    const KSV3_swp_3d& m_sweep;
     double m_size;
 };
 
@@ -345,6 +438,13 @@ public:
     {
         const double v[4] = {r[0], r[1], r[2], r[3]};
         return all_below(v, 4, globals()->resnor());
+    }
+
+    // The nearer of the two surfaces' discontinuities.
+    double step_factor(const vector& x, const vector& step) const override
+    {
+        return std::min(surface_step_factor(m_a, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+                        surface_step_factor(m_b, x[2], x[3], step[2], step[3], parameter[2].side, parameter[3].side));
     }
 
 private:
@@ -500,12 +600,34 @@ bool KSV3_sur_3d::turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const K
         break;
     }
     case KSV3_GT_SWEEP_SURFACE:
-    case KSV3_GT_SWEEP_SPLINE_SURFACE:
-        // Sweep values are not among the values yet: nothing to search.
+    case KSV3_GT_SWEEP_SPLINE_SURFACE: {
+        const KSV3_swp_3d& sweep = *other.swp();
+        KSV3_sur_swp_tp_data data(g, info, *this, sweep);
+        const double start_values[3] = {u0, v0, h2->parameter()};
+        const KSV3_nr3_data::vector start(start_values, 3);
+        KSV3_nr3_data::vector x = start;
+        // A bound result is never taken here.
+        found = KSV3_newton_raphson(g, x, &data, start);
+        if (found) {
+            h3->set_uv_values(x[0], x[1]);
+            h4->set_value(x[2]);
+            KSV3_vec_3d p;
+            uv_evaluator(g, x[0], x[1], &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER, KSV3_DS_UPPER);
+            KSV3_vec_3d w;
+            sweep.curve_evaluator(g, x[2], &w, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+            h4->set_value(KSV3_ray_3d(w, *sweep.dir()).projected_vec(g, p));
+        }
         break;
+    }
     default:
         found = other.turning_point(g, h2, *this, h1, h4, h3, info, flag, nullptr);
         break;
+    }
+    // The edges, when the caller asked to hear of bound results.
+    if (!found && info != nullptr && info->report_bound_stop) {
+        found = boundary_turning_point(g, h1, other, h2, h3, h4, info);
+        if (!found && other.sur() != nullptr)
+            found = other.sur()->boundary_turning_point(g, h2, *this, h1, h4, h3, info);
     }
     return found;
 }

@@ -3,6 +3,8 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/pla_3d.h"
@@ -109,6 +111,16 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_cyl_3d& cyl
                 KSV3_residual* residual)
 {
     return within_resabs(g, std::fabs(cylinder.axis().distance_to_vec(g, v) - cylinder.radius()), accuracy, residual);
+}
+
+bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ell_3d& ellipse, KSV3_current_accuracy accuracy,
+                KSV3_residual* residual)
+{
+    double t = 0.0;
+    ellipse.parameter_point(g, v, &t);
+    KSV3_vec_3d foot;
+    ellipse.curve_evaluator(g, t, &foot, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+    return within_resabs(g, distance_to_vec(v, foot), accuracy, residual);
 }
 
 bool symmetric(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_vec_3d& other, const KSV3_pla_3d& plane,

@@ -11,6 +11,7 @@
 #include <cmath>
 
 class KSV3_cyl_3d;
+class KSV3_ell_3d;
 class KSV3_dir_3d;
 class KSV3_g3_globals;
 class KSV3_pla_3d;
@@ -125,6 +126,10 @@ bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_sph_3d& sph
                 KSV3_residual* residual);
 // On the cylinder's surface: at its radius from the axis.
 bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_cyl_3d& cylinder, KSV3_current_accuracy accuracy,
+                KSV3_residual* residual);
+
+// On the ellipse: at the foot of the perpendicular from v.
+bool coincident(const KSV3_vec_3d& v, KSV3_g3_globals* g, const KSV3_ell_3d& ellipse, KSV3_current_accuracy accuracy,
                 KSV3_residual* residual);
 
 // other is the mirror image of the point v in the plane.

@@ -1,6 +1,7 @@
 #include "solid/geometry/ell_3d.h"
 
 #include "geometry_test_globals.h"
+#include "solid/freedom/residual.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
@@ -246,6 +247,53 @@ TEST(ell_3d, RadiusDerivativesOfArcLength)
     ASSERT_TRUE(KSV3_ell_3d(&geometry).curve_length_radial_derivatives(0.7, 0.7, &dl_da, &dl_db, nullptr));
     EXPECT_EQ(dl_da, 0.0);
     EXPECT_EQ(dl_db, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// P(t) of the test ellipse and its in-plane outward normal.
+KSV3_vec_3d ellipse_point(double t)
+{
+    return {1 + 3 * std::cos(t), 2 + 2 * std::sin(t), 3};
+}
+
+KSV3_vec_3d ellipse_normal(double t)
+{
+    const double n = std::hypot(2 * std::cos(t), 3 * std::sin(t));
+    return {2 * std::cos(t) / n, 3 * std::sin(t) / n, 0};
+}
+
+TEST(ell_3d, ProjectsPointsToTheFootOfTheirPerpendicular)
+{
+    test_support::geometry_globals g;
+    const KSV3_ell_3d e = test_ellipse(&g);
+    // Points along the ellipse's normal at t (within the evolute, so that the
+    // foot is the nearest point) and out of its plane.
+    for (double t : {0.0, 0.7, 1.5707963267948966, 2.5, 4.0, 5.9}) {
+        const KSV3_vec_3d v = ellipse_point(t) + 0.4 * ellipse_normal(t) + KSV3_vec_3d(0, 0, 1.5);
+        double found = -1.0;
+        ASSERT_TRUE(e.parameter_point(&g, v, &found)) << t;
+        EXPECT_NEAR(std::remainder(found - t, 2 * M_PI), 0.0, 1e-9) << t;
+        expect_vec(e.projected_vec(&g, v), ellipse_point(t), 1e-9);
+    }
+    // Equal radii: the nearest point of the circle.
+    const KSV3_ell_3d round = test_ellipse(&g, 2.0, 2.0);
+    expect_vec(round.projected_vec(&g, {1 + 3, 2 + 4, 7}), {1 + 1.2, 2 + 1.6, 3}, 1e-12);
+}
+
+TEST(ell_3d, PositionsCoincideOnlyOnTheEllipse)
+{
+    test_support::geometry_globals g;
+    const KSV3_ell_3d e = test_ellipse(&g);
+    KSV3_residual residual;
+    EXPECT_TRUE(e.coincident(&g, ellipse_point(1.1), KSV3_current_accuracy(), &residual));
+    EXPECT_LT(residual.linear(), 1e-12);
+    EXPECT_FALSE(e.coincident(&g, ellipse_point(1.1) + KSV3_vec_3d(0, 0, 1e-6), KSV3_current_accuracy(), &residual));
+    EXPECT_NEAR(residual.linear(), 1e-6, 1e-12);
+    EXPECT_FALSE(e.coincident(&g, ellipse_point(2.0) + 1e-6 * ellipse_normal(2.0), KSV3_current_accuracy(), nullptr));
+    EXPECT_TRUE(e.coincident(&g, ellipse_point(2.0) + 1e-9 * ellipse_normal(2.0), KSV3_current_accuracy(), nullptr));
 }
 
 } // namespace

@@ -32,11 +32,15 @@ public:
         u = pu;
         v = pv;
     }
+    // Takes the other's position.
+    void set_value(const KSV3_help_point& other) override { position = other.vector(); }
+    bool has_uv_parameters() const override { return on_surface; }
     using position_help::set_value;
 
     double t = 0.0;
     double u = 0.0;
     double v = 0.0;
+    bool on_surface = false; // whether u and v are the parameters it holds
 };
 
 } // namespace test_support
