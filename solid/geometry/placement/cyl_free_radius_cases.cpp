@@ -99,10 +99,28 @@ std::int32_t KSV3_cyl_fr_two_planes(KSV3_g3_globals*, KSV3_cyl_3d&, const KSV3_b
     return not_handled;
 }
 
-std::int32_t KSV3_cyl_fr_plane_axis_plane(KSV3_g3_globals*, KSV3_cyl_3d&, const KSV3_bond_data&, const KSV3_bond_data&,
-                                          const KSV3_bond_data&, KSV3_current_accuracy)
+std::int32_t KSV3_cyl_fr_plane_axis_plane(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
+                                          const KSV3_bond_data& b1, const KSV3_bond_data& b2,
+                                          KSV3_current_accuracy accuracy)
 {
-    return not_handled;
+    // The axis on its plane at bond 2's distance, then the radius reaches
+    // from it to the surface plane moved by bond 1's distance. (The two-plane
+    // line placement that may settle both at once is not built yet.)
+    const double s = b1.droot().distance2_sign();
+    const KSV3_pla_3d p1 = b1.pla_f();
+    const KSV3_vec_3d n1 = p1.dir()->vec_3d();
+    const KSV3_vec_3d o1 = p1.point() + (s * b1.application_value()) * n1;
+    KSV3_ray_3d axis = cylinder.axis();
+    const std::int32_t placed = KSV3_ray_ap_plane(g, &axis, b0, b2, accuracy);
+    if (placed < 1)
+        return placed;
+    const double j = s * dot(axis.point() - o1, n1);
+    if (!(j > g->resabs()))
+        return not_handled;
+    cylinder.set_axis(axis);
+    cylinder.set_radius(std::fabs(j));
+    accuracy.cap_level();
+    return 1;
 }
 
 std::int32_t KSV3_cyl_fr_axis_line_cylinder(KSV3_g3_globals*, KSV3_cyl_3d&, const KSV3_bond_data&,

@@ -204,6 +204,42 @@ TEST_F(cyl_free_radius_cases, BetweenTwoCoaxialCylinders)
               -4); // not along the angle's direction
 }
 
+TEST_F(cyl_free_radius_cases, SurfaceOnOnePlaneAxisOnAnother)
+{
+    // The surface 1 inside the ceiling z = 10 (normal -z), the axis 3 above
+    // the floor z = 0: radius 6 about the line along x at z = 3.
+    auto ceiling = on(host.add_plane({0, 0, 10}, {0, 0, -1}), KSV3_GT_PLANE);
+    auto floor = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto wall = on(host.add_plane({0, 0, 0}, {1, 0, 0}), KSV3_GT_PLANE);
+    struct row {
+        double surface_value;
+        double axis_value;
+        KSV3_geometry* axis_plane;
+        std::int32_t status;
+        double radius;
+    } rows[] = {
+        {1.0, 3.0, floor.get(), 1, 6.0},  {4.0, 3.0, floor.get(), 1, 3.0},
+        {7.0, 3.0, floor.get(), -4, 0.0}, // the axis on the surface plane
+        {9.0, 3.0, floor.get(), -4, 0.0}, // the axis beyond it
+        {1.0, 3.0, wall.get(), -7, 0.0},  // the axis cannot lie along x in x = 3
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.surface_value);
+        KSV3_cyl_3d c = start();
+        level = 5;
+        const KSV3_bond_data surface = bond(DISTANCE, KSV3_GT_CYLINDER, ceiling.get(), KSV3_GT_PLANE, r.surface_value);
+        const KSV3_bond_data axis = bond(DISTANCE, KSV3_GT_LINE, r.axis_plane, KSV3_GT_PLANE, r.axis_value);
+        EXPECT_EQ(KSV3_cyl_fr_plane_axis_plane(&globals, c, angle(), surface, axis, KSV3_current_accuracy(&level)),
+                  r.status);
+        if (r.status != 1)
+            continue;
+        EXPECT_NEAR(std::fabs(c.axis().dir()->x()), 1.0, tight);
+        EXPECT_NEAR(c.axis().point().z, 3.0, tight);
+        EXPECT_NEAR(c.radius(), r.radius, tight);
+        EXPECT_EQ(level, 4);
+    }
+}
+
 TEST_F(cyl_free_radius_cases, PlaneAndAxisPlaneRootMarksParallelPlanes)
 {
     auto floor = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
