@@ -15,6 +15,7 @@
 #include "kernel/topology/set.h"
 #include "kernel/topology/tpx_node.h"
 #include "kernel/topology/vertex.h"
+#include "solid/journal/enum_names.h"
 
 #include <cstdio>
 
@@ -122,6 +123,18 @@ void solid_section()
                     : "no");
     std::printf("  statuses before any evaluation: points %d and %d, distance %d (0 is unknown)\n",
                 KSV3_status_g(system.get(), a), KSV3_status_g(system.get(), b), KSV3_status_d(system.get(), d));
+    KSV3_evaluate(system.get(), KSV3_EVALUATE_STANDARD);
+    std::printf("  evaluated; the host was told: points %s and %s, distance %s\n",
+                KSV3_g_node_status_name(first->status), KSV3_g_node_status_name(second->status),
+                KSV3_d_node_status_name(distance->status));
+    std::printf("  the solver answers: points %s and %s, distance %s\n",
+                KSV3_g_node_status_name(KSV3_status_g(system.get(), a)),
+                KSV3_g_node_status_name(KSV3_status_g(system.get(), b)),
+                KSV3_d_node_status_name(KSV3_status_d(system.get(), d)));
+    KSV3_undo_evaluation(system.get(), KSV3_UNDO_TO_INITIAL);
+    std::printf("  after undoing the evaluation: points %s and %s, distance %s\n",
+                KSV3_g_node_status_name(first->status), KSV3_g_node_status_name(second->status),
+                KSV3_d_node_status_name(distance->status));
     KSV3_erase_all(system.get());
     std::printf("  after erasing the model: %d geometries\n", KSV3_list_g_nodes(system.get(), 0, nullptr, nullptr));
 }

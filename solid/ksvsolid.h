@@ -1,6 +1,9 @@
 #pragma once
 // Public interface of ksvsolid, the 3D constraint solver.
 
+#include "solid/api/backdoor_functions.h"
+#include "solid/api/backdoor_options.h"
+#include "solid/api/backdoor_settings.h"
 #include "solid/api/dimension_system.h"
 #include "solid/api/outcome.h"
 #include "solid/api/plain_functions.h"

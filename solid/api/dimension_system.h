@@ -9,6 +9,7 @@
 #include "solid/api/outcome.h"
 #include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
@@ -53,6 +54,62 @@ public:
     int register_frustum_functions(const KSV3_frustum_functions* functions);
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
 
+    // --- evaluating -------------------------------------------------------------------
+    // Solves the model and reports the new statuses to the host.
+    void evaluate(KSV3_evaluate_mode mode);
+    // The same, with count geometries as soft references.
+    void evaluate(int count, g_node** nodes, KSV3_evaluate_mode mode);
+    // Solves incrementally where the model allows; answers which it did. A
+    // non-zero flag jiggles the geometry.
+    KSV3_solve_type re_evaluate(int flag, KSV3_evaluate_mode mode);
+    KSV3_solve_type re_evaluate(int count, g_node** nodes, int flag, KSV3_evaluate_mode mode);
+    // The re-evaluation of older hosts: 1 when it was incremental.
+    int old_re_evaluate(int flag);
+    // Takes back the last evaluation (to previous) or every one since the
+    // model changed (to initial) and reports the statuses again.
+    void undo_evaluation(KSV3_undo_mode mode);
+    // Back to the unevaluated model.
+    void reset();
+
+    // --- model analysis ------------------------------------------------------------
+    // What a re-evaluation with these soft references would be, without solving.
+    KSV3_solve_type next_re_evaluate_type(int count, g_node** nodes, KSV3_evaluate_mode mode);
+    // The geometry's under-defined bits; 0 for null.
+    int underdefined_status(g_node* node);
+    // How far the dimension is over-defined; 0 for null.
+    int overdefined_status(d_node* node);
+    // Whether the host's dimension could be added between the two geometries.
+    KSV3_check_result check(void* dimension, g_node* first, g_node* second);
+
+    // The geometry's solved transform, written into transform, and its size
+    // changes into the values given; bits: 1 moved, 2 and 4 first and second
+    // size changed, 8 a cone's angle changed, 16 a pattern value changed.
+    int transform(g_node* node, double transform[4][4], double* first, double* second);
+
+    // --- accuracy ----------------------------------------------------------------------
+    // The accuracy warnings of the last solve (all, or those touching set):
+    // count receives how many there are, the first max go into the arrays given.
+    KSV3_accuracy_warning_return list_accuracy_warnings(int max, g_node* set, int* count, g_node** first_nodes,
+                                                        void** first_pointers, KSV3_dimension_to* first_to,
+                                                        g_node** second_nodes, void** second_pointers,
+                                                        KSV3_dimension_to* second_to,
+                                                        KSV3_rigid_accuracy_warning* kinds, double* values);
+
+    // The sets of the accuracy warnings, each once per partition.
+    KSV3_accuracy_warning_return list_inaccurate_sets(int max, int* count, g_node** sets, void** pointers);
+
+    // --- identify, patterns and measured values -------------------------------------
+    // The host type of the node: INVALID_PARAMETERS and a point for null
+    // and for internal kinds without a host type.
+    KSV3_outcome identify(g_node* node, KSV3_g_type* type);
+    // A linear or circular pattern's current value; 0 otherwise.
+    double pattern_value(g_node* node);
+    // The transform the pattern applies for count multipliers, written into
+    // transform; 1 when it is not the identity.
+    int pattern_transform(g_node* node, int count, double* multipliers, double transform[4][4]);
+    // What the dimension measures now, written when measured.
+    KSV3_measured_status measured_value(d_node* node, double* value);
+
     // --- tasks ----------------------------------------------------------------------------
     // Runs the task of the index from a batch the solver handed the host
     // (from any host thread); INVALID for no batch or an index out of range.
@@ -83,6 +140,10 @@ public:
     // Which kinds of user bias the solver applies (1 strong, 2 weak); a
     // changed mask initialises the model.
     KSV3_outcome use_bias(std::int32_t mask);
+
+    // Fixes a free geometry or frees one the host fixed; the model is
+    // evaluated afresh next time. Null is ignored.
+    void fix(g_node* node);
 
     // --- enquiries ----------------------------------------------------------------------
     // The host's geometries: at most count written into each array that is

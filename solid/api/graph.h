@@ -7,6 +7,7 @@
 // model changes, and erases everything on request.
 
 #include "numeric/managed_ptr.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,9 +16,11 @@ class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_graph_api;
+class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
+struct KSV3_solve_signature_values;
 
 using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>;
 
@@ -58,6 +61,8 @@ public:
     void disable_partitioning_until_next_full_evaluate() noexcept;
     void enable_partitioning() noexcept { m_partitioning_disabled = false; }
     bool partitioned() const noexcept { return m_partitioned; }
+    void mark_as_partitioned() noexcept { m_partitioned = true; }
+    void unmark_as_partitioned() noexcept { m_partitioned = false; }
     bool partitioning_disabled() const noexcept { return m_partitioning_disabled; }
 
     // --- the graph's state, combined over its partitions -----------------------------------
@@ -72,6 +77,8 @@ public:
     bool computed() const;
     bool drag_computed() const;
     bool undone() const;
+    // Every partition was undone when its last evaluation began.
+    bool was_undone() const;
     bool drag_undone() const;
     bool at_previous() const;
     bool resolved_or_better() const;
@@ -117,6 +124,34 @@ public:
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
 
+    // --- evaluating -------------------------------------------------------------------
+    // Runs one evaluation: the strategy prepares the graph, every partition
+    // is evaluated (as host-run tasks when multithreading of partitions is
+    // on and there are two or more), the strategy concludes.
+    void evaluate(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy);
+    // Evaluates every partition of to_evaluate with the strategy.
+    void do_evaluate(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy,
+                     KSV3_graph& to_evaluate);
+    // Takes the last evaluation back and tells the host; nothing for a graph
+    // never evaluated, raw or half-cocked, nor when it is undone already.
+    void undo_evaluation(KSV3_undo_mode mode);
+    // Sends the statuses of the last evaluation (or undo) to the host.
+    void output(KSV3_undo_mode mode);
+    void reset_abort_statistics();
+    void reset_abort_controller();
+    // The twenty counters of the last solve: 8 first, the partitions'
+    // counters combined, the tasks the host ran last.
+    KSV3_solve_signature_values solve_signature() const;
+
+    // What a re-evaluation would be, partition by partition until one would be full.
+    KSV3_solve_type next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node* const* nodes, KSV3_evaluate_mode mode);
+
+    // --- pinned nodes of a drag ------------------------------------------------------
+    void store_pinned_nodes(const std::vector<KSV3_basic_g_node*>& nodes) { m_pinned = nodes; }
+    // The same nodes in the same order.
+    bool pinned_nodes_equivalent_to(const std::vector<KSV3_basic_g_node*>& nodes) const { return m_pinned == nodes; }
+    void clear_pinned_nodes() noexcept { m_pinned.clear(); }
+
     // Counts one task the host ran through the single-task entry, under the
     // process-wide single-task lock: host threads run tasks at once.
     void running_a_single_task();
@@ -131,6 +166,7 @@ public:
 private:
     // Partitioning is switched off for now or in the user settings.
     bool partitioning_blocked() const;
+    void do_undo_evaluation(KSV3_undo_mode mode);
     // Steps of a collapse that a full erase shares.
     void merge_partitions();
     template <class Test> bool all(Test test) const;

@@ -201,6 +201,19 @@ KSV3_check_end check_end(KSV3_basic_g_node& node)
 
 } // namespace
 
+bool KSV3_graph_api::pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
+                                KSV3_base_frustum* frustum, std::int32_t& kind) const
+{
+    KSV3_check_end a = check_end(first);
+    KSV3_check_end b = check_end(second);
+    kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
+    const KSV3_check_call call{application, frustum, system_frustum(), idim_sys().solving_for_vkt()};
+    auto component_a = static_cast<KSV3_dimension_to>(-1);
+    auto component_b = static_cast<KSV3_dimension_to>(-1);
+    std::int32_t radius_kind_a = 0, radius_kind_b = 0;
+    return KSV3_pair_check(call, a, b, kind, component_a, component_b, radius_kind_a, radius_kind_b);
+}
+
 KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                                    KSV3_base_frustum* frustum)
 {
@@ -208,14 +221,8 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
         return nullptr;
     if (frustum == nullptr)
         frustum = system_frustum();
-    KSV3_check_end a = check_end(*first);
-    KSV3_check_end b = check_end(*second);
-    const std::int32_t kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
-    const KSV3_check_call call{application, frustum, system_frustum(), idim_sys().solving_for_vkt()};
-    auto component_a = static_cast<KSV3_dimension_to>(-1);
-    auto component_b = static_cast<KSV3_dimension_to>(-1);
-    std::int32_t radius_kind_a = 0, radius_kind_b = 0;
-    if (!KSV3_pair_check(call, a, b, kind, component_a, component_b, radius_kind_a, radius_kind_b))
+    std::int32_t kind = 0;
+    if (!pair_check(application, *first, *second, frustum, kind))
         return nullptr;
     if (special_kind(kind))
         return nullptr;
@@ -232,6 +239,19 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);
     return node;
+}
+
+KSV3_check_result KSV3_graph_api::check(void* dimension, KSV3_basic_g_node* first, KSV3_basic_g_node* second)
+{
+    if (first == nullptr || second == nullptr)
+        return KSV3_CHECK_UNKNOWN;
+    std::int32_t kind = 0;
+    if (!pair_check(dimension, *first, *second, system_frustum(), kind))
+        return KSV3_CHECK_NOT_POSSIBLE;
+    // Whether the evaluated model could also satisfy the new dimension is
+    // the graph nodes' analysis, not built yet; until it is, a pair that
+    // passes the type checks is answered as one it does not analyse.
+    return KSV3_CHECK_UNKNOWN;
 }
 
 void KSV3_graph_api::erase(KSV3_v_node* node)

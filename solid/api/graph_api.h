@@ -5,12 +5,15 @@
 // here: a product that derives its own graph api follows the model through them.
 
 #include "solid/journal/call_back_enums.h"
+#include "solid/api/outcome.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
 class KSV3_graph;
 class KSV3_idimension_system;
@@ -48,6 +51,30 @@ public:
     // Removes a dimension, equation or relative transform.
     void erase(KSV3_v_node* node);
 
+    // --- evaluating -------------------------------------------------------------------
+    // Builds the strategies of the solving calls.
+    KSV3_evaluate_strategy_factory evaluate_strategy_factory();
+    // A full evaluation; the count nodes, when given, are soft references.
+    void evaluate(KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
+    // A re-evaluation, incremental where possible; answers which it was.
+    KSV3_solve_type re_evaluate(bool jiggle, KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
+    // Takes the last evaluation back when allowed_to_undo agrees.
+    void undo(KSV3_undo_mode mode);
+    // Back to the unevaluated model in one partition.
+    void reset();
+    // What the last evaluation's resolution search answered (a KSV3_find_resolutions_return).
+    std::int32_t find_resolutions_result() const;
+
+    // --- model analysis ---------------------------------------------------------------
+    // What the next re-evaluation with these soft references would be.
+    KSV3_solve_type next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node** nodes, KSV3_evaluate_mode mode);
+    // The geometry's under-defined bits as the host sees them; 0 for null.
+    std::int32_t underdefined_status(KSV3_basic_g_node* node) const;
+    // How far the dimension is over-defined; 0 for null.
+    std::int32_t overdefined_status(KSV3_v_node* node) const;
+    // Whether a dimension of the host's could be added between the two geometries.
+    KSV3_check_result check(void* dimension, KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
@@ -67,6 +94,45 @@ public:
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
 
+    // --- solved transforms ---------------------------------------------------------------
+    // The geometry's transform since the model was last initialised, written
+    // into transform, and its internal-freedom changes into the values given
+    // (0 first). The answer's bits: 1 moved, 2 and 4 the first and second
+    // size changed, 8 a cone's angle changed, 16 a pattern value changed.
+    std::int32_t transform(KSV3_basic_g_node* node, double transform[4][4], double* first, double* second) const;
+
+    // --- accuracy -----------------------------------------------------------------------
+    // The accuracy warnings of the last solve, of every partition or, with a
+    // set, those of its partition that touch it; counted as the lists are,
+    // the first max written into each array given.
+    KSV3_accuracy_warning_return list_accuracy_warnings(std::int32_t max, KSV3_basic_g_node* set, std::int32_t* count,
+                                                        KSV3_basic_g_node** first_nodes, void** first_pointers,
+                                                        KSV3_dimension_to* first_to, KSV3_basic_g_node** second_nodes,
+                                                        void** second_pointers, KSV3_dimension_to* second_to,
+                                                        KSV3_rigid_accuracy_warning* kinds, double* values) const;
+
+    // The sets the accuracy warnings of the last solve lie in, each once per
+    // partition (geometry in no set as one null set); counted likewise.
+    KSV3_accuracy_warning_return list_inaccurate_sets(std::int32_t max, std::int32_t* count,
+                                                      KSV3_basic_g_node** sets, void** pointers) const;
+
+    // --- identify and pattern values ----------------------------------------------------
+    // The host type of the node; INVALID_PARAMETERS (and a point) for null
+    // and for internal kinds without a host type.
+    KSV3_outcome identify(const KSV3_basic_g_node* node, KSV3_g_type* type) const;
+    // A linear or circular pattern's current value; 0 for anything else.
+    double pattern_value(const KSV3_basic_g_node* node) const;
+    // The transform a pattern applies for the multipliers: 1 when it is not the identity.
+    std::int32_t pattern_transform(const KSV3_basic_g_node* node, std::int32_t count, const double* multipliers,
+                                   double transform[4][4]) const;
+    // The length a dimension measures now.
+    KSV3_measured_status measured_value(const KSV3_v_node* node, double* value) const;
+
+    // --- fixing ---------------------------------------------------------------------------
+    // Fixes a free geometry or frees a host-fixed one, initialising the
+    // model; the host hears the new status at once. Null: nothing.
+    void fix(KSV3_basic_g_node* node);
+
     // --- labels ---------------------------------------------------------------------------
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
     void set_label(KSV3_basic_g_node* node, const char* text) const;
@@ -85,6 +151,10 @@ public:
 private:
     KSV3_idimension_system& idim_sys() const;
     KSV3_base_frustum* system_frustum() const;
+    // The type checks of a two-geometry dimension of the host's, read through
+    // frustum; kind receives the kind they checked.
+    bool pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
+                    KSV3_base_frustum* frustum, std::int32_t& kind) const;
 
     KSV3_graph* m_graph = nullptr; // not owned
 };

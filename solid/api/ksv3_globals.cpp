@@ -133,7 +133,7 @@ void KSV3_ksv3_globals::set_vkt_abort_numerics(bool on)
 
 KSV3_lnk_callbacks* KSV3_ksv3_globals::lnk_callbacks() const
 {
-    return m_solver_graph_globals->lnk_callbacks();
+    return m_solver_graph_globals != nullptr ? m_solver_graph_globals->lnk_callbacks() : nullptr;
 }
 
 KSV3_vkt_callbacks* KSV3_ksv3_globals::vkt_callbacks() const

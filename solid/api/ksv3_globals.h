@@ -80,6 +80,7 @@ public:
     bool solving_for_vkt_classic() const override;
     void set_vkt_abort_numerics(bool on) override;
 
+    // The assembly manager's table; null for globals outside a system.
     KSV3_lnk_callbacks* lnk_callbacks() const;
     KSV3_vkt_callbacks* vkt_callbacks() const;
     void set_lnk_callbacks(const KSV3_lnk_callbacks& callbacks);

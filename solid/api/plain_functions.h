@@ -7,6 +7,7 @@
 #include "solid/api/outcome.h"
 #include "solid/foundation/task.h"
 #include "solid/foundation/user_options.h"
+#include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 
@@ -42,6 +43,22 @@ void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_
 void KSV3_erase_all(KSV3_dimension_system* system);
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
 
+void KSV3_evaluate(KSV3_dimension_system* system, KSV3_evaluate_mode mode);
+void KSV3_evaluate_soft(KSV3_dimension_system* system, int count, g_node** nodes, KSV3_evaluate_mode mode);
+KSV3_solve_type KSV3_re_evaluate(KSV3_dimension_system* system, int flag, KSV3_evaluate_mode mode);
+KSV3_solve_type KSV3_re_evaluate_soft(KSV3_dimension_system* system, int count, g_node** nodes, int flag,
+                                      KSV3_evaluate_mode mode);
+int KSV3_old_re_evaluate(KSV3_dimension_system* system, int flag);
+void KSV3_undo_evaluation(KSV3_dimension_system* system, KSV3_undo_mode mode);
+void KSV3_reset(KSV3_dimension_system* system);
+// The standard mode with no soft references.
+KSV3_solve_type KSV3_next_re_evaluate_type(KSV3_dimension_system* system);
+KSV3_solve_type KSV3_next_re_evaluate_type2(KSV3_dimension_system* system, int count, g_node** nodes,
+                                            KSV3_evaluate_mode mode);
+int KSV3_underdefined_status_g(KSV3_dimension_system* system, g_node* node);
+int KSV3_overdefined_status_d(KSV3_dimension_system* system, d_node* node);
+KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_node* first, g_node* second);
+
 void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
 void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);
 void KSV3_set_e_label(KSV3_dimension_system* system, e_node* node, const char* text);
@@ -50,6 +67,23 @@ void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* t
 void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text);
 void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
+void KSV3_fix(KSV3_dimension_system* system, g_node* node);
+// The transform only; KSV3_enquire_transform2 also gives the size changes.
+int KSV3_enquire_transform(KSV3_dimension_system* system, g_node* node, double transform[4][4]);
+int KSV3_enquire_transform2(KSV3_dimension_system* system, g_node* node, double transform[4][4], double* first,
+                            double* second);
+KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g_type* type);
+double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node);
+int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,
+                                   double transform[4][4]);
+KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* system, int max, g_node* set,
+                                                         int* count, g_node** first_nodes, void** first_pointers,
+                                                         KSV3_dimension_to* first_to, g_node** second_nodes,
+                                                         void** second_pointers, KSV3_dimension_to* second_to,
+                                                         KSV3_rigid_accuracy_warning* kinds, double* values);
+KSV3_accuracy_warning_return KSV3_list_inaccurate_sets(KSV3_dimension_system* system, int max, int* count,
+                                                       g_node** sets, void** pointers);
+KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* node, double* value);
 
 g_node* KSV3_add_g(KSV3_dimension_system* system, void* application);
 void KSV3_erase_g(KSV3_dimension_system* system, g_node* node);

@@ -26,7 +26,9 @@ class KSV3_g_node;
 class KSV3_graph_h_node_list;
 class KSV3_g_node;
 class KSV3_partition;
+class KSV3_all_connected_data;
 class KSV3_set_g_node;
+template <class Node> class KSV3_flagged;
 class KSV3_subdiagram;
 
 // How accurately a geometry was computed; 5 until computed.
@@ -298,6 +300,14 @@ public:
     KSV3_graph_h_node_list* graph_h_list() const noexcept { return m_graph_h_list.get(); }
     // Creates the graph-link list when the node has none.
     void verify_graph_h_list();
+
+    // Visits the nodes connected to this one level by level, nearest first,
+    // each once; the visitor says which links to follow and when to stop.
+    void breadth_first(KSV3_all_connected_data& visitor);
+    // Adds to nodes the neighbours the visitor follows: the far ends of the
+    // bonds (bonds inside a set only when it asks, or when the set no longer
+    // holds both ends) and the third geometry of a bond.
+    virtual void collect_connected_nodes(KSV3_all_connected_data& visitor, KSV3_flagged<KSV3_basic_g_node>& nodes);
     // The entry marking the node's resolution as delayed, null when none.
     KSV3_delayed_resolve* delayed_resolve() const noexcept { return m_delayed_resolve; }
     void set_delayed_resolve(KSV3_delayed_resolve* entry) noexcept { m_delayed_resolve = entry; }

@@ -1,10 +1,12 @@
 #include "solid/graph/d_node.h"
 
 #include "solid/api/graph_link_nodes.h"
+#include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
+#include "solid/graph/lnk_callbacks.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -18,29 +20,45 @@ KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, K
                          KSV3_node_list* list, dimension_type type)
     : KSV3_v_node(globals, list), m_type(type), m_edge(std::make_unique<KSV3_d_node_edge>(this))
 {
+    init_d_node(first, second);
+}
+
+KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
+                         KSV3_basic_g_node* second, KSV3_node_list* list)
+    : KSV3_v_node(globals, list), m_type(internal.type()), m_edge(std::make_unique<KSV3_d_node_edge>(this))
+{
+    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(internal.clone())));
+    init_d_node(first, second);
+}
+
+void KSV3_d_node::init_d_node(KSV3_basic_g_node* first, KSV3_basic_g_node* second)
+{
     create_h_nodes(first, second);
+    // The solver's own nodes go behind the host's.
+    const KSV3_dimension_data* data = dimension_data();
+    const bool own = imported() ? imported_system()
+                                : data == nullptr || (data->internal() != nullptr && !data->internal()->persistent());
+    if (own)
+        move_to_tail();
     if (KSV3_partition* owner_partition = partition()) {
         owner_partition->bond_activated();
         m_bond_activity = 0;
     }
 }
 
-KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
-                         KSV3_basic_g_node* second, KSV3_node_list* list)
-    : KSV3_d_node(globals, first, second, list, internal.type())
-{
-    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(internal.clone())));
-}
-
 KSV3_d_node::~KSV3_d_node() = default;
 
 void KSV3_d_node::initialise()
 {
-    m_done = 0;
-    m_dir_distance = nullptr;
-    m_redundant_reason = 0;
-    m_effective_depth.clear();
     KSV3_v_node::initialise();
+    m_dir_distance = nullptr;
+    if (m_end != nullptr)
+        activate();
+    m_control &= ~(lnk_redundant_bit | occ_by_ert_bit | redundant_for_numerics_bit);
+    m_done = 0;
+    m_effective_depth.clear();
+    m_redundant_reason = 0;
+    set_n_constraints();
 }
 
 bool KSV3_d_node::coincident() const
@@ -575,16 +593,22 @@ void KSV3_d_node::make_non_dormant()
 
 void KSV3_d_node::erase()
 {
+    count_out_bond();
+    // A copy reports nothing: its data is its original's, which may be gone.
+    const KSV3_dimension_data* data = a_copy_d_node() ? nullptr : dimension_data();
+    if (data != nullptr && !system(true) && !minimum() && data->external() != nullptr && data->frustum() != nullptr)
+        data->frustum()->erased_node(KSV3_D_NODE, this, data->external());
     // Its graph node reads the ends, so it goes first.
     if (m_graph_node != nullptr)
         m_graph_node->erase();
-    count_out_bond();
-    erase_h3_node();
     if (m_end != nullptr) {
         m_end->other()->erase();
         m_end->erase();
         m_end = nullptr;
     }
+    if (const KSV3_lnk_callbacks* callbacks = globals()->lnk_callbacks())
+        callbacks->erase_d(this);
+    erase_h3_node();
     KSV3_v_node::erase();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class KSV3_ar_node;
+class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_motor;
 class KSV3_planar_angle_star;
@@ -20,9 +21,17 @@ class KSV3_renormalise_d_node;
 class KSV3_graph_d_node;
 class KSV3_h_node;
 class KSV3_hx_node;
+class KSV3_g_node;
+class KSV3_residual;
+class KSV3_set_g_node;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
+// How well a placed geometry satisfies a dimension: 0 within 1 % of the
+// tolerance, 1 within the tolerance, 2 not satisfied, 3 not checkable.
+using KSV3_accuracy = std::int32_t;
+// The sign convention of a value: 0, 1 or 2 as sign_type assigns them.
+using KSV3_dimension_sign = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
 using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
 
@@ -85,13 +94,36 @@ public:
                 KSV3_basic_g_node* second, KSV3_node_list* list);
     ~KSV3_d_node() override;
 
-    // Clears the implied-constraint done word, the directed distance, the
-    // redundant reason and the effective depths, then the vertex-node state.
+    // The vertex-node state, then both ends active, the directed distance,
+    // the implied-constraint done word, the redundant reason, the effective
+    // depths and the assembly-manager and numerics marks cleared, and the
+    // constraint counts made stale.
     void initialise() override;
+    // After construction: initialised, or made dormant at once while the
+    // partition runs an incremental first-order analysis; a snapped node is
+    // left as it is.
+    void just_constructed(bool update_classes);
+    // The node's dimension data: the host's dimension of the type given,
+    // read through frustum; or a copy of an internal dimension. Either
+    // replaces any data the node had.
+    void make_dimension_data(void* host_dimension, dimension_type type, KSV3_base_frustum* frustum);
+    void make_dimension_data(const KSV3_internal_dimension& internal);
 
     KSV3_d_node* dnode() override { return this; }
-    // Erases both ends and counts the node out of the active bonds, once.
+    // Counts the node out of the active bonds, once; tells the host that its
+    // dimension's node goes (not for the solver's own or minimum nodes, nor
+    // for a copy); erases the ends and tells the assembly manager.
     void erase() override;
+    // Takes both ends out of the graph; nothing is deleted.
+    void hide();
+    // Counts the node out of the active bonds, once.
+    virtual void free_subgraph();
+    // Takes the other node's attributes and type.
+    void copy_attributes(const KSV3_d_node& other) noexcept;
+    // Reports the output status to the host; nothing for the solver's own node.
+    void apply_output_status(KSV3_undo_mode mode) override;
+    // Tells the host whether its dimension is satisfied.
+    virtual void apply_satisfied_status(KSV3_satisfied_status status);
 
     dimension_type type() const noexcept { return m_type; }
     dimension_type helpful_type() const noexcept { return m_type; }
@@ -495,12 +527,146 @@ public:
     // 0 while counted as an active bond of the partition, 1 once counted out.
     std::int32_t bond_activity() const noexcept { return m_bond_activity; }
 
+    // --- ends as geometry nodes ---------------------------------------------------
+    // The geometry node each end is bonded to now, or was first bonded to;
+    // null where that end has no geometry node.
+    KSV3_g_node* gact() const noexcept;
+    KSV3_g_node* goth() const noexcept;
+    KSV3_g_node* gorig_a() const noexcept;
+    KSV3_g_node* gorig_o() const noexcept;
+    // The geometry type under which the node sees g: g's geometry under the
+    // end's alias; KSV3_GT_NONE for a node without geometry.
+    KSV3_geometry_type dimensioned_to(const KSV3_g_node* g) const;
+    // The same for end a or end o; 24 when that end has no geometry node.
+    KSV3_geometry_type dimensioned_to(bool end_a) const;
+    // A coincidence, tangency or distance whose end on a circle, cylinder or
+    // sphere was moved off the geometry node it was first bonded to.
+    bool moved_curved_end_coi_or_tan() const;
+
+    // --- values ---------------------------------------------------------------------
+    // The value by type: a distance's or curve length's from the data; an
+    // angle's, half a turn more when add_pi; 0 for the kinds of contact,
+    // pi/2 for a perpendicular. False (0) without data, for a radius (value
+    // left alone) and for other types.
+    virtual bool value(double* value) const;
+    // The value keeps its sign: an angle, a curve length, or a distance the
+    // data lets keep one.
+    virtual bool signed_value() const;
+    // 2 for a node that is not a distance; else 0 when an end is seen as a
+    // surface, 1 when both are seen as curves, 2 otherwise.
+    KSV3_dimension_sign sign_type() const;
+    // The data's type, else the node's: what nodes are sorted by.
+    dimension_type sorter_type() const;
+    // +1 aligned, -1 anti-aligned, 0 free.
+    std::int32_t wanted_direction_alignment() const;
+    // The value compared with effective measurements: the distance asked
+    // between the ends' defining elements, or the angle; 0 for other types.
+    virtual bool effective_value(double* value, bool raw) const;
+    // Only a constraint or a rigid node has a fixed value: its effective value.
+    virtual bool fixed_value(double* value) const;
+    // How the ends' directions must run: none for a node that is neither a
+    // parallel nor implies one; for an identity of two cones the signs of
+    // their half angles (unless cones are infinite); else the data's.
+    virtual KSV3_alignment alignment() const;
+    // A parallel, or a node implying one.
+    bool alignable() const noexcept { return m_type == PARALLEL || implies_parallel(); }
+    // Exactly one end moved to a geometry whose direction runs against its
+    // original's, so a measured angle is off by half a turn.
+    bool add_pi() const;
+    // The effective type is DISTANCE; is ANGLE.
+    bool a_distance() const { return effective_type() == DISTANCE; }
+    bool an_angle() const { return effective_type() == ANGLE; }
+    // The value of the node's type in the current geometry of the two ends
+    // (or of the geometry nodes given): an angle, or a distance under the
+    // ends' aliases.
+    virtual bool measured_value(double* value, const KSV3_g_node* a = nullptr, const KSV3_g_node* o = nullptr) const;
+
+    // The dot product of the directions of the two current ends' geometries.
+    virtual double measured_alignment() const;
+    // How far a parallel is from what it asks: aligned -10 - m, anti-aligned
+    // m - 10, free |m|, with m the measured alignment.
+    double parallel_weight() const;
+
+    // Whether the geometry as it stands makes the node singular, so that a
+    // computation should jiggle its start values: a value (distance or
+    // angle) too small to tell a direction from.
+    bool singular_for_jiggle() const;
+
+    // --- computation check ---------------------------------------------------------
+    // Grades how well the placed geometry satisfies the node; first and
+    // second, both given or both null, stand in for the ends. A non-zero
+    // scale multiplies the measurement.
+    virtual KSV3_accuracy check_computation(const KSV3_g_node* first, const KSV3_g_node* second, int mode, int scale);
+    // Not graded 2 by check_computation of the node's own ends.
+    bool check_satisfied(int mode);
+    // Both ends can be measured on the geometry they stand on now.
+    bool can_check() const;
+    bool can_check(const KSV3_g_node* g, const KSV3_g_node* original) const;
+    // The grade of a dimension to a circle.
+    KSV3_accuracy check_circle_case() const;
+    // The last stage of the check of a distance: whether A and B, standing
+    // for end a and end o, run the way the node's alignment asks.
+    KSV3_accuracy check_chiralities(const KSV3_g_node* A, const KSV3_g_node* B, int mode, double value) const;
+
+    // --- special pairs -------------------------------------------------------------
+    // Pairs measured by their own rules: rigidity, coincidences around and
+    // with a spine, and coincidences of a line with a cone, a circle with a
+    // plane or a round surface, two sweeps or two ellipses.
+    bool special_constraint(const KSV3_g_node* a, const KSV3_g_node* o) const;
+    // 0 when the special pair a, o holds, else three times tolerance.
+    double measure_special_constraint(const KSV3_g_node* a, const KSV3_g_node* o, double tolerance,
+                                      KSV3_residual* residual) const;
+    // A circle end g1 against g2: true when the test applies; out is 0
+    // when the pair holds, else failure.
+    bool circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
+                                   KSV3_residual* residual) const;
+    // The size conditions of an implied concentricity; true for other nodes.
+    bool extra_imp_con_checks(const KSV3_g_node* g1, const KSV3_g_node* g2, KSV3_residual* residual) const;
+    // The grade of an implied parallel or perpendicular direction.
+    KSV3_accuracy check_implicit_constraint() const;
+
+    // --- rigid-set membership ----------------------------------------------------
+    // The one set both current ends (and a third end) are still in; null
+    // when they are not all in one set.
+    virtual KSV3_set_g_node* still_inside_set() const;
+    // Both current ends fixed (see between_fixed) or still in one set;
+    // never with a parameter-fixed end.
+    virtual bool still_between_rigid(bool undragged) const;
+    // The set both original ends are in now; null for a renormalised node.
+    virtual KSV3_set_g_node* was_inside_set() const;
+    // The original ends as first given: with original_sets, in one first set
+    // or each fixed on its own or by its first set; else both fixed or in
+    // one first set.
+    virtual bool was_between_rigid(bool original_sets) const;
+    // Both original ends fixed by the host, independent of any set.
+    virtual bool was_between_fixed() const;
+    // Both original ends fixed, or both now in one set.
+    virtual bool superset_was_between_rigid() const;
+    // A renormalised node whose ends are still inside one set.
+    bool unresolvable_renormalised_bond() const;
+    // A node not inside a set whose ends cannot be kept together by it.
+    bool should_be_split() const;
+
+    // --- satisfaction ----------------------------------------------------------------
+    // Whether the current geometry satisfies the node, leaving the worst
+    // deviations in residual when one is given.
+    virtual bool satisfied(bool use_value, KSV3_residual* residual);
+
+protected:
+    // Satisfied without measuring.
+    bool satisfied_shortcuts() const;
+
 private:
     static bool has(std::uint32_t word, std::uint32_t bit) noexcept { return (word & bit) != 0; }
     // Both ends in the given state.
     bool both(std::int32_t state) const noexcept;
     // Makes the two ends and bonds them to first and second.
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+    // Every attribute bit cleared, the end alias codes kept.
+    void clear_attributes() noexcept;
+    // Bonds the ends, puts the solver's own node at the tail of its list
+    // and counts it into the active bonds.
+    void init_d_node(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
     // Counts the node out of (back into) the partition's active bonds unless
     // it already is, or it is a no-progress bond.
     void count_out_bond();

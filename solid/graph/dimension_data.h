@@ -76,6 +76,28 @@ public:
     // new_status; nothing for an internal dimension.
     void report_status(KSV3_d_node_status old_status, KSV3_d_node_status new_status) const;
 
+    // --- value and measures (dimension_data_measure.cpp) ---------------------
+    // The dimension's type: the internal dimension's, else the one the
+    // node on the host's dimension was given (DISTANCE until told).
+    dimension_type type() const noexcept;
+    void set_type(dimension_type type) noexcept { m_type = type; }
+    // The internal dimension's value, or the host's read through the
+    // frustum; false for data with neither.
+    bool value(double* value) const;
+    // The alignment the host asks for; not specified for an internal one.
+    KSV3_alignment alignment() const;
+    // Whether a measured distance between g1 and g2 keeps its sign.
+    bool allowed_signed_distance(const KSV3_geometry* g1, const KSV3_geometry* g2, bool raw) const;
+    // The value translated into a distance between the defining elements
+    // of g1 and g2 (a tangency to a round geometry becomes its radius).
+    bool effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2, bool raw) const;
+    // The angle the type asks for: the value of an angle, pi for a parallel
+    // (0 when raw), pi/2 for a perpendicular, 0 otherwise.
+    bool effective_angle(double* value, bool raw) const;
+    // The distance from g1 to g2 under the two aliases, as measured.
+    bool measured_effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                     KSV3_alias_type alias1, KSV3_alias_type alias2) const;
+
     // What placement asks of a dimension's ends (first: the first end). The
     // least form: every end sees its whole geometry, no end is a contact and
     // no help point is held; the preferred orientation is the surface root's.
@@ -98,5 +120,6 @@ private:
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
     KSV3_sroot m_sroot;                  // every value not initialised until set
+    dimension_type m_type = DISTANCE;    // the host dimension's, as the node was given it
     std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
 };

@@ -12,6 +12,12 @@ void KSV3_lnk_callbacks::erase_g(KSV3_g_node* node) const
         erase_g_fn(user_data, node);
 }
 
+void KSV3_lnk_callbacks::erase_d(KSV3_d_node* node) const
+{
+    if (reporting() && erase_d_fn)
+        erase_d_fn(user_data, node);
+}
+
 void KSV3_lnk_callbacks::initialise() const
 {
     if (reporting() && initialise_fn)

@@ -46,8 +46,7 @@ void output(KSV3_graph& graph)
         return;
     const KSV3_undo_mode mode =
         any_partition(graph, &KSV3_partition::was_undone) ? KSV3_UNDO_TO_INITIAL : KSV3_UNDO_TO_PREVIOUS;
-    for (const KSV3_partition_share& partition : graph.partitions())
-        partition->output(mode);
+    graph.output(mode);
 }
 
 template <class T> void raise_to(std::atomic<T>& value, T candidate)

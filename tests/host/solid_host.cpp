@@ -112,6 +112,20 @@ double dimension_value(void* ad)
 {
     return seen_dimension("dimension_value", ad).value;
 }
+void d_satisfied_status(KSV3_satisfied_status status, void* ad)
+{
+    seen_dimension("d_satisfied_status", ad).satisfied = status;
+}
+// Only the erasure of a dimension's node is recorded.
+void erased_node(KSV3_node_type type, void*, void* application)
+{
+    if (type == KSV3_D_NODE)
+        seen_dimension("erased_node", application).erased = true;
+}
+KSV3_alignment dimension_align(void* ad)
+{
+    return seen_dimension("dimension_align", ad).alignment;
+}
 void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
 {
     seen_dimension("d_status", ad).status = new_status;
@@ -238,6 +252,9 @@ KSV3_frustum_functions solid_host::functions()
     KSV3_frustum_functions f = geometry_functions();
     f.dimension_type = &dimension_type;
     f.dimension_value = &dimension_value;
+    f.dimension_align = &dimension_align;
+    f.d_satisfied_status = &d_satisfied_status;
+    f.erased_node = &erased_node;
     f.d_status = &d_status;
     f.integration_debug_message = &debug_message;
     f.run_multiple_tasks = &run_multiple_tasks;

@@ -36,8 +36,11 @@ struct solid_geometry {
 struct solid_dimension {
     solid_host* owner;
     KSV3_d_type type;
-    double value = 0.0;                         // the distance, angle or radius asked for
-    KSV3_d_node_status status = KSV3_D_UNKNOWN; // last status the solver reported
+    double value = 0.0;                                      // the distance, angle or radius asked for
+    KSV3_d_node_status status = KSV3_D_UNKNOWN;              // last status the solver reported
+    KSV3_alignment alignment = KSV3_ALIGNMENT_NOT_SPECIFIED; // how the ends' directions must run
+    KSV3_satisfied_status satisfied{};                       // last satisfied status reported
+    bool erased = false;                                     // its node was erased
 };
 
 // One call-back as the host received it.
@@ -67,8 +70,9 @@ public:
     static KSV3_frustum_functions geometry_functions();
 
     // The whole table the host registers with a dimension system: the
-    // geometry entries, the dimension entries (kind, value, status), its
-    // debug messages and the running of task batches, one thread per task.
+    // geometry entries, the dimension entries (kind, value, alignment,
+    // status, satisfied status, erasure), its debug messages and the running
+    // of task batches, one thread per task.
     static KSV3_frustum_functions functions();
 
     const std::vector<solid_call>& calls() const noexcept { return m_calls; }

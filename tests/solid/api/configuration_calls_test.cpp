@@ -1,4 +1,5 @@
 #include "host/solid_host.h"
+#include "solid/api/journal_lines.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
@@ -16,51 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A journal file of the test's own, removed afterwards.
-class journal_path {
-public:
-    explicit journal_path(const char* name)
-        : m_path(std::filesystem::temp_directory_path() / (std::string("config_") + name + ".jou"))
-    {
-        std::filesystem::remove(m_path);
-    }
-    ~journal_path() { std::filesystem::remove(m_path); }
-    std::string name() const { return m_path.string(); }
-    const std::filesystem::path& path() const noexcept { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-// The journal's lines, each continued line (ending in a backslash) joined
-// to the next with one blank.
-std::vector<std::string> lines_of(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    bool continued = false;
-    for (std::string line; std::getline(in, line);) {
-        if (continued)
-            lines.back() += line.substr(std::min(line.find_first_not_of(' '), line.size()));
-        else
-            lines.push_back(line);
-        continued = !lines.back().empty() && lines.back().back() == '\\';
-        if (continued)
-            lines.back().pop_back();
-    }
-    return lines;
-}
-
-// The lines naming text.
-std::vector<std::string> lines_with(const std::filesystem::path& path, const std::string& text)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines_of(path))
-        if (line.find(text) != std::string::npos)
-            found.push_back(line);
-    return found;
-}
 
 KSV3_idimension_system& idim(const host::solid_system& system)
 {

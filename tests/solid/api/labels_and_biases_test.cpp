@@ -138,3 +138,28 @@ TEST(labels_and_biases, ChangePointerRedirectsTheGeometry)
     EXPECT_EQ(heard, node);
     KSV3_change_g_pointer(system.get(), nullptr, other); // ignored
 }
+
+// Fixing a free geometry tells the host at once that it is fixed, and
+// fixing it again frees it; either way the evaluated model starts afresh.
+TEST(fixing, FixTogglesAndReportsAtOnce)
+{
+    host::solid_host model;
+    host::solid_system system(model);
+    host::solid_geometry* point = model.add_point({1, 2, 3});
+    g_node* node = system.add(point);
+    KSV3_evaluate(system.get(), KSV3_EVALUATE_STANDARD);
+    ASSERT_TRUE(KSV3_idimension_system::graph_of(*system.get())->computed());
+    KSV3_fix(system.get(), node);
+    EXPECT_EQ(point->status, KSV3_G_FIXED);
+    EXPECT_EQ(KSV3_status_g(system.get(), node), KSV3_G_FIXED);
+    EXPECT_TRUE(KSV3_idimension_system::graph_of(*system.get())->initialised());
+    model.clear_calls();
+    KSV3_fix(system.get(), node);
+    EXPECT_EQ(point->status, KSV3_G_UNKNOWN);
+    EXPECT_EQ(KSV3_status_g(system.get(), node), KSV3_G_UNKNOWN);
+    KSV3_fix(system.get(), nullptr);
+    int reports = 0;
+    for (const host::solid_call& call : model.calls())
+        reports += call.entry == "g_status" ? 1 : 0;
+    EXPECT_EQ(reports, 1);
+}

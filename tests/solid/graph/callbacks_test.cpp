@@ -95,7 +95,7 @@ TEST(LnkCallbacks, ReportsOnlyWhileRegisteredAndNotBlocked)
         bool blocked;
         int expected_notes;
     };
-    const row rows[] = {{false, false, 0}, {true, true, 0}, {true, false, 4}};
+    const row rows[] = {{false, false, 0}, {true, true, 0}, {true, false, 5}};
     for (const row& r : rows) {
         component c;
         KSV3_lnk_callbacks t;
@@ -106,10 +106,12 @@ TEST(LnkCallbacks, ReportsOnlyWhileRegisteredAndNotBlocked)
             seen(u)->last_g = a != b ? b : nullptr;
         };
         t.erase_g_fn = [](void* u, KSV3_g_node*) { ++seen(u)->notes; };
+        t.erase_d_fn = [](void* u, KSV3_d_node*) { ++seen(u)->notes; };
         t.initialise_fn = [](void* u) { ++seen(u)->notes; };
         t.fix_fn = [](void* u) { ++seen(u)->notes; };
         t.add_d(fake_g(1), fake_g(2));
         t.erase_g(fake_g(1));
+        t.erase_d(nullptr);
         t.initialise();
         t.fix();
         EXPECT_EQ(c.notes, r.expected_notes) << r.registered << r.blocked;

@@ -455,6 +455,13 @@ struct reported_fixture : graph_fixture {
         };
         frustum.set_functions(&table);
     }
+    // Erased dimensions report to the host through the frustum, so they go
+    // while it is there.
+    ~reported_fixture() override
+    {
+        list_a.erase_list_members();
+        list_b.erase_list_members();
+    }
     KSV3_dimension_data_ptr host_data() { return KSV3_dimension_data_ptr(new KSV3_dimension_data(&host, &frustum)); }
     KSV3_dimension_data_ptr internal_data(bool persistent)
     {

@@ -1,0 +1,240 @@
+// Backdoor options and functions through the reference host.
+#include "host/solid_host.h"
+#include "solid/api/graph.h"
+#include "solid/api/handle_cast.h"
+#include "solid/api/idimension_system.h"
+#include "solid/api/implementation.h"
+#include "solid/api/journal_lines.h"
+#include "solid/api/ksv3_graph_globals.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
+#include "solid/foundation/graph_node_receiver.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/geometry/g3_graph_globals.h"
+#include "solid/graph/basic_g_node.h"
+#include "solid/graph/d_node.h"
+#include "solid/solve/partition.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+KSV3_graph* graph_of(const host::solid_system& system)
+{
+    return KSV3_idimension_system::graph_of(*system.get());
+}
+
+KSV3_ksv3_globals& system_globals(const host::solid_system& system)
+{
+    return system.get()->implementation().master_globals().system_globals();
+}
+
+// Two pairs of points, each pair joined by a distance.
+struct pairs {
+    host::solid_host host;
+    host::solid_system system{host};
+    std::vector<g_node*> points;
+    std::vector<d_node*> distances;
+    pairs()
+    {
+        for (double z : {0.0, 10.0}) {
+            points.push_back(system.add(host.add_point({0, 0, z})));
+            points.push_back(system.add(host.add_point({3, 4, z})));
+            distances.push_back(
+                system.add(host.add_dimension(KSV3_DISTANCE, 5.0), points[points.size() - 2], points.back()));
+        }
+    }
+    void partition()
+    {
+        KSV3_set_option2(system.get(), 30130, 1);
+        KSV3_set_minimum_partition_chunk_size(system.get(), 1);
+        KSV3_evaluate(system.get(), KSV3_EVALUATE_STANDARD);
+    }
+};
+
+// Records what a partition enquiry hands over.
+struct recording_piece final : KSV3_i_graph_piece {
+    std::vector<std::int32_t> enquiries, partitions;
+    std::vector<void*> geometry, dimensions;
+    void enquiry(std::int32_t index) override { enquiries.push_back(index); }
+    void add_geometry(void* application) override { geometry.push_back(application); }
+    void add_dimension(void* application) override { dimensions.push_back(application); }
+    void add_relative_transform(void*) override {}
+    void add_other_geometry(void*) override {}
+    void add_interpolation_variable(void*) override {}
+    void add_equation(void*) override {}
+    void partition(std::int32_t index) override { partitions.push_back(index); }
+};
+
+} // namespace
+
+// Each option writes its own switch; a non-zero value is on; options
+// without a switch change nothing and are named by number in the journal.
+TEST(backdoor_options, EachOptionWritesItsSwitch)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    KSV3_ksv3_graph_globals& graph = *system_globals(system).ksv3_graph_globals();
+    struct row {
+        KSV3_BD_OPTION option;
+        std::function<bool()> read;
+        bool initial;
+    };
+    const std::vector<row> rows = {
+        {KSV3_BD_OPTION_allow_splitting, [&] { return graph.allow_splitting(); }, true},
+        {KSV3_BD_OPTION_solving_for_lnk, [&] { return graph.solving_for_lnk(); }, false},
+        {KSV3_BD_OPTION_allow_super_sets,
+         [&] { return graph_of(system)->unique_partition()->globals()->ksv3_partition_globals()->allow_super_sets(); },
+         true},
+        {KSV3_BD_OPTION_allow_numerics, [&] { return graph.allow_numerics(); }, true},
+        {KSV3_BD_OPTION_correct_sorting,
+         [&] { return graph_of(system)->unique_partition()->globals()->ksv3_partition_globals()->correct_sorting(); },
+         false},
+        {KSV3_BD_OPTION_splines_29, [&] { return graph.splines_29(); }, false},
+        {KSV3_BD_OPTION_infinite_cones, [&] { return system_globals(system).g3_graph_globals()->infinite_cones(); },
+         false},
+        {KSV3_BD_OPTION_within_analyse, [] { return KSV3_within_analyse(); }, false},
+        {KSV3_BD_OPTION_correct_implied_set_geometries, [&] { return graph.correct_implied_set_geometries(); }, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(KSV3_BD_OPTION_name(r.option));
+        EXPECT_EQ(r.read(), r.initial);
+        KSV3_BD_set_option(system.get(), r.option, r.initial ? 0 : 5);
+        EXPECT_EQ(r.read(), !r.initial);
+        KSV3_BD_set_option(system.get(), r.option, r.initial ? 1 : 0);
+        EXPECT_EQ(r.read(), r.initial);
+    }
+    KSV3_set_within_analyse(2);
+    EXPECT_FALSE(KSV3_within_analyse());
+    KSV3_set_within_analyse(1);
+    EXPECT_TRUE(KSV3_within_analyse());
+    KSV3_set_within_analyse(0);
+}
+
+TEST(backdoor_options, OptionsWithoutNamesAreJournalledByNumber)
+{
+    journal_path path("options", "backdoor_");
+    host::solid_host host;
+    host::solid_system system(host);
+    ASSERT_EQ(KSV3_journal2(system.get(), path.name().c_str()), 1);
+    KSV3_BD_set_option(system.get(), static_cast<KSV3_BD_OPTION>(15), 1);
+    KSV3_BD_set_option(system.get(), static_cast<KSV3_BD_OPTION>(24), 0);
+    KSV3_BD_set_option(system.get(), KSV3_BD_OPTION_allow_numerics, 1);
+    KSV3_journal2(system.get(), path.name().c_str());
+    EXPECT_EQ(lines_with(path.path(), "KSV3_backdoor_set_option ( ERROR-> 15 TRUE").size(), 2u);
+    EXPECT_EQ(lines_with(path.path(), "KSV3_backdoor_set_option ( ERROR-> 24 FALSE").size(), 2u);
+    EXPECT_EQ(lines_with(path.path(), "KSV3_backdoor_set_option ( KSV3_BD_OPTION_allow_numerics TRUE").size(), 2u);
+}
+
+// Disabled, the enquiries answer their neutral values and leave no marker;
+// enabling and disabling always leave one.
+TEST(backdoor_functions, DisabledFunctionsAnswerNeutrallyWithoutMarkers)
+{
+    journal_path path("disabled", "backdoor_");
+    pairs m;
+    ASSERT_EQ(KSV3_journal2(m.system.get(), path.name().c_str()), 1);
+    KSV3_always_numerical(m.system.get(), 1);
+    EXPECT_TRUE(KSV3_idimension_system::idim_sys_of(*m.system.get())->always_numerical());
+    KSV3_backdoor(m.system.get(), 0);
+    recording_piece piece;
+    EXPECT_EQ(KSV3_n_partitions(m.system.get()), 0u);
+    EXPECT_EQ(KSV3_partition_of_index(m.system.get(), 0, piece), KSV3_OUTCOME_FAILED);
+    EXPECT_EQ(piece.enquiries, std::vector<std::int32_t>{0});
+    EXPECT_EQ(KSV3_find_resolutions_result(m.system.get()), 4);
+    KSV3_always_numerical(m.system.get(), 0);
+    EXPECT_TRUE(KSV3_idimension_system::idim_sys_of(*m.system.get())->always_numerical());
+    KSV3_backdoor(m.system.get(), 1);
+    EXPECT_EQ(KSV3_n_partitions(m.system.get()), 1u);
+    KSV3_journal2(m.system.get(), path.name().c_str());
+    // always_numerical, the two backdoor calls and n_partitions, each a call line and its repeat.
+    EXPECT_EQ(lines_with(path.path(), "KSV3_backdoor_function ( )").size(), 8u);
+}
+
+// The partition enquiries hand a partition's host nodes to the piece.
+TEST(backdoor_functions, PartitionsAreHandedOverByIndexAndByNode)
+{
+    pairs m;
+    recording_piece piece;
+    EXPECT_EQ(KSV3_partition_of_index(m.system.get(), 0, piece), KSV3_OUTCOME_FAILED); // not partitioned
+    m.partition();
+    ASSERT_EQ(KSV3_graph_is_partitioned(m.system.get()), 1);
+    ASSERT_EQ(KSV3_n_partitions(m.system.get()), 2u);
+    EXPECT_EQ(KSV3_n_g_in_partition(m.system.get(), 1), 2u);
+    EXPECT_EQ(KSV3_n_v_in_partition(m.system.get(), 1), 1u);
+    EXPECT_EQ(KSV3_partition_of_index(m.system.get(), 2, piece), KSV3_OUTCOME_INVALID_PARAMETERS);
+    recording_piece second;
+    EXPECT_EQ(KSV3_partition_of_node(m.system.get(), m.distances[1], second), KSV3_OUTCOME_SUCCEEDED);
+    const std::size_t index = second.partitions.at(0);
+    EXPECT_EQ(second.dimensions, std::vector<void*>{KSV3_application_d_pointer(m.system.get(), m.distances[1])});
+    EXPECT_EQ(second.geometry.size(), 2u);
+    recording_piece by_point;
+    EXPECT_EQ(KSV3_partition_of_node(m.system.get(), m.points[3], by_point), KSV3_OUTCOME_SUCCEEDED);
+    EXPECT_EQ(by_point.partitions, std::vector<std::int32_t>{static_cast<std::int32_t>(index)});
+    EXPECT_EQ(KSV3_partition_of_node(m.system.get(), static_cast<g_node*>(nullptr), by_point),
+              KSV3_OUTCOME_INVALID_PARAMETERS);
+}
+
+// A node's scratch integer is written only while it is 0.
+TEST(backdoor_functions, FirstScratchIntegerWins)
+{
+    pairs m;
+    KSV3_set_d_int(m.system.get(), m.distances[0], 5);
+    KSV3_set_d_int(m.system.get(), m.distances[0], 7);
+    KSV3_d_node* d = KSV3_dimension_of(m.distances[0]);
+    EXPECT_EQ(d->int_value(d->globals()), 5);
+    KSV3_set_g_int(m.system.get(), m.points[0], 3);
+    KSV3_basic_g_node* g = KSV3_basic_of(m.points[0]);
+    EXPECT_EQ(g->int_value(g->globals()), 3);
+    EXPECT_EQ(KSV3_g_enquire_tag(m.system.get(), m.points[0]), 0);
+    EXPECT_EQ(KSV3_is_dormant(m.system.get(), m.points[0]), 0);
+}
+
+// Behaviour versions go in unchecked and come back as stored.
+TEST(backdoor_functions, BehaviourVersionIsStoredDirectly)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    KSV3_set_behaviour_version_directly(system.get(), KSV3_version_info{99, 2, 3});
+    KSV3_version_info read{0, 0, 0};
+    KSV3_get_behaviour_version(system.get(), &read);
+    EXPECT_EQ(read.major, 99);
+    EXPECT_EQ(read.minor, 2);
+    EXPECT_EQ(read.patch, 3);
+    KSV3_get_behaviour_version(system.get(), nullptr);
+}
+
+// Analyse comments: the text, "Accept" for -1, "Break" for -2, nothing below.
+TEST(backdoor_functions, JournalCommandComments)
+{
+    journal_path path("comments", "backdoor_");
+    host::solid_host host;
+    host::solid_system system(host);
+    ASSERT_EQ(KSV3_journal2(system.get(), path.name().c_str()), 1);
+    KSV3_journal_comment(system.get(), "first");
+    KSV3_journal_command_comment(system.get(), -1, "ignored");
+    KSV3_journal_command_comment(system.get(), -2, "ignored");
+    KSV3_journal_command_comment(system.get(), -3, "never");
+    KSV3_journal_command_comment(system.get(), 4, "fourth");
+    KSV3_journal2(system.get(), path.name().c_str());
+    std::vector<std::string> lines = lines_with(path.path(), "# Analyse: ");
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(std::vector<const char*>{"first", "Accept", "Break", "fourth"}[i]), std::string::npos)
+            << lines[i];
+    EXPECT_TRUE(lines_with(path.path(), "never").empty());
+}
+
+// A null table is ignored rather than read.
+TEST(backdoor_functions, NullRegistrationTablesAreIgnored)
+{
+    host::solid_host host;
+    host::solid_system system(host);
+    KSV3_register_backdoor_frustum_functions(system.get(), nullptr);
+    KSV3_register_optional(system.get(), nullptr);
+    g_node* a = system.add(host.add_point({0, 0, 0}));
+    EXPECT_NE(a, nullptr); // the frustum still answers
+}

@@ -1,0 +1,75 @@
+// Model analysis calls through the reference host.
+#include "host/solid_host.h"
+#include "solid/api/graph.h"
+#include "solid/api/idimension_system.h"
+#include "solid/api/implementation.h"
+#include "solid/api/ksv3_master_globals.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/solve/partition.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct two_points {
+    host::solid_host host;
+    host::solid_system system{host};
+    g_node* a = system.add(host.add_point({0, 0, 0}));
+    g_node* b = system.add(host.add_point({3, 4, 0}));
+};
+
+} // namespace
+
+// Nothing evaluated means a full re-evaluation; after an evaluation the
+// same mode without soft references may be incremental, another mode or
+// soft references may not, and every partition is asked.
+TEST(model_analysis, NextReEvaluateTypeAsksEveryPartition)
+{
+    two_points m;
+    m.system.add(m.host.add_dimension(KSV3_DISTANCE, 5.0), m.a, m.b);
+    g_node* c = m.system.add(m.host.add_point({0, 0, 9}));
+    g_node* d = m.system.add(m.host.add_point({0, 1, 9}));
+    m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), c, d);
+    EXPECT_EQ(KSV3_next_re_evaluate_type(m.system.get()), KSV3_FULL);
+    ASSERT_LE(KSV3_set_option2(m.system.get(), 30130, 1), KSV3_SET_OPT_OK_NO_CHANGE);
+    m.system.get()
+        ->implementation()
+        .master_globals()
+        .system_globals()
+        .user_settings()
+        ->set_minimum_partition_chunk_size(1);
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    ASSERT_EQ(KSV3_idimension_system::graph_of(*m.system.get())->n_partitions(), 2);
+    EXPECT_EQ(KSV3_next_re_evaluate_type(m.system.get()), KSV3_INCREMENTAL);
+    EXPECT_EQ(KSV3_next_re_evaluate_type2(m.system.get(), 0, nullptr, KSV3_EVALUATE_RELAXATION), KSV3_FULL);
+    g_node* soft[] = {nullptr, d};
+    EXPECT_EQ(KSV3_next_re_evaluate_type2(m.system.get(), 2, soft, KSV3_EVALUATE_STANDARD), KSV3_FULL);
+    // A partition that was never evaluated makes the answer full.
+    KSV3_idimension_system::graph_of(*m.system.get())->partitions().back()->initialise(true);
+    EXPECT_EQ(KSV3_next_re_evaluate_type(m.system.get()), KSV3_FULL);
+}
+
+// The type checks refuse a dimension the geometries cannot take; a pair
+// they pass is not yet analysed against the model.
+TEST(model_analysis, CheckRunsTheTypeChecks)
+{
+    two_points m;
+    host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 5.0);
+    host::solid_dimension* parallel = m.host.add_dimension(KSV3_PARALLEL, 0.0);
+    EXPECT_EQ(KSV3_check(m.system.get(), distance, m.a, nullptr), KSV3_CHECK_UNKNOWN);
+    EXPECT_EQ(KSV3_check(m.system.get(), parallel, m.a, m.b), KSV3_CHECK_NOT_POSSIBLE);
+    EXPECT_EQ(KSV3_check(m.system.get(), distance, m.a, m.b), KSV3_CHECK_UNKNOWN);
+    EXPECT_EQ(KSV3_list_d_nodes(m.system.get(), 0, nullptr, nullptr), 0); // a check adds nothing
+}
+
+// Null nodes answer 0; unevaluated nodes report no under- or over-definition.
+TEST(model_analysis, DefinitionStatusesOfNullAndUnevaluatedNodes)
+{
+    two_points m;
+    d_node* d = m.system.add(m.host.add_dimension(KSV3_DISTANCE, 5.0), m.a, m.b);
+    EXPECT_EQ(KSV3_underdefined_status_g(m.system.get(), nullptr), 0);
+    EXPECT_EQ(KSV3_overdefined_status_d(m.system.get(), nullptr), 0);
+    EXPECT_EQ(KSV3_overdefined_status_d(m.system.get(), d), 0);
+}
