@@ -78,6 +78,12 @@ KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d* x_axi
     }
 }
 
+KSV3_cir_3d::KSV3_cir_3d(const KSV3_geometry* geometry, bool reverse, const KSV3_vec_3d& offset)
+    : KSV3_cir_3d(geometry->globals(), KSV3_ray_3d(geometry, reverse, offset), geometry->radius(), geometry->x_axis(),
+                  geometry->y_axis())
+{
+}
+
 void KSV3_cir_3d::set_default_axes(KSV3_g3_globals* g)
 {
     m_x = orthogonal(g, direction());

@@ -44,6 +44,9 @@ public:
     KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d& x_axis, const KSV3_dir_3d& y_axis);
     // As above when both axes are given, else the default axes from N.
     KSV3_cir_3d(const KSV3_geometry* geometry, const KSV3_dir_3d* x_axis, const KSV3_dir_3d* y_axis);
+    // Centre and normal from the geometry's line moved by offset and turned
+    // when reverse; the geometry's axes and radius.
+    KSV3_cir_3d(const KSV3_geometry* geometry, bool reverse, const KSV3_vec_3d& offset);
 
     const KSV3_pos_3d& centre() const noexcept { return m_axis.point(); }
     const KSV3_dir_3d& direction() const noexcept { return *m_axis.dir(); }

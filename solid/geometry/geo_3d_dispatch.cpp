@@ -4,11 +4,13 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/spl_3d.h"
 #include "solid/geometry/swp_3d.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cstdint>
@@ -132,6 +134,10 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.sph());
     case KSV3_GT_CONE:
         return copy_of(value.con());
+    case KSV3_GT_ELLIPSE:
+        return copy_of(value.ell());
+    case KSV3_GT_TORUS:
+        return copy_of(value.tor());
     case KSV3_GT_LINEAR_PATTERN:
         return copy_of(value.lpt());
     case KSV3_GT_CIRCULAR_PATTERN:

@@ -9,11 +9,19 @@
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
 
+class KSV3_geometry;
+
 class KSV3_ray_3d : public KSV3_geo_3d {
 public:
     // NaN point and direction, no classes.
     KSV3_ray_3d() noexcept = default;
     KSV3_ray_3d(const KSV3_vec_3d& point, const KSV3_dir_3d& direction) noexcept : m_point(point), m_dir(direction) {}
+    // The geometry's line or axis: its position and direction, with the
+    // geometry's parallel and direction classes.
+    explicit KSV3_ray_3d(const KSV3_geometry* geometry);
+    // As above, the point moved by offset and the direction negated when
+    // reverse (the classes are kept).
+    KSV3_ray_3d(const KSV3_geometry* geometry, bool reverse, const KSV3_vec_3d& offset);
     KSV3_ray_3d(const KSV3_ray_3d&) noexcept = default;
     // The direction is stored by the class-keeping copy.
     KSV3_ray_3d& operator=(const KSV3_ray_3d&) noexcept = default;

@@ -145,6 +145,20 @@ public:
     bool ta_line_from_circle() const noexcept;
     bool ta_not_circle_from_circle() const noexcept;
 
+    // Signs, each +1 or -1 unless said. The half space on this end's side
+    // and on the far side, from the dimension's surface root (dimension data
+    // required): the active one belongs to the dimension's first end.
+    std::int32_t half_space_sign() const noexcept;
+    std::int32_t half_space_f_sign() const noexcept;
+    // The circle root's sign of this end and of the far end; 0 where the
+    // root leaves it open.
+    std::int32_t circle_root_sign() const noexcept;
+    std::int32_t circle_root_sign_f() const noexcept;
+    // The application value measured from the far value's surface instead of
+    // its centre when the far value is a circle, cylinder, sphere, ellipse or
+    // torus (its first radius, signed by the circle root); else unchanged.
+    double effective_value_f() const noexcept;
+
     // References to the embedded records.
     KSV3_croot& circle_root() noexcept { return m_s.circle_root; }
     KSV3_droot& droot() noexcept { return m_s.droot; }

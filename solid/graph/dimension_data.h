@@ -6,6 +6,7 @@
 
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/dimension_type.h"
+#include "solid/graph/sroot.h"
 #include "solid/journal/call_back_enums.h"
 
 #include <cstdint>
@@ -67,6 +68,9 @@ public:
     // How the two ends of a tangency align; free unless told.
     KSV3_tan_alignment tan_alignment() const noexcept { return m_tan_alignment; }
     void set_tan_alignment(KSV3_tan_alignment alignment) noexcept { m_tan_alignment = alignment; }
+    // The half spaces of the two ends and the surfaces' orientation.
+    const KSV3_sroot& surf_root() const noexcept { return m_sroot; }
+    KSV3_sroot& surf_root() noexcept { return m_sroot; }
 
     // Tells the host that its dimension's status went from old_status to
     // new_status; nothing for an internal dimension.
@@ -95,8 +99,8 @@ public:
                                      KSV3_alias_type alias1, KSV3_alias_type alias2) const;
 
     // What placement asks of a dimension's ends (first: the first end). The
-    // least form: every end sees its whole geometry, no end is a contact or
-    // prefers an orientation, and no help point is held.
+    // least form: every end sees its whole geometry, no end is a contact and
+    // no help point is held; the preferred orientation is the surface root's.
     KSV3_alias_type alias_type_of(bool first) const noexcept;
     // The geometry's type under that end's alias.
     KSV3_geometry_type applies_to(const KSV3_geometry* geometry, bool first) const noexcept;
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
+    KSV3_sroot m_sroot;                  // every value not initialised until set
     dimension_type m_type = DISTANCE;    // the host dimension's, as the node was given it
     std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
 };

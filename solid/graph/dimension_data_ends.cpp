@@ -23,7 +23,7 @@ bool KSV3_dimension_data::a_contact_constraint() const noexcept
 
 KSV3_surface_orientation KSV3_dimension_data::preferred_surface_orientation() const noexcept
 {
-    return KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    return m_sroot.surf_orient();
 }
 
 bool KSV3_dimension_data::help_point_available(bool) const noexcept

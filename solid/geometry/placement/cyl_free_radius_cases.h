@@ -5,9 +5,9 @@
 // axis and radius into the working cylinder; index answers as the double
 // of a singularity index; root answers the branch.
 //
-// Least form: no construction is built yet; every comp reports the
-// configuration as not handled (-4), every index as not analytic (-1) and
-// the root carries no branch (-3).
+// Least form where a construction is not built yet: its comp reports the
+// configuration as not handled (-4), its index as not analytic (-1) and its
+// root carries no branch (-3).
 
 #include "solid/geometry/current_accuracy.h"
 
@@ -17,6 +17,10 @@ class KSV3_bond_data;
 class KSV3_cyl_3d;
 class KSV3_g3_globals;
 class KSV3_root;
+
+// A tangency to a known plane whose preferred orientation puts the surface
+// on the half space the dimension excludes (dimension data required).
+bool KSV3_cyl_fr_contradicted_tangency(const KSV3_bond_data& plane_bond);
 
 std::int32_t KSV3_cyl_fr_two_cylinders(KSV3_g3_globals* g, KSV3_cyl_3d& cylinder, const KSV3_bond_data& b0,
                                        const KSV3_bond_data& b1, const KSV3_bond_data& b2,

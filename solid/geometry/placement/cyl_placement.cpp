@@ -305,10 +305,8 @@ KSV3_root KSV3_cyl_free_radius_root(KSV3_g3_globals* g, const KSV3_cyl_3d& cylin
     case fr_row::concentric_many:
         return root_with_bits(-2);
     case fr_row::line_plane:
-        // A tangency on the preferred half space of the plane has no branch;
-        // the surface root and preferred orientation that tell it are read
-        // from dimension data, which does not keep them yet, so every such
-        // configuration takes the empty root.
+        // A tangency held on the half space its orientation excludes has no solution.
+        return KSV3_cyl_fr_contradicted_tangency(b2) ? root_with_bits(-2) : KSV3_root();
     case fr_row::line_point:
     case fr_row::line_cylinder:
     case fr_row::line_torus:

@@ -4,9 +4,11 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 
@@ -89,11 +91,13 @@ TEST_F(geo_3d_dispatch_test, factories)
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_PLANE), nullptr);
     EXPECT_EQ(KSV3_new_geo_3d(circular, KSV3_GT_ISO_PARAMETER_CURVE), nullptr);
 
-    // Circles, cylinders and cones are copied whole.
+    // Circles, cylinders, cones, ellipses and tori are copied whole.
     const KSV3_cir_3d circle(g, KSV3_vec_3d(1, 2, 3), dir(0, 0, 1), 4.0);
     const KSV3_cyl_3d cylinder(KSV3_ray_3d({1, 2, 3}, dir(0, 1, 0)), 5.0);
     const KSV3_con_3d cone(circle, 0.6, 0.8);
-    const KSV3_geo_3d* kinds[] = {&circle, &cylinder, &cone};
+    const KSV3_ell_3d ellipse(g, KSV3_ray_3d({1, 2, 3}, dir(0, 0, 1)), dir(1, 0, 0), 6.0, 2.0);
+    const KSV3_tor_3d torus(circle, 1.5);
+    const KSV3_geo_3d* kinds[] = {&circle, &cylinder, &cone, &ellipse, &torus};
     for (const KSV3_geo_3d* kind : kinds) {
         std::unique_ptr<KSV3_geo_3d> same(KSV3_new_geo_3d(*kind));
         ASSERT_NE(same, nullptr);

@@ -10,6 +10,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
 #include "solid/geometry/tor_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -117,6 +118,40 @@ TEST_F(value_constructors, CircleAxesGivenOrDefault)
         EXPECT_TRUE(c.axes_set());
         expect_right_handed_frame(c);
         expect_near(c.x_axis().vec_3d(), orthogonal(g, c.direction()).vec_3d());
+    }
+}
+
+TEST_F(value_constructors, LineAndCircleFromAGeometryTurnedAndMoved)
+{
+    auto line = on(host.add_line({1, 2, 3}, {0, 3, 4}), KSV3_GT_LINE);
+    auto circle = on(host.add_circle({1, 2, 3}, {0, 0, 2}, 4), KSV3_GT_CIRCLE);
+    line->set_parallel_class(7);
+    circle->set_transform(quarter_turn_and_shift()); // centre (8, 1, 3), normal z
+    const KSV3_vec_3d offset(0, 0, 5);
+
+    const KSV3_ray_3d plain(line.get());
+    expect_near(plain.point(), KSV3_vec_3d(1, 2, 3));
+    expect_near(plain.dir()->vec_3d(), KSV3_vec_3d(0, 0.6, 0.8));
+    EXPECT_EQ(plain.dir()->par_class(), 7);
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse);
+        const double s = reverse ? -1.0 : 1.0;
+        const KSV3_ray_3d moved(line.get(), reverse, offset);
+        expect_near(moved.point(), KSV3_vec_3d(1, 2, 8));
+        expect_near(moved.dir()->vec_3d(), KSV3_vec_3d(0, 0.6 * s, 0.8 * s));
+        EXPECT_EQ(moved.dir()->par_class(), 7); // kept when turned
+
+        // The circle's axis is that line of its geometry; its axes and radius
+        // stay the geometry's.
+        const KSV3_cir_3d c(circle.get(), reverse, offset);
+        expect_near(c.centre(), KSV3_vec_3d(8, 1, 8));
+        expect_near(c.plane().point(), KSV3_vec_3d(8, 1, 8));
+        expect_near(c.direction().vec_3d(), KSV3_vec_3d(0, 0, s));
+        expect_near(c.plane().dir()->vec_3d(), KSV3_vec_3d(0, 0, s));
+        expect_near(c.x_axis().vec_3d(), circle->x_axis().vec_3d());
+        expect_near(c.y_axis().vec_3d(), circle->y_axis().vec_3d());
+        EXPECT_NEAR(c.radius(), 4.0, tight);
+        EXPECT_EQ(c.geometry(), nullptr);
     }
 }
 

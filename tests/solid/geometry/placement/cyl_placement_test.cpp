@@ -4,6 +4,7 @@
 #include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/placement/cyl_placement.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/geo_data.h"
 #include "solid/index/perpendicular_table.h"
 #include "solid/index/really_well_defined.h"
@@ -122,6 +123,49 @@ TEST_F(cyl_placement, FixedRadiusNeverTakesTheFreeRadiusRoute)
     EXPECT_NEAR(now().axis().point().z, 0.0, tight);
     KSV3_rwd_record record;
     EXPECT_TRUE(KSV3_cyl_really_well_defined(data, &record));
+}
+
+TEST_F(cyl_placement, FreeRadiusOnALineTangentToAPlane)
+{
+    // The line runs 1 below the plane z = 5. The tangency's far half space
+    // is the one below the plane (aligned: the surface touches from below)
+    // or, contradicting the orientation, the one above.
+    for (const bool contradicted : {false, true}) {
+        SCOPED_TRACE(contradicted);
+        KSV3_geo_data bonds{&globals, cylinder.get()};
+        bonds.set_internal_freedom_free(true, 0);
+        KSV3_dimension_data tangency(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+        tangency.surf_root().init_to_quiet();
+        tangency.surf_root().set_other_hs(contradicted ? KSV3_HALF_SPACE_POSITIVE : KSV3_HALF_SPACE_NEGATIVE);
+        tangency.surf_root().set_surf_orient(KSV3_SURFACE_ORIENTATION_ALIGN);
+        const auto append = [&](dimension_type type, KSV3_geometry_type own, KSV3_geometry* known,
+                                KSV3_geometry_type known_type, std::int32_t n, KSV3_dimension_data* d) {
+            KSV3_bond_data bond(cylinder.get(), known, type, false, 0.0);
+            bond.load_geometries(cylinder.get(), own, known, known_type, true);
+            bond.load_n_constraints(n);
+            bond.load_dim_data(d);
+            ASSERT_TRUE(bonds.append(bond));
+        };
+        append(PARALLEL, KSV3_GT_LINE, line.get(), KSV3_GT_LINE, 2, nullptr);
+        append(CONCENTRIC, KSV3_GT_CYLINDER, line.get(), KSV3_GT_LINE, 4, nullptr);
+        append(TANGENT, KSV3_GT_CYLINDER, plane.get(), KSV3_GT_PLANE, 1, &tangency);
+        const KSV3_root root = KSV3_cyl_root(table, bonds);
+        const std::int32_t status = KSV3_cyl_comp(table, bonds, KSV3_current_accuracy(&level));
+        if (contradicted) {
+            EXPECT_EQ(root.number(), -2);
+            EXPECT_EQ(KSV3_cyl_index(table, bonds).index_case(), KSV3_S_INDEX_CASE_0);
+            EXPECT_EQ(status, -4); // -7, reported as -4 with a free radius
+            continue;
+        }
+        EXPECT_EQ(root.number(), 0);
+        EXPECT_EQ(root.nbits(), 0);
+        ASSERT_EQ(status, 1);
+        const KSV3_cyl_3d placed = now();
+        EXPECT_NEAR(std::fabs(placed.axis().dir()->x()), 1.0, tight);
+        EXPECT_NEAR(placed.axis().point().y, 3.0, tight);
+        EXPECT_NEAR(placed.axis().point().z, 4.0, tight);
+        EXPECT_NEAR(placed.radius(), 1.0, tight);
+    }
 }
 
 } // namespace
