@@ -70,6 +70,12 @@ public:
     void set_further_flag(bool on) noexcept { m_further_flag = on; }
     bool jiggled_evaluation() const noexcept { return m_jiggled_evaluation; }
     void set_jiggled_evaluation(bool on) noexcept { m_jiggled_evaluation = on; }
+    // Raised by jiggling around its rigid-to-fixed pass.
+    bool rigid_to_fixed_jiggling() const noexcept { return m_rigid_to_fixed_jiggling; }
+    void set_rigid_to_fixed_jiggling(bool on) noexcept { m_rigid_to_fixed_jiggling = on; }
+    // Bounded dimensions are computed from their solved values.
+    bool bounded_dimensions_frozen() const noexcept { return m_bounded_dimensions_frozen; }
+    void set_bounded_dimensions_frozen(bool on) noexcept { m_bounded_dimensions_frozen = on; }
 
     // Whether a solve under other would treat geometry the same way.
     bool equivalent_solving(const KSV3_g3_partition_globals& other) const noexcept;
@@ -91,6 +97,8 @@ private:
     double m_linear_accuracy = 0.0; // 0 until set from the resolutions
     bool m_further_flag = false;
     bool m_jiggled_evaluation = false;
+    bool m_rigid_to_fixed_jiggling = false;   // a pass flag, not copied
+    bool m_bounded_dimensions_frozen = false; // a pass flag, not copied
 };
 
 class KSV3_g3_globals : public KSV3_ksv_globals {

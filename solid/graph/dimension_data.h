@@ -13,6 +13,7 @@
 #include <memory>
 
 class KSV3_base_frustum;
+class KSV3_g3_partition_globals;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
 
@@ -34,6 +35,12 @@ public:
 
     dimension_type type() const noexcept { return m_type; }
     double value() const noexcept { return m_value; }
+    // Takes a solved value; true when accepted.
+    bool set_value(double value) noexcept
+    {
+        m_value = value;
+        return true;
+    }
     bool persistent() const noexcept { return m_persistent; }
 
 private:
@@ -64,6 +71,32 @@ public:
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
     void set_globals(KSV3_ksv3_globals* globals) noexcept { m_globals = globals; }
+
+    // The value model. The value the solver must meet: the solved copy of a
+    // variable dimension, else the dimension's own value plus the jiggle
+    // offset.
+    double value() const;
+    double non_variable_value() const { return raw_value() + m_jiggle_value; }
+    // The offset added while a model is jiggled; 0 after initialise.
+    double jiggle_value() const noexcept { return m_jiggle_value; }
+    void set_jiggle_value(double value) noexcept { m_jiggle_value = value; }
+    // The owning node calls it right after construction.
+    void initialise() noexcept { m_jiggle_value = 0.0; }
+    KSV3_d_rigidity dimension_rigid() const;
+    // A variable (driven) dimension keeps four copies of its solved value,
+    // one per applied-transform use: normal, jiggled, jiggled dimensions and
+    // rigid.
+    bool variable() const noexcept { return m_variable_values != nullptr; }
+    void make_variable();
+    void make_not_variable() noexcept { m_variable_values.reset(); }
+    // The copy of the current applied-transform state; only for a variable dimension.
+    double var_value() const;
+    // Every copy becomes value (only the jiggled-dimension copy during the
+    // rigid-to-fixed pass); nothing for a dimension that is not variable.
+    void reset_variable_values(double value);
+    // Hands value to the internal dimension, then stores it in the copy
+    // var_value reads.
+    virtual void set_variable_value(double value);
 
     // How the two ends of a tangency align; free unless told.
     KSV3_tan_alignment tan_alignment() const noexcept { return m_tan_alignment; }
@@ -114,12 +147,21 @@ public:
     std::int32_t jiggled_computes() const noexcept { return m_jiggled_computes; }
 
 private:
+    // The dimension's own value: the internal dimension's or the host's;
+    // 0 for data with neither.
+    virtual double raw_value() const;
+    // Index of the copy of the current applied-transform state.
+    int variable_index() const noexcept;
+    KSV3_g3_partition_globals* partition_globals() const noexcept;
+
     void* m_external = nullptr;                          // the host's; not owned
     KSV3_base_frustum* m_frustum = nullptr;              // not owned
     std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
-    KSV3_sroot m_sroot;                  // every value not initialised until set
-    dimension_type m_type = DISTANCE;    // the host dimension's, as the node was given it
-    std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
+    KSV3_sroot m_sroot;                          // every value not initialised until set
+    dimension_type m_type = DISTANCE;            // the host dimension's, as the node was given it
+    std::int32_t m_jiggled_computes = 0;         // set-ups not yet tidied
+    std::unique_ptr<double[]> m_variable_values; // four copies; null unless variable
+    double m_jiggle_value = 0.0;
 };

@@ -71,3 +71,9 @@ enum dimension_type : std::int32_t {
 // The type a constraint acts as: distances, angles, midpoints, patterns,
 // curve lengths, symmetries and relative transforms gather their variants.
 dimension_type KSV3_effective_type(dimension_type type) noexcept;
+
+// The journal's name of a type; null for a type without one.
+const char* KSV3_enum_to_string(dimension_type type) noexcept;
+
+// The constraints that make derivatives of two curves equal.
+bool KSV3_equal_derivative_constraint(dimension_type type) noexcept;

@@ -179,11 +179,29 @@ public:
     bool has_parameter() const override { return m_parametric; }
     bool has_uv_parameters() const override { return false; }
     double parameter() const override { return angle; }
-    void set_value(double) override {}
+    // A help point tied to a circle reads and writes that circle's own
+    // parameter; an untied one measures the angle about z.
+    void tie_to(KSV3_g3_globals* g, const KSV3_cir_3d* circle)
+    {
+        m_g = g;
+        m_circle = circle;
+        set_value(position);
+    }
+    void set_value(double t) override
+    {
+        if (m_circle == nullptr)
+            return;
+        angle = t;
+        m_circle->curve_evaluator(m_g, t, &position, nullptr, nullptr, nullptr, KSV3_discontinuity_side{});
+    }
     void set_value(const KSV3_help_point& other) override { set_value(other.vector()); }
     void set_value(const KSV3_vec_3d& p) override
     {
         position = p;
+        if (m_circle != nullptr) {
+            angle = m_circle->parameter_point(m_g, p);
+            return;
+        }
         angle = std::atan2(p.y, p.x);
         if (angle < 0.0)
             angle += 2.0 * std::acos(-1.0);
@@ -194,6 +212,8 @@ public:
 
 private:
     bool m_parametric;
+    KSV3_g3_globals* m_g = nullptr;
+    const KSV3_cir_3d* m_circle = nullptr;
 };
 
 TEST(ExtremumPairs, BestExtremaNearestTheHelpPoints)
@@ -274,6 +294,10 @@ TEST(ExtremumPairs, CircleMinimumApproachAndTurningPairs)
     angle_help s2({5, 0.9, 0.2}, false);
     angle_help o1({0, 0, 0}, false);
     angle_help o2({0, 0, 0}, false);
+    s1.tie_to(&g, &small);
+    o1.tie_to(&g, &small);
+    s2.tie_to(&g, &facing);
+    o2.tie_to(&g, &facing);
     EXPECT_TRUE(small.turning_point(&g, &s1, facing, &s2, &o1, &o2, nullptr, false, nullptr));
     const double t = std::atan(0.2);
     EXPECT_NEAR(o1.position.x, 2 * std::cos(t), 1e-9);
