@@ -8,12 +8,14 @@
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
+#include "kernel/hidden_line/sil.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/verification_results.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
 #include "kernel/topology/set.h"
 
 #include <climits>
@@ -320,7 +322,9 @@ namespace {
 // their own tag.
 std::tuple<int, int, std::int32_t, std::int32_t> occlusion_key(const TPX_edge& edge)
 {
-    TPX_set* set = edge.set();
+    // A silhouette edge stands in the set of the face its silhouette is of.
+    const QV_sil* sil = edge.first_sil();
+    TPX_set* set = sil && sil->face() ? sil->face()->set() : edge.set();
     return {edge.all_hints_hidden() ? 0 : 1, set ? 1 : 0, set ? set->actual_set()->get_tag() : 0, edge.get_tag()};
 }
 

@@ -350,8 +350,12 @@ public:
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
-    // The model's lists: every edge, face and vertex, the reference sets and
-    // the instance sets.
+    // The model's lists: every primitive, every edge, face and vertex, the
+    // reference sets and the instance sets. The list of every primitive is
+    // refilled from the others on each request, so it never holds an erased
+    // one: vertices, edges, faces, ordinary sets, reference sets, groups and
+    // then the instances of reference sets.
+    QV_typed_stack<TPX_primitive>& get_all();
     QV_typed_stack<TPX_edge>& get_all_edges() { return edges; }
     QV_typed_stack<TPX_face>& get_all_faces() { return faces; }
     QV_typed_stack<TPX_vertex>& get_all_vertices() { return vertices; }
@@ -407,6 +411,7 @@ public:
 
     // The model's primitives, borrowed: ordinary sets are listed in sets and
     // in instance_sets, reference sets in reference_sets, groups in groups.
+    QV_typed_stack<TPX_primitive> all;
     QV_typed_stack<TPX_edge> edges;
     QV_typed_stack<TPX_face> faces;
     QV_typed_stack<TPX_vertex> vertices;
