@@ -100,6 +100,7 @@ QV_world::~QV_world()
 {
     TPX_delete(vkt_interface);
     erase_all();
+    delete_xmit_cache();
     clear_interpenetration_table();
     TPX_delete(interpenetration_table);
     TPX_delete(instance_region_marks);

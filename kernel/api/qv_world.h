@@ -44,6 +44,7 @@ struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
 
@@ -370,6 +371,20 @@ public:
         return TPX_OUTCOME_OK;
     }
 
+    // The output files: the model's edges drawn in the view (SVG; a view
+    // direction in the options draws along it instead) or on a PostScript
+    // page of the given size in points (A4 when not positive), and the
+    // interface transmit file of every primitive. ERROR when the file cannot
+    // be written.
+    TPX_OUTCOME svg(const char* name, const TPX_DRAW_OUTPUT_OPTIONS* options);
+    TPX_OUTCOME postscript(const char* name, double page_width, double page_height, void* reserved, int flags);
+    TPX_OUTCOME transmit(const char* name, int journal_call, int, int, int, int);
+    // The transmit caches, made empty on first use; deleting empties the
+    // second, freeing each entry's block, then frees both.
+    QV_stack* xmit_cache_1();
+    QV_stack* xmit_cache_2();
+    void delete_xmit_cache();
+
     // With the coincident occlusion mode on: the second edge sorts before the
     // first by (hints all hidden first, no set first, set number, tag).
     // Always false with the mode off.
@@ -427,6 +442,8 @@ public:
     int view_instance_set_count = 0;
     // The interface transmit writer while a transmit runs.
     QV_xmit_write* xmit_writer = nullptr;
+    QV_stack* xmit_cache_2_list = nullptr;
+    QV_stack* xmit_cache_1_list = nullptr;
     // Instance sets named active for collision.
     QV_typed_stack<TPX_instance_set> active_collision_sets;
     // The unload candidates, made on first use.
