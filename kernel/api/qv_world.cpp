@@ -12,6 +12,7 @@
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/incremental_transforms.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/verification_results.h"
 #include "kernel/topology/edge.h"
@@ -61,6 +62,7 @@ void QV_change_log::clear()
 QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution), view(resolution)
 {
     change_log = TPX_new<QV_change_log>();
+    incremental_transforms = TPX_new<TPX_incremental_transforms>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
     lnk_notifications = static_cast<TPX_lnk_notification*>(
         TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
@@ -108,6 +110,8 @@ QV_world::~QV_world()
     TPX_delete(seg_x_seg_view);
     TPX_delete(lnk_interface);
     TPX_delete(collision_info);
+    TPX_delete(clap_collision_info);
+    TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);

@@ -39,6 +39,7 @@ class TPX_segment_pair_table;
 struct TPX_VKT_interface;
 class TPX_LNK_interface;
 class TPX_collision_info;
+class TPX_incremental_transforms;
 class TPX_verification_results;
 struct TPX_IFR_collision_info;
 struct TPX_AG;
@@ -327,6 +328,13 @@ public:
     // The findings of the last collision run, made on first use under
     // collision_mutex; null only when they cannot be allocated.
     TPX_collision_info* get_collision_info();
+    TPX_collision_info* get_clap_collision_info();
+    // Gives an instance set's new transform (null: the identity) to the
+    // moved-instance records of both collision records, each made first
+    // when missing, and to the world's own.
+    void notify_transform_caches(TPX_instance_set* instance, const QV_transform3* transform);
+    // The moved-instance records forget an erased instance set.
+    void forget_transform_caches(TPX_instance_set* instance);
     // The findings in two calls: the count, then with arrays of room for
     // all of them the entries. Contacts answer NOT_COMPUTED unless the
     // world is asked to find them; no findings answer NOT_COMPUTED.
@@ -588,6 +596,11 @@ public:
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
     TPX_collision_info* collision_info = nullptr; // owned
+    // The collision record of the stored closest approach, made on first use
+    // under collision_mutex.
+    TPX_collision_info* clap_collision_info = nullptr; // owned
+    // The instance sets moved since the last collision run.
+    TPX_incremental_transforms* incremental_transforms = nullptr; // owned
     TPX_mutex tag_mutex;
     TPX_mutex sort_mutex;
     bool parallel_silhouettes = true;

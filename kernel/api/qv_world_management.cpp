@@ -12,6 +12,7 @@
 #include "kernel/foundation/xbox3.h"
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -49,6 +50,11 @@ TPX_OUTCOME QV_world::erase_all()
         remove_interpenetration_edges();
     erase_self_interpenetration_edges();
     active_collision_sets.clear();
+    for (TPX_collision_info* record : {collision_info, clap_collision_info})
+        if (record)
+            record->incremental_transforms.clear();
+    if (incremental_transforms)
+        incremental_transforms->clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
     destroy_all(faces);
@@ -114,6 +120,7 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         if (unload_state)
             unload_state->set_candidates().remove(set);
         notify_instance_erased(set->get_ap());
+        forget_transform_caches(set);
         TPX_delete(set);
     } else {
         outcome = erase_instance_of_set(set, keep_lists);
@@ -150,6 +157,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
     notify_instance_erased(instance->get_ap());
+    forget_transform_caches(instance);
     TPX_delete(instance);
     return TPX_OUTCOME_OK;
 }
@@ -317,7 +325,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     // geometry itself changed in place.
     if (matrix)
         move_placement(set, transform);
-    else if (QV_unload_state* state = unload_candidates())
+    notify_transform_caches(set, set->my_transform());
+    if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
         state->reset();
     set->set_qv_uptodate(false);
     collision_pairs_state = 2;
@@ -350,6 +359,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
     ++change_log->counts[13];
@@ -365,6 +375,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
     ++change_log->counts[13];

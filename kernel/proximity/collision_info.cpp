@@ -41,6 +41,32 @@ TPX_collision_info* QV_world::get_collision_info()
     return collision_info;
 }
 
+TPX_collision_info* QV_world::get_clap_collision_info()
+{
+    TPX_lock_guard guard(&collision_mutex);
+    if (!clap_collision_info)
+        clap_collision_info = TPX_new<TPX_collision_info>();
+    return clap_collision_info;
+}
+
+void QV_world::notify_transform_caches(TPX_instance_set* instance, const QV_transform3* transform)
+{
+    for (TPX_collision_info* record : {get_collision_info(), get_clap_collision_info()})
+        if (record)
+            record->incremental_transforms.set_transform(instance, transform);
+    if (incremental_transforms)
+        incremental_transforms->set_transform(instance, transform);
+}
+
+void QV_world::forget_transform_caches(TPX_instance_set* instance)
+{
+    for (TPX_collision_info* record : {collision_info, clap_collision_info})
+        if (record)
+            record->incremental_transforms.forget(instance);
+    if (incremental_transforms)
+        incremental_transforms->forget(instance);
+}
+
 TPX_OUTCOME QV_world::get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count)
 {
     if (!count)
