@@ -284,6 +284,16 @@ public:
     // lies in the computed region: without volume boxes, always.
     bool primitive_in_region(TPX_primitive* primitive, const QV_transform3* transform) const;
     bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform, bool with_regional) const;
+    // Whether an edge lies in the region of the run, decided once and kept in
+    // the edge's volume-of-interest answer: by its owner (the instance of its
+    // face, else its set) while compute volumes restrict the run, else by its
+    // face or its own region. True when it lies inside.
+    bool classify_edge_for_region(TPX_edge* edge);
+    // Whether two instance sets can interpenetrate: their model boxes meet
+    // and, once some instance set has active interpenetration faces, the
+    // active faces meet as the required interpenetration mode asks.
+    bool instance_boxes_clash(TPX_instance_set* a, TPX_instance_set* b, const QV_box3& box_a,
+                              const QV_box3& box_b) const;
     // Whether a model box (placed by the transform) can reach a compute
     // volume in the view.
     bool reaches_compute_volume(const QV_box3& box, const QV_transform3* transform) const;
