@@ -27,6 +27,7 @@ struct TPX_view_region;
 class TPX_primitive;
 class TPX_vertex;
 class TPX_edge;
+class TPX_compound_edge;
 class TPX_face;
 class TPX_set;
 class TPX_instance_set;
@@ -215,6 +216,11 @@ public:
     // where the edge can be occluded, the outline lists only while their
     // switch is on. Without data the edge is cut from an empty visible list.
     TPX_segmentation_cache* segment_edge(TPX_edge* edge, TPX_instance_set* instance);
+    // The same for an edge made of pieces: while it is not up to date its
+    // lists are first assembled from the pieces' lists for the instance; it
+    // becomes up to date once every piece had results.
+    TPX_segmentation_cache* segment_composite_edge(TPX_compound_edge* edge, TPX_instance_set* instance);
+    void map_component_lists(TPX_compound_edge* edge, TPX_instance_set* instance);
     // ANDs into the target the component's list, mapped from the component's
     // curve onto the composite's; outside the component's range (on the
     // composite) the target keeps its values. False for a null list.
