@@ -369,6 +369,16 @@ public:
     // verification is off.
     TPX_OUTCOME get_cl_ap_verification_result(int* outcome) const;
 
+    // The faces of the instance sets whose edges are all hidden (all visible,
+    // the face not marked invisible) in the stored hidden-line results: the
+    // count always, then, when the arrays have room for all, their tags (or
+    // application pointers) and those of their instance sets; ERROR when
+    // fewer were written than counted.
+    TPX_OUTCOME get_all_hidden_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_hidden_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+    TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
