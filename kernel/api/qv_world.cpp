@@ -10,6 +10,8 @@
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/sil.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/proximity/approach_cache.h"
+#include "kernel/proximity/point_set_clapper.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/incremental_transforms.h"
@@ -61,6 +63,7 @@ void QV_change_log::clear()
 
 QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution), view(resolution)
 {
+    point_set_clearance = TPX_new<TPX_point_set_clapper>();
     change_log = TPX_new<QV_change_log>();
     incremental_transforms = TPX_new<TPX_incremental_transforms>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
@@ -100,7 +103,10 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    TPX_delete(point_set_clearance);
+    TPX_delete(approach_cache);
     TPX_delete(vkt_interface);
+    TPX_delete(vkt_overlap_record);
     erase_all();
     delete_xmit_cache();
     clear_interpenetration_table();

@@ -38,6 +38,9 @@ class QV_enter_leave;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
+struct TPX_VKT_overlap_service;
+class TPX_approach_cache;
+class TPX_point_set_clapper;
 class TPX_LNK_interface;
 class TPX_collision_info;
 class TPX_incremental_transforms;
@@ -138,6 +141,16 @@ public:
     // The assembly constraint component's view of this world, made on first
     // use; null when no room could be had.
     TPX_VKT_interface* get_vkt();
+    // The second one-field record of the assembly constraint component, made
+    // on first use.
+    TPX_VKT_overlap_service* vkt_overlap_service();
+    // The minimum approaches of the assembly manager's current step, made
+    // empty on first use; reset empties it when it exists.
+    TPX_approach_cache* get_approach_cache();
+    void reset_approach_cache();
+    // An assembly manager sequence runs; false without its service object.
+    bool in_lnk_sequence() const;
+    TPX_point_set_clapper* point_set_clapper() const { return point_set_clearance; }
     // Transforms are 16 doubles row by row; null for none.
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
@@ -433,6 +446,9 @@ public:
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
     TPX_VKT_interface* vkt_interface = nullptr;
+    TPX_VKT_overlap_service* vkt_overlap_record = nullptr; // owned
+    TPX_approach_cache* approach_cache = nullptr;          // owned
+    TPX_point_set_clapper* point_set_clearance = nullptr;  // owned
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;

@@ -12,7 +12,9 @@
 #include "kernel/foundation/xbox3.h"
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -259,6 +261,31 @@ TPX_VKT_interface* QV_world::get_vkt()
     if (!vkt_interface)
         vkt_interface = TPX_new<TPX_VKT_interface>(TPX_VKT_interface{this});
     return vkt_interface;
+}
+
+TPX_VKT_overlap_service* QV_world::vkt_overlap_service()
+{
+    if (!vkt_overlap_record)
+        vkt_overlap_record = TPX_new<TPX_VKT_overlap_service>(TPX_VKT_overlap_service{this});
+    return vkt_overlap_record;
+}
+
+TPX_approach_cache* QV_world::get_approach_cache()
+{
+    if (!approach_cache)
+        approach_cache = TPX_new<TPX_approach_cache>();
+    return approach_cache;
+}
+
+void QV_world::reset_approach_cache()
+{
+    if (approach_cache)
+        approach_cache->empty();
+}
+
+bool QV_world::in_lnk_sequence() const
+{
+    return lnk_interface && lnk_interface->in_LNK_sequence();
 }
 
 TPX_OUTCOME QV_world::unload_set(TPX_set* set)
