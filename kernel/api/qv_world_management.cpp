@@ -128,8 +128,11 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         outcome = erase_instance_of_set(set, keep_lists);
     }
     // Nothing is left to segment or to collide.
-    if (instance_sets.empty())
+    if (instance_sets.empty()) {
         reset_segment_structures();
+        if (collision_info)
+            collision_info->clear();
+    }
     return outcome;
 }
 
@@ -140,6 +143,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (!keep_lists)
         instance_sets.remove(instance);
     active_collision_sets.remove(instance);
+    if (TPX_collision_info* record = get_collision_info())
+        record->forget(instance);
     if (ignored_sets)
         ignored_sets->remove(instance);
     if (unload_state) {

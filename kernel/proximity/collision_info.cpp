@@ -11,6 +11,8 @@
 #include "kernel/topology/face.h"
 #include "kernel/topology/instance_set.h"
 
+#include <vector>
+
 namespace {
 
 // OK to write count entries into arrays of the capacity: none given, or
@@ -31,6 +33,14 @@ void TPX_collision_info::clear()
     set_contacts.clear();
     colliding_data.clear();
     changed = false;
+}
+
+void TPX_collision_info::forget(const TPX_instance_set* instance)
+{
+    TPX_lock_guard guard(&m_mutex);
+    std::erase_if(face_contacts, [instance](const face_contact& c) { return c.instance == instance; });
+    std::erase(set_contacts, instance);
+    incremental_transforms.forget(const_cast<TPX_instance_set*>(instance));
 }
 
 TPX_collision_info* QV_world::get_collision_info()

@@ -21,6 +21,9 @@ public:
 
     // Forgets every finding; under the record's own mutex.
     void clear();
+    // Forgets the findings about an instance set that is going away, and its
+    // moves; under the record's own mutex.
+    void forget(const TPX_instance_set* instance);
 
     TPX_vector<face_contact> face_contacts;
     TPX_vector<TPX_instance_set*> set_contacts;

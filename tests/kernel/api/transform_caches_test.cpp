@@ -7,6 +7,7 @@
 #include "kernel/geometry/transform3.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/incremental_transforms.h"
+#include "kernel/topology/face.h"
 #include "kernel/topology/instance_set.h"
 
 namespace {
@@ -72,6 +73,36 @@ TEST_F(transform_caches, a_set_moved_as_itself_is_recorded)
     expect_translation(*world->incremental_transforms, cast_TPX_instance_set(box.set), expected);
     ASSERT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
     EXPECT_EQ(world->incremental_transforms->size(), 0);
+}
+
+TEST_F(transform_caches, the_collision_record_forgets_an_erased_instance)
+{
+    host::kernel_handles reference;
+    ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), reference, true),
+              TPX_OUTCOME_OK);
+    double placement[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    TPX_NODE* nodes[2] = {};
+    for (TPX_NODE*& node : nodes)
+        ASSERT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference.set, placement, &node), TPX_OUTCOME_OK);
+    TPX_instance_set* gone = cast_TPX_instance_set(nodes[0]);
+    TPX_instance_set* kept = cast_TPX_instance_set(nodes[1]);
+    TPX_collision_info* record = world->get_collision_info();
+    TPX_face* face = cast_TPX_face(reference.faces[0]);
+    record->face_contacts.push_back({face, gone});
+    record->face_contacts.push_back({face, kept});
+    record->set_contacts.push_back(gone);
+    record->set_contacts.push_back(kept);
+
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, nodes[0]), TPX_OUTCOME_OK);
+    ASSERT_EQ(record->face_contacts.size(), 1u);
+    EXPECT_EQ(record->face_contacts[0].instance, kept);
+    ASSERT_EQ(record->set_contacts.size(), 1u);
+    EXPECT_EQ(record->set_contacts[0], kept);
+
+    // Erasing the last instance set clears the findings.
+    ASSERT_EQ(TPX_MD_erase_reference_set(base, reference.set), TPX_OUTCOME_OK);
+    EXPECT_TRUE(record->face_contacts.empty());
+    EXPECT_TRUE(record->set_contacts.empty());
 }
 
 } // namespace
