@@ -97,13 +97,13 @@ extern "C" TPX_OUTCOME TPX_DEB_simplified(TPX_BASE* base, TPX_NODE* node, int* o
 extern "C" TPX_OUTCOME TPX_DEB_suppressed(TPX_BASE* base, TPX_NODE* node, int* out);
 extern "C" TPX_OUTCOME TPX_DEB_show_all_current_tags(TPX_BASE* base, int capacity, int** tags, int* count);
 extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
-                                                   int* count);
-extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
-                                                       TPX_AG** instances, int* count);
-extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
                                                     int* count);
-extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
+extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
                                                         TPX_AG** instances, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
+                                                     int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
+                                                         TPX_AG** instances, int* count);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
                                              TPX_DEB_CONTAINMENT_STATUS* status);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],

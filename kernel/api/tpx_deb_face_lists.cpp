@@ -77,25 +77,25 @@ TPX_OUTCOME TPX_DEB::get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
-                                                   int* count)
+                                                    int* count)
 {
     return base->deb()->get_all_hidden_faces(capacity, face_tags, instance_tags, count);
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
-                                                       TPX_AG** instances, int* count)
+                                                        TPX_AG** instances, int* count)
 {
     return base->deb()->get_all_hidden_faces_ptr(capacity, faces, instances, count);
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
-                                                    int* count)
+                                                     int* count)
 {
     return base->deb()->get_all_visible_faces(capacity, face_tags, instance_tags, count);
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
-                                                        TPX_AG** instances, int* count)
+                                                         TPX_AG** instances, int* count)
 {
     return base->deb()->get_all_visible_faces_ptr(capacity, faces, instances, count);
 }

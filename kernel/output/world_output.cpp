@@ -77,9 +77,9 @@ TPX_OUTCOME QV_world::svg(const char* name, const TPX_DRAW_OUTPUT_OPTIONS* optio
         return TPX_OUTCOME_ERROR;
     const drawing_extent extent(drawing);
     // SVG's y axis points down: v is drawn negated.
-    bool written = std::fprintf(file.get(),
-                                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.17g %.17g %.17g %.17g\">\n",
-                                extent.u_min, -extent.v_max, extent.width(), extent.height()) > 0;
+    bool written =
+        std::fprintf(file.get(), "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.17g %.17g %.17g %.17g\">\n",
+                     extent.u_min, -extent.v_max, extent.width(), extent.height()) > 0;
     for (const QV_drawn_edge& edge : drawing) {
         written = written && std::fputs("<polyline fill=\"none\" stroke=\"black\" points=\"", file.get()) >= 0;
         for (const QV_drawn_point& p : edge)

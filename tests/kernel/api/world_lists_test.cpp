@@ -48,8 +48,8 @@ TEST_F(world_lists, every_primitive_is_listed_once_until_erased)
     // and a group.
     std::vector<TPX_primitive*> listed = all();
     EXPECT_EQ(listed.size(), 2u * 26u + 4u);
-    for (TPX_NODE* node : {plain.set, reference.set, instance, group, plain.faces[0], reference.edges[11],
-                           plain.vertices[7]})
+    for (TPX_NODE* node :
+         {plain.set, reference.set, instance, group, plain.faces[0], reference.edges[11], plain.vertices[7]})
         EXPECT_TRUE(holds(listed, node));
 
     ASSERT_EQ(TPX_MD_erase_set(base, plain.set), TPX_OUTCOME_OK);

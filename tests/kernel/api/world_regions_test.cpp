@@ -347,8 +347,8 @@ protected:
     host::kernel_handles describe_box(QV_vec3 low, QV_vec3 high)
     {
         host::kernel_handles handles;
-        EXPECT_EQ(kernel_host::describe(base, model.add(kernel_host::box({low.x, low.y, low.z}, {high.x, high.y, high.z})),
-                                        handles),
+        EXPECT_EQ(kernel_host::describe(
+                      base, model.add(kernel_host::box({low.x, low.y, low.z}, {high.x, high.y, high.z})), handles),
                   TPX_OUTCOME_OK);
         // Each face gets the box of its edges' ends, the set the box of all.
         std::map<TPX_face*, QV_box3> boxes;
