@@ -71,6 +71,9 @@ extern "C" TPX_OUTCOME TPX_MISC_enquire_frustum_functions(TPX_BASE* base, TPX_MI
 extern "C" TPX_OUTCOME TPX_MISC_set_application_data_checking(TPX_BASE* base, int level);
 extern "C" TPX_OUTCOME TPX_MISC_set_progress_report_frequency(TPX_BASE* base, int frequency);
 extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMIT_OPTIONS options);
+extern "C" TPX_OUTCOME TPX_MISC_debug_draw(TPX_BASE* base, const char* name, TPX_DRAW_OUTPUT_OPTIONS* options);
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit(TPX_BASE* base, const char* name);
+extern "C" TPX_OUTCOME TPX_MISC_postscript(TPX_BASE* base, const char* name, double page_width, double page_height);
 extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task);
 extern "C" void TPX_MISCF_INITIALIZE_REGISTER(TPX_MISCF_register* table);
 
@@ -93,6 +96,14 @@ extern "C" TPX_OUTCOME TPX_DEB_core_tag(TPX_BASE* base, TPX_NODE* node, int* tag
 extern "C" TPX_OUTCOME TPX_DEB_simplified(TPX_BASE* base, TPX_NODE* node, int* out);
 extern "C" TPX_OUTCOME TPX_DEB_suppressed(TPX_BASE* base, TPX_NODE* node, int* out);
 extern "C" TPX_OUTCOME TPX_DEB_show_all_current_tags(TPX_BASE* base, int capacity, int** tags, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
+                                                    int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_hidden_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
+                                                        TPX_AG** instances, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces(TPX_BASE* base, int capacity, int* face_tags, int* instance_tags,
+                                                     int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_all_visible_faces_ptr(TPX_BASE* base, int capacity, TPX_AG** faces,
+                                                         TPX_AG** instances, int* count);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_face(TPX_BASE* base, TPX_NODE* face, TPX_NODE* instance, double point[3],
                                              TPX_DEB_CONTAINMENT_STATUS* status);
 extern "C" TPX_OUTCOME TPX_DEB_point_in_set(TPX_BASE* base, TPX_NODE* set, double point[3],

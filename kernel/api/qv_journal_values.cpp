@@ -213,6 +213,16 @@ QV_JOURNAL& array(QV_JOURNAL& entry, const int* values, int count)
     return numbers(entry, values, count);
 }
 
+QV_JOURNAL& array(QV_JOURNAL& entry, TPX_AG* const* values, int count)
+{
+    if (!values)
+        return entry << "NULL";
+    entry << "[";
+    for (int i = 0; i < count; ++i)
+        entry << static_cast<const void*>(values[i]);
+    return entry << "]";
+}
+
 QV_JOURNAL& TPX_boolean(QV_JOURNAL& entry, int value)
 {
     if (value == 0)

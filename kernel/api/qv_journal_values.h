@@ -8,6 +8,8 @@
 #include "kernel/api/qv_journal.h"
 #include "kernel/api/tpx_registers.h"
 
+struct TPX_AG;
+
 // Scalars, unquoted texts and pointers ("NULL" for null, else "%" and digits).
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, char c);
 QV_JOURNAL& operator<<(QV_JOURNAL& entry, int value);
@@ -26,6 +28,8 @@ QV_JOURNAL& transform44(QV_JOURNAL& entry, const double* matrix);
 // Arrays of count numbers in brackets.
 QV_JOURNAL& array(QV_JOURNAL& entry, const double* values, int count);
 QV_JOURNAL& array(QV_JOURNAL& entry, const int* values, int count);
+// Host pointers in brackets, "NULL" for a null array.
+QV_JOURNAL& array(QV_JOURNAL& entry, TPX_AG* const* values, int count);
 
 // "FALSE" for 0, "TRUE" for 1, the number otherwise; by address "&" glued.
 QV_JOURNAL& TPX_boolean(QV_JOURNAL& entry, int value);

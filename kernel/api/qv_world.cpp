@@ -9,11 +9,16 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
-#include "kernel/proximity/vkt_interface.h"
+#include "kernel/hidden_line/sil.h"
+#include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/incremental_transforms.h"
 #include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/point_set_clapper.h"
 #include "kernel/proximity/verification_results.h"
+#include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
 #include "kernel/topology/set.h"
 
 #include <climits>
@@ -58,7 +63,9 @@ void QV_change_log::clear()
 
 QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_), res(resolution), view(resolution)
 {
+    point_set_clearance = TPX_new<TPX_point_set_clapper>();
     change_log = TPX_new<QV_change_log>();
+    incremental_transforms = TPX_new<TPX_incremental_transforms>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
     lnk_notifications = static_cast<TPX_lnk_notification*>(
         TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
@@ -96,8 +103,12 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
 
 QV_world::~QV_world()
 {
+    TPX_delete(point_set_clearance);
+    TPX_delete(approach_cache);
     TPX_delete(vkt_interface);
+    TPX_delete(vkt_overlap_record);
     erase_all();
+    delete_xmit_cache();
     clear_interpenetration_table();
     TPX_delete(interpenetration_table);
     TPX_delete(instance_region_marks);
@@ -105,6 +116,8 @@ QV_world::~QV_world()
     TPX_delete(seg_x_seg_view);
     TPX_delete(lnk_interface);
     TPX_delete(collision_info);
+    TPX_delete(clap_collision_info);
+    TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
@@ -320,7 +333,9 @@ namespace {
 // their own tag.
 std::tuple<int, int, std::int32_t, std::int32_t> occlusion_key(const TPX_edge& edge)
 {
-    TPX_set* set = edge.set();
+    // A silhouette edge stands in the set of the face its silhouette is of.
+    const QV_sil* sil = edge.first_sil();
+    TPX_set* set = sil && sil->face() ? sil->face()->set() : edge.set();
     return {edge.all_hints_hidden() ? 0 : 1, set ? 1 : 0, set ? set->actual_set()->get_tag() : 0, edge.get_tag()};
 }
 

@@ -27,6 +27,7 @@ struct TPX_view_region;
 class TPX_primitive;
 class TPX_vertex;
 class TPX_edge;
+class TPX_compound_edge;
 class TPX_face;
 class TPX_set;
 class TPX_instance_set;
@@ -37,13 +38,18 @@ class QV_enter_leave;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
+struct TPX_VKT_overlap_service;
+class TPX_approach_cache;
+class TPX_point_set_clapper;
 class TPX_LNK_interface;
 class TPX_collision_info;
+class TPX_incremental_transforms;
 class TPX_verification_results;
 struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
 
@@ -135,6 +141,16 @@ public:
     // The assembly constraint component's view of this world, made on first
     // use; null when no room could be had.
     TPX_VKT_interface* get_vkt();
+    // The second one-field record of the assembly constraint component, made
+    // on first use.
+    TPX_VKT_overlap_service* vkt_overlap_service();
+    // The minimum approaches of the assembly manager's current step, made
+    // empty on first use; reset empties it when it exists.
+    TPX_approach_cache* get_approach_cache();
+    void reset_approach_cache();
+    // An assembly manager sequence runs; false without its service object.
+    bool in_lnk_sequence() const;
+    TPX_point_set_clapper* point_set_clapper() const { return point_set_clearance; }
     // Transforms are 16 doubles row by row; null for none.
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
@@ -213,6 +229,11 @@ public:
     // where the edge can be occluded, the outline lists only while their
     // switch is on. Without data the edge is cut from an empty visible list.
     TPX_segmentation_cache* segment_edge(TPX_edge* edge, TPX_instance_set* instance);
+    // The same for an edge made of pieces: while it is not up to date its
+    // lists are first assembled from the pieces' lists for the instance; it
+    // becomes up to date once every piece had results.
+    TPX_segmentation_cache* segment_composite_edge(TPX_compound_edge* edge, TPX_instance_set* instance);
+    void map_component_lists(TPX_compound_edge* edge, TPX_instance_set* instance);
     // ANDs into the target the component's list, mapped from the component's
     // curve onto the composite's; outside the component's range (on the
     // composite) the target keeps its values. False for a null list.
@@ -282,6 +303,16 @@ public:
     // lies in the computed region: without volume boxes, always.
     bool primitive_in_region(TPX_primitive* primitive, const QV_transform3* transform) const;
     bool primitive_in_volume_region(TPX_primitive* primitive, const QV_transform3* transform, bool with_regional) const;
+    // Whether an edge lies in the region of the run, decided once and kept in
+    // the edge's volume-of-interest answer: by its owner (the instance of its
+    // face, else its set) while compute volumes restrict the run, else by its
+    // face or its own region. True when it lies inside.
+    bool classify_edge_for_region(TPX_edge* edge);
+    // Whether two instance sets can interpenetrate: their model boxes meet
+    // and, once some instance set has active interpenetration faces, the
+    // active faces meet as the required interpenetration mode asks.
+    bool instance_boxes_clash(TPX_instance_set* a, TPX_instance_set* b, const QV_box3& box_a,
+                              const QV_box3& box_b) const;
     // Whether a model box (placed by the transform) can reach a compute
     // volume in the view.
     bool reaches_compute_volume(const QV_box3& box, const QV_transform3* transform) const;
@@ -326,6 +357,13 @@ public:
     // The findings of the last collision run, made on first use under
     // collision_mutex; null only when they cannot be allocated.
     TPX_collision_info* get_collision_info();
+    TPX_collision_info* get_clap_collision_info();
+    // Gives an instance set's new transform (null: the identity) to the
+    // moved-instance records of both collision records, each made first
+    // when missing, and to the world's own.
+    void notify_transform_caches(TPX_instance_set* instance, const QV_transform3* transform);
+    // The moved-instance records forget an erased instance set.
+    void forget_transform_caches(TPX_instance_set* instance);
     // The findings in two calls: the count, then with arrays of room for
     // all of them the entries. Contacts answer NOT_COMPUTED unless the
     // world is asked to find them; no findings answer NOT_COMPUTED.
@@ -344,14 +382,28 @@ public:
     // verification is off.
     TPX_OUTCOME get_cl_ap_verification_result(int* outcome) const;
 
+    // The faces of the instance sets whose edges are all hidden (all visible,
+    // the face not marked invisible) in the stored hidden-line results: the
+    // count always, then, when the arrays have room for all, their tags (or
+    // application pointers) and those of their instance sets; ERROR when
+    // fewer were written than counted.
+    TPX_OUTCOME get_all_hidden_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_hidden_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+    TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
 
-    // The model's lists: every edge, face and vertex, the reference sets and
-    // the instance sets.
+    // The model's lists: every primitive, every edge, face and vertex, the
+    // reference sets and the instance sets. The list of every primitive is
+    // refilled from the others on each request, so it never holds an erased
+    // one: vertices, edges, faces, ordinary sets, reference sets, groups and
+    // then the instances of reference sets.
+    QV_typed_stack<TPX_primitive>& get_all();
     QV_typed_stack<TPX_edge>& get_all_edges() { return edges; }
     QV_typed_stack<TPX_face>& get_all_faces() { return faces; }
     QV_typed_stack<TPX_vertex>& get_all_vertices() { return vertices; }
@@ -365,6 +417,20 @@ public:
         debug_xmit_option_values[1] = options.size_threshold;
         return TPX_OUTCOME_OK;
     }
+
+    // The output files: the model's edges drawn in the view (SVG; a view
+    // direction in the options draws along it instead) or on a PostScript
+    // page of the given size in points (A4 when not positive), and the
+    // interface transmit file of every primitive. ERROR when the file cannot
+    // be written.
+    TPX_OUTCOME svg(const char* name, const TPX_DRAW_OUTPUT_OPTIONS* options);
+    TPX_OUTCOME postscript(const char* name, double page_width, double page_height, void* reserved, int flags);
+    TPX_OUTCOME transmit(const char* name, int journal_call, int, int, int, int);
+    // The transmit caches, made empty on first use; deleting empties the
+    // second, freeing each entry's block, then frees both.
+    QV_stack* xmit_cache_1();
+    QV_stack* xmit_cache_2();
+    void delete_xmit_cache();
 
     // With the coincident occlusion mode on: the second edge sorts before the
     // first by (hints all hidden first, no set first, set number, tag).
@@ -380,6 +446,9 @@ public:
     void* lnk_data = nullptr;
     void* vkt_data = nullptr;
     TPX_VKT_interface* vkt_interface = nullptr;
+    TPX_VKT_overlap_service* vkt_overlap_record = nullptr; // owned
+    TPX_approach_cache* approach_cache = nullptr;          // owned
+    TPX_point_set_clapper* point_set_clearance = nullptr;  // owned
     bool unload_blocked = false;
     // Times the scopes of the world and its facades while timing is on.
     TPX_timer timer;
@@ -407,6 +476,7 @@ public:
 
     // The model's primitives, borrowed: ordinary sets are listed in sets and
     // in instance_sets, reference sets in reference_sets, groups in groups.
+    QV_typed_stack<TPX_primitive> all;
     QV_typed_stack<TPX_edge> edges;
     QV_typed_stack<TPX_face> faces;
     QV_typed_stack<TPX_vertex> vertices;
@@ -422,6 +492,8 @@ public:
     int view_instance_set_count = 0;
     // The interface transmit writer while a transmit runs.
     QV_xmit_write* xmit_writer = nullptr;
+    QV_stack* xmit_cache_2_list = nullptr;
+    QV_stack* xmit_cache_1_list = nullptr;
     // Instance sets named active for collision.
     QV_typed_stack<TPX_instance_set> active_collision_sets;
     // The unload candidates, made on first use.
@@ -566,6 +638,11 @@ public:
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
     TPX_collision_info* collision_info = nullptr; // owned
+    // The collision record of the stored closest approach, made on first use
+    // under collision_mutex.
+    TPX_collision_info* clap_collision_info = nullptr; // owned
+    // The instance sets moved since the last collision run.
+    TPX_incremental_transforms* incremental_transforms = nullptr; // owned
     TPX_mutex tag_mutex;
     TPX_mutex sort_mutex;
     bool parallel_silhouettes = true;

@@ -12,6 +12,9 @@
 #include "kernel/foundation/xbox3.h"
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/approach_cache.h"
+#include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -49,6 +52,11 @@ TPX_OUTCOME QV_world::erase_all()
         remove_interpenetration_edges();
     erase_self_interpenetration_edges();
     active_collision_sets.clear();
+    for (TPX_collision_info* record : {collision_info, clap_collision_info})
+        if (record)
+            record->incremental_transforms.clear();
+    if (incremental_transforms)
+        incremental_transforms->clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
     destroy_all(faces);
@@ -114,13 +122,17 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         if (unload_state)
             unload_state->set_candidates().remove(set);
         notify_instance_erased(set->get_ap());
+        forget_transform_caches(set);
         TPX_delete(set);
     } else {
         outcome = erase_instance_of_set(set, keep_lists);
     }
     // Nothing is left to segment or to collide.
-    if (instance_sets.empty())
+    if (instance_sets.empty()) {
         reset_segment_structures();
+        if (collision_info)
+            collision_info->clear();
+    }
     return outcome;
 }
 
@@ -131,6 +143,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (!keep_lists)
         instance_sets.remove(instance);
     active_collision_sets.remove(instance);
+    if (TPX_collision_info* record = get_collision_info())
+        record->forget(instance);
     if (ignored_sets)
         ignored_sets->remove(instance);
     if (unload_state) {
@@ -150,6 +164,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
     notify_instance_erased(instance->get_ap());
+    forget_transform_caches(instance);
     TPX_delete(instance);
     return TPX_OUTCOME_OK;
 }
@@ -253,6 +268,31 @@ TPX_VKT_interface* QV_world::get_vkt()
     return vkt_interface;
 }
 
+TPX_VKT_overlap_service* QV_world::vkt_overlap_service()
+{
+    if (!vkt_overlap_record)
+        vkt_overlap_record = TPX_new<TPX_VKT_overlap_service>(TPX_VKT_overlap_service{this});
+    return vkt_overlap_record;
+}
+
+TPX_approach_cache* QV_world::get_approach_cache()
+{
+    if (!approach_cache)
+        approach_cache = TPX_new<TPX_approach_cache>();
+    return approach_cache;
+}
+
+void QV_world::reset_approach_cache()
+{
+    if (approach_cache)
+        approach_cache->empty();
+}
+
+bool QV_world::in_lnk_sequence() const
+{
+    return lnk_interface && lnk_interface->in_LNK_sequence();
+}
+
 TPX_OUTCOME QV_world::unload_set(TPX_set* set)
 {
     if (set->faces().empty() && set->edges().empty())
@@ -317,7 +357,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     // geometry itself changed in place.
     if (matrix)
         move_placement(set, transform);
-    else if (QV_unload_state* state = unload_candidates())
+    notify_transform_caches(set, set->my_transform());
+    if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
         state->reset();
     set->set_qv_uptodate(false);
     collision_pairs_state = 2;
@@ -350,6 +391,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
     ++change_log->counts[13];
@@ -365,6 +407,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
     ++change_log->counts[13];

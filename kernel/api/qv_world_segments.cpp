@@ -12,6 +12,7 @@
 #include "kernel/hidden_line/enter_leave_ppair.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 
 TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
@@ -49,31 +50,102 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
     return &segment_cache;
 }
 
+namespace {
+
+// The lists of the edge's data for the instance as the world's switches
+// select them; answers whether the visibility lists hold only within the
+// edge's outlines.
+bool collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists)
+{
+    if (const QV_enter_leave* visible = data.get(QV_edge_data::visible))
+        lists.visible = visible;
+    lists.own_hidden = data.get(QV_edge_data::self_hidden);
+    // An edge whose occludability is unknown is occluded only while
+    // occlusion is active.
+    const int occludee = edge.is_occludee();
+    if (occludee == QV_YES || (occludee == QV_UNKNOWN && world.occlusion_active)) {
+        lists.other_occluded = data.get(QV_edge_data::occluded);
+        lists.own_occluded = data.get(QV_edge_data::own_occluded);
+    }
+    if (world.local_outline)
+        lists.local_outline = data.get(QV_edge_data::local_outline);
+    if (world.global_outline_mode != TPX_GLOBAL_OUTLINE_MODE_OFF)
+        lists.global_outline = data.get(QV_edge_data::outline);
+    // The suppression answer 1 of the edge's own record: its visibility
+    // lists hold only within its outlines.
+    return edge.is_suppressed() == QV_NO;
+}
+
+} // namespace
+
 TPX_segmentation_cache* QV_world::segment_edge(TPX_edge* edge, TPX_instance_set* instance)
 {
+    if (edge->am_i_a(TPX_COMPOUND_EDGE))
+        return segment_composite_edge(static_cast<TPX_compound_edge*>(edge), instance);
     QV_enter_leave empty(res);
     TPX_segment_lists lists;
     lists.visible = &empty;
     bool restrict_to_outline = false;
-    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
-        if (const QV_enter_leave* visible = data->get(QV_edge_data::visible))
-            lists.visible = visible;
-        lists.own_hidden = data->get(QV_edge_data::self_hidden);
-        // An edge whose occludability is unknown is occluded only while
-        // occlusion is active.
-        const int occludee = edge->is_occludee();
-        if (occludee == QV_YES || (occludee == QV_UNKNOWN && occlusion_active)) {
-            lists.other_occluded = data->get(QV_edge_data::occluded);
-            lists.own_occluded = data->get(QV_edge_data::own_occluded);
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
+        restrict_to_outline = collect_lists(*this, *edge, *data, lists);
+    return segment_edge_lists(edge, instance, lists, restrict_to_outline);
+}
+
+void QV_world::map_component_lists(TPX_compound_edge* edge, TPX_instance_set* instance)
+{
+    QV_edge_data* data = edge->provide_qv_data_for_instance(instance);
+    if (!data)
+        return;
+    QV_edge_data::record kinds[6] = {QV_edge_data::visible, QV_edge_data::occluded, QV_edge_data::own_occluded,
+                                     QV_edge_data::self_hidden};
+    int kind_count = 4;
+    if (local_outline)
+        kinds[kind_count++] = QV_edge_data::local_outline;
+    if (global_outline_mode != TPX_GLOBAL_OUTLINE_MODE_OFF)
+        kinds[kind_count++] = QV_edge_data::outline;
+    // Each pass assembles the lists afresh: a list holds until a piece says
+    // otherwise.
+    for (int k = 0; k < kind_count; ++k)
+        if (QV_enter_leave* list = data->get(kinds[k]))
+            list->empty();
+    bool complete = true;
+    const std::int32_t count = edge->piece_count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        TPX_edge* piece = edge->piece(i);
+        const QV_edge_data* piece_data = piece->retrieve_stored_qv_data(instance);
+        if (!piece_data || !piece_data->computed()) {
+            complete = false;
+            continue;
         }
-        if (local_outline)
-            lists.local_outline = data->get(QV_edge_data::local_outline);
-        if (global_outline_mode != TPX_GLOBAL_OUTLINE_MODE_OFF)
-            lists.global_outline = data->get(QV_edge_data::outline);
-        // The suppression answer 1 of the edge's own record: its visibility
-        // lists hold only within its outlines.
-        restrict_to_outline = edge->is_suppressed() == QV_NO;
+        // The piece's range on the compound edge's curve.
+        QV_cvec from(edge->curve(), piece->local_start_cvec().pvec());
+        QV_cvec to(edge->curve(), piece->local_end_cvec().pvec());
+        if (!edge->curve()->parameterise_cvec(from) || !edge->curve()->parameterise_cvec(to)) {
+            complete = false;
+            continue;
+        }
+        const double range[2] = {from.t(), to.t()};
+        const QV_cvec point(piece->curve());
+        const QV_cvec composite_point(edge->curve());
+        for (int k = 0; k < kind_count; ++k)
+            if (const QV_enter_leave* list = piece_data->get(kinds[k]))
+                map_component_list(data->provide(kinds[k]), list, i == 0, i == count - 1, point, composite_point,
+                                   range);
     }
+    edge->set_uptodate(complete);
+}
+
+TPX_segmentation_cache* QV_world::segment_composite_edge(TPX_compound_edge* edge, TPX_instance_set* instance)
+{
+    edge->establish_qv_table();
+    if (!edge->is_uptodate())
+        map_component_lists(edge, instance);
+    QV_enter_leave empty(res);
+    TPX_segment_lists lists;
+    lists.visible = &empty;
+    bool restrict_to_outline = false;
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
+        restrict_to_outline = collect_lists(*this, *edge, *data, lists);
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 

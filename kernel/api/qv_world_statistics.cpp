@@ -12,6 +12,7 @@
 #include "kernel/foundation/named_tables.h"
 #include "kernel/geometry/edge_data.h"
 #include "kernel/geometry/face_data.h"
+#include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/instance_set.h"
@@ -165,6 +166,12 @@ TPX_OUTCOME QV_world::get_computed_status(TPX_instance_set* instance, TPX_primit
         return TPX_OUTCOME_OK;
     }
     if (primitive->am_i_a(TPX_EDGE)) {
+        // Every piece of a compound edge must hold a current result as well.
+        if (primitive->am_i_a(TPX_COMPOUND_EDGE)) {
+            const auto* compound = static_cast<TPX_compound_edge*>(primitive);
+            for (std::int32_t i = 0; i < compound->piece_count() && *status == 1; ++i)
+                get_computed_status(instance, compound->piece(i), status);
+        }
         const QV_edge_data* data = static_cast<TPX_edge*>(primitive)->retrieve_stored_qv_data(instance);
         if (!data || !data->computed())
             *status = 0;

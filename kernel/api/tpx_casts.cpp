@@ -37,6 +37,16 @@ TPX_NODE* cast_tpx_node(TPX_instance_set* instance)
     return cast_tpx_node(static_cast<TPX_primitive*>(instance));
 }
 
+TPX_NODE* cast_tpx_node(TPX_NODE* node)
+{
+    return node;
+}
+
+TPX_NODE* cast_TPX_node_int(TPX_NODE* node)
+{
+    return node;
+}
+
 TPX_primitive* TPX_cast_TPX_primitive(TPX_NODE* node)
 {
     return node ? node->primitive : nullptr;
@@ -82,6 +92,21 @@ TPX_circular_edge* cast_TPX_circular_edge(TPX_NODE* node)
     return as<TPX_circular_edge>(node);
 }
 
+TPX_elliptical_edge* cast_TPX_elliptical_edge(TPX_NODE* node)
+{
+    return as<TPX_elliptical_edge>(node);
+}
+
+TPX_generic_edge* cast_TPX_generic_edge(TPX_NODE* node)
+{
+    return as<TPX_generic_edge>(node);
+}
+
+TPX_edge* cast_TPX_polygonal_edge(TPX_NODE* node)
+{
+    return as<TPX_edge>(node);
+}
+
 TPX_face* cast_TPX_face(TPX_NODE* node)
 {
     return as<TPX_face>(node);
@@ -109,6 +134,16 @@ TPX_face* cast_TPX_spherical_face(TPX_NODE* node)
 }
 
 TPX_face* cast_TPX_toroidal_face(TPX_NODE* node)
+{
+    return as<TPX_face>(node);
+}
+
+TPX_generic_face* cast_TPX_generic_face(TPX_NODE* node)
+{
+    return as<TPX_generic_face>(node);
+}
+
+TPX_face* cast_TPX_facetted_face(TPX_NODE* node)
 {
     return as<TPX_face>(node);
 }

@@ -10,6 +10,9 @@ class TPX_vertex;
 class TPX_edge;
 class TPX_linear_edge;
 class TPX_circular_edge;
+class TPX_elliptical_edge;
+class TPX_generic_edge;
+class TPX_generic_face;
 class TPX_face;
 class TPX_set;
 class TPX_instance_set;
@@ -29,6 +32,9 @@ TPX_NODE* cast_tpx_node(TPX_edge* edge);
 TPX_NODE* cast_tpx_node(TPX_face* face);
 TPX_NODE* cast_tpx_node(TPX_set* set);
 TPX_NODE* cast_tpx_node(TPX_instance_set* instance);
+// A node is its own handle (TPX_node_int is TPX_NODE): both answer it.
+TPX_NODE* cast_tpx_node(TPX_NODE* node);
+TPX_NODE* cast_TPX_node_int(TPX_NODE* node);
 
 TPX_primitive* TPX_cast_TPX_primitive(TPX_NODE* node);
 TPX_primitive* cast_TPX_primitive(TPX_NODE* node);
@@ -36,12 +42,18 @@ TPX_vertex* cast_TPX_vertex(TPX_NODE* node);
 TPX_edge* cast_TPX_edge(TPX_NODE* node);
 TPX_linear_edge* cast_TPX_linear_edge(TPX_NODE* node);
 TPX_circular_edge* cast_TPX_circular_edge(TPX_NODE* node);
+TPX_elliptical_edge* cast_TPX_elliptical_edge(TPX_NODE* node);
+TPX_generic_edge* cast_TPX_generic_edge(TPX_NODE* node);
+// Polygonal edges are edges of the generic family's base class.
+TPX_edge* cast_TPX_polygonal_edge(TPX_NODE* node);
 TPX_face* cast_TPX_face(TPX_NODE* node);
 TPX_face* cast_TPX_planar_face(TPX_NODE* node);
 TPX_face* cast_TPX_cylindrical_face(TPX_NODE* node);
 TPX_face* cast_TPX_conical_face(TPX_NODE* node);
 TPX_face* cast_TPX_spherical_face(TPX_NODE* node);
 TPX_face* cast_TPX_toroidal_face(TPX_NODE* node);
+TPX_generic_face* cast_TPX_generic_face(TPX_NODE* node);
+TPX_face* cast_TPX_facetted_face(TPX_NODE* node);
 TPX_set* cast_TPX_set(TPX_NODE* node);
 TPX_instance_set* cast_TPX_instance_set(TPX_NODE* node);
 

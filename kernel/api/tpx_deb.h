@@ -10,6 +10,7 @@ struct TPX_DEB_CLAP_DATA;
 struct TPX_DEB_SOLUTION_DATA;
 struct TPX_DEB_STATISTICS_REQUEST;
 struct TPX_NODE;
+struct TPX_AG;
 
 class TPX_DEB : public TPX_facade {
 public:
@@ -45,6 +46,11 @@ public:
     // The count of instance sets, edges and faces, and with room for them
     // their tags in *tags.
     TPX_OUTCOME show_all_current_tags(int capacity, int** tags, int* count);
+    // The faces hidden whole, or seen whole, in the stored hidden-line results.
+    TPX_OUTCOME get_all_hidden_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_hidden_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+    TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
+    TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
     // Where a point lies against a face (the instance is passed on, unused)
     // or against a set.
     TPX_OUTCOME point_in_face(TPX_NODE* face, TPX_NODE* instance, double point[3], TPX_DEB_CONTAINMENT_STATUS* status);

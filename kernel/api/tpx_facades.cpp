@@ -122,6 +122,34 @@ TPX_OUTCOME TPX_MISC::debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options)
     return outcome;
 }
 
+TPX_OUTCOME TPX_MISC::debug_draw(const char* name, TPX_DRAW_OUTPUT_OPTIONS* options)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_MISC__debug_draw", this);
+    contents(quote(entry, name), options) << jendl;
+    const TPX_OUTCOME outcome = world->qvworld()->svg(name, options);
+    contents(quote(entry, name), options) << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_MISC::debug_xmit(const char* name)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_MISC__debug_xmit", this);
+    quote(entry, name) << jendl;
+    const int call = entry.fail() ? -1 : entry.command_number();
+    const TPX_OUTCOME outcome = world->qvworld()->transmit(name, call, 0, 0, 0, 0);
+    quote(entry, name) << returning << outcome << jendl;
+    return outcome;
+}
+
+TPX_OUTCOME TPX_MISC::postscript(const char* name, double page_width, double page_height)
+{
+    QV_JOURNAL entry(calls_journal(), "TPX_MISC__postscript", this);
+    quote(entry, name) << page_width << page_height << jendl;
+    world->qvworld()->postscript(name, page_width, page_height, nullptr, 0);
+    quote(entry, name) << page_width << page_height << returning << TPX_OUTCOME_OK << jendl;
+    return TPX_OUTCOME_OK;
+}
+
 TPX_TASK_OUTCOME TPX_MISC::run_single_task(TPX_TASK* task)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_MISC__run_single_task", this);

@@ -86,6 +86,12 @@ public:
     TPX_OUTCOME set_application_data_checking(int level);
     TPX_OUTCOME set_progress_report_frequency(int frequency);
     TPX_OUTCOME debug_xmit_options(TPX_DEBUG_XMIT_OPTIONS options);
+    // The model's edges drawn into an SVG file.
+    TPX_OUTCOME debug_draw(const char* name, TPX_DRAW_OUTPUT_OPTIONS* options);
+    // The interface transmit file of the whole model.
+    TPX_OUTCOME debug_xmit(const char* name);
+    // The model's edges drawn into a PostScript file; OK whatever happens.
+    TPX_OUTCOME postscript(const char* name, double page_width, double page_height);
     // Runs one task of a computation's array; the host calls it from any
     // thread while its run_multiple_tasks lasts.
     TPX_TASK_OUTCOME run_single_task(TPX_TASK* task);

@@ -244,6 +244,21 @@ extern "C" TPX_OUTCOME TPX_MISC_debug_xmit_options(TPX_BASE* base, TPX_DEBUG_XMI
     return base->misc()->debug_xmit_options(options);
 }
 
+extern "C" TPX_OUTCOME TPX_MISC_debug_draw(TPX_BASE* base, const char* name, TPX_DRAW_OUTPUT_OPTIONS* options)
+{
+    return base->misc()->debug_draw(name, options);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_debug_xmit(TPX_BASE* base, const char* name)
+{
+    return base->misc()->debug_xmit(name);
+}
+
+extern "C" TPX_OUTCOME TPX_MISC_postscript(TPX_BASE* base, const char* name, double page_width, double page_height)
+{
+    return base->misc()->postscript(name, page_width, page_height);
+}
+
 extern "C" TPX_TASK_OUTCOME TPX_MISC_run_single_task(TPX_BASE* base, TPX_TASK* task)
 {
     return base->misc()->run_single_task(task);

@@ -11,6 +11,8 @@
 #include "kernel/topology/face.h"
 #include "kernel/topology/instance_set.h"
 
+#include <vector>
+
 namespace {
 
 // OK to write count entries into arrays of the capacity: none given, or
@@ -33,12 +35,46 @@ void TPX_collision_info::clear()
     changed = false;
 }
 
+void TPX_collision_info::forget(const TPX_instance_set* instance)
+{
+    TPX_lock_guard guard(&m_mutex);
+    std::erase_if(face_contacts, [instance](const face_contact& c) { return c.instance == instance; });
+    std::erase(set_contacts, instance);
+    incremental_transforms.forget(const_cast<TPX_instance_set*>(instance));
+}
+
 TPX_collision_info* QV_world::get_collision_info()
 {
     TPX_lock_guard guard(&collision_mutex);
     if (!collision_info)
         collision_info = TPX_new<TPX_collision_info>();
     return collision_info;
+}
+
+TPX_collision_info* QV_world::get_clap_collision_info()
+{
+    TPX_lock_guard guard(&collision_mutex);
+    if (!clap_collision_info)
+        clap_collision_info = TPX_new<TPX_collision_info>();
+    return clap_collision_info;
+}
+
+void QV_world::notify_transform_caches(TPX_instance_set* instance, const QV_transform3* transform)
+{
+    for (TPX_collision_info* record : {get_collision_info(), get_clap_collision_info()})
+        if (record)
+            record->incremental_transforms.set_transform(instance, transform);
+    if (incremental_transforms)
+        incremental_transforms->set_transform(instance, transform);
+}
+
+void QV_world::forget_transform_caches(TPX_instance_set* instance)
+{
+    for (TPX_collision_info* record : {collision_info, clap_collision_info})
+        if (record)
+            record->incremental_transforms.forget(instance);
+    if (incremental_transforms)
+        incremental_transforms->forget(instance);
 }
 
 TPX_OUTCOME QV_world::get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count)

@@ -7,6 +7,7 @@
 #include "kernel/api/tpx_records.h"
 #include "kernel/foundation/core_allocator.h"
 #include "kernel/foundation/mutex.h"
+#include "kernel/proximity/incremental_transforms.h"
 
 class TPX_face;
 class TPX_instance_set;
@@ -20,12 +21,17 @@ public:
 
     // Forgets every finding; under the record's own mutex.
     void clear();
+    // Forgets the findings about an instance set that is going away, and its
+    // moves; under the record's own mutex.
+    void forget(const TPX_instance_set* instance);
 
     TPX_vector<face_contact> face_contacts;
     TPX_vector<TPX_instance_set*> set_contacts;
     TPX_vector<TPX_IFR_collision_info> colliding_data;
     // Set by the model-definition calls: the findings are out of date.
     bool changed = false;
+    // The instance sets moved since the findings were made.
+    TPX_incremental_transforms incremental_transforms;
 
 private:
     TPX_mutex m_mutex;

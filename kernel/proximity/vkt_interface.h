@@ -12,3 +12,9 @@ struct TPX_VKT_interface {
     // Creates the vertices of every set with data and measures the model.
     TPX_OUTCOME create_vertices();
 };
+
+// The assembly constraint component's overlap service on a world, made on
+// first use by the world.
+struct TPX_VKT_overlap_service {
+    QV_world* world;
+};

@@ -136,6 +136,11 @@ public:
     }
     void acquire_loops(QV_typed_stack<TPX_outline_loop>& loops);
     void populate_sils(QV_typed_stack<QV_sil>& sils);
+    // Every edge of the face is hidden (visible) all along in the stored
+    // hidden-line results of the instance set; false for a face without
+    // edges or with an edge that holds no result there.
+    bool all_edges_hidden(const TPX_instance_set* instance) const;
+    bool all_edges_visible(const TPX_instance_set* instance) const;
     const QV_typed_stack<QV_sil>* get_sils() const { return m_data ? &m_data->sils() : nullptr; }
     int num_sils() const { return m_data ? m_data->sils().size() : 0; }
     bool is_internal_sils() const { return bit(QV_face_data::internal_sils_bit); }

@@ -7,3 +7,6 @@ class TPX_primitive;
 struct TPX_NODE {
     TPX_primitive* primitive;
 };
+
+// The kernel's own name for the handle: a handle is its own node.
+using TPX_node_int = TPX_NODE;

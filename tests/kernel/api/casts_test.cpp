@@ -25,7 +25,15 @@ TEST(casts, handle_and_primitive_lead_to_each_other)
         EXPECT_EQ(node->primitive, &primitive);
         EXPECT_EQ(TPX_cast_TPX_primitive(node), &primitive);
         EXPECT_EQ(cast_TPX_primitive(node), &primitive);
+        // A node is its own handle.
+        EXPECT_EQ(cast_tpx_node(node), node);
+        EXPECT_EQ(cast_TPX_node_int(node), node);
     }
+    EXPECT_EQ(cast_TPX_generic_edge(nullptr), nullptr);
+    EXPECT_EQ(cast_TPX_generic_face(nullptr), nullptr);
+    EXPECT_EQ(cast_TPX_elliptical_edge(nullptr), nullptr);
+    EXPECT_EQ(cast_TPX_polygonal_edge(nullptr), nullptr);
+    EXPECT_EQ(cast_TPX_facetted_face(nullptr), nullptr);
     EXPECT_EQ(cast_tpx_node(static_cast<TPX_primitive*>(nullptr)), nullptr);
     EXPECT_EQ(TPX_cast_TPX_primitive(nullptr), nullptr);
     TPX_BASE_delete(base);

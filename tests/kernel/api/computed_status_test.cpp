@@ -12,9 +12,12 @@
 #include "kernel/api/tpx_view_region.h"
 #include "kernel/api/tpx_world.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/cvec.h"
 #include "kernel/geometry/edge_data.h"
 #include "kernel/geometry/face_data.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/set.h"
@@ -126,6 +129,34 @@ TEST_F(computed_status, an_edge_needs_data_computed_for_the_instance)
     data->set_computed(true);
     world->hidden_line_state = QV_RESULT_SETTING_CHANGED;
     EXPECT_EQ(status_of(edge), 0);
+}
+
+TEST_F(computed_status, a_compound_edge_needs_every_piece_computed)
+{
+    auto* line = TPX_new<QV_line>(world, QV_vec3(0, 0, 0), QV_vec3(1, 0, 0));
+    auto* compound = TPX_new<TPX_compound_edge>(nullptr, world->new_tag(), line, QV_cvec(line, QV_vec3(0, 0, 0)),
+                                                QV_cvec(line, QV_vec3(2, 0, 0)), world, nullptr);
+    QV_edge_data* pieces[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* own = TPX_new<QV_line>(world, QV_vec3(i, 0, 0), QV_vec3(1, 0, 0));
+        compound->add_piece(TPX_new<TPX_linear_edge>(nullptr, world->new_tag(), own, QV_cvec(own, QV_vec3(i, 0, 0)),
+                                                     QV_cvec(own, QV_vec3(i + 1, 0, 0)), world, nullptr));
+        pieces[i] = compound->piece(i)->provide_qv_data_for_instance(set);
+        ASSERT_NE(pieces[i], nullptr);
+        pieces[i]->set_computed(true);
+    }
+    QV_edge_data* own = compound->provide_qv_data_for_instance(set);
+    ASSERT_NE(own, nullptr);
+    own->set_computed(true);
+    EXPECT_EQ(status_of(compound), 1);
+    // A piece without a current result makes the whole edge not current,
+    // though the edge's own data is computed.
+    pieces[1]->set_computed(false);
+    EXPECT_EQ(status_of(compound), 0);
+    pieces[1]->set_computed(true);
+    own->set_computed(false);
+    EXPECT_EQ(status_of(compound), 0);
+    TPX_delete(compound);
 }
 
 TEST_F(computed_status, a_face_outside_the_volume_of_interest_is_not_current)

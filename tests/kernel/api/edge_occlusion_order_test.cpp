@@ -9,6 +9,7 @@
 #include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_world.h"
+#include "kernel/hidden_line/sil.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -115,6 +116,21 @@ TEST_F(edge_occlusion_order, an_edge_without_a_set_goes_before_edges_with_one)
     EXPECT_FALSE(world->edge_occlusion_precedes(a, loose));
     EXPECT_TRUE(world->edge_occlusion_precedes(loose, a));
     loose->set_set_without_transform(owner);
+}
+
+TEST_F(edge_occlusion_order, a_silhouette_edge_stands_in_the_set_of_its_face)
+{
+    TPX_edge* a = edge(first.edges[0]);
+    TPX_edge* b = edge(second.edges[0]);
+    // b's silhouette is of a face of the first set: b moves into that set,
+    // where tags decide.
+    QV_sil sil(cast_TPX_face(first.faces[0]));
+    b->set_first_sil(&sil);
+    const bool b_lower_tag = b->get_tag() < a->get_tag();
+    EXPECT_EQ(world->edge_occlusion_precedes(a, b), b_lower_tag);
+    EXPECT_EQ(world->edge_occlusion_precedes(b, a), !b_lower_tag);
+    b->set_first_sil(nullptr);
+    EXPECT_TRUE(world->edge_occlusion_precedes(b, a));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "kernel/geometry/edge_data.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 #include "kernel/tpxcore.h"
 
@@ -340,6 +341,89 @@ TEST_F(edge_segmentation, each_run_renews_the_structures_and_erasing_empties_the
     EXPECT_EQ(world->segment_table->size(), 0);
     EXPECT_EQ(world->segment_cache.last_edge(), nullptr);
     EXPECT_TRUE(world->seg_x_seg_view->first_meeting(1, 0, 2, 3));
+}
+
+// A compound edge from x = 0 to x = 3 of three unit pieces, each on its own
+// line with parameter 0 to 1 along it.
+class compound_segmentation : public edge_segmentation {
+protected:
+    void SetUp() override
+    {
+        edge_segmentation::SetUp();
+        auto* line = TPX_new<QV_line>(world, QV_vec3(0, 0, 0), QV_vec3(1, 0, 0));
+        compound = TPX_new<TPX_compound_edge>(nullptr, 2, line, QV_cvec(line, QV_vec3(0, 0, 0)),
+                                              QV_cvec(line, QV_vec3(3, 0, 0)), world, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            auto* own = TPX_new<QV_line>(world, QV_vec3(i, 0, 0), QV_vec3(1, 0, 0));
+            compound->add_piece(TPX_new<TPX_linear_edge>(nullptr, 3 + i, own, QV_cvec(own, QV_vec3(i, 0, 0)),
+                                                         QV_cvec(own, QV_vec3(i + 1, 0, 0)), world, nullptr));
+        }
+    }
+    void TearDown() override
+    {
+        TPX_delete(compound);
+        edge_segmentation::TearDown();
+    }
+    // The piece's data for the instance, computed, with a visible list.
+    void computed_piece(int index, bool start, std::initializer_list<double> crossings)
+    {
+        QV_edge_data* data = compound->piece(index)->provide_qv_data_for_instance(first);
+        ASSERT_NE(data, nullptr);
+        data->set_computed(true);
+        fill(*data->provide(QV_edge_data::visible), start, crossings);
+    }
+
+    TPX_compound_edge* compound = nullptr;
+};
+
+TEST_F(compound_segmentation, piece_lists_are_mapped_onto_the_compound_curve)
+{
+    // The middle piece is seen only from a quarter to three quarters along.
+    computed_piece(0, true, {});
+    computed_piece(1, false, {0.25, 0.75});
+    computed_piece(2, true, {});
+    EXPECT_FALSE(compound->is_uptodate());
+    ASSERT_EQ(world->segment_edge(compound, first), &world->segment_cache);
+    EXPECT_TRUE(compound->is_uptodate());
+    const QV_enter_leave* visible = compound->retrieve_stored_qv_data(first)->get(QV_edge_data::visible);
+    ASSERT_NE(visible, nullptr);
+    EXPECT_TRUE(visible->start_logical());
+    const double expected[] = {1.0, 1.25, 1.75, 2.0};
+    ASSERT_EQ(visible->n_crossings(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(visible->crossing_point(i), expected[i], 1e-12);
+    expect_segments(world->segment_cache, {{0, 1, TPX_SEGMENT_VISIBLE, 0},
+                                           {1, 1.25, TPX_SEGMENT_INVISIBLE, 0},
+                                           {1.25, 1.75, TPX_SEGMENT_VISIBLE, 0},
+                                           {1.75, 2, TPX_SEGMENT_INVISIBLE, 0},
+                                           {2, 3, TPX_SEGMENT_VISIBLE, 0}});
+}
+
+TEST_F(compound_segmentation, a_piece_without_results_leaves_the_compound_to_map_again)
+{
+    computed_piece(0, false, {0.5});
+    computed_piece(2, false, {0.5});
+    world->segment_edge(compound, first);
+    EXPECT_FALSE(compound->is_uptodate());
+    // The pieces with results are mapped: the first hidden up to 0.5, the
+    // last from 2 to 2.5.
+    const QV_enter_leave* visible = compound->retrieve_stored_qv_data(first)->get(QV_edge_data::visible);
+    ASSERT_NE(visible, nullptr);
+    EXPECT_FALSE(visible->start_logical());
+    ASSERT_EQ(visible->n_crossings(), 3);
+
+    // Once the middle piece has results the lists are assembled afresh: the
+    // first piece, now seen all along, leaves no trace of its old list.
+    QV_enter_leave* first_piece = compound->piece(0)->retrieve_stored_qv_data(first)->get(QV_edge_data::visible);
+    first_piece->empty();
+    computed_piece(1, true, {});
+    world->segment_cache.reset();
+    world->segment_edge(compound, first);
+    EXPECT_TRUE(compound->is_uptodate());
+    visible = compound->retrieve_stored_qv_data(first)->get(QV_edge_data::visible);
+    ASSERT_EQ(visible->n_crossings(), 2);
+    EXPECT_NEAR(visible->crossing_point(0), 2.0, 1e-12);
+    EXPECT_NEAR(visible->crossing_point(1), 2.5, 1e-12);
 }
 
 } // namespace

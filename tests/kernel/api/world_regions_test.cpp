@@ -19,12 +19,14 @@
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 #include "kernel/tpxcore.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -334,6 +336,114 @@ TEST_F(world_regions, straight_edges_in_front_of_a_planar_face)
         look(QV_vec3(0, 0, 1));
         TPX_delete(edge);
     }
+}
+
+} // namespace
+
+namespace {
+
+class region_filters : public world_regions {
+protected:
+    host::kernel_handles describe_box(QV_vec3 low, QV_vec3 high)
+    {
+        host::kernel_handles handles;
+        EXPECT_EQ(kernel_host::describe(
+                      base, model.add(kernel_host::box({low.x, low.y, low.z}, {high.x, high.y, high.z})), handles),
+                  TPX_OUTCOME_OK);
+        // Each face gets the box of its edges' ends, the set the box of all.
+        std::map<TPX_face*, QV_box3> boxes;
+        for (TPX_NODE* node : handles.edges) {
+            TPX_edge* edge = cast_TPX_edge(node);
+            TPX_fin* first = edge->first_fin();
+            for (TPX_fin* fin = first; fin; fin = fin->next() == first ? nullptr : fin->next()) {
+                auto [at, fresh] = boxes.try_emplace(fin->face());
+                if (fresh)
+                    at->second.unset_box();
+                at->second.extend_box(edge->local_start_cvec().pvec());
+                at->second.extend_box(edge->local_end_cvec().pvec());
+            }
+        }
+        for (auto& [face, face_box] : boxes)
+            face->set_box(face_box);
+        cast_TPX_primitive(handles.set)->set_box(box(low, high));
+        return handles;
+    }
+    static TPX_face* face_of(TPX_NODE* edge) { return cast_TPX_edge(edge)->first_fin()->face(); }
+};
+
+TEST_F(region_filters, an_edge_takes_its_face_decision_once_without_restricting_volumes)
+{
+    const host::kernel_handles solid = describe_box({0, 0, 0}, {1, 1, 1});
+    TPX_edge* first = cast_TPX_edge(solid.edges[0]);
+    EXPECT_TRUE(w->classify_edge_for_region(first));
+    // Decided once: the face turning outside later changes nothing.
+    face_of(solid.edges[0])->set_outside_voi(true);
+    EXPECT_TRUE(w->classify_edge_for_region(first));
+    // An edge not yet decided follows its face outside.
+    for (TPX_NODE* node : solid.edges) {
+        TPX_edge* edge = cast_TPX_edge(node);
+        if (edge != first && face_of(node) == face_of(solid.edges[0])) {
+            EXPECT_FALSE(w->classify_edge_for_region(edge));
+        }
+    }
+}
+
+TEST_F(region_filters, restricting_volumes_let_the_owner_decide)
+{
+    const host::kernel_handles near = describe_box({0.2, 0.2, 0.2}, {0.8, 0.8, 0.8});
+    const host::kernel_handles far = describe_box({3, 0, 0}, {4, 1, 1});
+    const QV_box3 unit = box({0, 0, 0}, {1, 1, 1});
+    const QV_transform3 identity;
+    ASSERT_EQ(w->set_compute_volume(1, &unit, &identity, true), TPX_OUTCOME_OK);
+    ASSERT_TRUE(w->build_volume_boxes());
+    ASSERT_TRUE(w->build_region_boxes());
+    ASSERT_TRUE(w->instance_in_region(cast_TPX_instance_set(near.set)));
+    ASSERT_FALSE(w->instance_in_region(cast_TPX_instance_set(far.set)));
+    // The far set's faces were never marked outside: its set decides.
+    for (TPX_NODE* node : far.edges)
+        EXPECT_FALSE(w->classify_edge_for_region(cast_TPX_edge(node)));
+    // Even a face marked outside does not move an edge of a set in the region.
+    face_of(near.edges[0])->set_outside_voi(true);
+    for (TPX_NODE* node : near.edges)
+        EXPECT_TRUE(w->classify_edge_for_region(cast_TPX_edge(node)));
+}
+
+TEST_F(region_filters, instance_boxes_clash_through_their_active_faces)
+{
+    const host::kernel_handles left = describe_box({0, 0, 0}, {1, 1, 1});
+    const host::kernel_handles right = describe_box({0.9, 0, 0}, {2, 1, 1});
+    auto* a = cast_TPX_instance_set(left.set);
+    auto* b = cast_TPX_instance_set(right.set);
+    const QV_box3 box_a = box({0, 0, 0}, {1, 1, 1});
+    const QV_box3 box_b = box({0.9, 0, 0}, {2, 1, 1});
+    const QV_box3 apart = box({5, 0, 0}, {6, 1, 1});
+    // No active faces anywhere: the boxes decide.
+    EXPECT_TRUE(w->instance_boxes_clash(a, b, box_a, box_b));
+    EXPECT_FALSE(w->instance_boxes_clash(a, b, box_a, apart));
+
+    // One face of the left box active: the face at x = 0 misses the right
+    // box, the face at x = 1 meets it.
+    TPX_face* low_x = nullptr;
+    TPX_face* high_x = nullptr;
+    for (TPX_NODE* node : left.faces) {
+        TPX_face* face = cast_TPX_face(node);
+        const QV_box3* fb = face->my_box();
+        if (fb->max.x - fb->min.x < 1e-9)
+            (fb->min.x < 0.5 ? low_x : high_x) = face;
+    }
+    ASSERT_TRUE(low_x && high_x);
+    a->set_active_interpenetration_faces(true);
+    low_x->set_active_interpenetration(true);
+    w->required_interpenetration = TPX_REQUIRED_INTERPENETRATION_ACTIVE_INACTIVE;
+    EXPECT_FALSE(w->instance_boxes_clash(a, b, box_a, box_b));
+    high_x->set_active_interpenetration(true);
+    EXPECT_TRUE(w->instance_boxes_clash(a, b, box_a, box_b));
+    EXPECT_TRUE(w->instance_boxes_clash(b, a, box_b, box_a));
+    // Both must be active in the other mode.
+    w->required_interpenetration = TPX_REQUIRED_INTERPENETRATION_ACTIVE_ACTIVE;
+    EXPECT_FALSE(w->instance_boxes_clash(a, b, box_a, box_b));
+    b->set_active_interpenetration_set(true);
+    EXPECT_TRUE(w->instance_boxes_clash(a, b, box_a, box_b));
 }
 
 } // namespace
