@@ -229,6 +229,15 @@ double KSV3_cylinder_geom::cylinder_radius() const
 {
     return m_cylinder.radius();
 }
+KSV3_dir_3d KSV3_cylinder_geom::x_axis() const
+{
+    return orthogonal(geometry()->globals(), *m_cylinder.dir());
+}
+KSV3_dir_3d KSV3_cylinder_geom::y_axis() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    return common_normal(g, *m_cylinder.dir(), x_axis());
+}
 
 // ---- sphere ----------------------------------------------------------------
 

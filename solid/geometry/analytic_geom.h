@@ -79,6 +79,10 @@ public:
     KSV3_vec_3d cylinder_centre() const override;
     KSV3_dir_3d cylinder_axis_dir() const override;
     double cylinder_radius() const override;
+    // A frame normal to the axis, made from the axis by the orthogonal-
+    // direction rule: x orthogonal to the axis, y = axis x x.
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
 
 private:
     KSV3_cyl_3d m_cylinder;

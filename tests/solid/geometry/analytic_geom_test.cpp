@@ -4,6 +4,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/g_node.h"
 
 #include <cmath>
@@ -153,6 +154,33 @@ TEST_F(caches_fixture, AxesFollowTheAxis)
     EXPECT_NEAR(x2.x, moved_x.x, 1e-12);
     EXPECT_NEAR(x2.y, moved_x.y, 1e-12);
     EXPECT_NEAR(x2.z, moved_x.z, 1e-12);
+}
+
+// A cylinder answers a right-handed orthonormal frame about its axis, and
+// the frame turns with the geometry.
+TEST_F(caches_fixture, CylinderFrameIsNormalToItsAxis)
+{
+    for (const KSV3_vec_3d& axis : {KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(1, 2, -2) / 3.0}) {
+        SCOPED_TRACE(axis.x);
+        auto g = on(host.add_cylinder({1, 2, 3}, {axis.x, axis.y, axis.z}, 2), KSV3_GT_CYLINDER);
+        const KSV3_vec_3d x = g->x_axis().vec_3d();
+        const KSV3_vec_3d y = g->y_axis().vec_3d();
+        EXPECT_NEAR(dot(x, x), 1.0, 1e-15);
+        EXPECT_NEAR(dot(y, y), 1.0, 1e-15);
+        EXPECT_NEAR(dot(x, y), 0.0, 1e-15);
+        EXPECT_NEAR(dot(x, axis), 0.0, 1e-15);
+        // x cross y is the axis itself, not its opposite.
+        EXPECT_NEAR(dot(cross(x, y), axis), 1.0, 1e-15);
+    }
+    // A quarter turn about the z axis carries the frame with it.
+    auto g = on(host.add_cylinder({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CYLINDER);
+    const KSV3_vec_3d x0 = g->x_axis().vec_3d();
+    KSV3_transform_3d turn;
+    turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), y_dir());
+    g->set_transform(turn);
+    const KSV3_vec_3d x1 = g->x_axis().vec_3d();
+    EXPECT_NEAR(x1.x, -x0.y, 1e-15);
+    EXPECT_NEAR(x1.y, x0.x, 1e-15);
 }
 
 // The set's cache keeps the host's transform of the set; a change of it, or
