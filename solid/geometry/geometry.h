@@ -21,6 +21,9 @@ class KSV3_application_geometry;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
+class KSV3_current_accuracy;
+class KSV3_perpendicular_table;
+class KSV3_residual;
 class KSV3_vec_3d;
 enum dimension_type : std::int32_t;
 class KSV3_g_node;
@@ -227,6 +230,59 @@ public:
     // value point, the corners of its radius, or samples of its curve or
     // surface.
     void add_to_box(KSV3_geometry_box& box) const;
+
+    // Coincidence under the two aliases: alias 0 on both sides compares the
+    // directions only; otherwise the values of the kinds the aliases present
+    // are built and the value's own test is asked. Pairs without a test,
+    // and geometries of no type yet, answer false.
+    bool coincident(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                    KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
+    // The same under the resolutions given.
+    bool coincident(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias, double linear,
+                    double angular, KSV3_current_accuracy accuracy) const;
+    // Same kind (with allow_alias a cylinder counts as a line and a sphere as
+    // a point) and the same point, axis and plane; with allow_alias radii
+    // that agree within resabs make them not equivalent.
+    bool equivalent(const KSV3_geometry& other, bool allow_alias) const;
+    // Same type, coincident as a whole and, when directed, aligned.
+    bool identical_and_aligned(const KSV3_geometry& other) const;
+    bool equal_radius(const KSV3_geometry& other, double tolerance) const;
+    // Two axis-like geometries whose axis lines meet.
+    bool centres_intersect(const KSV3_geometry& other) const;
+    // Same control-point count, order, knots and weights.
+    bool spline_can_be_equivalent(const KSV3_geometry& other) const;
+    // Every control point coincident with the other's of the same index; with
+    // a residual every pair is measured.
+    bool cps_are_coi(const KSV3_geometry& other, KSV3_residual* residual) const;
+    bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const;
+
+    // Direction relations of this geometry's direction d1 and the other's d2.
+    // Parallel needs both geometries directed.
+    bool parallel(const KSV3_geometry& other, KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
+    bool parallel(const KSV3_geometry& other, double linear, double angular) const;
+    bool perpendicular(const KSV3_geometry& other, KSV3_current_accuracy accuracy) const;
+    bool perpendicular(const KSV3_geometry& other, double linear, double angular) const;
+    bool aligned(const KSV3_geometry& other) const;
+    bool is_aligned(const KSV3_geometry& other, bool same_sense) const;
+    // 1 when the directions oppose beyond resnor, else 0.
+    int alignment(const KSV3_geometry& other) const;
+    double cos_angle(const KSV3_geometry& other) const;
+    double sin_angle(const KSV3_geometry& other) const;
+    // From class numbers only.
+    bool logically_parallel(const KSV3_geometry& other) const;
+    bool logically_perpendicular(const KSV3_perpendicular_table* table, const KSV3_geometry& other) const;
+    bool logically_aligned(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // -1 when the two alignment signs are set and differ, else 1.
+    int relative_alignment(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The value points of this geometry, g1 and g2 lie on one line.
+    bool colinear(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+    bool coplanar_directions(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+    bool coplanar(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias) const;
+    bool common_plane(KSV3_alias_type alias, const KSV3_geometry& g1, KSV3_alias_type alias1, const KSV3_geometry& g2,
+                      KSV3_alias_type alias2) const;
+    // Which side of g2 g1 lies along this geometry's direction: -1 ahead,
+    // 1 behind, 2 level, 0 when the separation cannot be measured along it.
+    int parallel(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
