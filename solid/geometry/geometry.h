@@ -21,6 +21,8 @@ class KSV3_application_geometry;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
+class KSV3_help_point;
+class KSV3_parameters;
 class KSV3_current_accuracy;
 class KSV3_perpendicular_table;
 class KSV3_residual;
@@ -283,6 +285,31 @@ public:
     // Which side of g2 g1 lies along this geometry's direction: -1 ahead,
     // 1 behind, 2 level, 0 when the separation cannot be measured along it.
     int parallel(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+
+    // The nearest points of this geometry and other under the aliases, the
+    // value searches told whether both lie in one known plane.
+    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other,
+                    KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    bool near_point(KSV3_help_point* help_this, KSV3_help_point* help_other, const KSV3_geometry& other,
+                    KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The same for the geometries themselves.
+    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other) const;
+    // The point of the geometry, under the alias, nearest to position; the
+    // origin for kinds that do not project.
+    KSV3_vec_3d projected_point(const KSV3_vec_3d& position, KSV3_alias_type alias) const;
+    // The signed distance along the reference's direction from a point of
+    // this geometry to a point of other; -99 for pairs it does not measure.
+    double projected_value(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias,
+                           const KSV3_geometry& reference) const;
+    // The surface normal at the help point; vector, when given, receives the
+    // normal before it is made unit.
+    bool surface_normal(KSV3_help_point* help, KSV3_dir_3d* normal, KSV3_alias_type alias, KSV3_vec_3d* vector) const;
+    // Torus and cone; false for other kinds.
+    bool surface_normal_uv(double u, double v, KSV3_dir_3d* normal) const;
+    bool surface_normal_uv_vector(double u, double v, KSV3_vec_3d* vector) const;
+    bool surface_normal_par(const KSV3_parameters& parameters, KSV3_dir_3d* normal) const;
+    // The curve tangent at the help point of the value under the alias.
+    bool curve_tangent_dir(KSV3_dir_3d* direction, KSV3_help_point* help, KSV3_alias_type alias) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
