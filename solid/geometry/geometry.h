@@ -311,6 +311,40 @@ public:
     // The curve tangent at the help point of the value under the alias.
     bool curve_tangent_dir(KSV3_dir_3d* direction, KSV3_help_point* help, KSV3_alias_type alias) const;
 
+    // The angle between the directions (the major axis under alias 4): in
+    // [0, pi] without a third geometry; with one, signed about its direction
+    // into [0, 2 pi), true only when that direction is normal to both.
+    bool measured_angle(const KSV3_geometry& other, double* angle, const KSV3_geometry* third, KSV3_alias_type alias,
+                        KSV3_alias_type other_alias, KSV3_alias_type third_alias) const;
+    // The near-point distance; false (distance 0) for curves and freeform
+    // surfaces other than a planar curve against a plane, and where a
+    // distance does not keep (a line across a plane, planes at an angle).
+    bool measured_distance(const KSV3_geometry& other, double* distance, KSV3_alias_type alias,
+                           KSV3_alias_type other_alias, KSV3_vec_3d* vector) const;
+    bool can_measure_distance(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The distance between the points, axes and planes that a distance
+    // dimension between the two would act on.
+    bool measured_effective_distance(const KSV3_perpendicular_table* table, const KSV3_geometry& other,
+                                     double* distance) const;
+    bool measured_effective_value(const KSV3_perpendicular_table* table, dimension_type type,
+                                  const KSV3_geometry& other, double* value) const;
+    bool measured_value(dimension_type type, const KSV3_geometry& other, KSV3_alias_type alias,
+                        KSV3_alias_type other_alias, double* value) const;
+    double measured_radius_diff(const KSV3_geometry& other) const;
+    // From this geometry to other, between points and axis lines.
+    KSV3_vec_3d measured_vector(const KSV3_geometry& other) const;
+    // This value point lies behind other's plane by more than resabs.
+    bool below(const KSV3_geometry& other) const;
+    // 1 when other's value point lies behind this geometry's plane.
+    int half_space(const KSV3_geometry& other) const;
+    // Lines and circles that meet; point, when given, receives where.
+    bool intersect(const KSV3_geometry& other) const;
+    bool intersect(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias,
+                   KSV3_vec_3d* point) const;
+    // A stable order for sorting: 1 when this geometry sorts first, -1 when
+    // other does, 0 when neither.
+    int relative_rank(const KSV3_geometry& other) const;
+
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
     void parameter_of_point(const KSV3_vec_3d& point, double* t) const;
