@@ -438,3 +438,49 @@ bool KSV3_set_geom::set_full_dof()
 {
     return m_full_dof;
 }
+
+// ---- cone and torus surfaces -----------------------------------------------
+
+KSV3_con_3d KSV3_cone_geom::framed() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    const KSV3_cir_3d circle(g, KSV3_ray_3d(m_cone.centre(), m_cone.direction()), m_cone.radius(), m_axes.x_axis(),
+                             m_axes.y_axis());
+    return KSV3_con_3d(circle, m_cone.sin_a(), m_cone.cos_a());
+}
+
+void KSV3_cone_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                  KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side,
+                                  KSV3_discontinuity_side, bool, bool)
+{
+    framed().uv_evaluator(geometry()->globals(), u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY,
+                          KSV3_DS_NO_DISCONTINUITY);
+}
+
+void KSV3_cone_geom::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                               KSV3_parametric_type* v_type, double* v_lower, double* v_upper)
+{
+    framed().uv_limits(geometry()->globals(), u_type, u_lower, u_upper, v_type, v_lower, v_upper);
+}
+
+KSV3_tor_3d KSV3_torus_geom::framed() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    const KSV3_cir_3d spine(g, KSV3_ray_3d(m_spine.centre(), m_spine.direction()), m_spine.radius(), m_axes.x_axis(),
+                            m_axes.y_axis());
+    return KSV3_tor_3d(spine, m_minor_radius);
+}
+
+void KSV3_torus_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                   KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side,
+                                   KSV3_discontinuity_side, bool, bool)
+{
+    framed().uv_evaluator(geometry()->globals(), u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY,
+                          KSV3_DS_NO_DISCONTINUITY);
+}
+
+void KSV3_torus_geom::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                                KSV3_parametric_type* v_type, double* v_lower, double* v_upper)
+{
+    framed().uv_limits(u_type, u_lower, u_upper, v_type, v_lower, v_upper);
+}

@@ -14,6 +14,7 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
 
 class KSV3_point_geom : public KSV3_geom_cache {
 public:
@@ -114,8 +115,18 @@ public:
     KSV3_dir_3d x_axis() const override;
     KSV3_dir_3d y_axis() const override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    // The value's own surface, in the cache's frame, always evaluated away
+    // from discontinuities whatever sides are asked; its own limits.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
 
 private:
+    // The cone with the cache's reference frame.
+    KSV3_con_3d framed() const;
+
     KSV3_con_3d m_cone;
     KSV3_geometry_axes m_axes;
 };
@@ -136,8 +147,18 @@ public:
     KSV3_dir_3d x_axis() const override;
     KSV3_dir_3d y_axis() const override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    // The value's own surface, in the cache's frame, always evaluated away
+    // from discontinuities whatever sides are asked; its own limits.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
 
 private:
+    // The torus with the cache's reference frame.
+    KSV3_tor_3d framed() const;
+
     KSV3_cir_3d m_spine;
     double m_minor_radius = 0.0;
     KSV3_geometry_axes m_axes;

@@ -22,6 +22,8 @@ class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
 class KSV3_help_point;
+class KSV3_nr_info;
+class KSV3_pla_3d;
 class KSV3_parameters;
 class KSV3_current_accuracy;
 class KSV3_perpendicular_table;
@@ -308,6 +310,17 @@ public:
     bool surface_normal_uv(double u, double v, KSV3_dir_3d* normal) const;
     bool surface_normal_uv_vector(double u, double v, KSV3_vec_3d* vector) const;
     bool surface_normal_par(const KSV3_parameters& parameters, KSV3_dir_3d* normal) const;
+    // The value search from help_in against a point value at position,
+    // written into help_out.
+    bool project_point(const KSV3_vec_3d& position, KSV3_help_point* help_in, KSV3_help_point* help_out) const;
+    // A point of each geometry where their distance is stationary, searched
+    // from the starts given (either may be null); with a start missing under
+    // alias 0 the mirror image through the centre geometry is taken when it
+    // is nearer the other point. record, when given, passes the search's
+    // status in and out.
+    bool turning_point(KSV3_help_point* start1, const KSV3_geometry& other, KSV3_help_point* start2,
+                       KSV3_help_point* out1, KSV3_help_point* out2, KSV3_alias_type alias1,
+                       KSV3_alias_type alias2, KSV3_nr_info* record) const;
     // The curve tangent at the help point of the value under the alias.
     bool curve_tangent_dir(KSV3_dir_3d* direction, KSV3_help_point* help, KSV3_alias_type alias) const;
 
@@ -344,6 +357,23 @@ public:
     // A stable order for sorting: 1 when this geometry sorts first, -1 when
     // other does, 0 when neither.
     int relative_rank(const KSV3_geometry& other) const;
+
+    // Whether the pair may be tangent at all: curves or surfaces, and a line
+    // or plane that can touch a cylinder.
+    bool can_be_tangent(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // Tangent at the near points: normals parallel (two surfaces), tangents
+    // parallel (two curves) or the normal across the tangent.
+    bool tangent(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // Tangent at the turning point found from the two help points.
+    bool tangent(const KSV3_geometry& other, KSV3_help_point* start1, KSV3_help_point* start2, KSV3_alias_type alias,
+                 KSV3_alias_type other_alias) const;
+    // Both as themselves, from their near points; flag is not read.
+    bool tangent(const KSV3_geometry& other, bool flag) const;
+    bool tangent(const KSV3_geometry& other, double linear, double angular) const;
+    // Lines, planes, cylinders and spheres only.
+    bool tangent(const KSV3_geometry& other) const;
+    // The tangent plane at the help point (or the plane itself).
+    bool tangent_plane(KSV3_help_point* help, KSV3_pla_3d* plane, KSV3_alias_type alias) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.

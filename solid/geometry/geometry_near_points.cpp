@@ -6,13 +6,19 @@
 #include "solid/geometry/geometry.h"
 
 #include "solid/foundation/geo_3d.h"
+#include "solid/foundation/pos_3d.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_value_views.h"
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/geometry/nr_data.h"
 #include "solid/graph/help_point.h"
+#include "solid/graph/help_vector.h"
+
+#include <array>
+#include <utility>
 
 bool KSV3_geometry::near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other,
                                KSV3_alias_type alias, KSV3_alias_type other_alias) const
@@ -128,6 +134,112 @@ double KSV3_geometry::projected_value(const KSV3_geometry& other, KSV3_alias_typ
         return no_value;
     }
     return dot(q - p, reference.direction().vec_3d());
+}
+
+bool KSV3_geometry::project_point(const KSV3_vec_3d& position, KSV3_help_point* help_in,
+                                  KSV3_help_point* help_out) const
+{
+    const auto mine = KSV3_new_geo_3d(*this, KSV3_ALIAS_WHOLE);
+    if (!mine)
+        return false;
+    const KSV3_pos_3d target(position);
+    KSV3_help_point on_target(m_globals);
+    KSV3_set_help_vector(on_target, position);
+    KSV3_nr_info record;
+    return mine->turning_point(m_globals, help_in, target, &on_target, help_out, &on_target, &record, false, nullptr);
+}
+
+namespace {
+
+// out takes one curve-length reference when from carries some and it none.
+void pass_curve_length_ref(const KSV3_help_point& from, KSV3_help_point* out)
+{
+    if (from.unmapped() && !out->unmapped())
+        out->add_curve_length_ref();
+}
+
+// The point of a value that a search starts from when no start is given.
+KSV3_vec_3d own_point(const KSV3_geo_3d& value, const KSV3_geometry& g)
+{
+    const KSV3_pos_3d* p = value.vec();
+    return p != nullptr ? KSV3_vec_3d(*p) : g.value();
+}
+
+// The mirror image of x through its projection on the value's centre
+// geometry.
+KSV3_vec_3d mirrored(KSV3_g3_globals* g, const KSV3_geo_3d& value, const KSV3_vec_3d& x)
+{
+    const KSV3_geo_3d* centre = value.centre_geo();
+    const KSV3_vec_3d m = centre != nullptr ? centre->projected_vec(g, x) : x;
+    return 2.0 * m - x;
+}
+
+} // namespace
+
+bool KSV3_geometry::turning_point(KSV3_help_point* start1, const KSV3_geometry& other, KSV3_help_point* start2,
+                                  KSV3_help_point* out1, KSV3_help_point* out2, KSV3_alias_type alias1,
+                                  KSV3_alias_type alias2, KSV3_nr_info* record) const
+{
+    KSV3_g3_globals* g = m_globals;
+    const auto v1 = KSV3_new_geo_3d(*this, alias1);
+    const auto v2 = KSV3_new_geo_3d(other, alias2);
+    if (!v1 || !v2)
+        return false;
+    KSV3_help_point c1(g);
+    KSV3_help_point c2(g);
+    KSV3_set_help_vector(c1, own_point(*v1, *this));
+    KSV3_set_help_vector(c2, own_point(*v2, other));
+
+    KSV3_help_point* s1 = start1;
+    KSV3_help_point* s2 = start2;
+    if (start1 != nullptr) {
+        pass_curve_length_ref(*start1, out1);
+    } else {
+        s1 = &c1;
+        if (start2 != nullptr && m_type != KSV3_GT_CIRCLE) {
+            const KSV3_geo_3d* centre = v1->centre_geo();
+            if (centre != nullptr)
+                c1.set_value(centre->projected_vec(g, start2->vector()));
+            pass_curve_length_ref(*start2, out2);
+        }
+    }
+    if (s2 == nullptr) {
+        s2 = &c2;
+        const KSV3_geo_3d* centre = v2->centre_geo();
+        if (other.type() != KSV3_GT_CIRCLE && centre != nullptr)
+            c2.set_value(centre->projected_vec(g, s1->vector()));
+    } else if (start1 != nullptr) {
+        pass_curve_length_ref(*start2, out2);
+    }
+
+    KSV3_nr_info info;
+    if (record != nullptr)
+        info.status = record->status;
+    const bool found = v1->turning_point(g, s1, *v2, s2, out1, out2, &info,
+                                         same_coplanar_class(alias1, other, alias2), nullptr);
+    if (record != nullptr)
+        record->status = info.status;
+
+    const bool a = start1 == nullptr && alias1 == KSV3_ALIAS_SELF;
+    const bool b = start2 == nullptr && alias2 == KSV3_ALIAS_SELF;
+    if (!found || !(a || b))
+        return found;
+    const KSV3_vec_3d x = out1->vector();
+    const KSV3_vec_3d y = out2->vector();
+    const KSV3_vec_3d x_mirror = a ? mirrored(g, *v1, x) : x;
+    const KSV3_vec_3d y_mirror = b ? mirrored(g, *v2, y) : y;
+    // The candidates in order; a later pair is kept only when strictly nearer.
+    const std::array<std::pair<KSV3_vec_3d, KSV3_vec_3d>, 4> pairs = {
+        {{x, y}, {x, y_mirror}, {x_mirror, y}, {x_mirror, y_mirror}}};
+    std::pair<KSV3_vec_3d, KSV3_vec_3d> kept = pairs[0];
+    for (const auto& pair : pairs)
+        if (length(pair.first - pair.second) < length(kept.first - kept.second))
+            kept = pair;
+    if (a)
+        out1->set_value(kept.first);
+    if (b)
+        out2->set_value(kept.second);
+    return found;
 }
 
 bool KSV3_geometry::surface_normal(KSV3_help_point* help, KSV3_dir_3d* normal, KSV3_alias_type alias,

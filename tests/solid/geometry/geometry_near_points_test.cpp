@@ -35,6 +35,27 @@ TEST_F(near_points_fixture, NearPointsOfTwoGeometries)
     expect_vec(q, {0, 0, 10});
 }
 
+// A circle and a plane: the lowest circle point over the plane, or a point
+// where the circle cuts it; asked from either side.
+TEST_F(near_points_fixture, NearPointsOfACircleAndAPlane)
+{
+    auto plane = on(host.add_plane({4, 4, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto above = on(host.add_circle({0, 0, 5}, {1, 0, 0}, 2), KSV3_GT_CIRCLE);
+    KSV3_vec_3d p(0);
+    KSV3_vec_3d q(0);
+    ASSERT_TRUE(above->near_point(&p, &q, *plane));
+    expect_vec(p, {0, 0, 3});
+    expect_vec(q, {0, 0, 0});
+    ASSERT_TRUE(plane->near_point(&p, &q, *above));
+    expect_vec(p, {0, 0, 0});
+    expect_vec(q, {0, 0, 3});
+    auto cutting = on(host.add_circle({0, 0, 1}, {1, 0, 0}, 2), KSV3_GT_CIRCLE);
+    ASSERT_TRUE(cutting->near_point(&p, &q, *plane));
+    EXPECT_NEAR(p.z, 0.0, 1e-12);
+    EXPECT_NEAR(std::fabs(p.y), std::sqrt(3.0), 1e-12);
+    expect_vec(q, p);
+}
+
 TEST_F(near_points_fixture, ProjectedPoints)
 {
     auto sphere = on(host.add_sphere({1, 2, 3}, 2), KSV3_GT_SPHERE);
