@@ -21,6 +21,7 @@ class KSV3_application_geometry;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
+class KSV3_geo_3d;
 class KSV3_help_point;
 class KSV3_nr_info;
 class KSV3_pla_3d;
@@ -374,6 +375,17 @@ public:
     bool tangent(const KSV3_geometry& other) const;
     // The tangent plane at the help point (or the plane itself).
     bool tangent_plane(KSV3_help_point* help, KSV3_pla_3d* plane, KSV3_alias_type alias) const;
+
+    // Whether other is this geometry's mirror image in the plane of
+    // plane_geometry. Without exact, circles, tori, cylinders and spheres
+    // compare their axes, centres and planes only, and cones rigidly.
+    bool symmetric(const KSV3_geometry& other, const KSV3_geometry& plane_geometry, KSV3_alias_type alias,
+                   bool exact, KSV3_residual* residual) const;
+    // Whether the geometry is its own mirror image in the plane.
+    bool self_symmetric(const KSV3_geometry& plane_geometry) const;
+    // The mirror image of the value under the alias; null for kinds without
+    // a value mirror.
+    std::unique_ptr<KSV3_geo_3d> geo_mirror(const KSV3_geometry& plane_geometry, KSV3_alias_type alias) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
