@@ -376,6 +376,11 @@ public:
     // The tangent plane at the help point (or the plane itself).
     bool tangent_plane(KSV3_help_point* help, KSV3_pla_3d* plane, KSV3_alias_type alias) const;
 
+    // Two analytic surfaces already tangent along a curve. When equal_case
+    // is given (side must be then), it receives which radii the touch makes
+    // equal (KSV3_equal_radius_case) and side the side the touch is on.
+    bool surfaces_tangent_at_curve(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                                   int* equal_case, int* side) const;
     // Whether other is this geometry's mirror image in the plane of
     // plane_geometry. Without exact, circles, tori, cylinders and spheres
     // compare their axes, centres and planes only, and cones rigidly.
