@@ -8,6 +8,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geom_cache.h"
 #include "solid/geometry/geometry_axes.h"
 #include "solid/geometry/instance_transform.h"
@@ -15,6 +16,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/tor_3d.h"
+#include "solid/journal/call_back_enums.h"
 
 class KSV3_point_geom : public KSV3_geom_cache {
 public:
@@ -162,6 +164,32 @@ private:
     KSV3_cir_3d m_spine;
     double m_minor_radius = 0.0;
     KSV3_geometry_axes m_axes;
+};
+
+// The ellipse is kept with its plane's normal and both axes, and whether the
+// host lets it change shape.
+class KSV3_ellipse_geom : public KSV3_geom_cache {
+public:
+    using KSV3_geom_cache::KSV3_geom_cache;
+    // Every change condition is evaluated and their union reported.
+    bool update_cache(bool report_change, bool second) override;
+    bool update_rigid_cache(bool report_change) override;
+    KSV3_vec_3d ellipse_centre() const override;
+    KSV3_dir_3d ellipse_axis() const override;
+    double ellipse_major_radius() const override;
+    double ellipse_minor_radius() const override;
+    KSV3_dir_3d major_axis_dir() const override;
+    KSV3_dir_3d minor_axis_dir() const override;
+    // The ellipse's plane.
+    KSV3_dir_3d pcurve_direction() const override;
+    KSV3_vec_3d pcurve_plane_point() const override;
+    KSV3_g_rigidity rigid_status() const override;
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    bool periodic() const override;
+
+private:
+    KSV3_ell_3d m_ellipse;
+    KSV3_g_rigidity m_rigidity = KSV3_GEOMETRY_RIGID;
 };
 
 // A set's cache keeps the host's transform of the set, when the host gives
