@@ -55,6 +55,13 @@ KSV3_parametric_type full_turn(double* lower, double* upper)
 
 } // namespace
 
+std::unique_ptr<KSV3_discontinuity_data> no_discontinuities(KSV3_geometry* geometry)
+{
+    constexpr double turn = 2.0 * std::numbers::pi;
+    return std::make_unique<KSV3_discontinuity_data>(geometry, KSV3_PARAMETRIC_PERIODIC, 0, nullptr, turn, 0.0,
+                                                     turn * KSV3_float_limit);
+}
+
 // ---- point -----------------------------------------------------------------
 
 bool KSV3_point_geom::update_cache(bool report_change, bool)
@@ -571,4 +578,25 @@ KSV3_parametric_type KSV3_ellipse_geom::parametric_curve_limits(double* lower, d
 bool KSV3_ellipse_geom::periodic() const
 {
     return true;
+}
+
+KSV3_discontinuity_data* KSV3_cone_geom::my_u_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_cone_geom::my_v_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_torus_geom::my_u_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_torus_geom::my_v_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_ellipse_geom::discons() const
+{
+    return m_discontinuities.get();
 }

@@ -8,6 +8,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geom_cache.h"
 #include "solid/geometry/geometry_axes.h"
@@ -17,6 +18,12 @@
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/tor_3d.h"
 #include "solid/journal/call_back_enums.h"
+
+#include <memory>
+
+// The empty set of discontinuities of a closed curve or surface of
+// revolution, periodic over a full turn.
+std::unique_ptr<KSV3_discontinuity_data> no_discontinuities(KSV3_geometry* geometry);
 
 class KSV3_point_geom : public KSV3_geom_cache {
 public:
@@ -104,8 +111,8 @@ private:
 
 class KSV3_cone_geom : public KSV3_geom_cache {
 public:
-    KSV3_cone_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
-        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    KSV3_cone_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_axes(geometry), m_discontinuities(no_discontinuities(geometry))
     {
     }
     bool update_cache(bool report_change, bool second) override;
@@ -124,6 +131,9 @@ public:
                       KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) override;
+    // Both parameters share the one empty set of discontinuities.
+    KSV3_discontinuity_data* my_u_discons() const override;
+    KSV3_discontinuity_data* my_v_discons() const override;
 
 private:
     // The cone with the cache's reference frame.
@@ -131,13 +141,14 @@ private:
 
     KSV3_con_3d m_cone;
     KSV3_geometry_axes m_axes;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
 };
 
 // The torus is kept by its spine circle and its minor radius.
 class KSV3_torus_geom : public KSV3_geom_cache {
 public:
-    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
-        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_axes(geometry), m_discontinuities(no_discontinuities(geometry))
     {
     }
     bool update_cache(bool report_change, bool second) override;
@@ -156,6 +167,9 @@ public:
                       KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) override;
+    // Both parameters share the one empty set of discontinuities.
+    KSV3_discontinuity_data* my_u_discons() const override;
+    KSV3_discontinuity_data* my_v_discons() const override;
 
 private:
     // The torus with the cache's reference frame.
@@ -164,13 +178,17 @@ private:
     KSV3_cir_3d m_spine;
     double m_minor_radius = 0.0;
     KSV3_geometry_axes m_axes;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
 };
 
 // The ellipse is kept with its plane's normal and both axes, and whether the
 // host lets it change shape.
 class KSV3_ellipse_geom : public KSV3_geom_cache {
 public:
-    using KSV3_geom_cache::KSV3_geom_cache;
+    KSV3_ellipse_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_discontinuities(no_discontinuities(geometry))
+    {
+    }
     // Every change condition is evaluated and their union reported.
     bool update_cache(bool report_change, bool second) override;
     bool update_rigid_cache(bool report_change) override;
@@ -186,9 +204,11 @@ public:
     KSV3_g_rigidity rigid_status() const override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
     bool periodic() const override;
+    KSV3_discontinuity_data* discons() const override;
 
 private:
     KSV3_ell_3d m_ellipse;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
     KSV3_g_rigidity m_rigidity = KSV3_GEOMETRY_RIGID;
 };
 

@@ -214,6 +214,18 @@ TEST_F(caches_fixture, EllipseCache)
     h->radius = 3.1;
     EXPECT_TRUE(g->cache()->update_cache(true, false));
 
+    // No discontinuities on a closed curve; the cone and torus answer one
+    // empty set for both parameters.
+    ASSERT_NE(g->cache()->discons(), nullptr);
+    EXPECT_EQ(g->cache()->discons()->count(), 0);
+    auto torus = on(host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS);
+    ASSERT_NE(torus->cache()->my_u_discons(), nullptr);
+    EXPECT_EQ(torus->cache()->my_u_discons(), torus->cache()->my_v_discons());
+    EXPECT_EQ(torus->cache()->my_u_discons()->type(), KSV3_PARAMETRIC_PERIODIC);
+    auto cone = on(host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE);
+    ASSERT_NE(cone->cache()->my_v_discons(), nullptr);
+    EXPECT_EQ(cone->cache()->my_v_discons()->count(), 0);
+
     // Rigid until the host says otherwise (its default answer).
     EXPECT_EQ(g->cache()->rigid_status(), KSV3_GEOMETRY_RIGID);
     EXPECT_FALSE(g->cache()->update_rigid_cache(true));
