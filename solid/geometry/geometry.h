@@ -381,6 +381,11 @@ public:
     // equal (KSV3_equal_radius_case) and side the side the touch is on.
     bool surfaces_tangent_at_curve(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
                                    int* equal_case, int* side) const;
+    // Configuration grades (-3 singular, 2 best): whether the geometry alone
+    // can hold a set (freeform kinds only when not strict), and how well it
+    // and other fix a position together.
+    bool single_s_index(double* value, bool strict) const;
+    double pair_s_index_value(const KSV3_geometry& other) const;
     // Whether other is this geometry's mirror image in the plane of
     // plane_geometry. Without exact, circles, tori, cylinders and spheres
     // compare their axes, centres and planes only, and cones rigidly.
