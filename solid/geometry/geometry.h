@@ -291,8 +291,8 @@ public:
 
     // The nearest points of this geometry and other under the aliases, the
     // value searches told whether both lie in one known plane.
-    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other,
-                    KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other, KSV3_alias_type alias,
+                    KSV3_alias_type other_alias) const;
     bool near_point(KSV3_help_point* help_this, KSV3_help_point* help_other, const KSV3_geometry& other,
                     KSV3_alias_type alias, KSV3_alias_type other_alias) const;
     // The same for the geometries themselves.
@@ -320,8 +320,8 @@ public:
     // is nearer the other point. record, when given, passes the search's
     // status in and out.
     bool turning_point(KSV3_help_point* start1, const KSV3_geometry& other, KSV3_help_point* start2,
-                       KSV3_help_point* out1, KSV3_help_point* out2, KSV3_alias_type alias1,
-                       KSV3_alias_type alias2, KSV3_nr_info* record) const;
+                       KSV3_help_point* out1, KSV3_help_point* out2, KSV3_alias_type alias1, KSV3_alias_type alias2,
+                       KSV3_nr_info* record) const;
     // The curve tangent at the help point of the value under the alias.
     bool curve_tangent_dir(KSV3_dir_3d* direction, KSV3_help_point* help, KSV3_alias_type alias) const;
 
@@ -389,8 +389,8 @@ public:
     // Whether other is this geometry's mirror image in the plane of
     // plane_geometry. Without exact, circles, tori, cylinders and spheres
     // compare their axes, centres and planes only, and cones rigidly.
-    bool symmetric(const KSV3_geometry& other, const KSV3_geometry& plane_geometry, KSV3_alias_type alias,
-                   bool exact, KSV3_residual* residual) const;
+    bool symmetric(const KSV3_geometry& other, const KSV3_geometry& plane_geometry, KSV3_alias_type alias, bool exact,
+                   KSV3_residual* residual) const;
     // Whether the geometry is its own mirror image in the plane.
     bool self_symmetric(const KSV3_geometry& plane_geometry) const;
     // The mirror image of the value under the alias; null for kinds without

@@ -10,9 +10,9 @@
 #include "solid/freedom/temp_resolutions.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/g3_globals.h"
-#include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/geometry_relations.h"
 #include "solid/geometry/geometry_value_views.h"
+#include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -57,8 +57,7 @@ bool same_definition(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_curren
 }
 
 // One sweep is the other moved along the sweep direction only.
-bool same_sweep(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_current_accuracy accuracy,
-                KSV3_residual* residual)
+bool same_sweep(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_current_accuracy accuracy, KSV3_residual* residual)
 {
     if (!same_source(a, b))
         return false;
@@ -77,8 +76,7 @@ bool same_sweep(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_current_acc
 }
 
 // The same spin about the same axis point.
-bool same_spin(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_current_accuracy accuracy,
-               KSV3_residual* residual)
+bool same_spin(const KSV3_geometry& a, const KSV3_geometry& b, KSV3_current_accuracy accuracy, KSV3_residual* residual)
 {
     if (!same_source(a, b))
         return false;
@@ -350,8 +348,8 @@ std::int32_t equivalence_kind(std::int32_t type) noexcept
 
 bool KSV3_geometry::equivalent(const KSV3_geometry& other, bool allow_alias) const
 {
-    const bool same_kind = allow_alias ? equivalence_kind(m_type) == equivalence_kind(other.m_type)
-                                       : m_type == other.m_type;
+    const bool same_kind =
+        allow_alias ? equivalence_kind(m_type) == equivalence_kind(other.m_type) : m_type == other.m_type;
     if (!same_kind)
         return false;
     KSV3_g3_globals* g = m_globals;

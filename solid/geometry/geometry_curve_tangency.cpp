@@ -172,8 +172,7 @@ bool KSV3_geometry::surfaces_tangent_at_curve(KSV3_alias_type alias, const KSV3_
                 const double f = length(c1 - c2);
                 if (equal_case && f > resabs)
                     return false;
-                const int s =
-                    sphere_torus_side(resabs, other.torus_major_radius(), other.torus_minor_radius(), rs, f);
+                const int s = sphere_torus_side(resabs, other.torus_major_radius(), other.torus_minor_radius(), rs, f);
                 if (s != 0)
                     out.set_side(s);
                 return s != 0;

@@ -18,8 +18,7 @@
 
 #include <cmath>
 
-bool KSV3_geometry::parallel(const KSV3_geometry& other, KSV3_current_accuracy accuracy,
-                             KSV3_residual* residual) const
+bool KSV3_geometry::parallel(const KSV3_geometry& other, KSV3_current_accuracy accuracy, KSV3_residual* residual) const
 {
     if (!directed() || !other.directed())
         return false;
@@ -206,7 +205,7 @@ offset_kind kind_of(std::int32_t type) noexcept
         return offset_kind::none;
     default:
         return type >= KSV3_GT_SWEEP_SURFACE && type <= KSV3_GT_SPIN_SPLINE_SURFACE ? offset_kind::none
-                                                                                   : offset_kind::other;
+                                                                                    : offset_kind::other;
     }
 }
 

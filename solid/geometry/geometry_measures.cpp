@@ -84,7 +84,8 @@ bool KSV3_geometry::measured_distance(const KSV3_geometry& other, double* distan
     *distance = 0.0;
     const KSV3_geometry_type a = alias_type(alias);
     const KSV3_geometry_type b = other.alias_type(other_alias);
-    const bool curve_on_plane = (planar_curve(*this) && b == KSV3_GT_PLANE) || (planar_curve(other) && a == KSV3_GT_PLANE);
+    const bool curve_on_plane =
+        (planar_curve(*this) && b == KSV3_GT_PLANE) || (planar_curve(other) && a == KSV3_GT_PLANE);
     const auto unmeasured = [](KSV3_geometry_type k) {
         return curve_or_freeform(k) || k == KSV3_GT_RELATIVE_TRANSFORM || k == KSV3_GT_LINEAR_PATTERN;
     };
@@ -271,33 +272,60 @@ namespace {
 int type_rank(std::int32_t type) noexcept
 {
     switch (type) {
-    case KSV3_GT_POINT: return 1;
-    case KSV3_GT_CIRCLE: return 2;
-    case KSV3_GT_SPHERE: return 3;
-    case KSV3_GT_CYLINDER: return 4;
-    case KSV3_GT_LINE: return 5;
-    case KSV3_GT_PLANE: return 6;
-    case KSV3_GT_SET: return 7;
-    case 24: return 8;
-    case 25: return 9;
-    case KSV3_GT_SWEEP_SURFACE: return 10;
-    case KSV3_GT_SPIN_SURFACE: return 11;
-    case KSV3_GT_SPLINE_CURVE: return 12;
-    case KSV3_GT_PARAMETRIC_CURVE: return 13;
-    case KSV3_GT_ELLIPSE: return 14;
-    case KSV3_GT_CONE: return 17;
-    case KSV3_GT_TORUS: return 18;
-    case KSV3_GT_SPLINE_SURFACE: return 19;
-    case KSV3_GT_PARAMETRIC_SURFACE: return 20;
-    case KSV3_GT_SWEEP_SPLINE_SURFACE: return 21;
-    case KSV3_GT_SPIN_SPLINE_SURFACE: return 22;
-    case 29: return 50;
-    case KSV3_GT_TO_IDENTIFY: return 51;
-    case KSV3_GT_LINEAR_PATTERN: return 52;
-    case KSV3_GT_CIRCULAR_PATTERN: return 53;
-    case KSV3_GT_RELATIVE_TRANSFORM: return 54;
-    case 31: return 55;
-    default: return 100;
+    case KSV3_GT_POINT:
+        return 1;
+    case KSV3_GT_CIRCLE:
+        return 2;
+    case KSV3_GT_SPHERE:
+        return 3;
+    case KSV3_GT_CYLINDER:
+        return 4;
+    case KSV3_GT_LINE:
+        return 5;
+    case KSV3_GT_PLANE:
+        return 6;
+    case KSV3_GT_SET:
+        return 7;
+    case 24:
+        return 8;
+    case 25:
+        return 9;
+    case KSV3_GT_SWEEP_SURFACE:
+        return 10;
+    case KSV3_GT_SPIN_SURFACE:
+        return 11;
+    case KSV3_GT_SPLINE_CURVE:
+        return 12;
+    case KSV3_GT_PARAMETRIC_CURVE:
+        return 13;
+    case KSV3_GT_ELLIPSE:
+        return 14;
+    case KSV3_GT_CONE:
+        return 17;
+    case KSV3_GT_TORUS:
+        return 18;
+    case KSV3_GT_SPLINE_SURFACE:
+        return 19;
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return 20;
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return 21;
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return 22;
+    case 29:
+        return 50;
+    case KSV3_GT_TO_IDENTIFY:
+        return 51;
+    case KSV3_GT_LINEAR_PATTERN:
+        return 52;
+    case KSV3_GT_CIRCULAR_PATTERN:
+        return 53;
+    case KSV3_GT_RELATIVE_TRANSFORM:
+        return 54;
+    case 31:
+        return 55;
+    default:
+        return 100;
     }
 }
 

@@ -11,9 +11,9 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_value_views.h"
+#include "solid/geometry/nr_data.h"
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/vec_3d_operations.h"
-#include "solid/geometry/nr_data.h"
 #include "solid/graph/help_point.h"
 #include "solid/graph/help_vector.h"
 
@@ -37,8 +37,7 @@ bool KSV3_geometry::near_point(KSV3_help_point* help_this, KSV3_help_point* help
     const auto theirs = KSV3_new_geo_3d(other, other_alias);
     if (!mine || !theirs)
         return false;
-    return mine->near_point(m_globals, help_this, help_other, *theirs,
-                            same_coplanar_class(alias, other, other_alias));
+    return mine->near_point(m_globals, help_this, help_other, *theirs, same_coplanar_class(alias, other, other_alias));
 }
 
 bool KSV3_geometry::near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other) const
@@ -215,8 +214,8 @@ bool KSV3_geometry::turning_point(KSV3_help_point* start1, const KSV3_geometry& 
     KSV3_nr_info info;
     if (record != nullptr)
         info.status = record->status;
-    const bool found = v1->turning_point(g, s1, *v2, s2, out1, out2, &info,
-                                         same_coplanar_class(alias1, other, alias2), nullptr);
+    const bool found =
+        v1->turning_point(g, s1, *v2, s2, out1, out2, &info, same_coplanar_class(alias1, other, alias2), nullptr);
     if (record != nullptr)
         record->status = info.status;
 

@@ -99,8 +99,7 @@ bool KSV3_geometry::self_symmetric(const KSV3_geometry& plane_geometry) const
     }
 }
 
-std::unique_ptr<KSV3_geo_3d> KSV3_geometry::geo_mirror(const KSV3_geometry& plane_geometry,
-                                                       KSV3_alias_type alias) const
+std::unique_ptr<KSV3_geo_3d> KSV3_geometry::geo_mirror(const KSV3_geometry& plane_geometry, KSV3_alias_type alias) const
 {
     KSV3_g3_globals* g = m_globals;
     const KSV3_pla_3d plane = plane_value(plane_geometry);

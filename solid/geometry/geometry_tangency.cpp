@@ -57,8 +57,7 @@ bool touching_direction(KSV3_g3_globals* g, const KSV3_geo_3d& value, bool is_su
 
 } // namespace
 
-bool KSV3_geometry::can_be_tangent(const KSV3_geometry& other, KSV3_alias_type alias,
-                                   KSV3_alias_type other_alias) const
+bool KSV3_geometry::can_be_tangent(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const
 {
     if (unrelated(m_type) || unrelated(other.type()))
         return false;

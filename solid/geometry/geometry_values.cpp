@@ -463,7 +463,8 @@ bool KSV3_geometry::parameters_of_point(const KSV3_vec_3d& point, double* u, dou
             .parameters_of_point(m_globals, point, u, v);
     }
     if (m_type == KSV3_GT_TORUS)
-        return KSV3_tor_3d(circle_of(m_globals, *this), torus_minor_radius()).parameters_of_point(m_globals, point, u, v);
+        return KSV3_tor_3d(circle_of(m_globals, *this), torus_minor_radius())
+            .parameters_of_point(m_globals, point, u, v);
     *u = 0.0;
     *v = 0.0;
     return false;

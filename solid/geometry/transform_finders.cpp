@@ -34,8 +34,7 @@ bool KSV3_rotation_about_point_from_directions(KSV3_g3_globals* globals, KSV3_tr
 }
 
 bool KSV3_rotation_from_two_direction_pairs(KSV3_transform_3d* transform, const KSV3_geometry& g1,
-                                            const KSV3_geometry& g2, const KSV3_geometry& g3,
-                                            const KSV3_geometry& g4)
+                                            const KSV3_geometry& g2, const KSV3_geometry& g3, const KSV3_geometry& g4)
 {
     const KSV3_vec_3d p = (g1.value() + g3.value()) / 2.0;
     return KSV3_rotation_about_point_from_directions(g1.globals(), transform, p, g1.direction(), g2.direction(),
@@ -43,9 +42,8 @@ bool KSV3_rotation_from_two_direction_pairs(KSV3_transform_3d* transform, const 
 }
 
 bool KSV3_rotation_from_three_direction_pairs(KSV3_transform_3d* transform, const KSV3_geometry& g1,
-                                              const KSV3_geometry& g2, const KSV3_geometry& g3,
-                                              const KSV3_geometry& g4, const KSV3_geometry& g5,
-                                              const KSV3_geometry& g6)
+                                              const KSV3_geometry& g2, const KSV3_geometry& g3, const KSV3_geometry& g4,
+                                              const KSV3_geometry& g5, const KSV3_geometry& g6)
 {
     struct pair {
         const KSV3_geometry* source;
@@ -78,9 +76,8 @@ bool KSV3_rotation_from_three_direction_pairs(KSV3_transform_3d* transform, cons
     return turned.parallel(globals, check.target->direction(), KSV3_current_accuracy(), nullptr, 0.0);
 }
 
-bool KSV3_transform_carries_geometry(KSV3_g3_globals*, const KSV3_transform_3d& transform,
-                                     const KSV3_geometry& source, const KSV3_geometry& target,
-                                     KSV3_alias_type alias)
+bool KSV3_transform_carries_geometry(KSV3_g3_globals*, const KSV3_transform_3d& transform, const KSV3_geometry& source,
+                                     const KSV3_geometry& target, KSV3_alias_type alias)
 {
     KSV3_copy_geometry copy(&source);
     if (!copy.rigidity())

@@ -39,16 +39,13 @@ bool KSV3_rotation_about_point_from_directions(KSV3_g3_globals* globals, KSV3_tr
 // The same with the directions of g1 onto g2 and g3 onto g4, about the
 // midpoint of the value points of g1 and g3.
 bool KSV3_rotation_from_two_direction_pairs(KSV3_transform_3d* transform, const KSV3_geometry& g1,
-                                            const KSV3_geometry& g2, const KSV3_geometry& g3,
-                                            const KSV3_geometry& g4);
+                                            const KSV3_geometry& g2, const KSV3_geometry& g3, const KSV3_geometry& g4);
 // Three direction pairs: the two whose source directions are furthest from
 // parallel give the rotation, the third must agree with it.
 bool KSV3_rotation_from_three_direction_pairs(KSV3_transform_3d* transform, const KSV3_geometry& g1,
-                                              const KSV3_geometry& g2, const KSV3_geometry& g3,
-                                              const KSV3_geometry& g4, const KSV3_geometry& g5,
-                                              const KSV3_geometry& g6);
+                                              const KSV3_geometry& g2, const KSV3_geometry& g3, const KSV3_geometry& g4,
+                                              const KSV3_geometry& g5, const KSV3_geometry& g6);
 // A copy of source moved by transform coincides with target under the
 // alias, and for a directed source runs the same way.
 bool KSV3_transform_carries_geometry(KSV3_g3_globals* globals, const KSV3_transform_3d& transform,
-                                     const KSV3_geometry& source, const KSV3_geometry& target,
-                                     KSV3_alias_type alias);
+                                     const KSV3_geometry& source, const KSV3_geometry& target, KSV3_alias_type alias);

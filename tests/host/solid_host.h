@@ -59,8 +59,8 @@ public:
     solid_geometry* add_sphere(std::array<double, 3> c, double radius);
     // An ellipse about c in the plane normal to normal, its major axis
     // along major_axis (which should lie in that plane), radii a >= b.
-    solid_geometry* add_ellipse(std::array<double, 3> c, std::array<double, 3> normal,
-                                std::array<double, 3> major_axis, double a, double b);
+    solid_geometry* add_ellipse(std::array<double, 3> c, std::array<double, 3> normal, std::array<double, 3> major_axis,
+                                double a, double b);
     solid_geometry* add_set();
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);

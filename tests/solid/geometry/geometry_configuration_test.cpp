@@ -32,7 +32,7 @@ TEST_F(configuration_fixture, Pairs)
     auto far = on(host.add_point({5, 500, 0}), KSV3_GT_POINT);
     auto close = on(host.add_point({5, 0.5, 0}), KSV3_GT_POINT);
     EXPECT_EQ(near->pair_s_index_value(*line), -3.0);
-    EXPECT_EQ(far->pair_s_index_value(*line), 2.0); // capped
+    EXPECT_EQ(far->pair_s_index_value(*line), 2.0);            // capped
     EXPECT_NEAR(line->pair_s_index_value(*close), 0.5, 1e-12); // 0.5 x 1000 / 1000
     EXPECT_EQ(near->pair_s_index_value(*far), -3.0);
     auto diagonal = on(host.add_cylinder({0, 0, 0}, {1, 1, 0}, 1), KSV3_GT_CYLINDER);

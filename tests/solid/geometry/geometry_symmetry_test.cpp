@@ -6,7 +6,6 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/pla_3d.h"
 
-
 namespace {
 
 constexpr KSV3_alias_type whole = KSV3_ALIAS_WHOLE;
@@ -31,20 +30,20 @@ TEST_F(symmetry_fixture, PairsInAPlane)
         {"lines", host.add_line({0, 0, 0}, {1, 1, 0}), host.add_line({2, 0, 0}, {-1, 1, 0}), KSV3_GT_LINE, true, true},
         {"planes", host.add_plane({0, 0, 0}, {1, 1, 0}), host.add_plane({2, 0, 0}, {1, -1, 0}), KSV3_GT_PLANE, true,
          true},
-        {"circles", host.add_circle({-1, 0, 0}, {1, 0, 0}, 2), host.add_circle({3, 0, 0}, {1, 0, 0}, 2),
-         KSV3_GT_CIRCLE, true, true},
-        {"circles of other radii", host.add_circle({-1, 0, 0}, {1, 0, 0}, 2),
-         host.add_circle({3, 0, 0}, {1, 0, 0}, 3), KSV3_GT_CIRCLE, true, false},
+        {"circles", host.add_circle({-1, 0, 0}, {1, 0, 0}, 2), host.add_circle({3, 0, 0}, {1, 0, 0}, 2), KSV3_GT_CIRCLE,
+         true, true},
+        {"circles of other radii", host.add_circle({-1, 0, 0}, {1, 0, 0}, 2), host.add_circle({3, 0, 0}, {1, 0, 0}, 3),
+         KSV3_GT_CIRCLE, true, false},
         {"circles of other radii, loosely", host.add_circle({-1, 0, 0}, {1, 0, 0}, 2),
          host.add_circle({3, 0, 0}, {1, 0, 0}, 3), KSV3_GT_CIRCLE, false, true},
         {"spheres of other radii, loosely", host.add_sphere({0, 0, 0}, 1), host.add_sphere({2, 0, 0}, 4),
          KSV3_GT_SPHERE, false, true},
-        {"spheres of other radii", host.add_sphere({0, 0, 0}, 1), host.add_sphere({2, 0, 0}, 4), KSV3_GT_SPHERE,
-         true, false},
+        {"spheres of other radii", host.add_sphere({0, 0, 0}, 1), host.add_sphere({2, 0, 0}, 4), KSV3_GT_SPHERE, true,
+         false},
         {"cylinders", host.add_cylinder({0, 0, 0}, {0, 1, 1}, 1), host.add_cylinder({2, 3, 3}, {0, -1, -1}, 1),
          KSV3_GT_CYLINDER, true, true},
-        {"tori", host.add_torus({0, 0, 0}, {1, 1, 0}, 3, 1), host.add_torus({2, 0, 0}, {-1, 1, 0}, 3, 1),
-         KSV3_GT_TORUS, true, true},
+        {"tori", host.add_torus({0, 0, 0}, {1, 1, 0}, 3, 1), host.add_torus({2, 0, 0}, {-1, 1, 0}, 3, 1), KSV3_GT_TORUS,
+         true, true},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
