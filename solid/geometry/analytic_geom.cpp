@@ -55,6 +55,13 @@ KSV3_parametric_type full_turn(double* lower, double* upper)
 
 } // namespace
 
+std::unique_ptr<KSV3_discontinuity_data> no_discontinuities(KSV3_geometry* geometry)
+{
+    constexpr double turn = 2.0 * std::numbers::pi;
+    return std::make_unique<KSV3_discontinuity_data>(geometry, KSV3_PARAMETRIC_PERIODIC, 0, nullptr, turn, 0.0,
+                                                     turn * KSV3_float_limit);
+}
+
 // ---- point -----------------------------------------------------------------
 
 bool KSV3_point_geom::update_cache(bool report_change, bool)
@@ -228,6 +235,15 @@ KSV3_dir_3d KSV3_cylinder_geom::cylinder_axis_dir() const
 double KSV3_cylinder_geom::cylinder_radius() const
 {
     return m_cylinder.radius();
+}
+KSV3_dir_3d KSV3_cylinder_geom::x_axis() const
+{
+    return orthogonal(geometry()->globals(), *m_cylinder.dir());
+}
+KSV3_dir_3d KSV3_cylinder_geom::y_axis() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    return common_normal(g, *m_cylinder.dir(), x_axis());
 }
 
 // ---- sphere ----------------------------------------------------------------
@@ -428,4 +444,159 @@ const KSV3_transform_3d* KSV3_set_geom::frustum_instance_transform() const
 bool KSV3_set_geom::set_full_dof()
 {
     return m_full_dof;
+}
+
+// ---- cone and torus surfaces -----------------------------------------------
+
+KSV3_con_3d KSV3_cone_geom::framed() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    const KSV3_cir_3d circle(g, KSV3_ray_3d(m_cone.centre(), m_cone.direction()), m_cone.radius(), m_axes.x_axis(),
+                             m_axes.y_axis());
+    return KSV3_con_3d(circle, m_cone.sin_a(), m_cone.cos_a());
+}
+
+void KSV3_cone_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                  KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side,
+                                  KSV3_discontinuity_side, bool, bool)
+{
+    framed().uv_evaluator(geometry()->globals(), u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY,
+                          KSV3_DS_NO_DISCONTINUITY);
+}
+
+void KSV3_cone_geom::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                               KSV3_parametric_type* v_type, double* v_lower, double* v_upper)
+{
+    framed().uv_limits(geometry()->globals(), u_type, u_lower, u_upper, v_type, v_lower, v_upper);
+}
+
+KSV3_tor_3d KSV3_torus_geom::framed() const
+{
+    KSV3_g3_globals* g = geometry()->globals();
+    const KSV3_cir_3d spine(g, KSV3_ray_3d(m_spine.centre(), m_spine.direction()), m_spine.radius(), m_axes.x_axis(),
+                            m_axes.y_axis());
+    return KSV3_tor_3d(spine, m_minor_radius);
+}
+
+void KSV3_torus_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                   KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side,
+                                   KSV3_discontinuity_side, bool, bool)
+{
+    framed().uv_evaluator(geometry()->globals(), u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY,
+                          KSV3_DS_NO_DISCONTINUITY);
+}
+
+void KSV3_torus_geom::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                                KSV3_parametric_type* v_type, double* v_lower, double* v_upper)
+{
+    framed().uv_limits(u_type, u_lower, u_upper, v_type, v_lower, v_upper);
+}
+
+// ---- ellipse ---------------------------------------------------------------
+
+bool KSV3_ellipse_geom::update_cache(bool report_change, bool)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    KSV3_vec_3d before_centre(0);
+    KSV3_dir_3d before_normal;
+    KSV3_dir_3d before_major;
+    double before_a = 0.0;
+    double before_b = 0.0;
+    if (report_change) {
+        const previous_value_scope scope(globals);
+        before_centre = g->ellipse_centre();
+        before_normal = g->ellipse_axis();
+        before_major = g->major_axis_dir();
+        before_a = g->ellipse_major_radius();
+        before_b = g->ellipse_minor_radius();
+    }
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d major;
+    KSV3_dir_3d minor;
+    double a = 0.0;
+    double b = 0.0;
+    g->frustum()->ellipse_data(external(), &centre, &major, &minor, &a, &b);
+    const KSV3_dir_3d normal = common_normal(globals, major, minor);
+    m_ellipse = KSV3_ell_3d(globals, KSV3_pla_3d(centre, normal), major, a, b);
+    if (!report_change)
+        return false;
+    const change_test changed{globals};
+    // Every condition is asked: a turn of the major axis alone is a change.
+    const bool moved = changed.points(before_centre, m_ellipse.centre());
+    const bool tilted = changed.directions(before_normal, m_ellipse.direction());
+    const bool resized = changed.sizes(before_a, a) || changed.sizes(before_b, b);
+    const bool turned = length(cross(before_major.vec_3d(), m_ellipse.major_axis_dir().vec_3d())) > KSV3_float_limit;
+    return moved || tilted || resized || turned;
+}
+bool KSV3_ellipse_geom::update_rigid_cache(bool report_change)
+{
+    const KSV3_g_rigidity before = m_rigidity;
+    m_rigidity = geometry()->frustum()->ellipse_rigid(external());
+    return report_change && m_rigidity != before;
+}
+KSV3_vec_3d KSV3_ellipse_geom::ellipse_centre() const
+{
+    return m_ellipse.centre();
+}
+KSV3_dir_3d KSV3_ellipse_geom::ellipse_axis() const
+{
+    return m_ellipse.direction();
+}
+double KSV3_ellipse_geom::ellipse_major_radius() const
+{
+    return m_ellipse.major_radius();
+}
+double KSV3_ellipse_geom::ellipse_minor_radius() const
+{
+    return m_ellipse.minor_radius();
+}
+KSV3_dir_3d KSV3_ellipse_geom::major_axis_dir() const
+{
+    return m_ellipse.major_axis_dir();
+}
+KSV3_dir_3d KSV3_ellipse_geom::minor_axis_dir() const
+{
+    return m_ellipse.minor_axis_dir();
+}
+KSV3_dir_3d KSV3_ellipse_geom::pcurve_direction() const
+{
+    return ellipse_axis();
+}
+KSV3_vec_3d KSV3_ellipse_geom::pcurve_plane_point() const
+{
+    return ellipse_centre();
+}
+KSV3_g_rigidity KSV3_ellipse_geom::rigid_status() const
+{
+    return m_rigidity;
+}
+KSV3_parametric_type KSV3_ellipse_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    return full_turn(lower, upper);
+}
+bool KSV3_ellipse_geom::periodic() const
+{
+    return true;
+}
+
+KSV3_discontinuity_data* KSV3_cone_geom::my_u_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_cone_geom::my_v_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_torus_geom::my_u_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_torus_geom::my_v_discons() const
+{
+    return m_discontinuities.get();
+}
+KSV3_discontinuity_data* KSV3_ellipse_geom::discons() const
+{
+    return m_discontinuities.get();
 }

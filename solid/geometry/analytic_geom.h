@@ -8,12 +8,22 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geom_cache.h"
 #include "solid/geometry/geometry_axes.h"
 #include "solid/geometry/instance_transform.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
+#include "solid/journal/call_back_enums.h"
+
+#include <memory>
+
+// The empty set of discontinuities of a closed curve or surface of
+// revolution, periodic over a full turn.
+std::unique_ptr<KSV3_discontinuity_data> no_discontinuities(KSV3_geometry* geometry);
 
 class KSV3_point_geom : public KSV3_geom_cache {
 public:
@@ -79,6 +89,10 @@ public:
     KSV3_vec_3d cylinder_centre() const override;
     KSV3_dir_3d cylinder_axis_dir() const override;
     double cylinder_radius() const override;
+    // A frame normal to the axis, made from the axis by the orthogonal-
+    // direction rule: x orthogonal to the axis, y = axis x x.
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
 
 private:
     KSV3_cyl_3d m_cylinder;
@@ -97,8 +111,8 @@ private:
 
 class KSV3_cone_geom : public KSV3_geom_cache {
 public:
-    KSV3_cone_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
-        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    KSV3_cone_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_axes(geometry), m_discontinuities(no_discontinuities(geometry))
     {
     }
     bool update_cache(bool report_change, bool second) override;
@@ -110,17 +124,31 @@ public:
     KSV3_dir_3d x_axis() const override;
     KSV3_dir_3d y_axis() const override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    // The value's own surface, in the cache's frame, always evaluated away
+    // from discontinuities whatever sides are asked; its own limits.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
+    // Both parameters share the one empty set of discontinuities.
+    KSV3_discontinuity_data* my_u_discons() const override;
+    KSV3_discontinuity_data* my_v_discons() const override;
 
 private:
+    // The cone with the cache's reference frame.
+    KSV3_con_3d framed() const;
+
     KSV3_con_3d m_cone;
     KSV3_geometry_axes m_axes;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
 };
 
 // The torus is kept by its spine circle and its minor radius.
 class KSV3_torus_geom : public KSV3_geom_cache {
 public:
-    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host) noexcept
-        : KSV3_geom_cache(geometry, host), m_axes(geometry)
+    KSV3_torus_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_axes(geometry), m_discontinuities(no_discontinuities(geometry))
     {
     }
     bool update_cache(bool report_change, bool second) override;
@@ -132,11 +160,56 @@ public:
     KSV3_dir_3d x_axis() const override;
     KSV3_dir_3d y_axis() const override;
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    // The value's own surface, in the cache's frame, always evaluated away
+    // from discontinuities whatever sides are asked; its own limits.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
+    // Both parameters share the one empty set of discontinuities.
+    KSV3_discontinuity_data* my_u_discons() const override;
+    KSV3_discontinuity_data* my_v_discons() const override;
 
 private:
+    // The torus with the cache's reference frame.
+    KSV3_tor_3d framed() const;
+
     KSV3_cir_3d m_spine;
     double m_minor_radius = 0.0;
     KSV3_geometry_axes m_axes;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
+};
+
+// The ellipse is kept with its plane's normal and both axes, and whether the
+// host lets it change shape.
+class KSV3_ellipse_geom : public KSV3_geom_cache {
+public:
+    KSV3_ellipse_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+        : KSV3_geom_cache(geometry, host), m_discontinuities(no_discontinuities(geometry))
+    {
+    }
+    // Every change condition is evaluated and their union reported.
+    bool update_cache(bool report_change, bool second) override;
+    bool update_rigid_cache(bool report_change) override;
+    KSV3_vec_3d ellipse_centre() const override;
+    KSV3_dir_3d ellipse_axis() const override;
+    double ellipse_major_radius() const override;
+    double ellipse_minor_radius() const override;
+    KSV3_dir_3d major_axis_dir() const override;
+    KSV3_dir_3d minor_axis_dir() const override;
+    // The ellipse's plane.
+    KSV3_dir_3d pcurve_direction() const override;
+    KSV3_vec_3d pcurve_plane_point() const override;
+    KSV3_g_rigidity rigid_status() const override;
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    bool periodic() const override;
+    KSV3_discontinuity_data* discons() const override;
+
+private:
+    KSV3_ell_3d m_ellipse;
+    std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
+    KSV3_g_rigidity m_rigidity = KSV3_GEOMETRY_RIGID;
 };
 
 // A set's cache keeps the host's transform of the set, when the host gives

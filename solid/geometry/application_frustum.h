@@ -70,7 +70,7 @@ public:
     void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
                     double* minor_radius) override;
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
-                      double* major_radius, double* minor_radius);
+                      double* major_radius, double* minor_radius) override;
     KSV3_g_rigidity ellipse_rigid(void* ag) override;
     void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point);
     KSV3_dof dof_of_set(void* ag) override;

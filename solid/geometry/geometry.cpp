@@ -109,6 +109,8 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_cone_geom>(this, host);
     case KSV3_GT_TORUS:
         return std::make_unique<KSV3_torus_geom>(this, host);
+    case KSV3_GT_ELLIPSE:
+        return std::make_unique<KSV3_ellipse_geom>(this, host);
     case KSV3_GT_SET:
         return std::make_unique<KSV3_set_geom>(this, host, m_globals);
     default:

@@ -23,6 +23,14 @@ class KSV3_parameters;
 class KSV3_base_frustum;
 class KSV3_dir_3d;
 class KSV3_geometry_box;
+class KSV3_geo_3d;
+class KSV3_help_point;
+class KSV3_nr_info;
+class KSV3_pla_3d;
+class KSV3_parameters;
+class KSV3_current_accuracy;
+class KSV3_perpendicular_table;
+class KSV3_residual;
 class KSV3_vec_3d;
 enum dimension_type : std::int32_t;
 class KSV3_g_node;
@@ -229,6 +237,167 @@ public:
     // value point, the corners of its radius, or samples of its curve or
     // surface.
     void add_to_box(KSV3_geometry_box& box) const;
+
+    // Coincidence under the two aliases: alias 0 on both sides compares the
+    // directions only; otherwise the values of the kinds the aliases present
+    // are built and the value's own test is asked. Pairs without a test,
+    // and geometries of no type yet, answer false.
+    bool coincident(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                    KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
+    // The same under the resolutions given.
+    bool coincident(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias, double linear,
+                    double angular, KSV3_current_accuracy accuracy) const;
+    // Same kind (with allow_alias a cylinder counts as a line and a sphere as
+    // a point) and the same point, axis and plane; with allow_alias radii
+    // that agree within resabs make them not equivalent.
+    bool equivalent(const KSV3_geometry& other, bool allow_alias) const;
+    // Same type, coincident as a whole and, when directed, aligned.
+    bool identical_and_aligned(const KSV3_geometry& other) const;
+    bool equal_radius(const KSV3_geometry& other, double tolerance) const;
+    // Two axis-like geometries whose axis lines meet.
+    bool centres_intersect(const KSV3_geometry& other) const;
+    // Same control-point count, order, knots and weights.
+    bool spline_can_be_equivalent(const KSV3_geometry& other) const;
+    // Every control point coincident with the other's of the same index; with
+    // a residual every pair is measured.
+    bool cps_are_coi(const KSV3_geometry& other, KSV3_residual* residual) const;
+    bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const;
+
+    // Direction relations of this geometry's direction d1 and the other's d2.
+    // Parallel needs both geometries directed.
+    bool parallel(const KSV3_geometry& other, KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
+    bool parallel(const KSV3_geometry& other, double linear, double angular) const;
+    bool perpendicular(const KSV3_geometry& other, KSV3_current_accuracy accuracy) const;
+    bool perpendicular(const KSV3_geometry& other, double linear, double angular) const;
+    bool aligned(const KSV3_geometry& other) const;
+    bool is_aligned(const KSV3_geometry& other, bool same_sense) const;
+    // 1 when the directions oppose beyond resnor, else 0.
+    int alignment(const KSV3_geometry& other) const;
+    double cos_angle(const KSV3_geometry& other) const;
+    double sin_angle(const KSV3_geometry& other) const;
+    // From class numbers only.
+    bool logically_parallel(const KSV3_geometry& other) const;
+    bool logically_perpendicular(const KSV3_perpendicular_table* table, const KSV3_geometry& other) const;
+    bool logically_aligned(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // -1 when the two alignment signs are set and differ, else 1.
+    int relative_alignment(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The value points of this geometry, g1 and g2 lie on one line.
+    bool colinear(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+    bool coplanar_directions(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+    bool coplanar(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias) const;
+    bool common_plane(KSV3_alias_type alias, const KSV3_geometry& g1, KSV3_alias_type alias1, const KSV3_geometry& g2,
+                      KSV3_alias_type alias2) const;
+    // Which side of g2 g1 lies along this geometry's direction: -1 ahead,
+    // 1 behind, 2 level, 0 when the separation cannot be measured along it.
+    int parallel(const KSV3_geometry& g1, const KSV3_geometry& g2) const;
+
+    // The nearest points of this geometry and other under the aliases, the
+    // value searches told whether both lie in one known plane.
+    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other, KSV3_alias_type alias,
+                    KSV3_alias_type other_alias) const;
+    bool near_point(KSV3_help_point* help_this, KSV3_help_point* help_other, const KSV3_geometry& other,
+                    KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The same for the geometries themselves.
+    bool near_point(KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geometry& other) const;
+    // The point of the geometry, under the alias, nearest to position; the
+    // origin for kinds that do not project.
+    KSV3_vec_3d projected_point(const KSV3_vec_3d& position, KSV3_alias_type alias) const;
+    // The signed distance along the reference's direction from a point of
+    // this geometry to a point of other; -99 for pairs it does not measure.
+    double projected_value(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias,
+                           const KSV3_geometry& reference) const;
+    // The surface normal at the help point; vector, when given, receives the
+    // normal before it is made unit.
+    bool surface_normal(KSV3_help_point* help, KSV3_dir_3d* normal, KSV3_alias_type alias, KSV3_vec_3d* vector) const;
+    // Torus and cone; false for other kinds.
+    bool surface_normal_uv(double u, double v, KSV3_dir_3d* normal) const;
+    bool surface_normal_uv_vector(double u, double v, KSV3_vec_3d* vector) const;
+    bool surface_normal_par(const KSV3_parameters& parameters, KSV3_dir_3d* normal) const;
+    // The value search from help_in against a point value at position,
+    // written into help_out.
+    bool project_point(const KSV3_vec_3d& position, KSV3_help_point* help_in, KSV3_help_point* help_out) const;
+    // A point of each geometry where their distance is stationary, searched
+    // from the starts given (either may be null); with a start missing under
+    // alias 0 the mirror image through the centre geometry is taken when it
+    // is nearer the other point. record, when given, passes the search's
+    // status in and out.
+    bool turning_point(KSV3_help_point* start1, const KSV3_geometry& other, KSV3_help_point* start2,
+                       KSV3_help_point* out1, KSV3_help_point* out2, KSV3_alias_type alias1, KSV3_alias_type alias2,
+                       KSV3_nr_info* record) const;
+    // The curve tangent at the help point of the value under the alias.
+    bool curve_tangent_dir(KSV3_dir_3d* direction, KSV3_help_point* help, KSV3_alias_type alias) const;
+
+    // The angle between the directions (the major axis under alias 4): in
+    // [0, pi] without a third geometry; with one, signed about its direction
+    // into [0, 2 pi), true only when that direction is normal to both.
+    bool measured_angle(const KSV3_geometry& other, double* angle, const KSV3_geometry* third, KSV3_alias_type alias,
+                        KSV3_alias_type other_alias, KSV3_alias_type third_alias) const;
+    // The near-point distance; false (distance 0) for curves and freeform
+    // surfaces other than a planar curve against a plane, and where a
+    // distance does not keep (a line across a plane, planes at an angle).
+    bool measured_distance(const KSV3_geometry& other, double* distance, KSV3_alias_type alias,
+                           KSV3_alias_type other_alias, KSV3_vec_3d* vector) const;
+    bool can_measure_distance(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // The distance between the points, axes and planes that a distance
+    // dimension between the two would act on.
+    bool measured_effective_distance(const KSV3_perpendicular_table* table, const KSV3_geometry& other,
+                                     double* distance) const;
+    bool measured_effective_value(const KSV3_perpendicular_table* table, dimension_type type,
+                                  const KSV3_geometry& other, double* value) const;
+    bool measured_value(dimension_type type, const KSV3_geometry& other, KSV3_alias_type alias,
+                        KSV3_alias_type other_alias, double* value) const;
+    double measured_radius_diff(const KSV3_geometry& other) const;
+    // From this geometry to other, between points and axis lines.
+    KSV3_vec_3d measured_vector(const KSV3_geometry& other) const;
+    // This value point lies behind other's plane by more than resabs.
+    bool below(const KSV3_geometry& other) const;
+    // 1 when other's value point lies behind this geometry's plane.
+    int half_space(const KSV3_geometry& other) const;
+    // Lines and circles that meet; point, when given, receives where.
+    bool intersect(const KSV3_geometry& other) const;
+    bool intersect(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias,
+                   KSV3_vec_3d* point) const;
+    // A stable order for sorting: 1 when this geometry sorts first, -1 when
+    // other does, 0 when neither.
+    int relative_rank(const KSV3_geometry& other) const;
+
+    // Whether the pair may be tangent at all: curves or surfaces, and a line
+    // or plane that can touch a cylinder.
+    bool can_be_tangent(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // Tangent at the near points: normals parallel (two surfaces), tangents
+    // parallel (two curves) or the normal across the tangent.
+    bool tangent(const KSV3_geometry& other, KSV3_alias_type alias, KSV3_alias_type other_alias) const;
+    // Tangent at the turning point found from the two help points.
+    bool tangent(const KSV3_geometry& other, KSV3_help_point* start1, KSV3_help_point* start2, KSV3_alias_type alias,
+                 KSV3_alias_type other_alias) const;
+    // Both as themselves, from their near points; flag is not read.
+    bool tangent(const KSV3_geometry& other, bool flag) const;
+    bool tangent(const KSV3_geometry& other, double linear, double angular) const;
+    // Lines, planes, cylinders and spheres only.
+    bool tangent(const KSV3_geometry& other) const;
+    // The tangent plane at the help point (or the plane itself).
+    bool tangent_plane(KSV3_help_point* help, KSV3_pla_3d* plane, KSV3_alias_type alias) const;
+
+    // Two analytic surfaces already tangent along a curve. When equal_case
+    // is given (side must be then), it receives which radii the touch makes
+    // equal (KSV3_equal_radius_case) and side the side the touch is on.
+    bool surfaces_tangent_at_curve(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                                   int* equal_case, int* side) const;
+    // Configuration grades (-3 singular, 2 best): whether the geometry alone
+    // can hold a set (freeform kinds only when not strict), and how well it
+    // and other fix a position together.
+    bool single_s_index(double* value, bool strict) const;
+    double pair_s_index_value(const KSV3_geometry& other) const;
+    // Whether other is this geometry's mirror image in the plane of
+    // plane_geometry. Without exact, circles, tori, cylinders and spheres
+    // compare their axes, centres and planes only, and cones rigidly.
+    bool symmetric(const KSV3_geometry& other, const KSV3_geometry& plane_geometry, KSV3_alias_type alias, bool exact,
+                   KSV3_residual* residual) const;
+    // Whether the geometry is its own mirror image in the plane.
+    bool self_symmetric(const KSV3_geometry& plane_geometry) const;
+    // The mirror image of the value under the alias; null for kinds without
+    // a value mirror.
+    std::unique_ptr<KSV3_geo_3d> geo_mirror(const KSV3_geometry& plane_geometry, KSV3_alias_type alias) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.

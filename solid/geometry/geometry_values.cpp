@@ -16,6 +16,7 @@
 #include "solid/geometry/internal_point.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sampling_switch.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/dimension_type.h"
@@ -461,6 +462,9 @@ bool KSV3_geometry::parameters_of_point(const KSV3_vec_3d& point, double* u, dou
         return KSV3_con_3d(circle_of(m_globals, *this), std::sin(angle), std::cos(angle))
             .parameters_of_point(m_globals, point, u, v);
     }
+    if (m_type == KSV3_GT_TORUS)
+        return KSV3_tor_3d(circle_of(m_globals, *this), torus_minor_radius())
+            .parameters_of_point(m_globals, point, u, v);
     *u = 0.0;
     *v = 0.0;
     return false;

@@ -2,6 +2,7 @@
 
 #include "solid/freedom/residual.h"
 #include "solid/freedom/temp_resolutions.h"
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/geometry_type.h"
@@ -9,6 +10,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/help_point.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +20,31 @@ const KSV3_ray_3d* line_of(const KSV3_geo_3d& value)
 {
     const KSV3_geometry_type t = value.type();
     return t == KSV3_GT_LINE || t == KSV3_GT_CIRCULAR_PATTERN ? value.ray() : nullptr;
+}
+
+// The point of a circle nearest the plane (point p, unit normal n): where it
+// cuts the plane, else the lowest point on the side of the plane; any point
+// of a circle parallel to the plane. The circle answers its plane questions
+// from the plane's side, so the closed form lives here.
+KSV3_vec_3d circle_point_nearest(KSV3_g3_globals* g, const KSV3_cir_3d& circle, const KSV3_vec_3d& p,
+                                 const KSV3_vec_3d& n)
+{
+    const KSV3_vec_3d c = circle.centre();
+    const KSV3_vec_3d a = circle.direction().vec_3d();
+    const KSV3_vec_3d w = n - a * dot(a, n);
+    const double lw = length(w);
+    const double r = circle.radius();
+    if (lw < g->resnor())
+        return c + orthogonal(g, circle.direction()).vec_3d() * r;
+    const KSV3_vec_3d u = w / lw;
+    const double s = dot(c - p, n); // signed height of the centre
+    if (std::fabs(s) <= r * lw) {
+        // Cutting: the angle from u where the height is zero.
+        const double cosine = -s / (r * lw);
+        const double sine = std::sqrt(std::max(0.0, 1.0 - cosine * cosine));
+        return c + (u * cosine + cross(a, u) * sine) * r;
+    }
+    return s > 0.0 ? c - u * r : c + u * r;
 }
 
 } // namespace
@@ -124,6 +151,11 @@ bool KSV3_pla_3d::near_point(KSV3_g3_globals* g, KSV3_vec_3d* near_this, KSV3_ve
             *near_this = projected_vec(g, line->point());
         }
         return false;
+    }
+    if (other.type() == KSV3_GT_CIRCLE) {
+        *near_other = circle_point_nearest(g, *other.cir(), m_point, m_dir.vec_3d());
+        *near_this = projected_vec(g, *near_other);
+        return true;
     }
     if (other.type() == KSV3_GT_PLANE) {
         const KSV3_pla_3d& plane = *other.pla();

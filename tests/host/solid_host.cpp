@@ -60,6 +60,20 @@ void torus_data(void* ag, double centre[3], double axis[3], double* major_radius
     *minor_radius = g.minor_radius;
     *type = g.minor_radius > g.radius ? KSV3_APPLE_TORUS : KSV3_WHOLE_TORUS;
 }
+void ellipse_data(void* ag, double centre[3], double major_axis[3], double minor_axis[3], double* major_radius,
+                  double* minor_radius)
+{
+    const solid_geometry& g = seen("ellipse_data", ag);
+    put(g.point, centre);
+    put(g.major_axis, major_axis);
+    const auto& n = g.direction;
+    const auto& x = g.major_axis;
+    minor_axis[0] = n[1] * x[2] - n[2] * x[1];
+    minor_axis[1] = n[2] * x[0] - n[0] * x[2];
+    minor_axis[2] = n[0] * x[1] - n[1] * x[0];
+    *major_radius = g.radius;
+    *minor_radius = g.minor_radius;
+}
 void transform(double t[16], void* ag)
 {
     solid_geometry& g = seen("transform", ag);
@@ -211,6 +225,14 @@ solid_geometry* solid_host::add_torus(std::array<double, 3> c, std::array<double
     return add({this, KSV3_TORUS, c, axis, major_radius, minor_radius});
 }
 
+solid_geometry* solid_host::add_ellipse(std::array<double, 3> c, std::array<double, 3> normal,
+                                        std::array<double, 3> major_axis, double a, double b)
+{
+    solid_geometry* g = add({this, KSV3_ELLIPSE, c, normal, a, b});
+    g->major_axis = major_axis;
+    return g;
+}
+
 KSV3_frustum_functions solid_host::geometry_functions()
 {
     KSV3_frustum_functions f{};
@@ -230,6 +252,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.sphere_radius = &radius_of;
     f.cone_data = &cone_data;
     f.torus_data = &torus_data;
+    f.ellipse_data = &ellipse_data;
     f.transform = &transform;
     f.set_radius = &set_radius;
     f.set_minor_radius = &set_minor_radius;

@@ -1,6 +1,6 @@
 #pragma once
 // The reference host of the 3D solver: it owns points, lines, planes,
-// circles, cylinders, cones, spheres and tori, each with a transform, and
+// circles, cylinders, cones, spheres, tori and ellipses, each with a transform, and
 // answers every geometry call-back of KSV3_frustum_functions for the kinds
 // it stores. Each geometry's application pointer is its solid_geometry; the
 // host logs every call-back it receives with the application pointer it saw.
@@ -30,6 +30,7 @@ struct solid_geometry {
     bool instance_given = false;
     std::array<double, 16> instance{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     KSV3_dof dof = KSV3_DOF_GEOMETRIES_ONLY;
+    std::array<double, 3> major_axis{1, 0, 0}; // of an ellipse, whose normal is direction
 };
 
 // A dimension or constraint the host places between geometries.
@@ -59,6 +60,10 @@ public:
     solid_geometry* add_cylinder(std::array<double, 3> p, std::array<double, 3> axis, double radius);
     solid_geometry* add_cone(std::array<double, 3> c, std::array<double, 3> axis, double radius, double half_angle);
     solid_geometry* add_sphere(std::array<double, 3> c, double radius);
+    // An ellipse about c in the plane normal to normal, its major axis
+    // along major_axis (which should lie in that plane), radii a >= b.
+    solid_geometry* add_ellipse(std::array<double, 3> c, std::array<double, 3> normal, std::array<double, 3> major_axis,
+                                double a, double b);
     solid_geometry* add_set();
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);

@@ -1,9 +1,11 @@
 #include "solid/geometry/analytic_geom.h"
 
+#include "expect_vec.h"
 #include "geometry_host_fixture.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/g_node.h"
 
 #include <cmath>
@@ -33,6 +35,7 @@ TEST_F(caches_fixture, EachAnalyticKindHasItsCache)
         {host.add_cone({0, 0, 0}, {1, 0, 0}, 1, 0.5), KSV3_GT_CONE, typeid(KSV3_cone_geom)},
         {host.add_torus({0, 0, 0}, {1, 0, 0}, 3, 1), KSV3_GT_TORUS, typeid(KSV3_torus_geom)},
         {host.add_set(), KSV3_GT_SET, typeid(KSV3_set_geom)},
+        {host.add_ellipse({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 3, 1), KSV3_GT_ELLIPSE, typeid(KSV3_ellipse_geom)},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.type);
@@ -153,6 +156,79 @@ TEST_F(caches_fixture, AxesFollowTheAxis)
     EXPECT_NEAR(x2.x, moved_x.x, 1e-12);
     EXPECT_NEAR(x2.y, moved_x.y, 1e-12);
     EXPECT_NEAR(x2.z, moved_x.z, 1e-12);
+}
+
+// A cylinder answers a right-handed orthonormal frame about its axis, and
+// the frame turns with the geometry.
+TEST_F(caches_fixture, CylinderFrameIsNormalToItsAxis)
+{
+    for (const KSV3_vec_3d& axis : {KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(1, 2, -2) / 3.0}) {
+        SCOPED_TRACE(axis.x);
+        auto g = on(host.add_cylinder({1, 2, 3}, {axis.x, axis.y, axis.z}, 2), KSV3_GT_CYLINDER);
+        const KSV3_vec_3d x = g->x_axis().vec_3d();
+        const KSV3_vec_3d y = g->y_axis().vec_3d();
+        EXPECT_NEAR(dot(x, x), 1.0, 1e-15);
+        EXPECT_NEAR(dot(y, y), 1.0, 1e-15);
+        EXPECT_NEAR(dot(x, y), 0.0, 1e-15);
+        EXPECT_NEAR(dot(x, axis), 0.0, 1e-15);
+        // x cross y is the axis itself, not its opposite.
+        EXPECT_NEAR(dot(cross(x, y), axis), 1.0, 1e-15);
+    }
+    // A quarter turn about the z axis carries the frame with it.
+    auto g = on(host.add_cylinder({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CYLINDER);
+    const KSV3_vec_3d x0 = g->x_axis().vec_3d();
+    KSV3_transform_3d turn;
+    turn.set_rotation(&globals, KSV3_vec_3d(0), x_dir(), y_dir());
+    g->set_transform(turn);
+    const KSV3_vec_3d x1 = g->x_axis().vec_3d();
+    EXPECT_NEAR(x1.x, -x0.y, 1e-15);
+    EXPECT_NEAR(x1.y, x0.x, 1e-15);
+}
+
+// The ellipse cache keeps the host's frame and radii; a turn of the major
+// axis alone, far below the linear accuracy, is a change.
+TEST_F(caches_fixture, EllipseCache)
+{
+    host::solid_geometry* h = host.add_ellipse({1, 2, 3}, {0, 0, 2}, {0, 1, 0}, 3, 1);
+    auto g = on(h, KSV3_GT_ELLIPSE);
+    test_support::expect_vec(g->ellipse_centre(), {1, 2, 3});
+    test_support::expect_vec(g->ellipse_axis().vec_3d(), {0, 0, 1});
+    test_support::expect_vec(g->major_axis_dir().vec_3d(), {0, 1, 0});
+    test_support::expect_vec(g->minor_axis_dir().vec_3d(), {-1, 0, 0}); // normal x major
+    EXPECT_EQ(g->ellipse_major_radius(), 3.0);
+    EXPECT_EQ(g->ellipse_minor_radius(), 1.0);
+    test_support::expect_vec(g->cache()->pcurve_direction().vec_3d(), {0, 0, 1});
+    test_support::expect_vec(g->cache()->pcurve_plane_point(), {1, 2, 3});
+    double lower = -1;
+    double upper = -1;
+    EXPECT_EQ(g->cache()->parametric_curve_limits(&lower, &upper), KSV3_PARAMETRIC_PERIODIC);
+    EXPECT_NEAR(upper - lower, 2 * pi, 1e-15);
+    EXPECT_TRUE(g->cache()->periodic());
+
+    EXPECT_FALSE(g->cache()->update_cache(true, false));
+    h->minor_radius += 1e-13; // below the linear accuracy
+    EXPECT_FALSE(g->cache()->update_cache(true, false));
+    h->major_axis = {1e-12, 1, 0};
+    EXPECT_TRUE(g->cache()->update_cache(true, false));
+    EXPECT_FALSE(g->cache()->update_cache(true, false));
+    h->radius = 3.1;
+    EXPECT_TRUE(g->cache()->update_cache(true, false));
+
+    // No discontinuities on a closed curve; the cone and torus answer one
+    // empty set for both parameters.
+    ASSERT_NE(g->cache()->discons(), nullptr);
+    EXPECT_EQ(g->cache()->discons()->count(), 0);
+    auto torus = on(host.add_torus({0, 0, 0}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS);
+    ASSERT_NE(torus->cache()->my_u_discons(), nullptr);
+    EXPECT_EQ(torus->cache()->my_u_discons(), torus->cache()->my_v_discons());
+    EXPECT_EQ(torus->cache()->my_u_discons()->type(), KSV3_PARAMETRIC_PERIODIC);
+    auto cone = on(host.add_cone({0, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE);
+    ASSERT_NE(cone->cache()->my_v_discons(), nullptr);
+    EXPECT_EQ(cone->cache()->my_v_discons()->count(), 0);
+
+    // Rigid until the host says otherwise (its default answer).
+    EXPECT_EQ(g->cache()->rigid_status(), KSV3_GEOMETRY_RIGID);
+    EXPECT_FALSE(g->cache()->update_rigid_cache(true));
 }
 
 // The set's cache keeps the host's transform of the set; a change of it, or

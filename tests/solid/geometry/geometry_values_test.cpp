@@ -276,6 +276,19 @@ TEST_F(values_fixture, ParameterOfAPointOnACircle)
     EXPECT_EQ(u, 0.0);
     EXPECT_EQ(v, 0.0);
 
+    // A torus point at tube angle u and spine angle v about the torus's own
+    // frame: centre + (R + r cos u)(cos v x + sin v y) - r sin u axis.
+    auto torus = on(host.add_torus({1, 2, 3}, {0, 0, 1}, 3, 1), KSV3_GT_TORUS);
+    const KSV3_vec_3d x = torus->x_axis().vec_3d();
+    const KSV3_vec_3d ty = torus->y_axis().vec_3d();
+    const double tu = 2.0;
+    const double tv = 1.0;
+    const KSV3_vec_3d p = KSV3_vec_3d(1, 2, 3) + (3 + std::cos(tu)) * (std::cos(tv) * x + std::sin(tv) * ty) -
+                          std::sin(tu) * KSV3_vec_3d(0, 0, 1);
+    EXPECT_TRUE(torus->parameters_of_point(p, &u, &v));
+    EXPECT_NEAR(u, tu, 1e-12);
+    EXPECT_NEAR(v, tv, 1e-12);
+
     // A periodic curve has no bound, even at its parameter 0.
     EXPECT_FALSE(circle->parameter_at_bound(&globals, 0.0));
 }

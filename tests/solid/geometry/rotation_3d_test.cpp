@@ -72,6 +72,26 @@ TEST_F(rotation_3d_test, axis_and_angle_turn_clockwise_seen_from_the_tip)
     EXPECT_EQ((quarter * KSV3_dir_3d(dir(1, 0, 0), 4, 9)).par_class(), -1);
 }
 
+// The axis-and-angle form turns by the right-hand rule about the negated
+// axis: passing the negated sine gives the right-handed turn about the axis
+// itself (Rodrigues: v cos a + (n x v) sin a + n (n . v)(1 - cos a)).
+TEST_F(rotation_3d_test, negated_sine_turns_right_handed_about_the_axis)
+{
+    const KSV3_vec_3d n = KSV3_vec_3d(2, -1, 2) / 3.0;
+    const KSV3_vec_3d v(0.3, 1.7, -0.4);
+    for (const double a : {0.7, 2.5, -1.2}) {
+        SCOPED_TRACE(a);
+        const KSV3_vec_3d nxv(n.y * v.z - n.z * v.y, n.z * v.x - n.x * v.z, n.x * v.y - n.y * v.x);
+        const double nv = n.x * v.x + n.y * v.y + n.z * v.z;
+        const KSV3_vec_3d right = v * std::cos(a) + nxv * std::sin(a) + n * (nv * (1 - std::cos(a)));
+        const KSV3_vec_3d left = v * std::cos(a) - nxv * std::sin(a) + n * (nv * (1 - std::cos(a)));
+        KSV3_rotation_3d r;
+        r.set_rotation(res, dir(n.x, n.y, n.z), -std::sin(a), std::cos(a));
+        expect_vec(r * v, right, tight);
+        expect_vec(about(dir(n.x, n.y, n.z), a) * v, left, tight);
+    }
+}
+
 TEST_F(rotation_3d_test, components_give_back_axis_and_angle)
 {
     struct row {
