@@ -256,8 +256,6 @@ public:
     bool equal_radius(const KSV3_geometry& other, double tolerance) const;
     // Two axis-like geometries whose axis lines meet.
     bool centres_intersect(const KSV3_geometry& other) const;
-    // Same control-point count, order, knots and weights.
-    bool spline_can_be_equivalent(const KSV3_geometry& other) const;
     // Every control point coincident with the other's of the same index; with
     // a residual every pair is measured.
     bool cps_are_coi(const KSV3_geometry& other, KSV3_residual* residual) const;

@@ -399,21 +399,6 @@ bool KSV3_geometry::centres_intersect(const KSV3_geometry& other) const
     return line_value(*this).distance_to_ray(m_globals, line_value(other)) < m_globals->resabs();
 }
 
-bool KSV3_geometry::spline_can_be_equivalent(const KSV3_geometry& other) const
-{
-    const KSV3_i_geom_data& a = *m_cache;
-    const KSV3_i_geom_data& b = *other.m_cache;
-    if (a.n_points() != b.n_points() || a.my_order() != b.my_order() || a.n_knots() != b.n_knots())
-        return false;
-    for (int i = 0; i < a.n_knots(); ++i)
-        if (a.my_knot(i) != b.my_knot(i))
-            return false;
-    for (int i = 0; i < a.n_points(); ++i)
-        if (a.my_weight(i) != b.my_weight(i))
-            return false;
-    return true;
-}
-
 bool KSV3_geometry::cps_are_coi(const KSV3_geometry& other, KSV3_residual* residual) const
 {
     const int n = m_cache->n_points();

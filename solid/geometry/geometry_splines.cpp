@@ -140,7 +140,7 @@ bool KSV3_geometry::find_pcurve_parameter(dimension_type type, const KSV3_geomet
     for (double end : {lower, upper}) {
         KSV3_vec_3d p;
         parametric_curve_evaluator(end, &p, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, true, true);
-        if (coincident(p, m_globals, point, KSV3_current_accuracy(), nullptr)) {
+        if (::coincident(p, m_globals, point, KSV3_current_accuracy(), nullptr)) {
             *t = end;
             return true;
         }
