@@ -617,17 +617,8 @@ public:
     // for kinds that present no circle, cylinder or sphere.
     double circle_root_radius(KSV3_alias_type alias) const;
 
-    // Measures between two geometries, each seen under its alias
-    // (geometry_measures.cpp). The angle from this direction to other's:
-    // about axis's direction in [0, 2pi) when an axis is given, else the
-    // plain angle in [0, pi]; false when either has no direction.
-    bool measured_angle(const KSV3_geometry& other, double* angle, const KSV3_geometry* axis, KSV3_alias_type alias,
-                        KSV3_alias_type other_alias) const;
-    // The distance between the two; false for a pair without a closed form.
-    bool measured_distance(const KSV3_geometry& other, double* distance, KSV3_alias_type alias,
-                           KSV3_alias_type other_alias) const;
     // The nearest point to point of the geometry seen under alias; false for
-    // a kind without a closed form.
+    // a kind that does not project.
     bool projected_point(const KSV3_vec_3d& point, KSV3_alias_type alias, KSV3_vec_3d* projection) const;
 
     bool point_like() const noexcept { return (m_type_bp & KSV3_BP_POINT_LIKE) != 0; }

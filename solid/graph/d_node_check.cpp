@@ -192,7 +192,7 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
     double tolerance = resabs;
     if (effective == ANGLE) {
         double measured = 0.0;
-        if (!GA.measured_angle(GB, &measured, nullptr, alias_a, alias_o))
+        if (!GA.measured_angle(GB, &measured, nullptr, alias_a, alias_o, KSV3_ALIAS_SELF))
             return 2;
         if (m_type == PARALLEL) {
             const KSV3_alignment wanted = alignment();

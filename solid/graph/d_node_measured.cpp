@@ -21,10 +21,10 @@ bool KSV3_d_node::measured_value(double* value, const KSV3_g_node* a, const KSV3
     const KSV3_alias_type alias_a = to_alias_type(a == gact() || a == gorig_a() ? bgact() : bgoth());
     const KSV3_alias_type alias_o = to_alias_type(o == goth() || o == gorig_o() ? bgoth() : bgact());
     if (an_angle())
-        return ga.measured_angle(go, value, nullptr, alias_a, alias_o);
+        return ga.measured_angle(go, value, nullptr, alias_a, alias_o, KSV3_ALIAS_SELF);
     const KSV3_dimension_data* data = dimension_data();
     if (data == nullptr)
-        return ga.measured_distance(go, value, KSV3_ALIAS_WHOLE, KSV3_ALIAS_WHOLE);
+        return ga.measured_distance(go, value, KSV3_ALIAS_WHOLE, KSV3_ALIAS_WHOLE, nullptr);
     return data->measured_effective_distance(value, &ga, &go, alias_a, alias_o);
 }
 

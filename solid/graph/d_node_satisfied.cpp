@@ -54,7 +54,7 @@ bool KSV3_d_node::satisfied(bool /*use_value*/, KSV3_residual* residual)
 
     if (m_type == ANGLE) {
         double measured = 0.0;
-        if (!ga.measured_angle(go, &measured, nullptr, alias_a, alias_o))
+        if (!ga.measured_angle(go, &measured, nullptr, alias_a, alias_o, KSV3_ALIAS_SELF))
             return false;
         const double required = std::fabs(KSV3_map_into_range(desired_value(measured), -pi, pi));
         add_angular(residual, std::fabs(measured - required));
@@ -73,7 +73,7 @@ bool KSV3_d_node::satisfied(bool /*use_value*/, KSV3_residual* residual)
     // Direction conditions, alone for a parallel or a perpendicular node.
     if (m_type == PARALLEL || implies_parallel()) {
         double angle = 0.0;
-        if (!ga.measured_angle(go, &angle, nullptr, alias_a, alias_o))
+        if (!ga.measured_angle(go, &angle, nullptr, alias_a, alias_o, KSV3_ALIAS_SELF))
             return false;
         angle = KSV3_map_into_range(angle, -pi / 2, 3 * pi / 2);
         double target = 0.0;
@@ -95,7 +95,7 @@ bool KSV3_d_node::satisfied(bool /*use_value*/, KSV3_residual* residual)
             return true;
     } else if (m_type == PERPENDICULAR || implies_perpendicular()) {
         double angle = 0.0;
-        if (!ga.measured_angle(go, &angle, nullptr, alias_a, alias_o))
+        if (!ga.measured_angle(go, &angle, nullptr, alias_a, alias_o, KSV3_ALIAS_SELF))
             return false;
         const double error = std::fabs(pi / 2 - angle);
         add_angular(residual, error);

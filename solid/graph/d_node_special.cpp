@@ -206,7 +206,7 @@ KSV3_accuracy KSV3_d_node::check_implicit_constraint() const
     const KSV3_g_node* o = goth();
     double angle = 0.0;
     if (a == nullptr || o == nullptr || a->geometry() == nullptr || o->geometry() == nullptr ||
-        !a->geometry()->measured_angle(*o->geometry(), &angle, nullptr, to_alias_type(a), to_alias_type(o)))
+        !a->geometry()->measured_angle(*o->geometry(), &angle, nullptr, to_alias_type(a), to_alias_type(o), KSV3_ALIAS_SELF))
         return 2;
     // The difference itself is folded into [-pi/2, pi/2): folding angle and
     // target apart would put a perpendicular target on the fold, where an

@@ -123,5 +123,5 @@ bool KSV3_dimension_data::measured_effective_distance(double* value, const KSV3_
                                                       KSV3_alias_type alias1, KSV3_alias_type alias2) const
 {
     // Data without help points measures the geometries themselves.
-    return g1->measured_distance(*g2, value, alias1, alias2);
+    return g1->measured_distance(*g2, value, alias1, alias2, nullptr);
 }
