@@ -16,6 +16,7 @@
 
 class KSV3_dir_3d;
 class KSV3_discontinuity_data;
+class KSV3_geometry;
 class KSV3_transform_3d;
 class KSV3_transmit_graph;
 class KSV3_idimension_system;
@@ -138,6 +139,19 @@ public:
     // the first derivative, the second derivative, a line of one blank).
     void write_sample(double parameter, const KSV3_vec_3d& point, const KSV3_vec_3d& first,
                       const KSV3_vec_3d& second);
+    // The sample of a curve or sweep/spin profile at a parameter.
+    void write_sample(const KSV3_geometry* geometry, double parameter);
+    // Both sides of discontinuity index, upper side first, after checking,
+    // when data checking is on, that the sides meet with parallel tangents
+    // and really differ.
+    void write_sample(const KSV3_geometry* geometry, std::int32_t index);
+    // False after warning that the segment from start to end mixes zero and
+    // non-zero curvature. swapped stays true only while the curvatures at the
+    // segment's ends match only with their sides exchanged.
+    bool check_segment(const KSV3_geometry* geometry, double start, double middle, double end, bool& swapped);
+    // Compares the host's derivatives at the parameter with finite
+    // differences; a disagreement is written into this file.
+    void check_derivative(const KSV3_geometry* geometry, double parameter);
     // The ends of the segments between lower and upper: lower and upper
     // themselves unless a discontinuity lies there, and every discontinuity.
     static void determine_curve_segment_bounds(double lower, double upper, const KSV3_discontinuity_data* discontinuities,
@@ -166,6 +180,7 @@ private:
     void write_line(const char* keyword, const std::string& value, const char* end);
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
+    bool data_checking_on() const;
 
     KSV3_ksv_globals* m_globals;             // resolutions and journaller of the system
     KSV3_transmit_graph* m_graph;            // the graph written
