@@ -245,16 +245,47 @@ private:
     KSV3_vec_3d m_normal;
 };
 
-// The chord normal to the surface tangents and the curve tangent across the
-// surface normal; unknowns u, v and the curve's t.
-class KSV3_sur_pc_tp_data : public KSV3_nr3_data {
+// Unknowns u and v on a surface and t along a curve: the ranges, the
+// convergence tests and the step shortening that the searches of a surface
+// against a curve share.
+template <class Curve> class surface_curve_data : public KSV3_nr3_data {
 public:
-    KSV3_sur_pc_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_sur_3d& surface, const KSV3_geo_3d& curve)
+    surface_curve_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_sur_3d& surface, const Curve& curve)
         : KSV3_nr3_data(g, info), m_surface(surface), m_curve(curve), m_size(model_size(g, surface, &curve, nullptr))
     {
         set_surface_ranges(surface, &parameter[0], &parameter[1]);
         set_curve_range(curve, &parameter[2]);
     }
+    bool converged(const vector& r) const override
+    {
+        const double v[3] = {r[0], r[1], r[2]};
+        return all_below(v, 3, floating_point_limit);
+    }
+    bool acceptable(const vector& r) const override
+    {
+        const double v[3] = {r[0], r[1], r[2]};
+        return all_below(v, 3, globals()->resnor());
+    }
+    // The nearer of the surface's and the curve's discontinuities.
+    double step_factor(const vector& x, const vector& step) const override
+    {
+        return std::min(
+            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
+            m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
+                                           nullptr));
+    }
+
+protected:
+    const KSV3_sur_3d& m_surface;
+    const Curve& m_curve;
+    double m_size;
+};
+
+// The chord normal to the surface tangents and the curve tangent across the
+// surface normal; unknowns u, v and the curve's t.
+class KSV3_sur_pc_tp_data : public surface_curve_data<KSV3_geo_3d> {
+public:
+    using surface_curve_data::surface_curve_data;
     bool evaluate(vector& r, matrix& jacobian, const vector& x) override
     {
         surface_frame f;
@@ -284,42 +315,14 @@ public:
         jacobian(2, 2) = dot(f.n.vec_3d(), tangent_first);
         return true;
     }
-    bool converged(const vector& r) const override
-    {
-        const double v[3] = {r[0], r[1], r[2]};
-        return all_below(v, 3, floating_point_limit);
-    }
-    bool acceptable(const vector& r) const override
-    {
-        const double v[3] = {r[0], r[1], r[2]};
-        return all_below(v, 3, globals()->resnor());
-    }
-    // The nearer of the surface's and the curve's discontinuities.
-    double step_factor(const vector& x, const vector& step) const override
-    {
-        return std::min(
-            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
-            m_curve.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
-                                           nullptr));
-    }
-
-private:
-    const KSV3_sur_3d& m_surface;
-    const KSV3_geo_3d& m_curve;
-    double m_size;
 };
 
 // A turning point between a surface (u, v) and a sweep (s): the surface
 // tangents across the sweep normal N, and the chord across the in-surface
 // direction M = unit(N x D), scaled by the size of the pair's box.
-class KSV3_sur_swp_tp_data : public KSV3_nr3_data {
+class KSV3_sur_swp_tp_data : public surface_curve_data<KSV3_swp_3d> {
 public:
-    KSV3_sur_swp_tp_data(KSV3_g3_globals* g, KSV3_nr_info* info, const KSV3_sur_3d& surface, const KSV3_swp_3d& sweep)
-        : KSV3_nr3_data(g, info), m_surface(surface), m_sweep(sweep), m_size(model_size(g, surface, &sweep, nullptr))
-    {
-        set_surface_ranges(surface, &parameter[0], &parameter[1]);
-        set_curve_range(sweep, &parameter[2]);
-    }
+    using surface_curve_data::surface_curve_data;
     bool evaluate(vector& r, matrix& jacobian, const vector& x) override
     {
         surface_frame f;
@@ -328,10 +331,10 @@ public:
             return false;
         KSV3_vec_3d w, w1, turn;
         KSV3_dir_3d tangent;
-        const KSV3_dir_3d& direction = *m_sweep.dir();
-        m_sweep.profile_derivatives(globals(), x[2], &w, &w1, nullptr, nullptr, nullptr,
+        const KSV3_dir_3d& direction = *m_curve.dir();
+        m_curve.profile_derivatives(globals(), x[2], &w, &w1, nullptr, nullptr, nullptr,
                                     static_cast<KSV3_discontinuity_side>(parameter[2].side));
-        m_sweep.profile_derivatives(globals(), x[2], nullptr, nullptr, nullptr, &tangent, &turn,
+        m_curve.profile_derivatives(globals(), x[2], nullptr, nullptr, nullptr, &tangent, &turn,
                                     static_cast<KSV3_discontinuity_side>(parameter[2].side));
         if (tangent.parallel(globals(), direction, KSV3_current_accuracy(), nullptr, 0.0))
             return false;
@@ -359,28 +362,6 @@ public:
         jacobian(2, 2) = (dot(chord, dm) - dot(m.vec_3d(), w1)) / m_size;
         return true;
     }
-    bool converged(const vector& r) const override
-    {
-        const double v[3] = {r[0], r[1], r[2]};
-        return all_below(v, 3, floating_point_limit);
-    }
-    bool acceptable(const vector& r) const override
-    {
-        const double v[3] = {r[0], r[1], r[2]};
-        return all_below(v, 3, globals()->resnor());
-    }
-    double step_factor(const vector& x, const vector& step) const override
-    {
-        return std::min(
-            surface_step_factor(m_surface, x[0], x[1], step[0], step[1], parameter[0].side, parameter[1].side),
-            m_sweep.parametric_step_factor(x[2], step[2], static_cast<KSV3_discontinuity_side>(parameter[2].side),
-                                           nullptr));
-    }
-
-private:
-    const KSV3_sur_3d& m_surface;
-    const KSV3_swp_3d& m_sweep;
-    double m_size;
 };
 
 // The chord normal to A's tangents and B's tangents across A's normal;
