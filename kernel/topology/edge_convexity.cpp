@@ -138,8 +138,8 @@ TPX_edge::QV_convexity TPX_edge::convexity(const QV_vec3* point, QV_vec3* normal
             QV_vec3 placed = along[0];
             if (placement)
                 placement->apply(placed);
-            QV_vec3 sight;
-            if (view->direction_to_eye(placed, sight)) {
+            QV_vec3 sight = view->direction;
+            if (!view->perspective || view->direction_to_eye(placed, sight)) {
                 if (placement)
                     placement->apply_inverse_rotation(sight);
                 if (!sight.normalise())

@@ -2,6 +2,7 @@
 // with the top face in z = 0 (material below) and the side face in y = 0
 // (material at y > 0), so that the block lies in y >= 0, z <= 0.
 
+#include "kernel/foundation/view.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/topology/edge.h"
@@ -9,6 +10,7 @@
 #include "kernel/topology/sarc.h"
 #include "tests/kernel/geometry/geometry_test_world.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -114,6 +116,17 @@ TEST_F(edge_convexity, outputs_and_a_point_on_the_edge)
     EXPECT_EQ(edge->convexity(&point, &n1, &n2, &t), TPX_edge::QV_CONVEXITY_CONVEX);
     EXPECT_NEAR((n1 - QV_vec3(0, 0, 1)).length(), 0.0, 1e-12);
     EXPECT_NEAR((n2 - QV_vec3(0, -1, 0)).length(), 0.0, 1e-12); // the material normal
+    EXPECT_NEAR((t - QV_vec3(1, 0, 0)).length(), 0.0, 1e-12);
+
+    // Seen obliquely, the tangent is taken across the line of sight.
+    QV_view view(world->res);
+    view.set_view(QV_vec3(1, 0, 1), false);
+    EXPECT_EQ(edge->convexity(nullptr, nullptr, nullptr, &t, &view), TPX_edge::QV_CONVEXITY_CONVEX);
+    const double r = 1.0 / std::sqrt(2.0);
+    EXPECT_NEAR((t - QV_vec3(r, 0, -r)).length(), 0.0, 1e-12);
+    // Seen along the edge, the tangent stays as it is.
+    view.set_view(QV_vec3(1, 0, 0), false);
+    edge->convexity(nullptr, nullptr, nullptr, &t, &view);
     EXPECT_NEAR((t - QV_vec3(1, 0, 0)).length(), 0.0, 1e-12);
 }
 
