@@ -17,6 +17,7 @@ class QV_ellipse;
 class QV_helix;
 class QV_sil;
 class QV_track;
+class QV_view;
 class TPX_sarc;
 class TPX_fin;
 class TPX_prop;
@@ -100,9 +101,29 @@ public:
     int is_smooth() const { return original_edge()->field(9, 2); }
     void set_smooth(int value) { original_edge()->set_field(9, 2, value); }
 
+    // How the two faces of the edge meet.
+    enum QV_convexity : int {
+        QV_CONVEXITY_CONVEX = 0,
+        QV_CONVEXITY_CONCAVE = 1,
+        QV_CONVEXITY_UNKNOWN = 2,
+        QV_CONVEXITY_MIXED = 3
+    };
+    // At the given point on the edge (placed in the world), else at three
+    // interior samples; the face normals and the tangent of the last sample
+    // are filled when asked for. With a view, the tangent is taken across
+    // the line of sight.
+    QV_convexity convexity(const QV_vec3* point = nullptr, QV_vec3* normal1 = nullptr, QV_vec3* normal2 = nullptr,
+                           QV_vec3* tangent = nullptr, const QV_view* view = nullptr) const;
+    virtual QV_convexity get_convexity(const QV_vec3* point = nullptr);
+    virtual QV_convexity get_cached_convexity() { return convexity(); }
+    bool convex_convexity(const QV_vec3* point = nullptr) { return get_convexity(point) == QV_CONVEXITY_CONVEX; }
+    bool concave_convexity(const QV_vec3* point = nullptr) { return get_convexity(point) == QV_CONVEXITY_CONCAVE; }
+    virtual bool is_convexity_cached() const { return false; }
+    virtual void cache_convexity(QV_convexity) {}
+    // The fins of the edge's ring, from the first fin; answers the count.
+    int get_fins(QV_typed_stack<TPX_fin>* fins) const;
+
     virtual bool concave() const { return false; }
-    bool is_convexity_cached() const { return false; }
-    void cache_convexity() {}
 
     // Simplification: the kind the edge had before.
     bool is_simplified() const override { return m_simplification != nullptr; }
@@ -203,18 +224,21 @@ public:
     TPX_primitive_type identify() const override { return TPX_LINEAR_EDGE; }
     bool am_i_a(int kind) const override { return kind == TPX_LINEAR_EDGE || TPX_edge::am_i_a(kind); }
     QV_line* line() const;
-    bool is_convexity_cached() const { return m_convexity_cached; }
-    // The convexity (0 convex, 1 concave) is cached from now on.
-    void set_convexity_cached(int convexity)
+    // Computed once, at the mid point, when both faces are analytic.
+    QV_convexity get_convexity(const QV_vec3* point = nullptr) override;
+    QV_convexity get_cached_convexity() override { return m_convexity; }
+    bool is_convexity_cached() const override { return m_convexity_cached; }
+    // The convexity is cached from now on; nothing clears it.
+    void cache_convexity(QV_convexity convexity) override
     {
         m_convexity_cached = true;
         m_convexity = convexity;
     }
-    int get_cached_convexity() const { return m_convexity; }
+    void set_convexity_cached(QV_convexity convexity) { cache_convexity(convexity); }
 
 private:
     bool m_convexity_cached = false;
-    int m_convexity = 0;
+    QV_convexity m_convexity = QV_CONVEXITY_UNKNOWN;
 };
 
 // An edge along a circle.

@@ -74,6 +74,10 @@ public:
     int get_tolerance_type() const { return field(4, 4); }
     void set_tolerance_type(int value) { set_field(4, 4, value); }
     int get_sense() const { return field(8, 4); }
+    // +1 when the material normal is the surface normal, -1 when opposite,
+    // 0 when unknown; from the stored sense (2 same, 3 opposite), turned
+    // round when a reflection flips the face.
+    int sense() const;
     void set_sense(int value) { set_field(8, 4, value); }
     bool is_tolerant_geometry_set() const { return field(12, 1) != 0; }
     void set_tolerant_geometry_set(bool on) { set_field(12, 1, on ? 1 : 0); }
