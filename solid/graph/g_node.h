@@ -46,6 +46,20 @@ enum KSV3_parallel_aligned : std::int32_t {
     KSV3_PA_ANTI_ALIGNED = 3
 };
 
+// A placement's result graded into the node's computation status.
+struct KSV3_placement_grade {
+    std::int32_t status = 0;
+    // The analytic placement cannot serve: the status must come from
+    // numerical placement instead.
+    bool numerical = false;
+    // An analytic placement succeeded (counted in the solve signature).
+    bool analytic = false;
+};
+
+// What follows one placement pass: the next step, the end of the
+// computation, or one more pass without stepping.
+enum class KSV3_placement_pass_end { next_pass, finished, unstepped_retry };
+
 class KSV3_g_node : public KSV3_basic_g_node {
 public:
     // A node on list standing for geometry; the node owns the geometry and
@@ -388,6 +402,21 @@ public:
     // The freedom measured by type here in the same class as the other
     // node's freedom measured by other_type.
     bool equal_internal_freedom(dimension_type type, const KSV3_g_node& other, dimension_type other_type) const;
+
+    // --- placing from bonds
+    // Grades placement result r by the weakest support of the loaded bonds:
+    // a success from a support below 2 counts 4, from 2 or 3 counts 3; a
+    // failure maps to -1, -2 or -3 (-3 for an inconsistency when a bond's
+    // neighbour has status 3), or asks for numerical placement: always for
+    // a configuration not handled (-4), for a degenerate one (-5, -6) only
+    // when rescue_allowed (the node has internal freedoms and no hr links).
+    static KSV3_placement_grade grade_placement(std::int32_t r, KSV3_compute_accuracy worst_support,
+                                                bool other_status_3, bool rescue_allowed) noexcept;
+    // After pass k of steps (k = steps is the extra unstepped pass): earlier
+    // passes never end the computation; the last one ends it on success or
+    // without stepping, else asks for one unstepped retry; the retry ends it.
+    static KSV3_placement_pass_end placement_pass_end(std::int32_t k, std::int32_t steps, bool stepping,
+                                                      std::int32_t r) noexcept;
 
 protected:
     // A view of original: copied from its original, with its host move, depths.
