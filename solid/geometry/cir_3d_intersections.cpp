@@ -7,7 +7,9 @@
 
 #include "solid/geometry/cir_3d.h"
 
+#include "solid/geometry/extremum_pairs.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/value_help_point.h"
 
 #include <cmath>
 
@@ -196,23 +198,26 @@ int KSV3_cir_3d::intersect_cir(KSV3_g3_globals* g, KSV3_vec_3d* p, const KSV3_ci
         }
     }
     // A near miss: the circles may still touch within resabs where neither
-    // crosses the other's plane cleanly. The touching pair is the extremum
-    // pair at the smallest distance nearest the crossing point found above.
+    // crosses the other's plane cleanly. Help points on copies of the two
+    // circles start at the crossing found above and move to the best pair of
+    // distance extrema; the circles touch when that pair is within resabs.
+    const KSV3_cir_3d mine(*this);
+    const KSV3_cir_3d theirs(other);
+    KSV3_value_help_point on_mine(g, mine);
+    KSV3_value_help_point on_theirs(g, theirs);
+    on_mine.set_value(*p);
+    on_theirs.set_value(*p);
     KSV3_vec_3d a[8];
     KSV3_vec_3d b[8];
     int fa[8] = {};
     int fb[8] = {};
-    const int n = extrema_cir(g, a, b, fa, fb, other);
-    int best = -1;
-    for (int i = 0; i < n; ++i) {
-        if (!(length(a[i] - b[i]) < resabs))
-            continue;
-        if (best < 0 || length(a[i] - *p) < length(a[best] - *p))
-            best = i;
-    }
-    if (best < 0)
+    const int n = mine.extrema_cir(g, a, b, fa, fb, theirs);
+    if (n == 0 || !best_extrema(mine, g, theirs, a, b, n, &on_mine, &on_theirs, false))
         return -1;
-    accuracy.limit_level(length(a[best] - b[best]) > lin);
-    *p = a[best];
+    const double gap = length(on_mine.vector() - on_theirs.vector());
+    if (!(gap < resabs))
+        return -1;
+    accuracy.limit_level(gap > lin);
+    *p = on_mine.vector();
     return 0;
 }

@@ -185,6 +185,18 @@ TEST_F(cir_3d_intersections_test, circles_in_space)
         expect_vec(p, KSV3_vec_3d(5, 0, 0), 1e-9);
     }
 
+    // Just off the tangent plane: the circles still touch when the miss is
+    // below resabs, and not when it is above.
+    for (const double miss : {0.1, 10.0}) {
+        const double x = 5.0 + miss * g->resabs();
+        p = KSV3_vec_3d(5, 9, 9);
+        const int result =
+            five.intersect_cir(g, &p, KSV3_cir_3d(g, KSV3_vec_3d(x, 0, 2), dir(1, 0, 0), 2.0), KSV3_current_accuracy());
+        EXPECT_EQ(result, miss < 1.0 ? 0 : -1) << miss;
+        if (result == 0)
+            expect_vec(p, KSV3_vec_3d(5, 0, 0), 1e-6);
+    }
+
     // Linked but apart, and coplanar and equal.
     p = KSV3_vec_3d(0, 0, 0);
     EXPECT_EQ(
