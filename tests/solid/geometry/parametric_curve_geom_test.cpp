@@ -9,6 +9,7 @@
 #include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/jiggled_parametric.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/pla_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/call_back_enums.h"
 
@@ -148,6 +149,31 @@ TEST_F(parametric_curve_fixture, UpdateReadsLimitsAndServesThemWithoutTheHost)
         test_support::expect_vec(d2, helix_second(r.at), 1e-15);
     }
     EXPECT_TRUE(host.evaluated.empty()) << "the limits never reach the host";
+}
+
+// Limits are read only when both are wanted, so that an immutable cache
+// keeps its own; the planarity is always asked, the plane set only when given.
+TEST_F(parametric_curve_fixture, FrustumCurveDataReadsLimitsOnlyWhenBothAreWanted)
+{
+    host.planar = true;
+    host.type = KSV3_PARAMETRIC_PERIODIC;
+    int ag = 0;
+    KSV3_parametric_type type = KSV3_PARAMETRIC_BOUNDED;
+    double lower = 7;
+    double upper = 8;
+    KSV3_pcurve_type planarity = KSV3_PCURVE_NON_PLANAR;
+    frustum.parametric_curve_data(&type, &lower, nullptr, &planarity, nullptr, &ag);
+    EXPECT_EQ(type, KSV3_PARAMETRIC_BOUNDED);
+    EXPECT_EQ(lower, 7.0);
+    EXPECT_EQ(planarity, KSV3_PCURVE_PLANAR);
+
+    KSV3_pla_3d plane;
+    frustum.parametric_curve_data(&type, &lower, &upper, &planarity, &plane, &ag);
+    EXPECT_EQ(type, KSV3_PARAMETRIC_PERIODIC);
+    EXPECT_EQ(lower, 0.0);
+    EXPECT_EQ(upper, 4.0);
+    test_support::expect_vec(plane.point(), KSV3_vec_3d(1, 2, 3), 0.0);
+    test_support::expect_vec(plane.dir()->vec_3d(), KSV3_vec_3d(0, 0, 1), 1e-15);
 }
 
 TEST_F(parametric_curve_fixture, RingKeepsTheLastTenEvaluations)
