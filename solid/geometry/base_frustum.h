@@ -24,6 +24,7 @@ using KSV3_run_multiple_tasks_function = KSV3_f_outcome (*)(void* dimension_syst
 
 class KSV3_dir_3d;
 class KSV3_g_node;
+class KSV3_pla_3d;
 class KSV3_vec_3d;
 enum KSV3_alignment : int;
 enum KSV3_d_node_status : int;
@@ -42,6 +43,7 @@ enum KSV3_half_space : int;
 enum KSV3_help_points : int;
 enum KSV3_node_type : int;
 enum KSV3_parametric_type : int;
+enum KSV3_pcurve_type : int;
 enum KSV3_satisfied_status : int;
 enum KSV3_surface_orientation : int;
 enum KSV3_tan_alignment : int;
@@ -80,6 +82,10 @@ public:
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}
+    // The curve's type and limits when both limits are wanted (else they are
+    // left alone), and always its planarity, with the plane when given.
+    virtual void parametric_curve_data(KSV3_parametric_type* type, double* lower, double* upper,
+                                       KSV3_pcurve_type* planarity, KSV3_pla_3d* plane, void* ag) = 0;
     virtual void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                             void* ag) = 0;
     virtual int parametric_curve_n_discons(void* ag) = 0;

@@ -8,6 +8,7 @@
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/internal_geom_data.h"
 #include "solid/geometry/internal_geometry.h"
+#include "solid/geometry/parametric_curve_geom.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 
@@ -113,6 +114,8 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_ellipse_geom>(this, host);
     case KSV3_GT_SET:
         return std::make_unique<KSV3_set_geom>(this, host, m_globals);
+    case KSV3_GT_PARAMETRIC_CURVE:
+        return std::make_unique<KSV3_parametric_curve_geom>(this, host);
     default:
         return std::make_unique<KSV3_base_geom_data>(this, host);
     }
@@ -181,6 +184,8 @@ void KSV3_geometry::set_type_planar(bool planar) noexcept
 {
     if (m_type == KSV3_GT_SPLINE_CURVE)
         m_type_bp = planar ? KSV3_BP_PLANAR_SPLINE_CURVE : type_bp_of_type(KSV3_GT_SPLINE_CURVE);
+    else if (m_type == KSV3_GT_PARAMETRIC_CURVE)
+        m_type_bp = planar ? KSV3_BP_PLANAR_PARAMETRIC_CURVE : type_bp_of_type(KSV3_GT_PARAMETRIC_CURVE);
 }
 
 KSV3_set_g_node* KSV3_geometry::my_set() const

@@ -454,7 +454,7 @@ public:
     void set_cache(std::unique_ptr<KSV3_i_geom_data> cache) noexcept;
     std::int32_t type() const noexcept { return m_type; }
     KSV3_geometry_type_bp type_bp() const noexcept { return m_type_bp; }
-    // A spline curve declared planar takes the planar spline bit.
+    // A spline or parametric curve declared planar takes its planar bit.
     void set_type_planar(bool planar) noexcept;
     KSV3_g_node* my_gnode() const noexcept { return m_gnode; }
     void set_my_gnode(KSV3_g_node* node) noexcept { m_gnode = node; }

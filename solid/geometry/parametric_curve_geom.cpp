@@ -1,0 +1,200 @@
+#include "solid/geometry/parametric_curve_geom.h"
+
+#include "solid/geometry/base_frustum.h"
+#include "solid/geometry/dir_3d.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_type_tables.h"
+#include "solid/geometry/guarded_evaluators.h"
+#include "solid/geometry/jiggled_parametric.h"
+#include "solid/geometry/vec_3d_operations.h"
+#include "solid/journal/call_back_enums.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double quiet_nan = std::numeric_limits<double>::quiet_NaN();
+
+void copy_out(const KSV3_vec_3d& value, KSV3_vec_3d* out)
+{
+    if (out != nullptr)
+        *out = value;
+}
+
+} // namespace
+
+KSV3_parametric_curve_geom::KSV3_parametric_curve_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
+    : KSV3_geom_cache(geometry, host), m_para_type(KSV3_PARAMETRIC_PERIODIC), m_upper(quiet_nan), m_lower(quiet_nan),
+      m_plane(std::make_unique<KSV3_pla_3d>())
+{
+    const KSV3_vec_3d unknown(quiet_nan, quiet_nan, quiet_nan);
+    const values none{unknown, unknown, unknown};
+    m_ring_parameters.fill(quiet_nan);
+    m_upper_values = none;
+    m_lower_values = none;
+    m_ring_values.fill(none);
+}
+
+bool KSV3_parametric_curve_geom::immutable_cache() const
+{
+    return immutable() && geometry()->my_set() != nullptr;
+}
+
+bool KSV3_parametric_curve_geom::update_cache(bool, bool)
+{
+    KSV3_geometry* g = geometry();
+    const bool keep = immutable_cache();
+    const bool was_immutable = immutable();
+    KSV3_pcurve_type planarity = KSV3_PCURVE_NON_PLANAR;
+    KSV3_parametric_type type = m_para_type;
+    g->frustum()->parametric_curve_data(&type, keep ? nullptr : &m_lower, keep ? nullptr : &m_upper, &planarity,
+                                        m_plane.get(), external());
+    m_para_type = type;
+    KSV3_g3_globals* globals = g->globals();
+    guarded_parametric_curve_evaluator(globals, &m_upper_values.point, &m_upper_values.first, &m_upper_values.second,
+                                       *g, m_upper);
+    guarded_parametric_curve_evaluator(globals, &m_lower_values.point, &m_lower_values.first, &m_lower_values.second,
+                                       *g, m_lower);
+    // Once immutable, only a curve already known planar may stay so.
+    if (planarity == KSV3_PCURVE_PLANAR && (!was_immutable || (g->type_bp() & KSV3_BP_PLANAR) != 0))
+        g->set_type_planar(true);
+    reset_internal_cache();
+    m_ring_next = 0;
+    get_parametric_discontinuities();
+    set_immutable();
+    return true;
+}
+
+void KSV3_parametric_curve_geom::get_parametric_discontinuities()
+{
+    if (immutable_cache())
+        return;
+    KSV3_geometry* g = geometry();
+    KSV3_base_frustum* frustum = g->frustum();
+    const int count = frustum->parametric_curve_n_discons(external());
+    std::vector<double> values(count > 0 ? count : 0);
+    if (count > 0) {
+        frustum->parametric_curve_discon_values(external(), count, values.data());
+        for (double& value : values)
+            value = g->parameter_map_into_range(value);
+    }
+    m_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_para_type, count > 0 ? count : 0,
+                                                                  values.empty() ? nullptr : values.data(), m_upper,
+                                                                  m_lower, g->parametric_accuracy());
+}
+
+KSV3_parametric_type KSV3_parametric_curve_geom::parametric_curve_limits(double* lower, double* upper)
+{
+    *lower = m_lower;
+    *upper = m_upper;
+    return m_para_type;
+}
+
+bool KSV3_parametric_curve_geom::periodic() const
+{
+    return m_para_type == KSV3_PARAMETRIC_PERIODIC;
+}
+
+void KSV3_parametric_curve_geom::parametric_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                                        int index, double t, KSV3_discontinuity_side side)
+{
+    KSV3_geometry* g = geometry();
+    guarded_parametric_curve_discon_data(g->globals(), point, first, second, *g, index, t, side);
+}
+
+const KSV3_parametric_curve_geom::values* KSV3_parametric_curve_geom::lookup(double t) const
+{
+    if (disabled())
+        return nullptr;
+    if (t == m_lower)
+        return &m_lower_values;
+    if (t == m_upper)
+        return &m_upper_values;
+    for (int i = 0; i <= last_cached(); ++i) {
+        if (t == m_ring_parameters[i])
+            return &m_ring_values[i];
+    }
+    return nullptr;
+}
+
+const KSV3_parametric_curve_geom::values& KSV3_parametric_curve_geom::evaluate_into_ring(double t)
+{
+    int entry = 0;
+    if (last_cached() < ring_size - 1) {
+        entry = last_cached() + 1;
+        set_last_cached(entry);
+    } else {
+        entry = m_ring_next;
+        m_ring_next = (m_ring_next + 1) % ring_size;
+    }
+    m_ring_parameters[entry] = t;
+    values& v = m_ring_values[entry];
+    KSV3_geometry* g = geometry();
+    guarded_parametric_curve_evaluator(g->globals(), &v.point, &v.first, &v.second, *g, t);
+    return v;
+}
+
+void KSV3_parametric_curve_geom::parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                                            KSV3_vec_3d* second, KSV3_vec_3d* third,
+                                                            KSV3_discontinuity_side side, bool jiggle)
+{
+    KSV3_geometry* g = geometry();
+    KSV3_g3_globals* globals = g->globals();
+    const bool jiggled = jiggle && globals->apply_transforms() == KSV3_AT_STATUS_4 &&
+                         globals->g3_partition_globals()->jiggled_evaluation();
+    if (!jiggled || !jiggled_circle(t, point, first, second)) {
+        t = g->parameter_map_into_range(t);
+        int index = 0;
+        if (m_discontinuities && m_discontinuities->discontinuity_at_parameter(t, &index)) {
+            parametric_discon_data(point, first, second, index, t, side);
+        } else {
+            const values* found = lookup(t);
+            const values& v = found != nullptr ? *found : evaluate_into_ring(t);
+            copy_out(v.point, point);
+            copy_out(v.first, first);
+            copy_out(v.second, second);
+        }
+    }
+    if (third != nullptr)
+        *third = g->numerical_3rd_derivative(t, side);
+}
+
+// A circle of radius resabs / sqrt(resnor) in the osculating plane at the
+// jiggled parameter c, touching the curve there, its angle growing in step
+// with the parameter: near c a jiggled help parameter then moves smoothly
+// over a well-conditioned shape whatever the curve's own curvature.
+bool KSV3_parametric_curve_geom::jiggled_circle(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second)
+{
+    KSV3_g3_globals* globals = geometry()->globals();
+    const KSV3_g3_partition_globals* partition = globals->g3_partition_globals();
+    const KSV3_jiggled_parametric* active = partition->jig_para_act();
+    const KSV3_jiggled_parametric* jiggled =
+        active != nullptr && active->geometry() != nullptr && active->geometry()->cache()->external() == external()
+            ? active
+            : partition->jig_para_oth();
+    if (jiggled == nullptr)
+        return false;
+    const double c = jiggled->parameters().parameter();
+    KSV3_vec_3d p;
+    KSV3_vec_3d d1;
+    KSV3_vec_3d d2;
+    parametric_curve_evaluator(c, &p, &d1, &d2, nullptr, jiggled->parameters().side(), false);
+    const double resabs = globals->resabs();
+    const double root_resnor = std::sqrt(globals->resnor());
+    const KSV3_vec_3d tangent = d1 / length(d1);
+    const double curvature_length = length(d2);
+    const KSV3_vec_3d normal = curvature_length < resabs ? orthogonal(globals, tangent) : d2 / curvature_length;
+    const double r = resabs / root_resnor;
+    const double w = std::numbers::pi * r / (root_resnor * 4.0 * (m_upper - m_lower));
+    const double theta = (t - c) * w;
+    const double cs = std::cos(theta);
+    const double sn = std::sin(theta);
+    copy_out(p - r * normal + r * cs * normal + r * sn * tangent, point);
+    copy_out(w * r * (-sn * normal + cs * tangent), first);
+    copy_out(-w * w * r * (cs * normal + sn * tangent), second);
+    return true;
+}
