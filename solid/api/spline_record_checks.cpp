@@ -1,0 +1,275 @@
+#include "solid/api/spline_record_checks.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+constexpr double eps = 2.220446049250313e-15;
+
+bool given(const KSV3_bs_data& d, std::uint32_t bit) { return (d.data_mask & bit) != 0; }
+
+// Marks the record at fault and answers the failure status.
+KSV3_bs_status refuse(KSV3_bs_data& d, std::uint32_t bits)
+{
+    d.bad_data_mask |= bits;
+    return KSV3_BS_STATUS_BAD_DATA;
+}
+
+// One group of consecutive conditions whose parameters lie within tolerance of
+// the group's first parameter.
+struct Condition_group {
+    int begin = 0;
+    int end = 0;
+    int dir = 0;
+    int len = 0;
+    int curvature = 0;
+    bool decreasing = false;
+};
+
+Condition_group next_group(const KSV3_bs_data& d, int begin)
+{
+    Condition_group g;
+    g.begin = begin;
+    const double p = d.interp_parameters[begin];
+    const double tol = (std::fabs(p) + 1.0) * eps;
+    int j = begin;
+    for (; j < d.interp_n && d.interp_parameters[j] <= p + tol; ++j) {
+        if (d.interp_parameters[j] < p - tol)
+            g.decreasing = true;
+        if (given(d, KSV3_BS_INTERP_TYPES)) {
+            g.dir += d.interp_types[j] == KSV3_BS_ITYPE_DERIV1_DIR;
+            g.len += d.interp_types[j] == KSV3_BS_ITYPE_DERIV1_LEN;
+            g.curvature += d.interp_types[j] == KSV3_BS_ITYPE_CURVATURE;
+        }
+    }
+    g.end = j;
+    return g;
+}
+
+bool has_interp_points(const KSV3_bs_data& d)
+{
+    return given(d, KSV3_BS_INTERP_G_NODES) || given(d, KSV3_BS_INTERP_VECTORS);
+}
+
+} // namespace
+
+bool bs_pointer_check(KSV3_bs_data& d)
+{
+    bool ok = true;
+    const auto need = [&](std::uint32_t bit, const void* array) {
+        if (given(d, bit) && array == nullptr) {
+            d.bad_data_mask |= bit;
+            ok = false;
+        }
+    };
+    need(KSV3_BS_CP_VECTORS, d.cp_vectors);
+    need(KSV3_BS_CP_WEIGHTS, d.cp_weights);
+    need(KSV3_BS_CP_FREEDOMS, d.cp_freedoms);
+    if (given(d, KSV3_BS_KNOT_VECTOR) && d.knot_vector == nullptr) {
+        d.bad_data_mask |= KSV3_BS_KNOT_VECTOR;
+        return false;
+    }
+    if (!ok)
+        return false;
+    need(KSV3_BS_INTERP_G_NODES, d.interp_g_nodes);
+    need(KSV3_BS_INTERP_STATUSES, d.interp_statuses);
+    need(KSV3_BS_INTERP_D_STATUSES, d.interp_d_statuses);
+    if (d.interp_n > 0) {
+        need(KSV3_BS_INTERP_VECTORS, d.interp_vectors);
+        need(KSV3_BS_INTERP_PARAMETERS, d.interp_parameters);
+        need(KSV3_BS_INTERP_TYPES, d.interp_types);
+        need(KSV3_BS_INTERP_WEIGHTS, d.interp_weights);
+        need(KSV3_BS_INTERP_DURATIONS, d.interp_durations);
+    }
+    return ok;
+}
+
+bool bs_knot_multiplicity_ok(int degree, int n, const double* knots)
+{
+    const int count = degree + n + 1;
+    if (count <= 0 || knots == nullptr)
+        return true; // the count check refuses such a curve
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum += knots[i] * knots[i];
+    const double tol = std::sqrt(sum) * eps;
+    int run = 1;
+    for (int i = 1; i < count; ++i) {
+        run = std::fabs(knots[i] - knots[i - 1]) < tol ? run + 1 : 1;
+        if (run > degree + 1)
+            return false;
+    }
+    return true;
+}
+
+bool bs_surface_knot_check(int p, int n, const double* k)
+{
+    if (k == nullptr || p < 1 || n <= p)
+        return false;
+    double m = 0.0;
+    for (int i = 0; i <= n + p; ++i)
+        m = std::fmax(m, std::fabs(k[i]));
+    const double tol = m * eps;
+    for (int i = 1; i <= n + p; ++i)
+        if (k[i] < k[i - 1])
+            return false;
+    for (int j = 1; j <= n - 1; ++j)
+        if (std::fabs(k[j] - k[j + p]) < tol)
+            return false;
+    return std::fabs(k[p] - k[n]) >= tol;
+}
+
+KSV3_bs_status validate_new_spline(KSV3_bs_data* data, const KSV3_bs_check_context& context)
+{
+    if (data == nullptr)
+        return KSV3_BS_STATUS_BAD_DATA;
+    KSV3_bs_data& d = *data;
+    d.bad_data_mask = 0;
+    if (!bs_pointer_check(d))
+        return KSV3_BS_STATUS_BAD_DATA;
+    for (const std::uint32_t bit : {KSV3_BS_RIGIDITY, KSV3_BS_PERIODICITY, KSV3_BS_DEGREE})
+        if (!given(d, bit))
+            return refuse(d, bit);
+
+    const bool cp_defined = given(d, KSV3_BS_CP_N);
+    if (!cp_defined && !given(d, KSV3_BS_INTERP_N))
+        return refuse(d, KSV3_BS_INTERP_N | KSV3_BS_CP_N);
+
+    // A direction-and-length pair at one parameter counts as one condition.
+    const bool points = has_interp_points(d);
+    const bool walkable = points && given(d, KSV3_BS_INTERP_TYPES) && given(d, KSV3_BS_INTERP_PARAMETERS) &&
+                          d.interp_n >= 1;
+    int conditions = given(d, KSV3_BS_INTERP_N) ? d.interp_n : 0;
+    if (walkable) {
+        for (int i = 0; i < d.interp_n;) {
+            const Condition_group g = next_group(d, i);
+            if (g.decreasing)
+                return refuse(d, KSV3_BS_INTERP_PARAMETERS);
+            if (g.end < d.interp_n && g.dir == g.len)
+                conditions -= g.dir;
+            i = g.end;
+        }
+    }
+
+    if (given(d, KSV3_BS_CP_G_NODES) && d.cp_g_nodes == nullptr)
+        return refuse(d, KSV3_BS_CP_G_NODES);
+    const bool cp_nodes_only = given(d, KSV3_BS_CP_G_NODES) && !given(d, KSV3_BS_CP_VECTORS);
+    if (!cp_nodes_only) {
+        if (given(d, KSV3_BS_CP_VECTORS) && d.cp_vectors == nullptr)
+            return refuse(d, KSV3_BS_CP_VECTORS);
+        if (!given(d, KSV3_BS_CP_VECTORS) && !points)
+            return refuse(d, cp_defined ? KSV3_BS_CP_G_NODES | KSV3_BS_CP_VECTORS
+                                        : KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS);
+    }
+
+    if (cp_defined) {
+        if (!given(d, KSV3_BS_RATIONALITY))
+            return refuse(d, KSV3_BS_RATIONALITY);
+        if (!given(d, KSV3_BS_KNOT_VECTOR) || d.knot_vector == nullptr)
+            return refuse(d, KSV3_BS_KNOT_VECTOR);
+        if (d.rationality == KSV3_BS_RATIONALITY_RAT && (!given(d, KSV3_BS_CP_WEIGHTS) || d.cp_weights == nullptr))
+            return refuse(d, KSV3_BS_CP_WEIGHTS);
+        if (!bs_knot_multiplicity_ok(d.degree, d.cp_n, d.knot_vector))
+            return refuse(d, KSV3_BS_KNOT_VECTOR);
+    } else if (given(d, KSV3_BS_KNOT_VECTOR) && !bs_knot_multiplicity_ok(d.degree, conditions, d.knot_vector)) {
+        // An interpolation-defined curve has one control point per independent condition.
+        return refuse(d, KSV3_BS_KNOT_VECTOR);
+    }
+
+    if (d.degree < 1)
+        return refuse(d, KSV3_BS_DEGREE);
+    const bool periodic = d.periodicity == KSV3_BS_PERIODICITY_PER;
+    const int minimum = context.extended || periodic ? 2 : d.degree + 1;
+    if (!cp_defined && conditions < minimum)
+        return refuse(d, KSV3_BS_INTERP_N);
+    if (cp_defined && d.cp_n < minimum)
+        return refuse(d, KSV3_BS_CP_N);
+    const auto is_point = [&](const KSV3_g_node* node) { return context.is_point == nullptr || context.is_point(node); };
+    if (given(d, KSV3_BS_CP_G_NODES) && cp_defined)
+        for (int i = 0; i < d.cp_n; ++i)
+            if (d.cp_g_nodes[i] != nullptr && !is_point(d.cp_g_nodes[i]))
+                return refuse(d, KSV3_BS_CP_G_NODES);
+    if (given(d, KSV3_BS_INTERP_G_NODES))
+        for (int i = 0; i < d.interp_n; ++i) {
+            const bool coincidence = !given(d, KSV3_BS_INTERP_TYPES) || d.interp_types[i] == KSV3_BS_ITYPE_G_COI;
+            if (coincidence && (d.interp_g_nodes[i] == nullptr || !is_point(d.interp_g_nodes[i])))
+                return refuse(d, KSV3_BS_INTERP_G_NODES);
+        }
+
+    if (given(d, KSV3_BS_DEPENDENCE) && d.dependence == KSV3_BS_DEPENDENCE_INTERP && cp_defined)
+        return refuse(d, KSV3_BS_DEPENDENCE | KSV3_BS_CP_N);
+    if (given(d, KSV3_BS_INTERP_G_NODES) && d.interp_g_nodes == nullptr)
+        return refuse(d, KSV3_BS_INTERP_G_NODES);
+    if (given(d, KSV3_BS_INTERP_VECTORS) && d.interp_vectors == nullptr && d.interp_n >= 1)
+        return refuse(d, KSV3_BS_INTERP_VECTORS);
+
+    bool derived = false;
+    if (given(d, KSV3_BS_INTERP_PARAMETERS) && !points)
+        return refuse(d, KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_N);
+    if (points && (!given(d, KSV3_BS_INTERP_PARAMETERS) || (d.interp_parameters == nullptr && d.interp_n > 0))) {
+        const auto param = given(d, KSV3_BS_PARAMETERISATION) ? d.parameterisation : KSV3_BS_PARAMETERISATION_VARIABLE;
+        const auto dep = given(d, KSV3_BS_DEPENDENCE) ? d.dependence : KSV3_BS_DEPENDENCE_CP;
+        bool ok = (param == KSV3_BS_PARAMETERISATION_CHORD_LENGTH || param == KSV3_BS_PARAMETERISATION_CENTRIPETAL) &&
+                  dep == KSV3_BS_DEPENDENCE_INTERP;
+        if (given(d, KSV3_BS_INTERP_TYPES))
+            for (int i = 0; ok && i < d.interp_n; ++i)
+                ok = d.interp_types[i] == KSV3_BS_ITYPE_COI || d.interp_types[i] == KSV3_BS_ITYPE_G_COI;
+        if (!ok)
+            return refuse(d, KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_N);
+        derived = true; // the curve takes its parameters from its points
+    }
+
+    if (given(d, KSV3_BS_INTERP_TYPES) && !(given(d, KSV3_BS_INTERP_G_NODES) && given(d, KSV3_BS_INTERP_VECTORS)))
+        for (int i = 0; i < d.interp_n; ++i) {
+            if (d.interp_types[i] == KSV3_BS_ITYPE_G_COI) {
+                if (!given(d, KSV3_BS_INTERP_G_NODES))
+                    return refuse(d, KSV3_BS_INTERP_G_NODES);
+            } else if (!given(d, KSV3_BS_INTERP_VECTORS)) {
+                return refuse(d, KSV3_BS_INTERP_VECTORS);
+            }
+        }
+
+    const bool relaxed = context.splines_29 && !context.extended;
+    if (!relaxed && points && given(d, KSV3_BS_INTERP_TYPES) && !derived)
+        for (int i = 0; i < d.interp_n;) {
+            const Condition_group g = next_group(d, i);
+            if (g.curvature > 0 || g.dir != g.len)
+                return refuse(d, KSV3_BS_INTERP_TYPES);
+            i = g.end;
+        }
+    return KSV3_BS_STATUS_OK;
+}
+
+KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* s)
+{
+    if (s == nullptr)
+        return KSV3_BS_STATUS_BAD_DATA;
+    const auto has = [&](std::uint32_t bit) { return (s->data_mask & bit) != 0; };
+    if ((has(KSV3_BS_SURFACE_CP_VECTORS) && s->cp_vectors == nullptr) ||
+        (has(KSV3_BS_SURFACE_CP_WEIGHTS) && s->cp_weights == nullptr) ||
+        (has(KSV3_BS_SURFACE_U_KNOT_VECTOR) && s->u_knot_vector == nullptr) ||
+        (has(KSV3_BS_SURFACE_V_KNOT_VECTOR) && s->v_knot_vector == nullptr))
+        return KSV3_BS_STATUS_BAD_DATA;
+    const std::uint32_t required = KSV3_BS_SURFACE_RATIONALITY | KSV3_BS_SURFACE_U_PERIODICITY |
+                                   KSV3_BS_SURFACE_V_PERIODICITY | KSV3_BS_SURFACE_U_DEGREE |
+                                   KSV3_BS_SURFACE_V_DEGREE | KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N |
+                                   KSV3_BS_SURFACE_CP_VECTORS | KSV3_BS_SURFACE_U_KNOT_VECTOR |
+                                   KSV3_BS_SURFACE_V_KNOT_VECTOR;
+    if ((s->data_mask & required) != required)
+        return KSV3_BS_STATUS_BAD_DATA;
+    if (s->rationality == KSV3_BS_RATIONALITY_RAT && !has(KSV3_BS_SURFACE_CP_WEIGHTS))
+        return KSV3_BS_STATUS_BAD_DATA;
+    if (s->u_degree < 1 || s->v_degree < 1)
+        return KSV3_BS_STATUS_BAD_DATA;
+    const auto least = [](KSV3_bs_periodicity per, int degree) {
+        return (per == KSV3_BS_PERIODICITY_PER ? 2 * degree : degree) + 1;
+    };
+    if (s->u_cp_n < least(s->u_periodicity, s->u_degree) || s->v_cp_n < least(s->v_periodicity, s->v_degree))
+        return KSV3_BS_STATUS_BAD_DATA;
+    if (!bs_surface_knot_check(s->u_degree, s->u_cp_n, s->u_knot_vector) ||
+        !bs_surface_knot_check(s->v_degree, s->v_cp_n, s->v_knot_vector))
+        return KSV3_BS_STATUS_BAD_DATA;
+    return KSV3_BS_STATUS_OK;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Validation of the spline records a host hands in before any spline node is
+// made from them. Every check runs before anything changes; a curve check that
+// fails leaves the bits of the fields at fault in the record's bad_data_mask.
+
+#include "solid/api/bs_data.h"
+
+// What the curve validation needs to know beyond the record itself.
+struct KSV3_bs_check_context {
+    bool extended = false;   // an extended record and strategy come with the curve
+    bool splines_29 = false; // the backdoor switch that relaxes the condition-group rule
+    bool (*is_point)(const KSV3_g_node*) = nullptr; // whether a node is a point node
+};
+
+// The arrays the mask promises must be there; misses are added to bad_data_mask.
+bool bs_pointer_check(KSV3_bs_data& data);
+
+// No run of more than degree + 1 equal knots among the degree + n + 1 given.
+bool bs_knot_multiplicity_ok(int degree, int n, const double* knots);
+
+// One direction of a surface: knots k[0..n + degree] non-decreasing, no inner
+// knot repeated more than degree times, and a parameter range of non-zero length.
+bool bs_surface_knot_check(int degree, int n, const double* knots);
+
+// The checks a new spline curve's record must pass; clears bad_data_mask first.
+KSV3_bs_status validate_new_spline(KSV3_bs_data* data, const KSV3_bs_check_context& context);
+
+// The checks a new spline surface's record must pass.
+KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* data);
