@@ -273,3 +273,58 @@ KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* s)
         return KSV3_BS_STATUS_BAD_DATA;
     return KSV3_BS_STATUS_OK;
 }
+
+KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* u, const KSV3_bs_surface_data& current)
+{
+    if (u == nullptr)
+        return KSV3_BS_STATUS_BAD_DATA;
+    if (u->data_mask == 0)
+        return KSV3_BS_STATUS_OK;
+    const auto has = [&](std::uint32_t bit) { return (u->data_mask & bit) != 0; };
+    if ((has(KSV3_BS_SURFACE_CP_VECTORS) && u->cp_vectors == nullptr) ||
+        (has(KSV3_BS_SURFACE_CP_WEIGHTS) && u->cp_weights == nullptr) ||
+        (has(KSV3_BS_SURFACE_U_KNOT_VECTOR) && u->u_knot_vector == nullptr) ||
+        (has(KSV3_BS_SURFACE_V_KNOT_VECTOR) && u->v_knot_vector == nullptr))
+        return KSV3_BS_STATUS_BAD_DATA;
+
+    const auto rationality = has(KSV3_BS_SURFACE_RATIONALITY) ? u->rationality : current.rationality;
+    const bool rational = rationality == KSV3_BS_RATIONALITY_RAT;
+    const bool weights = has(KSV3_BS_SURFACE_CP_WEIGHTS);
+    if (has(KSV3_BS_SURFACE_RATIONALITY) && rational != weights)
+        return KSV3_BS_STATUS_BAD_DATA;
+    const std::uint32_t counts = KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N;
+    if ((current.data_mask & counts) != counts)
+        return KSV3_BS_STATUS_BAD_DATA;
+
+    const int u_degree = has(KSV3_BS_SURFACE_U_DEGREE) ? u->u_degree : current.u_degree;
+    const int v_degree = has(KSV3_BS_SURFACE_V_DEGREE) ? u->v_degree : current.v_degree;
+    const int u_n = has(KSV3_BS_SURFACE_U_CP_N) ? u->u_cp_n : current.u_cp_n;
+    const int v_n = has(KSV3_BS_SURFACE_V_CP_N) ? u->v_cp_n : current.v_cp_n;
+    // A new count without new knots must fit the knots the surface has.
+    const auto count_fits = [&](std::uint32_t count_bit, std::uint32_t knot_bit, int n, int degree, int knots_now) {
+        if (!has(count_bit))
+            return true;
+        if (rational && !weights)
+            return false;
+        return has(knot_bit) || n + degree + 1 == knots_now;
+    };
+    if (!count_fits(KSV3_BS_SURFACE_U_CP_N, KSV3_BS_SURFACE_U_KNOT_VECTOR, u_n, u_degree,
+                    current.u_cp_n + current.u_degree + 1) ||
+        !count_fits(KSV3_BS_SURFACE_V_CP_N, KSV3_BS_SURFACE_V_KNOT_VECTOR, v_n, v_degree,
+                    current.v_cp_n + current.v_degree + 1))
+        return KSV3_BS_STATUS_BAD_DATA;
+    if (weights && !rational)
+        return KSV3_BS_STATUS_BAD_DATA;
+
+    if (u_degree < 1 || v_degree < 1)
+        return KSV3_BS_STATUS_BAD_DATA;
+    const auto least = [](KSV3_bs_periodicity per, int degree) {
+        return (per == KSV3_BS_PERIODICITY_PER ? 2 * degree : degree) + 1;
+    };
+    if (u_n < least(current.u_periodicity, u_degree) || v_n < least(current.v_periodicity, v_degree))
+        return KSV3_BS_STATUS_BAD_DATA;
+    if ((has(KSV3_BS_SURFACE_U_KNOT_VECTOR) && !bs_surface_knot_check(u_degree, u_n, u->u_knot_vector)) ||
+        (has(KSV3_BS_SURFACE_V_KNOT_VECTOR) && !bs_surface_knot_check(v_degree, v_n, u->v_knot_vector)))
+        return KSV3_BS_STATUS_BAD_DATA;
+    return KSV3_BS_STATUS_OK;
+}

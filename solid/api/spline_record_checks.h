@@ -27,3 +27,8 @@ KSV3_bs_status validate_new_spline(KSV3_bs_data* data, const KSV3_bs_check_conte
 
 // The checks a new spline surface's record must pass.
 KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* data);
+
+// Whether an update record fits the surface as it is: current holds the
+// surface's degrees, counts, periodicities and rationality, and its data_mask
+// is the surface's stored mask. An empty update always fits.
+KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* update, const KSV3_bs_surface_data& current);

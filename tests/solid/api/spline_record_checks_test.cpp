@@ -259,4 +259,64 @@ TEST(SplineRecordChecks, NodesMustBePoints)
     EXPECT_EQ(on_nodes.data.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_G_NODES});
 }
 
+TEST(SplineRecordChecks, SurfaceUpdatesFitTheSurface)
+{
+    // The surface as it is: biquadratic, 3 x 3 control points, 6 knots each way.
+    KSV3_bs_surface_data now{};
+    now.data_mask = KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N | KSV3_BS_SURFACE_U_DEGREE;
+    now.u_degree = now.v_degree = 2;
+    now.u_cp_n = now.v_cp_n = 3;
+
+    std::vector<double> weights(12, 1.0);
+    std::vector<double> seven{0, 0, 0, 0.5, 1, 1, 1};
+    std::vector<double> linear{0, 0, 0.5, 1, 1};
+    std::vector<double> repeated{0, 0, 0, 0, 1, 1};
+    struct Case {
+        const char* what;
+        std::uint32_t mask;
+        KSV3_bs_rationality rationality;
+        int u_degree;
+        int u_cp_n;
+        double* u_knots;
+        KSV3_bs_status expected;
+    };
+    const KSV3_bs_rationality non = KSV3_BS_RATIONALITY_NON_RAT;
+    const KSV3_bs_rationality rat = KSV3_BS_RATIONALITY_RAT;
+    const Case cases[] = {
+        {"empty", 0, non, 0, 0, nullptr, KSV3_BS_STATUS_OK},
+        {"rational without weights", KSV3_BS_SURFACE_RATIONALITY, rat, 0, 0, nullptr, KSV3_BS_STATUS_BAD_DATA},
+        {"rational with weights", KSV3_BS_SURFACE_RATIONALITY | KSV3_BS_SURFACE_CP_WEIGHTS, rat, 0, 0, nullptr,
+         KSV3_BS_STATUS_OK},
+        {"weights on a non-rational surface", KSV3_BS_SURFACE_CP_WEIGHTS, non, 0, 0, nullptr,
+         KSV3_BS_STATUS_BAD_DATA},
+        {"count against the old knots", KSV3_BS_SURFACE_U_CP_N, non, 0, 4, nullptr, KSV3_BS_STATUS_BAD_DATA},
+        {"count with new knots", KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_U_KNOT_VECTOR, non, 0, 4, seven.data(),
+         KSV3_BS_STATUS_OK},
+        {"new knots repeated too often", KSV3_BS_SURFACE_U_KNOT_VECTOR, non, 0, 0, repeated.data(),
+         KSV3_BS_STATUS_BAD_DATA},
+        {"lower degree with its knots", KSV3_BS_SURFACE_U_DEGREE | KSV3_BS_SURFACE_U_KNOT_VECTOR, non, 1, 0,
+         linear.data(), KSV3_BS_STATUS_OK},
+        {"degree too high for the count", KSV3_BS_SURFACE_U_DEGREE, non, 3, 0, nullptr, KSV3_BS_STATUS_BAD_DATA},
+    };
+    for (const Case& c : cases) {
+        KSV3_bs_surface_data update{};
+        update.data_mask = c.mask;
+        update.rationality = c.rationality;
+        update.u_degree = c.u_degree;
+        update.u_cp_n = c.u_cp_n;
+        update.u_knot_vector = c.u_knots;
+        update.cp_weights = weights.data();
+        EXPECT_EQ(validate_spline_surface_update(&update, now), c.expected) << c.what;
+    }
+    EXPECT_EQ(validate_spline_surface_update(nullptr, now), KSV3_BS_STATUS_BAD_DATA);
+
+    KSV3_bs_surface_data counts_unknown = now;
+    counts_unknown.data_mask = KSV3_BS_SURFACE_U_CP_N;
+    KSV3_bs_surface_data degree_only{};
+    degree_only.data_mask = KSV3_BS_SURFACE_U_DEGREE;
+    degree_only.u_degree = 2;
+    EXPECT_EQ(validate_spline_surface_update(&degree_only, now), KSV3_BS_STATUS_OK);
+    EXPECT_EQ(validate_spline_surface_update(&degree_only, counts_unknown), KSV3_BS_STATUS_BAD_DATA);
+}
+
 } // namespace
