@@ -328,3 +328,138 @@ KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* u, con
         return KSV3_BS_STATUS_BAD_DATA;
     return KSV3_BS_STATUS_OK;
 }
+
+namespace {
+
+bool coincidence(KSV3_bs_itype type) { return type == KSV3_BS_ITYPE_COI || type == KSV3_BS_ITYPE_G_COI; }
+
+bool chord_or_centripetal(KSV3_bs_parameterisation p)
+{
+    return p == KSV3_BS_PARAMETERISATION_CHORD_LENGTH || p == KSV3_BS_PARAMETERISATION_CENTRIPETAL;
+}
+
+} // namespace
+
+KSV3_bs_status validate_spline_update(KSV3_bs_data* update, const KSV3_bs_curve_now& now,
+                                      const KSV3_bs_check_context& context)
+{
+    if (update == nullptr || now.state == nullptr)
+        return KSV3_BS_STATUS_BAD_DATA;
+    KSV3_bs_data& d = *update;
+    const KSV3_bs_data& s = *now.state;
+    d.bad_data_mask = 0;
+    if (d.data_mask == 0)
+        return KSV3_BS_STATUS_OK;
+    const auto in_record = [&](std::uint32_t bit) { return given(d, bit); };
+    const auto known = [&](std::uint32_t bits) { return ((d.data_mask | s.data_mask) & bits) != 0; };
+    const bool points = known(KSV3_BS_CP_VECTORS | KSV3_BS_CP_G_NODES);
+    const bool interp_points = known(KSV3_BS_INTERP_VECTORS | KSV3_BS_INTERP_G_NODES);
+    bool follows = chord_or_centripetal(s.parameterisation) && s.dependence == KSV3_BS_DEPENDENCE_INTERP;
+    for (int i = 0; follows && i < s.interp_n; ++i)
+        follows = s.interp_types != nullptr && coincidence(s.interp_types[i]);
+
+    const bool rational = (in_record(KSV3_BS_RATIONALITY) ? d.rationality : s.rationality) == KSV3_BS_RATIONALITY_RAT;
+    const bool weights = in_record(KSV3_BS_CP_WEIGHTS);
+    const int degree = in_record(KSV3_BS_DEGREE) ? d.degree : s.degree;
+    const bool periodic =
+        (in_record(KSV3_BS_PERIODICITY) ? d.periodicity : s.periodicity) == KSV3_BS_PERIODICITY_PER;
+    const int cp_n = in_record(KSV3_BS_CP_N) ? d.cp_n : s.cp_n;
+
+    if (in_record(KSV3_BS_RIGIDITY) && d.rigidity == KSV3_BS_RIGIDITY_FLEXIBLE && now.generates_surfaces)
+        return refuse(d, KSV3_BS_RIGIDITY);
+    if (in_record(KSV3_BS_PERIODICITY) && now.host_point_condition && !in_record(KSV3_BS_INTERP_PARAMETERS) &&
+        !follows)
+        return refuse(d, KSV3_BS_PERIODICITY | KSV3_BS_INTERP_PARAMETERS);
+    if (in_record(KSV3_BS_RATIONALITY) && d.rationality != s.rationality) {
+        if (!points)
+            return refuse(d, KSV3_BS_RATIONALITY);
+        if (rational != weights)
+            return refuse(d, KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY);
+    }
+    if (in_record(KSV3_BS_DEPENDENCE)) {
+        if (d.dependence == KSV3_BS_DEPENDENCE_INTERP && known(KSV3_BS_CP_N))
+            return refuse(d, KSV3_BS_DEPENDENCE | KSV3_BS_CP_N);
+        if (d.dependence == KSV3_BS_DEPENDENCE_CP && s.interp_n > 0 && interp_points &&
+            !known(KSV3_BS_INTERP_PARAMETERS))
+            return refuse(d, KSV3_BS_DEPENDENCE | KSV3_BS_INTERP_PARAMETERS);
+    }
+    if (in_record(KSV3_BS_CP_N) && s.dependence == KSV3_BS_DEPENDENCE_INTERP)
+        return refuse(d, KSV3_BS_DEPENDENCE | KSV3_BS_CP_N);
+    if ((s.data_mask & (KSV3_BS_CP_N | KSV3_BS_INTERP_N)) == 0)
+        return refuse(d, KSV3_BS_INTERP_N | KSV3_BS_CP_N);
+    if (in_record(KSV3_BS_CP_N) && points) {
+        if (!in_record(KSV3_BS_CP_G_NODES) && !in_record(KSV3_BS_CP_VECTORS))
+            return refuse(d, KSV3_BS_CP_N | KSV3_BS_CP_G_NODES | KSV3_BS_CP_VECTORS);
+        if (rational && !weights)
+            return refuse(d, KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY);
+        if (!in_record(KSV3_BS_KNOT_VECTOR) && now.knot_count != d.cp_n + degree + 1)
+            return refuse(d, KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N);
+    }
+    if (in_record(KSV3_BS_INTERP_N) && d.interp_n > 0 && interp_points) {
+        if (!in_record(KSV3_BS_INTERP_G_NODES) && !in_record(KSV3_BS_INTERP_VECTORS))
+            return refuse(d, KSV3_BS_INTERP_N | KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS);
+        if (!follows && !in_record(KSV3_BS_INTERP_PARAMETERS))
+            return refuse(d, KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_N);
+    }
+    if (weights && !rational)
+        return refuse(d, KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY);
+
+    // The conditions after the update: the record's arrays where given, else the curve's.
+    KSV3_bs_data after = s;
+    after.data_mask = s.data_mask | d.data_mask;
+    if (in_record(KSV3_BS_INTERP_N))
+        after.interp_n = d.interp_n;
+    if (in_record(KSV3_BS_INTERP_PARAMETERS))
+        after.interp_parameters = d.interp_parameters;
+    if (in_record(KSV3_BS_INTERP_TYPES))
+        after.interp_types = d.interp_types;
+    const bool arrays = after.interp_n > 0 && after.interp_parameters != nullptr && after.interp_types != nullptr;
+    int conditions = after.interp_n;
+    if (arrays)
+        for (int i = 0; i < after.interp_n;) {
+            const Condition_group g = next_group(after, i);
+            const bool checked = !context.splines_29 || context.extended;
+            if (checked && (in_record(KSV3_BS_INTERP_TYPES) || in_record(KSV3_BS_INTERP_PARAMETERS)) &&
+                (g.curvature > 0 || g.dir != g.len))
+                return refuse(d, KSV3_BS_INTERP_TYPES);
+            if (g.end < after.interp_n && g.dir == g.len)
+                conditions -= g.dir;
+            i = g.end;
+        }
+
+    const auto param = in_record(KSV3_BS_PARAMETERISATION) ? d.parameterisation : s.parameterisation;
+    if (after.interp_n > 0 && interp_points) {
+        if (chord_or_centripetal(param) || param == KSV3_BS_PARAMETERISATION_CHORD_LENGTH_52) {
+            if (arrays) {
+                const double* p = after.interp_parameters;
+                const auto ends_with_point = [&](double at) {
+                    const double tol = std::fmax(std::fabs(at) * eps, eps);
+                    for (int i = 0; i < after.interp_n; ++i)
+                        if (std::fabs(p[i] - at) <= tol && coincidence(after.interp_types[i]))
+                            return true;
+                    return false;
+                };
+                if (!ends_with_point(p[0]) || (!periodic && !ends_with_point(p[after.interp_n - 1])))
+                    return refuse(d, KSV3_BS_INTERP_TYPES | KSV3_BS_INTERP_PARAMETERS);
+            }
+        } else if (!known(KSV3_BS_INTERP_PARAMETERS)) {
+            return refuse(d, KSV3_BS_INTERP_PARAMETERS | KSV3_BS_CP_N);
+        }
+    }
+
+    const bool cp_defined = (s.data_mask & KSV3_BS_CP_N) != 0;
+    if (in_record(KSV3_BS_KNOT_VECTOR) &&
+        (d.knot_vector == nullptr || !bs_knot_multiplicity_ok(degree, cp_defined ? cp_n : conditions, d.knot_vector)))
+        return refuse(d, KSV3_BS_KNOT_VECTOR);
+
+    if (degree < 1)
+        return refuse(d, KSV3_BS_DEGREE);
+    const int minimum = context.extended || periodic ? 2 : degree + 1;
+    if (!cp_defined && conditions < minimum)
+        return refuse(d, KSV3_BS_INTERP_N);
+    if (cp_defined && cp_n < minimum)
+        return refuse(d, KSV3_BS_CP_N);
+    if (!bs_pointer_check(d))
+        return KSV3_BS_STATUS_BAD_DATA;
+    return KSV3_BS_STATUS_OK;
+}

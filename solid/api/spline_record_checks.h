@@ -32,3 +32,17 @@ KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* data);
 // surface's degrees, counts, periodicities and rationality, and its data_mask
 // is the surface's stored mask. An empty update always fits.
 KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* update, const KSV3_bs_surface_data& current);
+
+// A spline curve as it is, for checking an update against it: its attributes,
+// counts and conditions in a record whose data_mask is the stored mask.
+struct KSV3_bs_curve_now {
+    const KSV3_bs_data* state = nullptr;
+    int knot_count = 0;              // knots the curve holds now
+    bool generates_surfaces = false; // sweep or spin surfaces are made from it
+    bool host_point_condition = false; // a coincidence condition on a host point node
+};
+
+// Whether an update record may be applied to the curve; failures add their
+// bits to the record's bad_data_mask, which is cleared first.
+KSV3_bs_status validate_spline_update(KSV3_bs_data* update, const KSV3_bs_curve_now& now,
+                                      const KSV3_bs_check_context& context);

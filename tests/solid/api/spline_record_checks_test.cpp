@@ -319,4 +319,100 @@ TEST(SplineRecordChecks, SurfaceUpdatesFitTheSurface)
     EXPECT_EQ(validate_spline_surface_update(&degree_only, counts_unknown), KSV3_BS_STATUS_BAD_DATA);
 }
 
+TEST(SplineRecordChecks, CurveUpdatesFitTheCurve)
+{
+    const Cp_curve now; // a cubic from four control points, eight knots
+    std::vector<double> weights(5, 1.0);
+    std::vector<double> vectors(15, 0.0);
+    std::vector<double> nine{0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+    std::vector<double> five_fold{0, 0, 0, 0, 0, 1, 1, 1};
+    struct Case {
+        const char* what;
+        std::uint32_t mask;
+        void (*fill)(KSV3_bs_data&);
+        bool generates_surfaces;
+        std::uint32_t bad;
+    };
+    const Case cases[] = {
+        {"empty", 0, [](KSV3_bs_data&) {}, false, 0},
+        {"flexible while generating surfaces", KSV3_BS_RIGIDITY,
+         [](KSV3_bs_data& d) { d.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE; }, true, KSV3_BS_RIGIDITY},
+        {"flexible otherwise", KSV3_BS_RIGIDITY, [](KSV3_bs_data& d) { d.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE; },
+         false, 0},
+        {"rational without weights", KSV3_BS_RATIONALITY,
+         [](KSV3_bs_data& d) { d.rationality = KSV3_BS_RATIONALITY_RAT; }, false,
+         KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY},
+        {"rational with weights", KSV3_BS_RATIONALITY | KSV3_BS_CP_WEIGHTS,
+         [](KSV3_bs_data& d) { d.rationality = KSV3_BS_RATIONALITY_RAT; }, false, 0},
+        {"weights on a non-rational curve", KSV3_BS_CP_WEIGHTS, [](KSV3_bs_data&) {}, false,
+         KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY},
+        {"count without points", KSV3_BS_CP_N, [](KSV3_bs_data& d) { d.cp_n = 5; }, false,
+         KSV3_BS_CP_N | KSV3_BS_CP_G_NODES | KSV3_BS_CP_VECTORS},
+        {"count against the old knots", KSV3_BS_CP_N | KSV3_BS_CP_VECTORS, [](KSV3_bs_data& d) { d.cp_n = 5; },
+         false, KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N},
+        {"count with new knots", KSV3_BS_CP_N | KSV3_BS_CP_VECTORS | KSV3_BS_KNOT_VECTOR,
+         [](KSV3_bs_data& d) { d.cp_n = 5; }, false, 0},
+        {"shape by conditions with control points", KSV3_BS_DEPENDENCE,
+         [](KSV3_bs_data& d) { d.dependence = KSV3_BS_DEPENDENCE_INTERP; }, false,
+         KSV3_BS_DEPENDENCE | KSV3_BS_CP_N},
+        {"knot repeated five times", KSV3_BS_KNOT_VECTOR, [](KSV3_bs_data& d) { d.knot_vector += 9; }, false,
+         KSV3_BS_KNOT_VECTOR},
+        {"degree beyond the count", KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR, [](KSV3_bs_data& d) { d.degree = 4; },
+         false, KSV3_BS_CP_N},
+    };
+    // Both knot vectors in one array: nine knots, then the five-fold one.
+    std::vector<double> knots = nine;
+    knots.insert(knots.end(), five_fold.begin(), five_fold.end());
+    for (const Case& c : cases) {
+        KSV3_bs_data update{};
+        update.data_mask = c.mask;
+        update.cp_weights = weights.data();
+        update.cp_vectors = vectors.data();
+        update.knot_vector = knots.data();
+        c.fill(update);
+        const KSV3_bs_curve_now state{.state = &now.data, .knot_count = 8, .generates_surfaces = c.generates_surfaces};
+        const KSV3_bs_status expected = c.bad == 0 ? KSV3_BS_STATUS_OK : KSV3_BS_STATUS_BAD_DATA;
+        EXPECT_EQ(validate_spline_update(&update, state, {}), expected) << c.what;
+        EXPECT_EQ(update.bad_data_mask, c.bad) << c.what;
+    }
+}
+
+TEST(SplineRecordChecks, CurveUpdatesOfConditions)
+{
+    const Interp_curve now({0, 1, 2, 3}, {coi, coi, coi, coi});
+    const KSV3_bs_curve_now state{.state = &now.data, .knot_count = 8};
+
+    std::vector<KSV3_bs_itype> lone_dir{coi, KSV3_BS_ITYPE_DERIV1_DIR, coi, coi};
+    KSV3_bs_data update{};
+    update.data_mask = KSV3_BS_INTERP_TYPES;
+    update.interp_types = lone_dir.data();
+    EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_TYPES});
+    EXPECT_EQ(validate_spline_update(&update, state, {.splines_29 = true}), KSV3_BS_STATUS_OK);
+
+    // Chord-length parameters need a point condition at both ends of an open curve.
+    std::vector<KSV3_bs_itype> slope_first{KSV3_BS_ITYPE_DERIV1, coi, coi, coi};
+    update.data_mask = KSV3_BS_INTERP_TYPES | KSV3_BS_PARAMETERISATION;
+    update.parameterisation = KSV3_BS_PARAMETERISATION_CHORD_LENGTH;
+    update.interp_types = slope_first.data();
+    EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_TYPES | KSV3_BS_INTERP_PARAMETERS});
+    update.interp_types = lone_dir.data();
+    update.data_mask = KSV3_BS_PARAMETERISATION;
+    EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_OK);
+
+    // More conditions need their points and, unless derived from the points, their parameters.
+    std::vector<double> vectors(15, 0.0);
+    update = KSV3_bs_data{};
+    update.data_mask = KSV3_BS_INTERP_N | KSV3_BS_INTERP_VECTORS;
+    update.interp_n = 5;
+    update.interp_vectors = vectors.data();
+    EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_N});
+    update.data_mask = KSV3_BS_INTERP_N;
+    EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(update.bad_data_mask,
+              std::uint32_t{KSV3_BS_INTERP_N | KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS});
+}
+
 } // namespace
