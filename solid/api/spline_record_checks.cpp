@@ -8,7 +8,10 @@ namespace {
 
 constexpr double eps = 2.220446049250313e-15;
 
-bool given(const KSV3_bs_data& d, std::uint32_t bit) { return (d.data_mask & bit) != 0; }
+bool given(const KSV3_bs_data& d, std::uint32_t bit)
+{
+    return (d.data_mask & bit) != 0;
+}
 
 // Marks the record at fault and answers the failure status.
 KSV3_bs_status refuse(KSV3_bs_data& d, std::uint32_t bits)
@@ -139,8 +142,8 @@ KSV3_bs_status validate_new_spline(KSV3_bs_data* data, const KSV3_bs_check_conte
 
     // A direction-and-length pair at one parameter counts as one condition.
     const bool points = has_interp_points(d);
-    const bool walkable = points && given(d, KSV3_BS_INTERP_TYPES) && given(d, KSV3_BS_INTERP_PARAMETERS) &&
-                          d.interp_n >= 1;
+    const bool walkable =
+        points && given(d, KSV3_BS_INTERP_TYPES) && given(d, KSV3_BS_INTERP_PARAMETERS) && d.interp_n >= 1;
     int conditions = given(d, KSV3_BS_INTERP_N) ? d.interp_n : 0;
     if (walkable) {
         for (int i = 0; i < d.interp_n;) {
@@ -186,7 +189,9 @@ KSV3_bs_status validate_new_spline(KSV3_bs_data* data, const KSV3_bs_check_conte
         return refuse(d, KSV3_BS_INTERP_N);
     if (cp_defined && d.cp_n < minimum)
         return refuse(d, KSV3_BS_CP_N);
-    const auto is_point = [&](const KSV3_g_node* node) { return context.is_point == nullptr || context.is_point(node); };
+    const auto is_point = [&](const KSV3_g_node* node) {
+        return context.is_point == nullptr || context.is_point(node);
+    };
     if (given(d, KSV3_BS_CP_G_NODES) && cp_defined)
         for (int i = 0; i < d.cp_n; ++i)
             if (d.cp_g_nodes[i] != nullptr && !is_point(d.cp_g_nodes[i]))
@@ -253,10 +258,9 @@ KSV3_bs_status validate_new_spline_surface(const KSV3_bs_surface_data* s)
         (has(KSV3_BS_SURFACE_V_KNOT_VECTOR) && s->v_knot_vector == nullptr))
         return KSV3_BS_STATUS_BAD_DATA;
     const std::uint32_t required = KSV3_BS_SURFACE_RATIONALITY | KSV3_BS_SURFACE_U_PERIODICITY |
-                                   KSV3_BS_SURFACE_V_PERIODICITY | KSV3_BS_SURFACE_U_DEGREE |
-                                   KSV3_BS_SURFACE_V_DEGREE | KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N |
-                                   KSV3_BS_SURFACE_CP_VECTORS | KSV3_BS_SURFACE_U_KNOT_VECTOR |
-                                   KSV3_BS_SURFACE_V_KNOT_VECTOR;
+                                   KSV3_BS_SURFACE_V_PERIODICITY | KSV3_BS_SURFACE_U_DEGREE | KSV3_BS_SURFACE_V_DEGREE |
+                                   KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_V_CP_N | KSV3_BS_SURFACE_CP_VECTORS |
+                                   KSV3_BS_SURFACE_U_KNOT_VECTOR | KSV3_BS_SURFACE_V_KNOT_VECTOR;
     if ((s->data_mask & required) != required)
         return KSV3_BS_STATUS_BAD_DATA;
     if (s->rationality == KSV3_BS_RATIONALITY_RAT && !has(KSV3_BS_SURFACE_CP_WEIGHTS))
@@ -331,7 +335,10 @@ KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* u, con
 
 namespace {
 
-bool coincidence(KSV3_bs_itype type) { return type == KSV3_BS_ITYPE_COI || type == KSV3_BS_ITYPE_G_COI; }
+bool coincidence(KSV3_bs_itype type)
+{
+    return type == KSV3_BS_ITYPE_COI || type == KSV3_BS_ITYPE_G_COI;
+}
 
 bool chord_or_centripetal(KSV3_bs_parameterisation p)
 {
@@ -361,14 +368,12 @@ KSV3_bs_status validate_spline_update(KSV3_bs_data* update, const KSV3_bs_curve_
     const bool rational = (in_record(KSV3_BS_RATIONALITY) ? d.rationality : s.rationality) == KSV3_BS_RATIONALITY_RAT;
     const bool weights = in_record(KSV3_BS_CP_WEIGHTS);
     const int degree = in_record(KSV3_BS_DEGREE) ? d.degree : s.degree;
-    const bool periodic =
-        (in_record(KSV3_BS_PERIODICITY) ? d.periodicity : s.periodicity) == KSV3_BS_PERIODICITY_PER;
+    const bool periodic = (in_record(KSV3_BS_PERIODICITY) ? d.periodicity : s.periodicity) == KSV3_BS_PERIODICITY_PER;
     const int cp_n = in_record(KSV3_BS_CP_N) ? d.cp_n : s.cp_n;
 
     if (in_record(KSV3_BS_RIGIDITY) && d.rigidity == KSV3_BS_RIGIDITY_FLEXIBLE && now.generates_surfaces)
         return refuse(d, KSV3_BS_RIGIDITY);
-    if (in_record(KSV3_BS_PERIODICITY) && now.host_point_condition && !in_record(KSV3_BS_INTERP_PARAMETERS) &&
-        !follows)
+    if (in_record(KSV3_BS_PERIODICITY) && now.host_point_condition && !in_record(KSV3_BS_INTERP_PARAMETERS) && !follows)
         return refuse(d, KSV3_BS_PERIODICITY | KSV3_BS_INTERP_PARAMETERS);
     if (in_record(KSV3_BS_RATIONALITY) && d.rationality != s.rationality) {
         if (!points)

@@ -7,8 +7,8 @@
 
 // What the curve validation needs to know beyond the record itself.
 struct KSV3_bs_check_context {
-    bool extended = false;   // an extended record and strategy come with the curve
-    bool splines_29 = false; // the backdoor switch that relaxes the condition-group rule
+    bool extended = false;                          // an extended record and strategy come with the curve
+    bool splines_29 = false;                        // the backdoor switch that relaxes the condition-group rule
     bool (*is_point)(const KSV3_g_node*) = nullptr; // whether a node is a point node
 };
 
@@ -37,8 +37,8 @@ KSV3_bs_status validate_spline_surface_update(const KSV3_bs_surface_data* update
 // counts and conditions in a record whose data_mask is the stored mask.
 struct KSV3_bs_curve_now {
     const KSV3_bs_data* state = nullptr;
-    int knot_count = 0;              // knots the curve holds now
-    bool generates_surfaces = false; // sweep or spin surfaces are made from it
+    int knot_count = 0;                // knots the curve holds now
+    bool generates_surfaces = false;   // sweep or spin surfaces are made from it
     bool host_point_condition = false; // a coincidence condition on a host point node
 };
 

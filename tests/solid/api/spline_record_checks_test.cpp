@@ -233,7 +233,10 @@ TEST(SplineRecordChecks, ParametersFromPoints)
 }
 
 KSV3_g_node* const fake_nodes[2] = {reinterpret_cast<KSV3_g_node*>(0x10), reinterpret_cast<KSV3_g_node*>(0x20)};
-bool only_first_is_point(const KSV3_g_node* node) { return node == fake_nodes[0]; }
+bool only_first_is_point(const KSV3_g_node* node)
+{
+    return node == fake_nodes[0];
+}
 
 TEST(SplineRecordChecks, NodesMustBePoints)
 {
@@ -287,8 +290,7 @@ TEST(SplineRecordChecks, SurfaceUpdatesFitTheSurface)
         {"rational without weights", KSV3_BS_SURFACE_RATIONALITY, rat, 0, 0, nullptr, KSV3_BS_STATUS_BAD_DATA},
         {"rational with weights", KSV3_BS_SURFACE_RATIONALITY | KSV3_BS_SURFACE_CP_WEIGHTS, rat, 0, 0, nullptr,
          KSV3_BS_STATUS_OK},
-        {"weights on a non-rational surface", KSV3_BS_SURFACE_CP_WEIGHTS, non, 0, 0, nullptr,
-         KSV3_BS_STATUS_BAD_DATA},
+        {"weights on a non-rational surface", KSV3_BS_SURFACE_CP_WEIGHTS, non, 0, 0, nullptr, KSV3_BS_STATUS_BAD_DATA},
         {"count against the old knots", KSV3_BS_SURFACE_U_CP_N, non, 0, 4, nullptr, KSV3_BS_STATUS_BAD_DATA},
         {"count with new knots", KSV3_BS_SURFACE_U_CP_N | KSV3_BS_SURFACE_U_KNOT_VECTOR, non, 0, 4, seven.data(),
          KSV3_BS_STATUS_OK},
@@ -337,8 +339,8 @@ TEST(SplineRecordChecks, CurveUpdatesFitTheCurve)
         {"empty", 0, [](KSV3_bs_data&) {}, false, 0},
         {"flexible while generating surfaces", KSV3_BS_RIGIDITY,
          [](KSV3_bs_data& d) { d.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE; }, true, KSV3_BS_RIGIDITY},
-        {"flexible otherwise", KSV3_BS_RIGIDITY, [](KSV3_bs_data& d) { d.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE; },
-         false, 0},
+        {"flexible otherwise", KSV3_BS_RIGIDITY, [](KSV3_bs_data& d) { d.rigidity = KSV3_BS_RIGIDITY_FLEXIBLE; }, false,
+         0},
         {"rational without weights", KSV3_BS_RATIONALITY,
          [](KSV3_bs_data& d) { d.rationality = KSV3_BS_RATIONALITY_RAT; }, false,
          KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY},
@@ -348,17 +350,16 @@ TEST(SplineRecordChecks, CurveUpdatesFitTheCurve)
          KSV3_BS_CP_WEIGHTS | KSV3_BS_RATIONALITY},
         {"count without points", KSV3_BS_CP_N, [](KSV3_bs_data& d) { d.cp_n = 5; }, false,
          KSV3_BS_CP_N | KSV3_BS_CP_G_NODES | KSV3_BS_CP_VECTORS},
-        {"count against the old knots", KSV3_BS_CP_N | KSV3_BS_CP_VECTORS, [](KSV3_bs_data& d) { d.cp_n = 5; },
-         false, KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N},
+        {"count against the old knots", KSV3_BS_CP_N | KSV3_BS_CP_VECTORS, [](KSV3_bs_data& d) { d.cp_n = 5; }, false,
+         KSV3_BS_KNOT_VECTOR | KSV3_BS_CP_N},
         {"count with new knots", KSV3_BS_CP_N | KSV3_BS_CP_VECTORS | KSV3_BS_KNOT_VECTOR,
          [](KSV3_bs_data& d) { d.cp_n = 5; }, false, 0},
         {"shape by conditions with control points", KSV3_BS_DEPENDENCE,
-         [](KSV3_bs_data& d) { d.dependence = KSV3_BS_DEPENDENCE_INTERP; }, false,
-         KSV3_BS_DEPENDENCE | KSV3_BS_CP_N},
+         [](KSV3_bs_data& d) { d.dependence = KSV3_BS_DEPENDENCE_INTERP; }, false, KSV3_BS_DEPENDENCE | KSV3_BS_CP_N},
         {"knot repeated five times", KSV3_BS_KNOT_VECTOR, [](KSV3_bs_data& d) { d.knot_vector += 9; }, false,
          KSV3_BS_KNOT_VECTOR},
-        {"degree beyond the count", KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR, [](KSV3_bs_data& d) { d.degree = 4; },
-         false, KSV3_BS_CP_N},
+        {"degree beyond the count", KSV3_BS_DEGREE | KSV3_BS_KNOT_VECTOR, [](KSV3_bs_data& d) { d.degree = 4; }, false,
+         KSV3_BS_CP_N},
     };
     // Both knot vectors in one array: nine knots, then the five-fold one.
     std::vector<double> knots = nine;
@@ -411,8 +412,7 @@ TEST(SplineRecordChecks, CurveUpdatesOfConditions)
     EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_N});
     update.data_mask = KSV3_BS_INTERP_N;
     EXPECT_EQ(validate_spline_update(&update, state, {}), KSV3_BS_STATUS_BAD_DATA);
-    EXPECT_EQ(update.bad_data_mask,
-              std::uint32_t{KSV3_BS_INTERP_N | KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS});
+    EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_N | KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS});
 }
 
 } // namespace
