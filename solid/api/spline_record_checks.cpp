@@ -468,3 +468,20 @@ KSV3_bs_status validate_spline_update(KSV3_bs_data* update, const KSV3_bs_curve_
         return KSV3_BS_STATUS_BAD_DATA;
     return KSV3_BS_STATUS_OK;
 }
+
+KSV3_bs_status check_spline_enquiry(KSV3_bs_data* asked, const KSV3_bs_data& now)
+{
+    if (asked == nullptr)
+        return KSV3_BS_STATUS_BAD_DATA;
+    asked->bad_data_mask = 0;
+    if (!bs_pointer_check(*asked))
+        return KSV3_BS_STATUS_BAD_DATA;
+    // Without conditions only the shape fields and the balance; with them
+    // everything but the parameters, which exist only when given or derived.
+    std::uint32_t allowed = now.interp_n > 0 ? 0x3fbffffu : 0x80ffffu;
+    allowed |= now.data_mask;
+    if (chord_or_centripetal(now.parameterisation))
+        allowed |= KSV3_BS_INTERP_PARAMETERS;
+    const std::uint32_t refused = asked->data_mask & ~allowed;
+    return refused == 0 ? KSV3_BS_STATUS_OK : refuse(*asked, refused);
+}

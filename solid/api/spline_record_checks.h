@@ -46,3 +46,8 @@ struct KSV3_bs_curve_now {
 // bits to the record's bad_data_mask, which is cleared first.
 KSV3_bs_status validate_spline_update(KSV3_bs_data* update, const KSV3_bs_curve_now& now,
                                       const KSV3_bs_check_context& context);
+
+// Whether the fields an enquiry asks for can be filled from the curve as it
+// is (now's data_mask being its stored mask); fields that cannot go to the
+// record's bad_data_mask, which is cleared first.
+KSV3_bs_status check_spline_enquiry(KSV3_bs_data* asked, const KSV3_bs_data& now);

@@ -415,4 +415,34 @@ TEST(SplineRecordChecks, CurveUpdatesOfConditions)
     EXPECT_EQ(update.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_N | KSV3_BS_INTERP_G_NODES | KSV3_BS_INTERP_VECTORS});
 }
 
+TEST(SplineRecordChecks, EnquiriesAskOnlyForWhatTheCurveHolds)
+{
+    Cp_curve cp; // made from control points, parameters fixed
+    std::vector<double> parameters(4, 0.0);
+    KSV3_bs_data asked{};
+    asked.data_mask = KSV3_BS_DEGREE | KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_CON_BAL;
+    asked.interp_n = 4;
+    asked.interp_parameters = parameters.data();
+    EXPECT_EQ(check_spline_enquiry(&asked, cp.data), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(asked.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_PARAMETERS});
+    cp.data.parameterisation = KSV3_BS_PARAMETERISATION_CENTRIPETAL;
+    EXPECT_EQ(check_spline_enquiry(&asked, cp.data), KSV3_BS_STATUS_OK);
+    EXPECT_EQ(asked.bad_data_mask, 0u);
+
+    // A curve with conditions answers for them; its parameters when it was given them.
+    Interp_curve through({0, 1, 2, 3}, {coi, coi, coi, coi});
+    asked.data_mask = KSV3_BS_INTERP_PARAMETERS | KSV3_BS_INTERP_STATUSES;
+    std::vector<KSV3_bs_istatus> statuses(4);
+    asked.interp_statuses = statuses.data();
+    EXPECT_EQ(check_spline_enquiry(&asked, through.data), KSV3_BS_STATUS_OK);
+    through.data.data_mask &= ~std::uint32_t{KSV3_BS_INTERP_PARAMETERS};
+    EXPECT_EQ(check_spline_enquiry(&asked, through.data), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(asked.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_PARAMETERS});
+
+    asked.interp_statuses = nullptr; // an asked array must be there
+    EXPECT_EQ(check_spline_enquiry(&asked, through.data), KSV3_BS_STATUS_BAD_DATA);
+    EXPECT_EQ(asked.bad_data_mask, std::uint32_t{KSV3_BS_INTERP_STATUSES});
+    EXPECT_EQ(check_spline_enquiry(nullptr, through.data), KSV3_BS_STATUS_BAD_DATA);
+}
+
 } // namespace
