@@ -4,6 +4,7 @@
 
 #include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/direction_list.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -97,6 +98,15 @@ TEST_F(distance_class_build, RigidSetsCarryTheirMembersOffsetsNotTheirInnerDimen
     EXPECT_EQ(classed(base), (std::pair<std::int32_t, double>{1, 2.0}));
     // The member sits 3 above the base in the set.
     EXPECT_EQ(classed(member), (std::pair<std::int32_t, double>{1, 5.0}));
+}
+
+TEST_F(distance_class_build, ADirectionListBelongsToItsSet)
+{
+    auto* set = new KSV3_set_g_node(&graph_globals, geometry);
+    KSV3_direction_list directions(set);
+    EXPECT_EQ(directions.set(), set);
+    EXPECT_EQ(directions.globals(), &graph_globals);
+    EXPECT_EQ(directions.count(), 0);
 }
 
 } // namespace
