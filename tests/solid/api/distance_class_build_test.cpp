@@ -6,7 +6,9 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/direction_list.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/preprocess/plane_distance_path.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
@@ -107,6 +109,32 @@ TEST_F(distance_class_build, ADirectionListBelongsToItsSet)
     EXPECT_EQ(directions.set(), set);
     EXPECT_EQ(directions.globals(), &graph_globals);
     EXPECT_EQ(directions.count(), 0);
+}
+
+TEST_F(distance_class_build, PlanesReachEachOtherThroughDistancesAndSets)
+{
+    auto* set = new KSV3_set_g_node(&graph_globals, geometry);
+    KSV3_g_node* a = plane(0.0);
+    KSV3_g_node* b = plane(1.0);
+    KSV3_g_node* c = plane(2.0);
+    KSV3_g_node* lone = plane(3.0);
+    KSV3_g_node* point = new KSV3_g_node(&graph_globals, geometry);
+    point->set_geometry(on(host.add_point({0, 0, 9}), KSV3_GT_POINT));
+    KSV3_d_node* ab = distance(a, b, 1.0);
+    b->join_set(set);
+    c->join_set(set);
+    // A distance through a point is no plane-to-plane distance.
+    distance(a, point, 9.0);
+    distance(point, lone, 6.0);
+    KSV3_status_dependent_bond_list bonds(ab);
+    EXPECT_TRUE(KSV3_planes_on_distance_path(a, c, &bonds));
+    ASSERT_EQ(bonds.count(), 1);
+    EXPECT_EQ(static_cast<KSV3_status_dependent_bond*>(bonds.head())->node(), ab);
+    bonds.erase_list_members();
+    EXPECT_FALSE(KSV3_planes_on_distance_path(a, lone, &bonds));
+    EXPECT_EQ(bonds.count(), 0);
+    // The search leaves no node flagged: it answers the same again.
+    EXPECT_TRUE(KSV3_planes_on_distance_path(c, a, nullptr));
 }
 
 } // namespace
