@@ -18,6 +18,7 @@
 class KSV3_d_node;
 class KSV3_distanced_class;
 class KSV3_g_node;
+class KSV3_h_node;
 class KSV3_partition;
 
 // The members of one distance class.
@@ -112,6 +113,15 @@ public:
     virtual bool follow(KSV3_d_node* dimension) = 0;
 
     KSV3_partition* partition() const noexcept { return m_partition; }
+
+    // Classes every plane-carrying geometry of the partition: fixed planes
+    // first (a plane parallel to a fixed one joins its class), then the other
+    // planes, then the members of rigid sets.
+    void build();
+    // Puts the geometry into the class at the distance and walks on through
+    // its distance dimensions (but arriving) and its rigid set; sign is the
+    // direction alignment sign the distances are measured with.
+    void propagate(KSV3_g_node* geometry, std::int32_t number, double distance, int sign, KSV3_h_node* arriving);
 
 private:
     KSV3_partition* m_partition; // not owned
