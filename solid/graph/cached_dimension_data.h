@@ -73,6 +73,12 @@ public:
     bool defines_relative_transform() const noexcept { return m_defines_relative_transform; }
     // An ANGLE's axis, else null.
     KSV3_g_node* angle_axis() const noexcept { return type() == ANGLE ? m_angle_axis_node : nullptr; }
+    // The axis node becomes new_node when it was old_node.
+    void move_third_end(const KSV3_g_node* old_node, KSV3_g_node* new_node) noexcept
+    {
+        if (m_angle_axis_node == old_node)
+            m_angle_axis_node = new_node;
+    }
 
     bool immutable_cached_data_locked() const noexcept { return m_immutable_locked; }
     void lock_immutable_cache() noexcept { m_immutable_locked = true; }

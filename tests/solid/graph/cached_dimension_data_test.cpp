@@ -27,6 +27,15 @@ double host_value(void*)
     current->state_seen = partition->apply_transforms();
     return current->value;
 }
+KSV3_g_node* host_axis = reinterpret_cast<KSV3_g_node*>(0x10);
+KSV3_d_type host_angle_type(void*)
+{
+    return KSV3_ANGLE;
+}
+KSV3_g_node* host_angle_axis(void*)
+{
+    return host_axis;
+}
 KSV3_d_rigidity host_rigid(void*)
 {
     return current->rigidity;
@@ -52,6 +61,8 @@ struct cached_dimension : ::testing::Test {
         globals.g3_partition.set_apply_transforms(KSV3_AT_STATUS_1);
         table.dimension_value = &host_value;
         table.dimension_rigid = &host_rigid;
+        table.dimension_type = &host_angle_type;
+        table.angle_axis = &host_angle_axis;
         table.dimension_bounds = &host_bounds;
         table.pattern_multipliers = &host_multipliers;
         frustum.set_functions(&table);
@@ -187,6 +198,26 @@ TEST_F(cached_dimension, RigidityIsFrozenAfterTheFirstRefreshUntilUnlocked)
     distance.initialise();
     distance.update_cache(false);
     EXPECT_EQ(distance.dimension_rigid(), KSV3_DIMENSION_NON_RIGID);
+}
+
+TEST_F(cached_dimension, AngleAxisIsReadOnceAndMovesWithItsNode)
+{
+    KSV3_cached_dimension_data angle(&globals, &host, ANGLE, &frustum);
+    angle.initialise();
+    angle.update_cache(false);
+    EXPECT_EQ(angle.angle_axis(), host_axis);
+    KSV3_g_node* other = reinterpret_cast<KSV3_g_node*>(0x20);
+    angle.move_third_end(other, nullptr);
+    EXPECT_EQ(angle.angle_axis(), host_axis) << "not the axis";
+    angle.move_third_end(host_axis, other);
+    EXPECT_EQ(angle.angle_axis(), other);
+    angle.update_cache(false);
+    EXPECT_EQ(angle.angle_axis(), other) << "frozen after the first refresh";
+
+    KSV3_cached_dimension_data distance(&globals, &host, DISTANCE, &frustum);
+    distance.initialise();
+    distance.update_cache(false);
+    EXPECT_EQ(distance.angle_axis(), nullptr);
 }
 
 TEST_F(cached_dimension, MultipliersRoundHalfAwayFromZero)
