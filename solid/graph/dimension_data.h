@@ -76,13 +76,13 @@ public:
     // variable dimension, else the dimension's own value plus the jiggle
     // offset.
     double value() const;
-    double non_variable_value() const { return raw_value() + m_jiggle_value; }
+    virtual double non_variable_value() const { return raw_value() + m_jiggle_value; }
     // The offset added while a model is jiggled; 0 after initialise.
     double jiggle_value() const noexcept { return m_jiggle_value; }
     void set_jiggle_value(double value) noexcept { m_jiggle_value = value; }
     // The owning node calls it right after construction.
-    void initialise() noexcept { m_jiggle_value = 0.0; }
-    KSV3_d_rigidity dimension_rigid() const;
+    virtual void initialise() { m_jiggle_value = 0.0; }
+    virtual KSV3_d_rigidity dimension_rigid() const;
     // A variable (driven) dimension keeps four copies of its solved value,
     // one per applied-transform use: normal, jiggled, jiggled dimensions and
     // rigid.
@@ -118,7 +118,7 @@ public:
     // frustum; false for data with neither.
     bool value(double* value) const;
     // The alignment the host asks for; not specified for an internal one.
-    KSV3_alignment alignment() const;
+    virtual KSV3_alignment alignment() const;
     // Whether a measured distance between g1 and g2 keeps its sign.
     bool allowed_signed_distance(const KSV3_geometry* g1, const KSV3_geometry* g2, bool raw) const;
     // The value translated into a distance between the defining elements
@@ -146,13 +146,15 @@ public:
     void tidy_jiggled_dimensions_compute() noexcept;
     std::int32_t jiggled_computes() const noexcept { return m_jiggled_computes; }
 
+protected:
+    KSV3_g3_partition_globals* partition_globals() const noexcept;
+
 private:
     // The dimension's own value: the internal dimension's or the host's;
     // 0 for data with neither.
     virtual double raw_value() const;
     // Index of the copy of the current applied-transform state.
     int variable_index() const noexcept;
-    KSV3_g3_partition_globals* partition_globals() const noexcept;
 
     void* m_external = nullptr;                          // the host's; not owned
     KSV3_base_frustum* m_frustum = nullptr;              // not owned

@@ -83,7 +83,7 @@ void KSV3_dimension_data::set_variable_value(double value)
 double KSV3_dimension_data::value() const
 {
     if (m_variable_values == nullptr)
-        return non_variable_value();
+        return raw_value() + m_jiggle_value;
     const KSV3_g3_partition_globals* pg = partition_globals();
     if (pg != nullptr && pg->rigid_to_fixed_jiggling() && pg->apply_transforms() == KSV3_AT_STATUS_4)
         return var_value() + m_jiggle_value;
