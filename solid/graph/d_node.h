@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_all_connected_data;
 class KSV3_ar_node;
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
@@ -534,6 +535,24 @@ public:
     KSV3_g_node* goth() const noexcept;
     KSV3_g_node* gorig_a() const noexcept;
     KSV3_g_node* gorig_o() const noexcept;
+    // The geometry node that carries each end's help point: the current node
+    // when it is the original, shares the original's own original, or is
+    // same-centre coincident with it; else the original node.
+    KSV3_g_node* gact_hp() const;
+    KSV3_g_node* goth_hp() const;
+    // The geometry that aligns the dimension at g: g itself until curves
+    // carry parameter nodes with alignment nodes.
+    virtual KSV3_g_node* alignment_end(KSV3_g_node* g) const { return g; }
+    KSV3_g_node* galact() const { return alignment_end(gact()); }
+    KSV3_g_node* galoth() const { return alignment_end(goth()); }
+    // Walks from both current end nodes with record.
+    virtual void all_connected(KSV3_all_connected_data& record) const;
+    // False when end a was first bonded to a solver node; true for a
+    // dependence; else whether end o was first bonded to a host node.
+    virtual bool all_ends_external() const;
+    // Both ends active; or neither passive while the node is info, still
+    // inside its set or between fixed geometry.
+    bool effectively_active() const;
     // The geometry type under which the node sees g: g's geometry under the
     // end's alias; KSV3_GT_NONE for a node without geometry.
     KSV3_geometry_type dimensioned_to(const KSV3_g_node* g) const;

@@ -260,6 +260,9 @@ public:
     // and identical with itself, parallel with itself when directed.
     virtual bool parallel(const KSV3_g_node& other) const;
     bool same_centre(const KSV3_g_node& other) const;
+    // Same centre class, and the centres coincide with the pending
+    // transforms applied.
+    bool same_centre_coincident(const KSV3_g_node& other) const;
     bool true_identical(const KSV3_g_node& other) const;
     bool equal_radius(const KSV3_g_node& other) const;
     bool equal_half_angle(const KSV3_g_node& other) const;
