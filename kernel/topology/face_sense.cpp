@@ -30,8 +30,8 @@ void TPX_face::settle_sense()
     QV_world* world = get_world();
     QV_FQV_manager* host = world ? world->callback_manager : nullptr;
     int on_solid = 0;
-    if (!host || host->QV_FQV_face_is_boundary_of_solid(world->application_pointer, get_ap(), &on_solid) !=
-                     TPX_F_OUTCOME_OK ||
+    if (!host ||
+        host->QV_FQV_face_is_boundary_of_solid(world->application_pointer, get_ap(), &on_solid) != TPX_F_OUTCOME_OK ||
         on_solid == 0) {
         set_sense(1);
         return;
