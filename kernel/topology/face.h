@@ -75,8 +75,8 @@ public:
     void set_tolerance_type(int value) { set_field(4, 4, value); }
     int get_sense() const { return field(8, 4); }
     // +1 when the material normal is the surface normal, -1 when opposite,
-    // 0 when unknown; from the stored sense (2 same, 3 opposite), turned
-    // round when a reflection flips the face.
+    // 0 when unknown; asked of the host the first time (2 same, 3 opposite
+    // in the stored code), turned round when a reflection flips the face.
     int sense() const;
     void set_sense(int value) { set_field(8, 4, value); }
     bool is_tolerant_geometry_set() const { return field(12, 1) != 0; }
@@ -185,6 +185,8 @@ public:
     int get_isolated_apices() const { return 0; }
 
 private:
+    // Asks the host for the sense code when it is not yet settled.
+    void settle_sense();
     int field(int shift, int width) const { return static_cast<int>((m_attribs >> shift) & ((1u << width) - 1)); }
     void set_field(int shift, int width, int value);
     bool bit(std::uint32_t mask) const { return m_data && m_data->bit(mask); }
