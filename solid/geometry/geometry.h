@@ -627,6 +627,50 @@ public:
     bool directed() const noexcept { return (m_type_bp & KSV3_BP_DIRECTED) != 0; }
     bool radial() const noexcept { return (m_type_bp & KSV3_BP_RADIAL) != 0; }
 
+    // Kind questions: each tests the type bit against the set of kinds named.
+private:
+    bool is_any_of(std::uint32_t mask) const noexcept { return (static_cast<std::uint32_t>(m_type_bp) & mask) != 0; }
+
+public:
+    // Line, circle, ellipse, parametric and spline curves, planar or not.
+    bool a_curve() const noexcept { return is_any_of(0x30386u); }
+    // Parametric and spline curves, planar or not.
+    bool a_pcurve() const noexcept { return is_any_of(0x30280u); }
+    bool a_pcurve_or_ellipse() const noexcept { return is_any_of(0x30380u); }
+    bool a_line_or_cylinder() const noexcept { return is_any_of(0x12u); }
+    bool a_point_or_sphere() const noexcept { return is_any_of(0x21u); }
+    bool centre_a_point() const noexcept { return a_point_or_sphere(); }
+    // Plane, cylinder, sphere, sweeps, parametric surface, torus, cone, spins, spline surface.
+    bool a_surface() const noexcept { return is_any_of(0x4f078u); }
+    // Parametric surface, torus, cone.
+    bool a_parametric_surface() const noexcept { return is_any_of(0x7000u); }
+    bool parametric_surface() const noexcept { return a_parametric_surface(); }
+    // Surfaces the host evaluates in u and v: parametric and spline surfaces.
+    bool an_external_uv_surface() const noexcept { return is_any_of(0x41000u); }
+    // Point, line, circle, plane, cylinder, sphere, torus, cone, both patterns.
+    bool analytic() const noexcept { return is_any_of(0x1800603fu); }
+    // Point, line, circle, plane, ellipse, planar parametric and spline curves.
+    bool can_be_coi_to_plane() const noexcept { return is_any_of(0x3010fu); }
+    // Those of can_be_coi_to_plane with cylinder and sphere.
+    bool can_be_in_coplanar_class() const noexcept { return is_any_of(0x3013fu); }
+    // Line, circle, cylinder, ellipse, torus, cone, spins, circular pattern.
+    bool centre_a_line() const noexcept { return is_any_of(0x1000e116u); }
+    // Those of centre_a_line with point, plane and sphere.
+    bool centred() const noexcept { return is_any_of(0x1000e13fu); }
+    bool has_a_circle() const noexcept { return is_any_of(0x2004u); }
+    // Circle, plane, ellipse, torus, planar parametric and spline curves.
+    bool has_a_plane() const noexcept { return is_any_of(0x3210cu); }
+    // Circle, cylinder, sphere, ellipse, torus, cone, both patterns.
+    bool internal_freedoms() const noexcept { return is_any_of(0x18006134u); }
+    // Line, cylinder, sweeps, circular pattern.
+    bool line_like() const noexcept { return is_any_of(0x10000052u); }
+    // Every kind evaluated through parameters: circle, ellipse, curves, sweeps, spins and surfaces.
+    bool parametric() const noexcept { return is_any_of(0x7f3c4u); }
+    // Circle, cylinder, sphere, ellipse, torus, cone, spins, both patterns.
+    bool separate_centre_component() const noexcept { return is_any_of(0x1800e134u); }
+    // Circle, torus, cone, spins.
+    bool symmetries_of_circle() const noexcept { return is_any_of(0xe004u); }
+
     // Class numbers of each kind in the type classes of a types-table kind;
     // without one, for the partition's kind; local, for the local kind 5.
     // A kind the geometry's type does not carry answers -1 and is not set.
