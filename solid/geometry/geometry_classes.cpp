@@ -156,23 +156,8 @@ double KSV3_geometry::circle_root_radius(KSV3_alias_type alias) const
     const KSV3_geometry_type presented = alias_type(alias);
     if (presented != KSV3_GT_CIRCLE && presented != KSV3_GT_CYLINDER && presented != KSV3_GT_SPHERE)
         return 0.0;
-    switch (m_type) {
-    case KSV3_GT_CIRCLE:
-        return circle_radius();
-    case KSV3_GT_CYLINDER:
-        return cylinder_radius();
-    case KSV3_GT_SPHERE:
-        return sphere_radius();
-    case KSV3_GT_TORUS:
-        return torus_major_radius();
-    case KSV3_GT_CONE:
-        return cone_radius();
-    case KSV3_GT_SPIN_SURFACE:
-    case KSV3_GT_SPIN_SPLINE_SURFACE:
-        return spin_radius();
-    default:
-        return 0.0;
-    }
+    // The kind's own radius; an ellipse presents no circle root.
+    return m_type == KSV3_GT_ELLIPSE ? 0.0 : radius();
 }
 
 void KSV3_geometry::reset_type_classes()

@@ -9,6 +9,7 @@
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/dimension_type.h"
@@ -93,23 +94,9 @@ int KSV3_geometry::n_positional_dofs(KSV3_alias_type alias) const noexcept
 {
     if (alias == KSV3_ALIAS_PLANE)
         return 1;
-    const std::int32_t kind = alias_type(alias);
-    switch (kind) {
-    case KSV3_GT_LINE:
-    case KSV3_GT_CYLINDER:
-    case KSV3_GT_SWEEP_SURFACE:
-    case KSV3_GT_SWEEP_SPLINE_SURFACE:
-    case KSV3_GT_CIRCULAR_PATTERN:
-        return 2;
-    case KSV3_GT_PLANE:
-        return 1;
-    case KSV3_GT_ISO_PARAMETER_CURVE:
-    case 19:
-    case KSV3_GT_LINEAR_PATTERN:
-        return 0;
-    default:
-        return kind >= 23 ? 0 : 3;
-    }
+    // The same grading as the wild-transform test: 2 for kinds with an
+    // axis, 1 for a plane, 0 for kinds that do not move, 3 otherwise.
+    return wild_transform_kind(alias_type(alias));
 }
 
 int KSV3_geometry::n_angular_dofs(KSV3_alias_type alias) const noexcept
