@@ -510,6 +510,7 @@ public:
     // The floating-point limit times the largest of the range and its ends;
     // 0 for kinds without a range.
     double parametric_accuracy() const;
+    // The same as parametric_accuracies, under the name the evaluators use.
     void uv_accuracies(double* u_accuracy, double* v_accuracy) const;
     // Wrapped into a periodic range, clamped into a bounded one.
     double parameter_map_into_range(double t) const;

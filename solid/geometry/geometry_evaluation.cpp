@@ -168,15 +168,7 @@ double KSV3_geometry::parametric_accuracy() const
 
 void KSV3_geometry::uv_accuracies(double* u_accuracy, double* v_accuracy) const
 {
-    KSV3_parametric_type u_type = KSV3_PARAMETRIC_PERIODIC;
-    KSV3_parametric_type v_type = KSV3_PARAMETRIC_PERIODIC;
-    double u_lower = 0.0;
-    double u_upper = 0.0;
-    double v_lower = 0.0;
-    double v_upper = 0.0;
-    m_cache->uv_limits(&u_type, &u_lower, &u_upper, &v_type, &v_lower, &v_upper);
-    *u_accuracy = accuracy_of(u_lower, u_upper);
-    *v_accuracy = accuracy_of(v_lower, v_upper);
+    parametric_accuracies(u_accuracy, v_accuracy);
 }
 
 double KSV3_geometry::parameter_map_into_range(double t) const
