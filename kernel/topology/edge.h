@@ -171,6 +171,11 @@ public:
     int is_suppressed() const { return m_data ? m_data->suppressed() : 2; }
     int is_voi_computable() const { return m_data ? m_data->voi_computable() : 2; }
     void set_suppressed(int answer);
+    // Whether the edge is suppressed in the view: the host's answer, asked
+    // once and kept on the original, overruled where the edge is an
+    // outline. Recorded in the hidden-line data when the edge has some.
+    bool is_suppressed(const QV_view& view);
+    bool is_occluder(const QV_view& view) { return !is_suppressed(view); }
     void set_voi_computable(int answer);
     // Null only when the data could not be made.
     QV_enter_leave* get_hidden_data();
@@ -196,6 +201,14 @@ private:
     static constexpr std::uint32_t self_interp_bit = 0x2;
 
     TPX_edge* original_edge() const { return static_cast<TPX_edge*>(original_primitive()); }
+    // The host's suppression answer of the edge, from the compound edge
+    // when the edge's own is unknown.
+    int host_suppression() const;
+    // Asks the host about the geometry and keeps the answer on the
+    // originals; answers whether the host wants the edge suppressed.
+    bool ask_host_suppression(TPX_AG* geometry);
+    // The edge is an outline everywhere in the view.
+    bool outline_everywhere() const;
     int field(int shift, int width) const { return static_cast<int>((m_logicals >> shift) & ((1u << width) - 1)); }
     void set_field(int shift, int width, int value);
     void set_bit(std::uint32_t bit, bool on) { m_logicals = on ? (m_logicals | bit) : (m_logicals & ~bit); }
