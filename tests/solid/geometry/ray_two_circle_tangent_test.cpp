@@ -1,5 +1,6 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/cir_3d.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/root1.h"
 #include "solid/geometry/root3.h"
@@ -135,6 +136,44 @@ TEST_F(ray_two_circle_tangent_test, alignment_without_a_shared_direction_class_k
     EXPECT_NEAR(bonded.distance_to_vec(g, c2.centre()), 3.0, 1e-10);
     EXPECT_NEAR(dot(bonded.dir()->vec_3d(), plain.dir()->vec_3d()), 1.0, tight);
     EXPECT_NEAR(length(bonded.point() - plain.point()), 0.0, tight);
+}
+
+TEST_F(ray_two_circle_tangent_test, a_fixed_alignment_decides_which_way_the_tangent_runs)
+{
+    // Two lines of one direction class running against each other (l = -1);
+    // the first circle's tangency asks for equal (+1) or opposite (-1)
+    // alignment. Whatever side the root picks, the tangent ends with the
+    // first centre on the side l times the alignment's sign says.
+    globals.set_tt_type(5);
+    KSV3_geometry reference(&globals, nullptr, KSV3_GT_LINE, nullptr);
+    KSV3_geometry tangent(&globals, nullptr, KSV3_GT_LINE, nullptr);
+    KSV3_geometry circle(&globals, nullptr, KSV3_GT_CIRCLE, nullptr);
+    for (KSV3_geometry* line : {&reference, &tangent})
+        line->set_direction_class(5, 3);
+    reference.set_direction_alignment_class(5, KSV3_ALIAS_CENTRE, 4);
+    tangent.set_direction_alignment_class(5, KSV3_ALIAS_CENTRE, -4);
+    ASSERT_EQ(reference.relative_alignment(tangent, KSV3_ALIAS_CENTRE, KSV3_ALIAS_CENTRE), -1);
+
+    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    KSV3_bond_data b0(&reference, nullptr, TANGENT);
+    KSV3_bond_data b1;
+    b1.load_geometries(&tangent, KSV3_GT_LINE, &circle, KSV3_GT_CIRCLE, true);
+    b1.load_dim_data(&data);
+    for (const KSV3_tan_alignment alignment : {KSV3_TAN_ALIGNMENT_EQUAL, KSV3_TAN_ALIGNMENT_OPPOSITE}) {
+        data.set_tan_alignment(alignment);
+        ASSERT_TRUE(b1.ta_line_from_circle());
+        const double wanted = alignment == KSV3_TAN_ALIGNMENT_EQUAL ? 1.0 : -1.0;
+        for (int side1 = 0; side1 < 2; ++side1) {
+            SCOPED_TRACE(testing::Message() << alignment << " " << side1);
+            KSV3_ray_3d line({4, 6, 0}, dir(1, 0, 0));
+            ASSERT_EQ(line.from_two_circles(g, c1, c2, choices(side1, side1, 0), KSV3_current_accuracy(), &b0, &b1,
+                                            nullptr),
+                      4);
+            EXPECT_NEAR(line.distance_to_vec(g, c1.centre()), 1.0, 1e-10);
+            EXPECT_NEAR(line.distance_to_vec(g, c2.centre()), 3.0, 1e-10);
+            EXPECT_NEAR(side(line, c1.centre(), z.vec_3d()), wanted, 1e-10);
+        }
+    }
 }
 
 } // namespace
