@@ -9,7 +9,9 @@
 #include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/dir_3d.h"
 
+class KSV3_bond_data;
 class KSV3_geometry;
+class KSV3_root3;
 
 class KSV3_ray_3d : public KSV3_geo_3d {
 public:
@@ -145,6 +147,16 @@ public:
     // N x d; 3.
     int from_one_circle_ulr(KSV3_g3_globals* g, const KSV3_cir_3d& circle, double x, const KSV3_dir_3d* hint,
                             KSV3_current_accuracy accuracy);
+    // Turns the line into a common tangent of two circles in one plane; root
+    // bits from lowest: the side of C1, the side of C2, the sense along
+    // O1 - O2. Bonds b1 and b2 (either may be null) may fix the tangent's
+    // alignment to the circles, measured against b0's geometry. 4, -1 when
+    // no common tangent exists, or the one-circle result for concentric
+    // circles of equal signed radii.
+    int from_two_circles(KSV3_g3_globals* g, const KSV3_cir_3d& c1, const KSV3_cir_3d& c2, const KSV3_root3& root,
+                         KSV3_current_accuracy accuracy, const KSV3_bond_data* b0, const KSV3_bond_data* b1,
+                         const KSV3_bond_data* b2);
+    KSV3_root3 from_two_circles_root(KSV3_g3_globals* g, const KSV3_cir_3d& c1, const KSV3_cir_3d& c2) const;
     // Turns the line in the first circle's plane to pass at offset x1 from
     // its centre and x2 from the second's; 4, -1 when no line does, or the
     // one-circle result for concentric circles.
