@@ -333,6 +333,26 @@ public:
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
 
+    // --- collecting related nodes --------------------------------------------------
+    // This node and every node reached through same-centre bonds, each pushed
+    // once; the walk ends at passive links and, unless include_redundant, at
+    // redundant ones, and never leaves by from_link. The public forms take a
+    // fresh flag and clear it on every entry of node_stack afterwards; the
+    // internal forms mark with the caller's flag and leave the marks.
+    void stack_same_centres(KSV3_g_node_stack& node_stack, KSV3_h_node* from_link, bool include_redundant);
+    void stack_same_centres(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, KSV3_h_node* from_link,
+                            bool include_redundant, const KSV3_flagged<KSV3_d_node>* skip);
+    // The same-centre walk that crosses no d node of skip.
+    void stack_identicals(KSV3_g_node_stack& node_stack, KSV3_h_node* from_link, bool include_redundant,
+                          const KSV3_flagged<KSV3_d_node>* skip);
+    // This node and every node reached through PARALLEL d nodes; with
+    // skip_over_status_4 a d node of status 4 is not crossed; skip holds d
+    // nodes not crossed from this node (deeper nodes cross them).
+    void stack_parallels(KSV3_g_node_stack& node_stack, bool include_redundant, bool skip_over_status_4,
+                         const KSV3_flagged<KSV3_d_node>* skip);
+    void stack_parallels(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, bool include_redundant,
+                         bool skip_over_status_4, const KSV3_d_node* from, const KSV3_flagged<KSV3_d_node>* skip);
+
     // --- jiggling ------------------------------------------------------------------
     // Moves the current (jiggled) copy by the jiggle of scale: turned and
     // shifted (shifted only with identity_rotation; the shift turned towards

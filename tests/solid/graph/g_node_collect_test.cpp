@@ -1,0 +1,133 @@
+#include "g_node_test_fixture.h"
+#include "solid/foundation/flagged.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/h_node.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct collect : graph_test::g_node_fixture {
+    KSV3_v_node_list dimensions{"dimension_list", &partition};
+    ~collect() override { dimensions.erase_list_members(); }
+    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
+    {
+        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
+    }
+    KSV3_d_node* concentric(KSV3_g_node& a, KSV3_g_node& b)
+    {
+        KSV3_d_node* d = bond(a, b, CONCENTRIC);
+        d->fake_same_centre();
+        return d;
+    }
+    static std::vector<KSV3_g_node*> sorted(const KSV3_g_node_stack& stack)
+    {
+        std::vector<KSV3_g_node*> v(stack.begin(), stack.end());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::vector<KSV3_g_node*> sorted(std::vector<KSV3_g_node*> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_F(collect, SameCentreWalkPushesEachMemberOnceAndLeavesNoMarks)
+{
+    KSV3_g_node& a = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& b = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& c = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& d = node(KSV3_GT_CIRCLE);
+    concentric(a, b);
+    concentric(b, c);
+    concentric(c, a); // c is reached twice
+    bond(c, d, DISTANCE);
+
+    KSV3_g_node_stack stack;
+    a.stack_same_centres(stack, nullptr, false);
+    EXPECT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack[stack.size() - 1], &a); // the first pushed is the bottom
+    EXPECT_EQ(sorted(stack), sorted({&a, &b, &c}));
+    // The marks are gone: a second walk onto the same stack pushes all again.
+    c.stack_same_centres(stack, nullptr, false);
+    EXPECT_EQ(stack.size(), 6);
+    EXPECT_EQ(stack[2], &c);
+}
+
+TEST_F(collect, SameCentreWalkStopsAtRedundantAndPassiveLinksAndTheArrivalLink)
+{
+    KSV3_g_node& a = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& b = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& c = node(KSV3_GT_CIRCLE);
+    KSV3_d_node* ab = concentric(a, b);
+    KSV3_d_node* bc = concentric(b, c);
+    bc->end_a()->make_redundant(); // b's link to c
+
+    KSV3_g_node_stack without;
+    a.stack_same_centres(without, nullptr, false);
+    EXPECT_EQ(sorted(without), sorted({&a, &b}));
+    KSV3_g_node_stack with;
+    a.stack_same_centres(with, nullptr, true);
+    EXPECT_EQ(sorted(with), sorted({&a, &b, &c}));
+
+    bc->end_a()->passify();
+    KSV3_g_node_stack passive;
+    a.stack_same_centres(passive, nullptr, true);
+    EXPECT_EQ(sorted(passive), sorted({&a, &b}));
+
+    // Leaving by the arrival link is not allowed.
+    KSV3_g_node_stack from_b;
+    a.stack_same_centres(from_b, ab->end_a(), true);
+    EXPECT_EQ(sorted(from_b), sorted({&a}));
+}
+
+TEST_F(collect, IdenticalsDoNotCrossTheSkipSetAnywhere)
+{
+    KSV3_g_node& a = node(KSV3_GT_POINT);
+    KSV3_g_node& b = node(KSV3_GT_POINT);
+    KSV3_g_node& c = node(KSV3_GT_POINT);
+    concentric(a, b);
+    KSV3_d_node* bc = concentric(b, c);
+    KSV3_flagged<KSV3_d_node> skip(&globals);
+    skip.add(bc);
+
+    KSV3_g_node_stack stack;
+    a.stack_identicals(stack, nullptr, false, &skip);
+    EXPECT_EQ(sorted(stack), sorted({&a, &b}));
+    KSV3_g_node_stack unskipped;
+    a.stack_identicals(unskipped, nullptr, false, nullptr);
+    EXPECT_EQ(sorted(unskipped), sorted({&a, &b, &c}));
+}
+
+TEST_F(collect, ParallelWalkConsultsTheSkipSetOnlyAtTheStart)
+{
+    KSV3_g_node& a = node(KSV3_GT_LINE);
+    KSV3_g_node& b = node(KSV3_GT_LINE);
+    KSV3_g_node& c = node(KSV3_GT_LINE);
+    KSV3_g_node& d = node(KSV3_GT_LINE);
+    bond(a, b, PARALLEL);
+    KSV3_d_node* bc = bond(b, c, PARALLEL);
+    bond(c, d, ANGLE); // not a parallel bond
+    KSV3_flagged<KSV3_d_node> skip(&globals);
+    skip.add(bc);
+
+    KSV3_g_node_stack from_a;
+    a.stack_parallels(from_a, false, false, &skip);
+    EXPECT_EQ(sorted(from_a), sorted({&a, &b, &c}));
+    KSV3_g_node_stack from_b;
+    b.stack_parallels(from_b, false, false, &skip);
+    EXPECT_EQ(sorted(from_b), sorted({&a, &b}));
+
+    // A d node of status 4 is crossed only when not asked to skip it.
+    bc->set_status(KSV3_NS_NOT_RESOLVABLE);
+    KSV3_g_node_stack over;
+    a.stack_parallels(over, false, true, nullptr);
+    EXPECT_EQ(sorted(over), sorted({&a, &b}));
+    KSV3_g_node_stack through;
+    a.stack_parallels(through, false, false, nullptr);
+    EXPECT_EQ(sorted(through), sorted({&a, &b, &c}));
+}
+
+} // namespace
