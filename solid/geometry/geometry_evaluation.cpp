@@ -360,16 +360,7 @@ bool KSV3_geometry::curvature_derivatives(double* first, double* second, double 
 
 void KSV3_geometry::second_derivative(double t, KSV3_discontinuity_side side, KSV3_vec_3d* second) const
 {
-    if (circle_like(m_type)) {
-        const KSV3_cir_3d circle(this, x_axis(), y_axis());
-        circle.curve_evaluator(m_globals, t, nullptr, nullptr, second, nullptr, KSV3_DS_NO_DISCONTINUITY);
-    } else if (curve_path(m_type)) {
-        parametric_curve_evaluator(t, nullptr, nullptr, second, nullptr, side, true, true);
-    } else if (m_type == KSV3_GT_SWEEP_SURFACE) {
-        sweep_evaluator(t, nullptr, nullptr, second, nullptr, side, true, true);
-    } else if (m_type == KSV3_GT_SPIN_SURFACE) {
-        spin_evaluator(t, nullptr, nullptr, second, nullptr, side, true);
-    }
+    curve_evaluator(t, nullptr, nullptr, second, nullptr, nullptr, nullptr, side);
 }
 
 KSV3_vec_3d KSV3_geometry::numerical_3rd_derivative(double t, KSV3_discontinuity_side side) const
