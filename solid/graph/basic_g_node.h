@@ -66,6 +66,10 @@ public:
     // Views of the node: as an ordinary geometry node, as a set; null for other kinds.
     virtual KSV3_g_node* gnode() { return nullptr; }
     virtual KSV3_set_g_node* set_gnode() { return nullptr; }
+    // The node as a geometry node of any kind (sets included), null when it is none.
+    KSV3_g_node* dynamic_cast_gnode();
+    // A node standing for a solved numerical subdiagram.
+    virtual bool a_numerical_g_node() const { return false; }
     // The host's pointer for the node, null when it has none.
     virtual void* application_pointer() const { return nullptr; }
 

@@ -134,6 +134,8 @@ public:
     bool tangent() const noexcept { return m_type == TANGENT; }
     bool midpoint() const noexcept { return m_type == MIDPOINT; }
     bool dependence() const noexcept { return m_type == DEPENDENCE; }
+    // The geometry a dependence drives (its first end); null for other kinds.
+    KSV3_g_node* dependent() const noexcept;
     bool equal_parameter() const noexcept { return m_type == EQUAL_PARAMETER; }
     bool equal_direction() const noexcept { return m_type == EQUAL_DIRECTION; }
     bool equal_curvature() const noexcept { return m_type == EQUAL_CURVATURE; }

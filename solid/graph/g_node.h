@@ -9,6 +9,7 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/fixed_type.h"
+#include "solid/graph/regen_state.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,17 @@ public:
     // Bit 0 of mode asks for a full initialisation: the root is forgotten.
     // Every initialisation forgets the node's partition copies.
     void initialise(std::int32_t mode) override;
+    // --- regeneration --------------------------------------------------------------
+    // The geometry takes its new shape (the host is told), the cache is
+    // refreshed and, for regeneration states 0 and 2, the transform goes
+    // back to zero motion; always true.
+    bool apply_shape_change(KSV3_regen_state state, KSV3_undo_state undo);
+    // The current transform to zero motion: with family, that of the node
+    // this one is a view of.
+    void zero_transform(bool family);
+    // Whether a dependence dimension linked to the node drives it.
+    bool currently_regenerating() const;
+
     // Root chosen for the node's resolution; -1 until chosen.
     std::int32_t root_number() const noexcept { return m_root_number; }
     void set_root_number(std::int32_t root) noexcept { m_root_number = root; }

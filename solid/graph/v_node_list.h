@@ -3,6 +3,7 @@
 // work with that partition's globals.
 
 #include "solid/foundation/node_list.h"
+#include "solid/graph/regen_state.h"
 
 class KSV3_checksum_data;
 class KSV3_d_signature_data;
@@ -49,6 +50,10 @@ public:
     void add_to_signature(KSV3_g_signature_data& signature) const;
     // Counts every member by its kind.
     void add_to_signature(KSV3_dormant_signature_data& signature) const;
+    // Brings the members' geometry up to date after a solve or an undo:
+    // numerical nodes through their subdiagrams, other geometry by its
+    // shape change.
+    void regenerate_dependents(KSV3_regen_state state, KSV3_undo_state undo);
 };
 
 // The partition owning the list a node is in, or null.

@@ -29,6 +29,10 @@ void g_status(KSV3_g_node_status, KSV3_g_node_status new_status, void* ag)
 {
     seen("g_status", ag).status = new_status;
 }
+void parametric_regenerate(void* ag)
+{
+    seen("parametric_regenerate", ag);
+}
 void point_out(double out[3], void* ag)
 {
     put(seen("point", ag).point, out);
@@ -261,6 +265,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.transform_of_set = &transform_of_set;
     f.dof_of_set = &dof_of_set;
     f.g_status = &g_status;
+    f.parametric_regenerate = &parametric_regenerate;
     return f;
 }
 

@@ -70,8 +70,8 @@ public:
 
     solid_dimension* add_dimension(KSV3_d_type type, double value);
 
-    // Every geometry entry (identity, data, transforms, size changes and
-    // status reports), the others null.
+    // Every geometry entry (identity, data, transforms, size changes,
+    // status reports and regeneration), the others null.
     static KSV3_frustum_functions geometry_functions();
 
     // The whole table the host registers with a dimension system: the

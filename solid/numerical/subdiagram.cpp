@@ -1,0 +1,26 @@
+#include "solid/numerical/subdiagram.h"
+
+#include "solid/graph/g_node.h"
+
+#include <algorithm>
+
+KSV3_subdiagram::~KSV3_subdiagram() = default;
+
+void KSV3_subdiagram::add_node(KSV3_g_node* node)
+{
+    m_nodes.push_back(node);
+}
+
+void KSV3_subdiagram::set_secondary_subdiagram(std::unique_ptr<KSV3_subdiagram> secondary) noexcept
+{
+    m_secondary = std::move(secondary);
+}
+
+void KSV3_subdiagram::regenerate_in_dependence_order(const KSV3_regen_state* state, const KSV3_g_node* start,
+                                                     bool undoing)
+{
+    constexpr KSV3_undo_state undo_to_start = 1;
+    auto from = start == nullptr ? m_nodes.begin() : std::find(m_nodes.begin(), m_nodes.end(), start);
+    for (auto it = from; it != m_nodes.end(); ++it)
+        (*it)->apply_shape_change(state != nullptr ? *state : 0, undoing ? undo_to_start : 0);
+}

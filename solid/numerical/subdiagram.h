@@ -1,0 +1,36 @@
+#pragma once
+// KSV3_subdiagram: a set of geometry nodes solved together numerically.
+// Least form: it keeps its geometry nodes in the order they joined, which
+// is dependees first, and the secondary subdiagram solved alongside it for
+// the jiggled evaluations.
+
+#include "solid/graph/regen_state.h"
+
+#include <memory>
+#include <vector>
+
+class KSV3_g_node;
+
+class KSV3_subdiagram {
+public:
+    KSV3_subdiagram() = default;
+    KSV3_subdiagram(const KSV3_subdiagram&) = delete;
+    KSV3_subdiagram& operator=(const KSV3_subdiagram&) = delete;
+    ~KSV3_subdiagram();
+
+    // Joins node after the nodes it depends on.
+    void add_node(KSV3_g_node* node);
+    // The copy solved for the jiggled evaluations, null when none; owned.
+    KSV3_subdiagram* secondary_subdiagram() const noexcept { return m_secondary.get(); }
+    void set_secondary_subdiagram(std::unique_ptr<KSV3_subdiagram> secondary) noexcept;
+
+    // Applies the shape change of each geometry node, dependees first, from
+    // start (from the first when null) on: with the given regeneration state
+    // (0 when none) and, while undoing, the undo state of an undo back to
+    // the start.
+    void regenerate_in_dependence_order(const KSV3_regen_state* state, const KSV3_g_node* start, bool undoing);
+
+private:
+    std::vector<KSV3_g_node*> m_nodes; // not owned; dependees first
+    std::unique_ptr<KSV3_subdiagram> m_secondary;
+};
