@@ -233,6 +233,9 @@ public:
     KSV3_g_node_list* unresolvable_list() noexcept { return &m_unresolvable_list; }
     KSV3_g_node_list* ignore_list() noexcept { return &m_ignore_list; }
     KSV3_g_node_list* dormant_list() noexcept { return &m_dormant_list; }
+    // Regenerates the dependent geometry of the unknown, resolved and
+    // unresolved lists, in that order.
+    void regenerate_dependents(KSV3_regen_state state, KSV3_undo_state undo);
     KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
     KSV3_v_node_list* info_dimension_list() noexcept { return &m_info_dimension_list; }
     KSV3_v_node_list* ignore_dimension_list() noexcept { return &m_ignore_dimension_list; }

@@ -206,4 +206,27 @@ TEST_F(g_node_regeneration, DynamicCastFindsEveryGeometryNodeKind)
     EXPECT_FALSE(plain->a_numerical_g_node());
 }
 
+TEST_F(g_node_regeneration, PartitionRegeneratesItsUnknownResolvedAndUnresolvedLists)
+{
+    KSV3_node_list* lists[] = {partition.unknown_list(), partition.resolved_list(), partition.unresolved_list(),
+                               partition.unresolvable_list()};
+    host::solid_geometry* h[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        h[i] = host.add_point({double(i), 0, 0});
+        host::solid_geometry* other_h = nullptr;
+        KSV3_g_node& node = node_on(h[i], KSV3_GT_POINT);
+        bond(node, point(other_h, 9), DEPENDENCE);
+        node.move_to_list(lists[i], nullptr);
+    }
+    host.clear_calls();
+    partition.regenerate_dependents(1, 0);
+    std::vector<const void*> order;
+    for (const host::solid_call& call : host.calls())
+        if (call.entry == "parametric_regenerate")
+            order.push_back(call.object);
+    EXPECT_EQ(order, (std::vector<const void*>{h[0], h[1], h[2]}));
+    for (KSV3_node_list* l : lists)
+        l->erase_list_members();
+}
+
 } // namespace
