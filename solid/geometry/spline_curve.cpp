@@ -1,0 +1,344 @@
+#include "solid/geometry/spline_curve.h"
+
+#include "solid/foundation/bs3_arrays.h"
+#include "solid/foundation/geo_3d.h"
+#include "solid/geometry/bs3_curve.h"
+#include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rounding limit of knot comparisons and of the periodic wrap.
+constexpr double knot_rounding = 2.220446049250313e-15;
+
+double norm(const std::vector<double>& v)
+{
+    double sum = 0.0;
+    for (double x : v)
+        sum += x * x;
+    return std::sqrt(sum);
+}
+
+bool knots_apart(const std::vector<double>& k1, const std::vector<double>& k2)
+{
+    if (k1.size() != k2.size())
+        return true;
+    double difference = 0.0;
+    for (std::size_t i = 0; i < k1.size(); ++i)
+        difference += (k1[i] - k2[i]) * (k1[i] - k2[i]);
+    const double d = std::max({norm(k1) * knot_rounding, norm(k2) * knot_rounding, knot_rounding});
+    return difference > d * d;
+}
+
+} // namespace
+
+bool KSV3_equal_knots(const std::vector<double>& k1, const std::vector<double>& k2)
+{
+    return !knots_apart(k1, k2);
+}
+
+double KSV3_knot_tolerance(const std::vector<double>& k)
+{
+    return norm(k) * knot_rounding;
+}
+
+KSV3_spline_curve::KSV3_spline_curve(KSV3_g3_globals* globals)
+    : m_globals(globals), m_para_type(KSV3_PARAMETRIC_BOUNDED)
+{
+}
+
+KSV3_spline_curve::~KSV3_spline_curve() = default;
+
+void KSV3_spline_curve::update_spline_geometry(KSV3_geometry* owner, bool periodic, bool rational, bool, int order,
+                                               int count, const std::vector<KSV3_vec_3d>& points,
+                                               const std::vector<double>& weights, const std::vector<double>& knots)
+{
+    m_para_type = periodic ? KSV3_PARAMETRIC_PERIODIC : KSV3_PARAMETRIC_BOUNDED;
+    m_rational = rational;
+    if (m_curve)
+        m_curve->clear();
+    else
+        m_curve = std::make_unique<KSV3_bs3_curve>();
+    const int degree = order - 1;
+    m_curve->bf().set(degree, knots.empty() ? 0 : order + count, knots.empty() ? nullptr : knots.data());
+    m_curve->bf().periodic(periodic ? 1 : 0);
+    std::vector<KSV3_bs3_wvec> homogeneous;
+    homogeneous.reserve(count);
+    for (int i = 0; i < count; ++i)
+        homogeneous.emplace_back(KSV3_bs3_evec(points[i].x, points[i].y, points[i].z), weights[i]);
+    m_curve->set_cp(homogeneous.data());
+    if (!knots.empty()) {
+        m_lower = knots[degree];
+        m_upper = knots[knots.size() - degree - 1];
+    }
+    if (std::fabs(m_upper - m_lower) > 100) {
+        m_scaling_factor = std::fabs(m_upper - m_lower);
+        m_parameters_scaled = true;
+    }
+    get_parametric_discontinuities(owner);
+    for (auto& copy : m_cached_points)
+        copy.resize(count, KSV3_vec_3d(0, 0, 0));
+    for (auto& copy : m_cached_knots)
+        copy.resize(order + count, 0.0);
+}
+
+void KSV3_spline_curve::get_parametric_discontinuities(KSV3_geometry* owner)
+{
+    m_discontinuities.reset();
+    if (!m_curve || m_curve->bf().nknots() == 0)
+        return;
+    int count = 0;
+    std::vector<double> values(m_curve->bf().nknots());
+    m_curve->bf().knot_multiplicity(m_curve->bf().degree(), KSV3_bs3_basis_funcs::INTERIOR_KNOTS, count, values.data(),
+                                    nullptr);
+    if (count > 0)
+        m_discontinuities = std::make_unique<KSV3_discontinuity_data>(owner, m_para_type, count, values.data(), m_upper,
+                                                                      m_lower, owner->parametric_accuracy());
+}
+
+double KSV3_spline_curve::map_into_range(double t) const
+{
+    if (m_para_type != KSV3_PARAMETRIC_PERIODIC)
+        return std::clamp(t, m_lower, m_upper);
+    const double range = m_upper - m_lower;
+    double d = std::fmod(t - m_lower, range);
+    if (d <= -knot_rounding)
+        d += range;
+    return m_lower + d;
+}
+
+std::vector<KSV3_bs3_evec> KSV3_spline_curve::derivatives(double t, int count, KSV3_discontinuity_side side) const
+{
+    std::vector<KSV3_bs3_evec> out(count + 1);
+    m_curve->evaluate(KSV3_bs3_parameter(map_into_range(t), side == KSV3_DS_LOWER ? KSV3_bs3_parameter::LOWER_SIDE
+                                                                                  : KSV3_bs3_parameter::UPPER_SIDE),
+                      count, out.data());
+    return out;
+}
+
+void KSV3_spline_curve::evaluate(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                 KSV3_vec_3d* third, KSV3_discontinuity_side side) const
+{
+    if (!m_curve)
+        return;
+    const int wanted = third != nullptr ? 3 : second != nullptr ? 2 : first != nullptr ? 1 : 0;
+    const std::vector<KSV3_bs3_evec> out = derivatives(t, wanted, side);
+    KSV3_vec_3d* outputs[4] = {point, first, second, third};
+    for (int k = 0; k <= wanted; ++k)
+        if (outputs[k] != nullptr)
+            *outputs[k] = KSV3_vec_3d(out[k].x, out[k].y, out[k].z);
+}
+
+bool KSV3_spline_curve::external_evaluate(double t, int k, double* values, KSV3_discontinuity_side side) const
+{
+    if (values == nullptr || k < 0)
+        return false;
+    std::fill(values, values + 3 * (k + 1), 0.0);
+    if (!m_curve)
+        return true;
+    const std::vector<KSV3_bs3_evec> out = derivatives(t, std::min(k, m_curve->bf().degree()), side);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        values[3 * i] = out[i].x;
+        values[3 * i + 1] = out[i].y;
+        values[3 * i + 2] = out[i].z;
+    }
+    return true;
+}
+
+KSV3_parametric_type KSV3_spline_curve::limits(double* lower, double* upper) const
+{
+    if (lower != nullptr)
+        *lower = m_lower;
+    if (upper != nullptr)
+        *upper = m_upper;
+    return m_para_type;
+}
+
+double KSV3_spline_curve::basis_function_evaluator(int i, double t) const
+{
+    if (!m_curve)
+        return 0.0;
+    const KSV3_bs3_basis_funcs& basis = m_curve->bf();
+    const int p = basis.degree();
+    const double* k = basis.knots();
+    const int last_knot = basis.nknots() - 1;
+    if (i == 0 && t == k[0])
+        return 1.0;
+    if (i == basis.ncp() - 1 && t == k[last_knot])
+        return 1.0;
+    if (t < k[i] || t >= k[i + p + 1])
+        return 0.0;
+    std::vector<double> n(p + 1);
+    for (int j = 0; j <= p; ++j)
+        n[j] = k[i + j] <= t && t < k[i + j + 1] ? 1.0 : 0.0;
+    for (int q = 1; q <= p; ++q) {
+        for (int j = 0; j + q <= p; ++j) {
+            const double left = n[j] == 0.0 ? 0.0 : (t - k[i + j]) / (k[i + j + q] - k[i + j]) * n[j];
+            const double right =
+                n[j + 1] == 0.0 ? 0.0 : (k[i + j + q + 1] - t) / (k[i + j + q + 1] - k[i + j + 1]) * n[j + 1];
+            n[j] = left + right;
+        }
+    }
+    return n[0];
+}
+
+int KSV3_spline_curve::knot_multiplicity(double value, double tolerance) const
+{
+    if (!m_curve)
+        return 0;
+    const KSV3_bs3_basis_funcs& basis = m_curve->bf();
+    return static_cast<int>(std::count_if(basis.knots(), basis.knots() + basis.nknots(),
+                                          [&](double k) { return std::fabs(k - value) <= tolerance; }));
+}
+
+void KSV3_spline_curve::spline_discontinuities(int continuity, int* count, std::vector<double>* values) const
+{
+    *count = 0;
+    values->clear();
+    if (!m_curve)
+        return;
+    const KSV3_bs3_basis_funcs& basis = m_curve->bf();
+    values->resize(basis.nknots());
+    basis.knot_multiplicity(basis.degree() - continuity + 1, KSV3_bs3_basis_funcs::INTERIOR_KNOTS, *count,
+                            values->data(), nullptr);
+    values->resize(*count);
+}
+
+std::vector<double> KSV3_spline_curve::knot_vector() const
+{
+    if (!m_curve)
+        return {};
+    const KSV3_bs3_basis_funcs& basis = m_curve->bf();
+    return std::vector<double>(basis.knots(), basis.knots() + basis.nknots());
+}
+
+double KSV3_spline_curve::my_knot(int i) const
+{
+    return m_curve ? m_curve->bf().knot(i) : 0.0;
+}
+
+double KSV3_spline_curve::my_weight(int i) const
+{
+    return m_curve ? m_curve->cp(i).W : 0.0;
+}
+
+int KSV3_spline_curve::my_order() const
+{
+    return m_curve ? m_curve->bf().degree() + 1 : 0;
+}
+
+int KSV3_spline_curve::n_points() const
+{
+    return m_curve ? m_curve->ncp() : 0;
+}
+
+int KSV3_spline_curve::n_knots() const
+{
+    return m_curve ? m_curve->ncp() + m_curve->bf().degree() + 1 : 0;
+}
+
+KSV3_vec_3d KSV3_spline_curve::my_control_point(int i) const
+{
+    if (!m_curve || !(m_curve->cp(i).W > 0.0))
+        return KSV3_vec_3d(0, 0, 0);
+    const KSV3_bs3_wvec& c = m_curve->cp(i);
+    return KSV3_vec_3d(c.X / c.W, c.Y / c.W, c.Z / c.W);
+}
+
+void KSV3_spline_curve::update_control_point(int i, const KSV3_vec_3d& point)
+{
+    if (!m_curve)
+        return;
+    const double w = m_curve->cp(i).W;
+    m_curve->cp(i) = KSV3_bs3_wvec(KSV3_bs3_evec(point.x, point.y, point.z), w);
+}
+
+void KSV3_spline_curve::update_weight(int i, double weight)
+{
+    if (!m_curve)
+        return;
+    const KSV3_vec_3d point = my_control_point(i);
+    m_curve->cp(i) = KSV3_bs3_wvec(KSV3_bs3_evec(point.x, point.y, point.z), weight);
+}
+
+void KSV3_spline_curve::update_knot_vector(const std::vector<double>& knots)
+{
+    if (!m_curve)
+        return;
+    KSV3_bs3_basis_funcs& basis = m_curve->bf();
+    const int n = std::min(basis.nknots(), static_cast<int>(knots.size()));
+    for (int i = 0; i < n; ++i)
+        basis.knot(i) = knots[i];
+    basis.reset_cache();
+}
+
+void KSV3_spline_curve::cache_data(copy_kind k)
+{
+    std::vector<KSV3_vec_3d>& points = m_cached_points[k];
+    points.resize(n_points());
+    for (int i = 0; i < n_points(); ++i)
+        points[i] = my_control_point(i);
+    m_cached_knots[k] = knot_vector();
+}
+
+void KSV3_spline_curve::replace_control_point(int i, std::vector<KSV3_vec_3d>& copy, bool swap)
+{
+    if (!m_curve || i < 0 || i >= static_cast<int>(copy.size()))
+        return;
+    const KSV3_vec_3d replaced = my_control_point(i);
+    update_control_point(i, copy[i]);
+    if (swap)
+        copy[i] = replaced;
+}
+
+void KSV3_spline_curve::undo_control_point(int i, bool swap)
+{
+    replace_control_point(i, m_cached_points[undo_copy], swap);
+}
+
+void KSV3_spline_curve::undo_control_point_last_step(int i, bool swap)
+{
+    replace_control_point(i, m_cached_points[last_step_copy], swap);
+}
+
+void KSV3_spline_curve::undo_control_point_to_normal(int i)
+{
+    replace_control_point(i, m_cached_points[normal_copy], false);
+}
+
+void KSV3_spline_curve::replace_knots(std::vector<double>& copy, bool swap)
+{
+    std::vector<double> replaced = knot_vector();
+    update_knot_vector(copy);
+    if (swap)
+        copy = std::move(replaced);
+}
+
+void KSV3_spline_curve::undo_knot_vector(bool swap)
+{
+    replace_knots(m_cached_knots[undo_copy], swap);
+}
+
+void KSV3_spline_curve::undo_knot_vector_last_step()
+{
+    replace_knots(m_cached_knots[last_step_copy], true);
+}
+
+void KSV3_spline_curve::undo_knot_vector_to_normal()
+{
+    replace_knots(m_cached_knots[normal_copy], false);
+}
+
+KSV3_spline_curve::copy_kind KSV3_spline_curve::copy_for(int status) noexcept
+{
+    return status == 3 ? jiggled_copy : status == 4 ? jiggled_dim_copy : normal_copy;
+}
+
+bool KSV3_spline_curve::knots_differ(int status_a, int status_b) const
+{
+    return knots_apart(m_cached_knots[copy_for(status_a)], m_cached_knots[copy_for(status_b)]);
+}
