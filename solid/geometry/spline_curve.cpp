@@ -2,10 +2,15 @@
 
 #include "solid/foundation/bs3_arrays.h"
 #include "solid/foundation/geo_3d.h"
+#include "solid/freedom/temp_apply_transforms.h"
 #include "solid/geometry/bs3_curve.h"
+#include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/rotation_3d.h"
+#include "solid/geometry/transform_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +39,14 @@ bool knots_apart(const std::vector<double>& k1, const std::vector<double>& k2)
     return difference > d * d;
 }
 
+// A plane no host geometry is likely to lie in, until one is set.
+KSV3_pla_3d initial_plane()
+{
+    const KSV3_vec_3d point(-1, 2, -3);
+    const KSV3_vec_3d normal = point / length(point);
+    return KSV3_pla_3d(point, KSV3_dir_3d(&normal));
+}
+
 } // namespace
 
 bool KSV3_equal_knots(const std::vector<double>& k1, const std::vector<double>& k2)
@@ -47,7 +60,7 @@ double KSV3_knot_tolerance(const std::vector<double>& k)
 }
 
 KSV3_spline_curve::KSV3_spline_curve(KSV3_g3_globals* globals)
-    : m_globals(globals), m_para_type(KSV3_PARAMETRIC_BOUNDED)
+    : m_globals(globals), m_para_type(KSV3_PARAMETRIC_BOUNDED), m_plane(initial_plane())
 {
 }
 
@@ -341,4 +354,120 @@ KSV3_spline_curve::copy_kind KSV3_spline_curve::copy_for(int status) noexcept
 bool KSV3_spline_curve::knots_differ(int status_a, int status_b) const
 {
     return knots_apart(m_cached_knots[copy_for(status_a)], m_cached_knots[copy_for(status_b)]);
+}
+
+bool KSV3_spline_curve::has_changed(bool flag, const KSV3_transform_3d& transform) const
+{
+    const double accuracy = m_globals->g3_partition_globals()->linear_accuracy();
+    const copy_kind kind = flag ? last_step_copy : undo_copy;
+    const std::vector<KSV3_vec_3d>& points = m_cached_points[kind];
+    for (int i = 0; i < n_points(); ++i) {
+        KSV3_vec_3d p = my_control_point(i);
+        transform.apply(p);
+        if (i >= static_cast<int>(points.size()) || distance_to_vec(p, points[i]) > accuracy)
+            return true;
+    }
+    const std::vector<double> knots = knot_vector();
+    const std::vector<double>& kept = m_cached_knots[kind];
+    for (std::size_t i = 0; i < knots.size(); ++i)
+        if (i >= kept.size() || std::fabs(knots[i] - kept[i]) > accuracy)
+            return true;
+    return false;
+}
+
+bool KSV3_spline_curve::control_points_differ_res(int status_a, int status_b, double tolerance,
+                                                  KSV3_geometry* owner) const
+{
+    auto transform_of = [&](int status) {
+        const KSV3_temp_apply_transforms scope(owner->globals(), static_cast<KSV3_at_status>(status));
+        return owner->transform();
+    };
+    const KSV3_transform_3d ta = transform_of(status_a);
+    const KSV3_transform_3d tb = transform_of(status_b);
+    const std::vector<KSV3_vec_3d>& a = m_cached_points[copy_for(status_a)];
+    const std::vector<KSV3_vec_3d>& b = m_cached_points[copy_for(status_b)];
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        KSV3_vec_3d pa = a[i];
+        KSV3_vec_3d pb = b[i];
+        ta.apply(pa);
+        tb.apply(pb);
+        if (distance_to_vec(pa, pb) > tolerance)
+            return true;
+    }
+    return false;
+}
+
+void KSV3_spline_curve::update_plane(const KSV3_pla_3d& plane, const KSV3_transform_3d& transform)
+{
+    const KSV3_transform_3d back = transform.inverse();
+    KSV3_vec_3d point = plane.point();
+    back.apply(point);
+    const KSV3_vec_3d normal = back.rot() * plane.dir()->vec_3d();
+    m_plane = KSV3_pla_3d(point, KSV3_dir_3d(&normal));
+}
+
+void KSV3_spline_curve::transform_curve(const double (&matrix)[3][4])
+{
+    const double m[4][4] = {{matrix[0][0], matrix[0][1], matrix[0][2], matrix[0][3]},
+                            {matrix[1][0], matrix[1][1], matrix[1][2], matrix[1][3]},
+                            {matrix[2][0], matrix[2][1], matrix[2][2], matrix[2][3]},
+                            {0, 0, 0, 1}};
+    transform_by(m);
+}
+
+void KSV3_spline_curve::transform_curve(const KSV3_transform_3d& transform)
+{
+    double m[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
+    const KSV3_vec_3d axes[3] = {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(0, 0, 1)};
+    for (int j = 0; j < 3; ++j) {
+        const KSV3_vec_3d column = transform.rot() * axes[j];
+        m[0][j] = column.x;
+        m[1][j] = column.y;
+        m[2][j] = column.z;
+    }
+    m[0][3] = transform.translation().x;
+    m[1][3] = transform.translation().y;
+    m[2][3] = transform.translation().z;
+    transform_by(m);
+}
+
+// Homogeneous points take the matrix as they are: a weight w carries the
+// translation w t with it.
+void KSV3_spline_curve::transform_by(const double (&m)[4][4])
+{
+    if (m_curve)
+        m_curve->transform(m);
+    const KSV3_vec_3d p = m_plane.point();
+    const KSV3_vec_3d n = m_plane.dir()->vec_3d();
+    const KSV3_vec_3d point(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]);
+    const KSV3_vec_3d turned(m[0][0] * n.x + m[0][1] * n.y + m[0][2] * n.z,
+                             m[1][0] * n.x + m[1][1] * n.y + m[1][2] * n.z,
+                             m[2][0] * n.x + m[2][1] * n.y + m[2][2] * n.z);
+    const KSV3_vec_3d normal = turned / length(turned);
+    m_plane = KSV3_pla_3d(point, KSV3_dir_3d(&normal));
+}
+
+void KSV3_spline_curve::save_control_points(int record)
+{
+    if (record < 1 || record > record_count)
+        return;
+    std::vector<KSV3_bs3_wvec>& points = m_records[record - 1];
+    points.clear();
+    for (int i = 0; i < n_points(); ++i)
+        points.push_back(m_curve->cp(i));
+    m_cached_knots[record - 1] = knot_vector();
+    m_record_planes[record - 1] = m_plane;
+}
+
+void KSV3_spline_curve::restore_control_points(int record)
+{
+    if (record < 1 || record > record_count)
+        return;
+    const std::vector<KSV3_bs3_wvec>& points = m_records[record - 1];
+    for (int i = 0; i < std::min(n_points(), static_cast<int>(points.size())); ++i)
+        m_curve->cp(i) = points[i];
+    update_knot_vector(m_cached_knots[record - 1]);
+    m_plane = m_record_planes[record - 1];
 }

@@ -5,7 +5,9 @@
 // solver keeps for undo and for comparing the states of one solve.
 
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/bs3_wvec.h"
 #include "solid/geometry/discontinuity_data.h"
+#include "solid/geometry/pla_3d.h"
 
 #include <array>
 #include <memory>
@@ -15,6 +17,7 @@ class KSV3_bs3_curve;
 class KSV3_bs3_evec;
 class KSV3_g3_globals;
 class KSV3_geometry;
+class KSV3_transform_3d;
 enum KSV3_discontinuity_side : int;
 enum KSV3_parametric_type : int;
 
@@ -93,6 +96,26 @@ public:
     // Whether the knot copies kept for two apply-transforms statuses differ
     // beyond rounding.
     bool knots_differ(int status_a, int status_b) const;
+    // Whether a control point moved by transform lies farther than the
+    // linear accuracy from the last-step copy (flag set) or the undo copy,
+    // or a knot differs from that copy's by more.
+    bool has_changed(bool flag, const KSV3_transform_3d& transform) const;
+    // Whether the copies kept for two statuses, each moved by the owner's
+    // transform of that status, differ by more than tolerance.
+    bool control_points_differ_res(int status_a, int status_b, double tolerance, KSV3_geometry* owner) const;
+
+    // The plane a planar spline lies in.
+    const KSV3_pla_3d& plane() const noexcept { return m_plane; }
+    // The given plane moved back by the inverse of transform.
+    void update_plane(const KSV3_pla_3d& plane, const KSV3_transform_3d& transform);
+    // The curve and its plane moved by a 3 by 4 matrix (rotation columns,
+    // then the translation) or by a transform.
+    void transform_curve(const double (&matrix)[3][4]);
+    void transform_curve(const KSV3_transform_3d& transform);
+    // Homogeneous control points, knots and plane into record r (1 to 4)
+    // and back; other records do nothing.
+    void save_control_points(int record);
+    void restore_control_points(int record);
 
 private:
     // Wrapped into a periodic range, clamped into a bounded one.
@@ -101,6 +124,7 @@ private:
     std::vector<KSV3_bs3_evec> derivatives(double t, int count, KSV3_discontinuity_side side) const;
     void replace_control_point(int i, std::vector<KSV3_vec_3d>& copy, bool swap);
     void replace_knots(std::vector<double>& copy, bool swap);
+    void transform_by(const double (&m)[4][4]);
     // The copy kept for an apply-transforms status.
     static copy_kind copy_for(int status) noexcept;
 
@@ -115,6 +139,10 @@ private:
     std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
     std::array<std::vector<KSV3_vec_3d>, copy_count> m_cached_points;
     std::array<std::vector<double>, copy_count> m_cached_knots;
+    KSV3_pla_3d m_plane;
+    static constexpr int record_count = 4;
+    std::array<std::vector<KSV3_bs3_wvec>, record_count> m_records;
+    std::array<KSV3_pla_3d, record_count> m_record_planes;
 };
 
 // Knot vectors equal within rounding: |k1 - k2| at most max(|k1|, |k2|, 1)

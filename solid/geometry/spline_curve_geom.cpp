@@ -1,6 +1,7 @@
 #include "solid/geometry/spline_curve_geom.h"
 
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/set_in_instance_position.h"
@@ -138,4 +139,39 @@ void KSV3_spline_curve_geom::undo_knot_vector_to_normal()
 bool KSV3_spline_curve_geom::knots_differ(KSV3_at_status a, KSV3_at_status b) const
 {
     return m_spline.knots_differ(a, b);
+}
+
+KSV3_dir_3d KSV3_spline_curve_geom::pcurve_direction() const
+{
+    return *m_spline.plane().dir();
+}
+
+KSV3_vec_3d KSV3_spline_curve_geom::pcurve_plane_point() const
+{
+    return m_spline.plane().point();
+}
+
+void KSV3_spline_curve_geom::update_plane(const KSV3_pla_3d& plane)
+{
+    m_spline.update_plane(plane, owner_geometry()->transform());
+}
+
+void KSV3_spline_curve_geom::transform_curve(const KSV3_matrix_3x4& matrix)
+{
+    m_spline.transform_curve(matrix);
+}
+
+void KSV3_spline_curve_geom::transform_curve()
+{
+    m_spline.transform_curve(owner_geometry()->transform());
+}
+
+bool KSV3_spline_curve_geom::has_changed(bool flag) const
+{
+    return m_spline.has_changed(flag, owner_geometry()->transform());
+}
+
+bool KSV3_spline_curve_geom::control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const
+{
+    return m_spline.control_points_differ_res(a, b, tolerance, owner_geometry());
 }

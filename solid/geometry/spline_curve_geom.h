@@ -59,6 +59,17 @@ public:
     void undo_knot_vector_last_step() override;
     void undo_knot_vector_to_normal() override;
     bool knots_differ(KSV3_at_status a, KSV3_at_status b) const override;
+    // The spline's plane.
+    KSV3_dir_3d pcurve_direction() const override;
+    KSV3_vec_3d pcurve_plane_point() const override;
+    // The plane as seen in the geometry's current position.
+    void update_plane(const KSV3_pla_3d& plane) override;
+    void transform_curve(const KSV3_matrix_3x4& matrix) override;
+    // By the geometry's transform.
+    void transform_curve() override;
+    // Against the geometry's transform.
+    bool has_changed(bool flag) const override;
+    bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const override;
     const KSV3_spline_curve* spline_curve() const override { return &m_spline; }
 
 private:

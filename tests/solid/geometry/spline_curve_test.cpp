@@ -4,8 +4,10 @@
 #include "geometry_test_globals.h"
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,48 @@ TEST_F(spline_curve_fixture, UndoFromTheKeptCopies)
     EXPECT_FALSE(s.knots_differ(0, 2)) << "statuses other than 3 and 4 read the normal copy";
     EXPECT_TRUE(KSV3_equal_knots({1, 2}, {1, 2 + 1e-16}));
     EXPECT_FALSE(KSV3_equal_knots({1, 2}, {1, 2 + 1e-12}));
+}
+
+// Moving the curve moves its points and its plane; the records put the
+// points, knots and plane back.
+TEST_F(spline_curve_fixture, TransformsRecordsAndChanges)
+{
+    KSV3_spline_curve s(&globals);
+    const KSV3_vec_3d initial_normal = s.plane().dir()->vec_3d();
+    expect_vec(initial_normal, KSV3_vec_3d(-1, 2, -3) / std::sqrt(14.0));
+    const double w = std::sqrt(0.5);
+    s.update_spline_geometry(&owner, false, true, false, 3, 3, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {1, w, 1},
+                             {0, 0, 0, 1, 1, 1});
+    s.save_control_points(1);
+    s.cache_data(KSV3_spline_curve::undo_copy);
+    s.cache_data(KSV3_spline_curve::last_step_copy);
+
+    // A quarter turn about z, then (10, 0, 0): (x, y, z) goes to (10 - y, x, z).
+    const double matrix[3][4] = {{0, -1, 0, 10}, {1, 0, 0, 0}, {0, 0, 1, 0}};
+    s.transform_curve(matrix);
+    expect_vec(s.my_control_point(1), KSV3_vec_3d(9, 1, 0));
+    EXPECT_NEAR(s.my_weight(1), w, 1e-15);
+    KSV3_vec_3d p(0);
+    s.evaluate(0.5, &p, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+    EXPECT_NEAR(distance_to_vec(p, KSV3_vec_3d(10, 0, 0)), 1.0, 1e-14) << "still on the moved circle";
+    expect_vec(s.plane().point(), KSV3_vec_3d(8, -1, -3));
+    expect_vec(s.plane().dir()->vec_3d(), KSV3_vec_3d(-2, -1, -3) / std::sqrt(14.0));
+
+    // Moved points differ from the kept copies, unless moved back.
+    KSV3_transform_3d identity;
+    identity.set_identity_translation();
+    EXPECT_TRUE(s.has_changed(false, identity));
+    KSV3_transform_3d back;
+    back.set_rotation(&globals, KSV3_vec_3d(0), y_dir(), x_dir());
+    back.set_translation(KSV3_vec_3d(0, 10, 0));
+    EXPECT_FALSE(s.has_changed(true, back));
+
+    s.restore_control_points(1);
+    expect_vec(s.my_control_point(1), KSV3_vec_3d(1, 1, 0), 0.0);
+    expect_vec(s.plane().dir()->vec_3d(), initial_normal, 0.0);
+    EXPECT_FALSE(s.has_changed(false, identity));
+    s.update_knot_vector({0, 0, 0, 1, 1, 1 + 1e-3});
+    EXPECT_TRUE(s.has_changed(false, identity));
 }
 
 } // namespace
