@@ -208,13 +208,13 @@ bool KSV3_spin_surface_geom::jiggled_torus(double u, double v, KSV3_vec_3d* poin
     const KSV3_vec_3d y = m_y_axis.vec_3d();
     const KSV3_vec_3d rv = std::cos(v) * x + std::sin(v) * y;
     const KSV3_vec_3d rv1 = -std::sin(v) * x + std::cos(v) * y;
+    // The tube angle at which the torus passes through P: e, the unit from
+    // the tube centre Q to P, lies in the meridian plane of the jiggled
+    // point, so e = cos phi0 R(v_c) - sin phi0 A.
     const KSV3_vec_3d e = (p - q) / length(p - q);
-    const double k = dot(rv, e);
-    const KSV3_vec_3d e_cross_r = cross(e, rv);
-    const double s = dot(e_cross_r, rv1) < 0 ? -length(e_cross_r) : length(e_cross_r);
-    double phi0 = std::fabs(k) < resabs ? (s > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2) : std::atan(s / k);
-    if (k < 0)
-        phi0 += std::numbers::pi;
+    const double vc = centre.v_parameter();
+    const KSV3_vec_3d meridian = std::cos(vc) * x + std::sin(vc) * y;
+    const double phi0 = std::atan2(-dot(e, a), dot(e, meridian));
     const double w = std::numbers::pi * tube / (root_resnor * 4.0 * (m_upper - m_lower));
     const double phi = w * (u - uc) + phi0;
     const double cp = std::cos(phi);

@@ -455,6 +455,45 @@ TEST_F(surface_cache_fixture, SpinSearchesOffTheAxisForItsSpecialPoint)
     test_support::expect_vec(on_axis[2], KSV3_vec_3d(0, 0, 0), 1e-15);
 }
 
+// A jiggled spin is a small torus about the same axis whose tube touches
+// the surface at the jiggled point: here a cone, whose normal is tilted
+// against the axis.
+TEST_F(surface_cache_fixture, JiggledSpinIsATinyTorusTouchingIt)
+{
+    host.spin_curve = line_profile;
+    host.spin_type = KSV3_PARAMETRIC_BOUNDED;
+    host.spin_upper = 2.0;
+    const auto g = make(KSV3_GT_SPIN_SURFACE);
+    const double uc = 1.5;
+    const double vc = 0.7;
+    const auto at = evaluate(*g, uc, vc);
+    KSV3_jiggled_parametric jiggled(g.get(),
+                                    KSV3_2_parameters(uc, vc, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY));
+    KSV3_g3_partition_globals* partition = globals.g3_partition_globals();
+    partition->set_jig_para_oth(&jiggled);
+    globals.set_apply_transforms(KSV3_AT_STATUS_4);
+    partition->set_jiggled_evaluation(true);
+
+    // The tube centre Q behind the surface, its circle about the z axis.
+    const double tube = 1e-8 / std::sqrt(1e-11);
+    const KSV3_vec_3d n = cross(at[1], at[2]) / length(cross(at[1], at[2]));
+    const KSV3_vec_3d q = at[0] - tube * n;
+    const double rho = std::hypot(q.x, q.y);
+    test_support::expect_vec(evaluate(*g, uc, vc, KSV3_DS_NO_DISCONTINUITY, true)[0], at[0], 1e-14);
+    for (const auto& uv : {std::array<double, 2>{uc + 0.01, vc}, {uc - 0.03, vc + 0.4}}) {
+        SCOPED_TRACE(uv[0] + uv[1]);
+        const auto s = evaluate(*g, uv[0], uv[1], KSV3_DS_NO_DISCONTINUITY, true);
+        const KSV3_vec_3d r =
+            std::cos(uv[1]) * g->cache()->x_axis().vec_3d() + std::sin(uv[1]) * g->cache()->y_axis().vec_3d();
+        const KSV3_vec_3d tube_centre = KSV3_vec_3d(0, 0, q.z) + rho * r;
+        EXPECT_NEAR(distance_to_vec(s[0], tube_centre), tube, 1e-14);
+        EXPECT_NEAR(dot(s[1], s[0] - tube_centre), 0.0, 1e-16);
+    }
+    // No jiggled parametric: the spin itself answers.
+    partition->set_jig_para_oth(nullptr);
+    expect_values(evaluate(*g, uc + 0.01, vc, KSV3_DS_NO_DISCONTINUITY, true), evaluate(*g, uc + 0.01, vc), 0.0);
+}
+
 // A spin curve that never leaves the axis keeps no special point and an x
 // axis orthogonal to the axis.
 TEST_F(surface_cache_fixture, SpinOnTheAxisKeepsNoSpecialPoint)
