@@ -369,6 +369,34 @@ TEST_F(surface_cache_fixture, SweepOfACircleIsACylinder)
     EXPECT_EQ(host.sweep_evaluated.size(), 3u);
 }
 
+// A jiggled sweep curve is a small circle in its osculating plane touching
+// it at the jiggled parameter; the surface follows it along the direction.
+TEST_F(surface_cache_fixture, JiggledSweepCurveIsATinyOsculatingCircle)
+{
+    const auto g = make(KSV3_GT_SWEEP_SURFACE);
+    const double c = 1.0;
+    KSV3_jiggled_parametric jiggled(g.get(), KSV3_1_parameter(c, KSV3_DS_NO_DISCONTINUITY));
+    KSV3_g3_partition_globals* partition = globals.g3_partition_globals();
+    partition->set_jig_para_act(&jiggled);
+    globals.set_apply_transforms(KSV3_AT_STATUS_4);
+    partition->set_jiggled_evaluation(true);
+
+    // The profile circle of radius 3 curves towards the axis.
+    const KSV3_vec_3d k(3 * std::cos(c), 3 * std::sin(c), 0);
+    const KSV3_vec_3d normal(-std::cos(c), -std::sin(c), 0);
+    const double r = 1e-8 / std::sqrt(1e-11);
+    const KSV3_vec_3d centre = k - r * normal;
+    for (double t : {c, c + 0.002, c - 0.01}) {
+        SCOPED_TRACE(t);
+        const auto s = evaluate(*g, t, 2.0, KSV3_DS_NO_DISCONTINUITY, true);
+        const KSV3_vec_3d on_curve = s[0] - KSV3_vec_3d(0, 0, 2);
+        EXPECT_NEAR(distance_to_vec(on_curve, centre), r, 1e-14);
+        EXPECT_NEAR(dot(s[1], on_curve - centre), 0.0, 1e-16);
+        test_support::expect_vec(s[2], KSV3_vec_3d(0, 0, 1), 0.0);
+    }
+    test_support::expect_vec(evaluate(*g, c, 0.0, KSV3_DS_NO_DISCONTINUITY, true)[0], k, 1e-14);
+}
+
 // A sweep moved along its direction is the same surface; moved across it,
 // its position differs; turned, its rotation too.
 TEST_F(surface_cache_fixture, SweepUnderdefinedComponents)
