@@ -64,6 +64,16 @@ KSV3_spline_curve::KSV3_spline_curve(KSV3_g3_globals* globals)
 {
 }
 
+KSV3_spline_curve::KSV3_spline_curve(KSV3_g3_globals* globals, KSV3_geometry* owner, const KSV3_spline_curve& other)
+    : m_globals(globals), m_para_type(other.m_para_type), m_rational(other.m_rational),
+      m_curve(other.m_curve ? std::make_unique<KSV3_bs3_curve>(*other.m_curve) : nullptr), m_lower(other.m_lower),
+      m_upper(other.m_upper), m_parameters_scaled(other.m_parameters_scaled), m_scaling_factor(other.m_scaling_factor),
+      m_cached_points(other.m_cached_points), m_cached_knots(other.m_cached_knots), m_plane(other.m_plane)
+{
+    if (other.m_discontinuities)
+        get_parametric_discontinuities(owner);
+}
+
 KSV3_spline_curve::~KSV3_spline_curve() = default;
 
 void KSV3_spline_curve::update_spline_geometry(KSV3_geometry* owner, bool periodic, bool rational, bool, int order,

@@ -29,6 +29,9 @@ public:
 
     // Bounded, not rational, no B-spline.
     explicit KSV3_spline_curve(KSV3_g3_globals* globals);
+    // A copy of other's curve, range, plane and kept copies (not its
+    // records), its discontinuities rebuilt for owner.
+    KSV3_spline_curve(KSV3_g3_globals* globals, KSV3_geometry* owner, const KSV3_spline_curve& other);
     KSV3_spline_curve(const KSV3_spline_curve&) = delete;
     KSV3_spline_curve& operator=(const KSV3_spline_curve&) = delete;
     ~KSV3_spline_curve();

@@ -266,4 +266,29 @@ TEST_F(spline_curve_fixture, TransformsRecordsAndChanges)
     EXPECT_TRUE(s.has_changed(false, identity));
 }
 
+// A copy evaluates as its original and keeps its copies, but changes
+// apart from it.
+TEST_F(spline_curve_fixture, CopiesAreIndependent)
+{
+    KSV3_spline_curve s(&globals);
+    s.update_spline_geometry(&owner, false, false, false, 3, 5, {p0, p1, p2, p1, p0}, {1, 1, 1, 1, 1},
+                             {0, 0, 0, 1, 1, 2, 2, 2});
+    s.cache_data(KSV3_spline_curve::undo_copy);
+    KSV3_geometry other_owner(&globals, nullptr, KSV3_GT_SPLINE_CURVE, nullptr);
+    KSV3_spline_curve copy(&globals, &other_owner, s);
+    ASSERT_NE(copy.discontinuities(), nullptr);
+    EXPECT_EQ(copy.discontinuities()->count(), 1);
+    for (double t : {0.3, 1.6}) {
+        KSV3_vec_3d a(0);
+        KSV3_vec_3d b(1);
+        s.evaluate(t, &a, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        copy.evaluate(t, &b, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        expect_vec(b, a, 0.0);
+    }
+    copy.update_control_point(1, KSV3_vec_3d(7, 7, 7));
+    expect_vec(s.my_control_point(1), p1, 0.0);
+    copy.undo_control_point(1, false);
+    expect_vec(copy.my_control_point(1), p1, 0.0);
+}
+
 } // namespace
