@@ -103,6 +103,10 @@ public:
     KSV3_pcurve_type parametric_curve_planar(void* ag, KSV3_vec_3d* plane_point, KSV3_dir_3d* plane_normal);
     void parametric_curve_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_pcurve_type* planarity,
                                KSV3_pla_3d* plane, void* ag) override;
+    void sweep_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_dir_3d* direction,
+                    void* ag) override;
+    void spin_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_vec_3d* axis_point,
+                   KSV3_dir_3d* axis_direction, void* ag) override;
     void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
                              KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) override;
     // derivatives: d_u, d_v, d_uu, d_uv, d_vv, each may be null.

@@ -93,11 +93,19 @@ public:
     virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
                                               KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                               void* ag) = 0;
+    // The sweep's type and limits when both limits are wanted (else they are
+    // left alone), and always its direction.
+    virtual void sweep_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_dir_3d* direction,
+                            void* ag) = 0;
     virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual int sweep_n_discons(void* ag) = 0;
     virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
     virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
                                    KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
+    // The spin's type and limits when both limits are wanted (else they are
+    // left alone), and always its axis.
+    virtual void spin_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_vec_3d* axis_point,
+                           KSV3_dir_3d* axis_direction, void* ag) = 0;
     virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
     virtual KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) = 0;
     virtual void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,

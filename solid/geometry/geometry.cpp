@@ -8,7 +8,11 @@
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/internal_geom_data.h"
 #include "solid/geometry/internal_geometry.h"
+#include "solid/geometry/para_surface_geom.h"
 #include "solid/geometry/parametric_curve_geom.h"
+#include "solid/geometry/spin_surface_geom.h"
+#include "solid/geometry/spline_curve_geom.h"
+#include "solid/geometry/sweep_surface_geom.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 
@@ -116,6 +120,14 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_set_geom>(this, host, m_globals);
     case KSV3_GT_PARAMETRIC_CURVE:
         return std::make_unique<KSV3_parametric_curve_geom>(this, host);
+    case KSV3_GT_SPLINE_CURVE:
+        return std::make_unique<KSV3_spline_curve_geom>(this, host);
+    case KSV3_GT_SWEEP_SURFACE:
+        return std::make_unique<KSV3_sweep_surface_geom>(this, host);
+    case KSV3_GT_SPIN_SURFACE:
+        return std::make_unique<KSV3_spin_surface_geom>(this, host);
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return std::make_unique<KSV3_para_surface_geom>(this, host);
     default:
         return std::make_unique<KSV3_base_geom_data>(this, host);
     }

@@ -277,6 +277,12 @@ int KSV3_geometry::underdefined_components(const KSV3_geometry& other, double a,
             bits |= along_bit;
         return bits;
     }
+    case KSV3_GT_SWEEP_SURFACE:
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        // A sweep slid along its own direction is the same surface.
+        if (turned || rotations_differ(m_globals, transform(), other.transform(), b))
+            return position_bit | rotation_bit;
+        return from_axis(other.sweep_special_point(false), sweep_special_point(false), d) > a ? position_bit : 0;
     case KSV3_GT_SPIN_SURFACE:
     case KSV3_GT_SPIN_SPLINE_SURFACE: {
         if (turned)

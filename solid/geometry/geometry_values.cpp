@@ -13,6 +13,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/geometry_value_views.h"
 #include "solid/geometry/internal_point.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sampling_switch.h"
@@ -453,6 +454,8 @@ void KSV3_geometry::parameter_of_point(const KSV3_vec_3d& point, double* t) cons
 {
     if (m_type == KSV3_GT_CIRCLE || m_type == KSV3_GT_TORUS)
         *t = circle_of(m_globals, *this).parameter_point(m_globals, point);
+    else if (m_type == KSV3_GT_ELLIPSE)
+        ellipse_value(*this).parameter_point(m_globals, point, t);
 }
 
 bool KSV3_geometry::parameters_of_point(const KSV3_vec_3d& point, double* u, double* v) const

@@ -282,3 +282,168 @@ void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* poin
     compare_profile(globals, point, first, second, geometry, t, side, discon_name("sweep ", side, "first"),
                     discon_name("sweep ", side, "second"));
 }
+
+namespace {
+
+// The host's surface point and first derivatives at (u, v), at a
+// discontinuity through its one-sided data; u_index or v_index is -1 for a
+// direction off every discontinuity.
+void host_surface(const KSV3_geometry& g, double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                  bool at_discontinuity, int u_index, int v_index, KSV3_discontinuity_side u_side,
+                  KSV3_discontinuity_side v_side)
+{
+    KSV3_vec_3d* const derivatives[5] = {du, dv, nullptr, nullptr, nullptr};
+    void* host = g.cache()->external();
+    if (at_discontinuity)
+        g.frustum()->para_surface_discon_data(u, v, u_index + 1, v_index + 1, u_side, v_side, point, derivatives, host);
+    else
+        g.frustum()->para_surface_evaluator(u, v, point, derivatives, host);
+}
+
+// Whether a step from t crosses a discontinuity of the data.
+bool crosses(const KSV3_discontinuity_data& discons, double t, double step)
+{
+    int index = 0;
+    return discons.find_discontinuity(t, step, &index, step < 0 ? KSV3_DS_LOWER : KSV3_DS_UPPER) !=
+           KSV3_DS_NO_DISCONTINUITY;
+}
+
+// Estimates of the asked surface derivatives (null: not asked) by one-sided
+// differences in u and in v; false when no estimate can be made.
+bool difference_surface_derivatives(const KSV3_geometry& g, double u, double v, const KSV3_vec_3d* p,
+                                    const KSV3_vec_3d* pu, const KSV3_vec_3d* pv, KSV3_vec_3d* eu, KSV3_vec_3d* ev,
+                                    KSV3_vec_3d* euu, KSV3_vec_3d* euv, KSV3_vec_3d* evv,
+                                    KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side)
+{
+    KSV3_i_geom_data* cache = g.cache();
+    KSV3_parametric_type u_type{};
+    KSV3_parametric_type v_type{};
+    double u_lower = 0.0;
+    double u_upper = 0.0;
+    double v_lower = 0.0;
+    double v_upper = 0.0;
+    cache->uv_limits(&u_type, &u_lower, &u_upper, &v_type, &v_lower, &v_upper);
+    if (u < u_lower || u > u_upper || v < v_lower || v > v_upper)
+        return false;
+    const KSV3_discontinuity_data* u_discons = cache->my_u_discons();
+    const KSV3_discontinuity_data* v_discons = cache->my_v_discons();
+    if (u_discons == nullptr || v_discons == nullptr)
+        return false;
+    int u_index = 0;
+    int v_index = 0;
+    const bool u_at = u_discons->discontinuity_at_parameter(u, &u_index);
+    const bool v_at = v_discons->discontinuity_at_parameter(v, &v_index);
+    if (!u_at)
+        u_index = -1;
+    if (!v_at)
+        v_index = -1;
+    double u_accuracy = 0.0;
+    double v_accuracy = 0.0;
+    g.parametric_accuracies(&u_accuracy, &v_accuracy);
+    double hu = 0.0;
+    double hv = 0.0;
+    if (!finite_difference_step(u, u_lower, u_upper, u_accuracy, u_at ? u_side : KSV3_DS_NO_DISCONTINUITY, &hu) ||
+        !finite_difference_step(v, v_lower, v_upper, v_accuracy, v_at ? v_side : KSV3_DS_NO_DISCONTINUITY, &hv))
+        return false;
+    if (!u_at && (crosses(*u_discons, u, hu) || crosses(*v_discons, v, hv)))
+        return false;
+    if (cache->external() == nullptr)
+        return false; // the solver's own surfaces are not compared
+    KSV3_vec_3d u_point = unset();
+    KSV3_vec_3d u_du = unset();
+    KSV3_vec_3d u_dv = unset();
+    host_surface(g, u + hu, v, eu != nullptr ? &u_point : nullptr, euu != nullptr ? &u_du : nullptr,
+                 euv != nullptr ? &u_dv : nullptr, v_at, u_index, v_index, u_side, v_side);
+    KSV3_vec_3d v_point = unset();
+    KSV3_vec_3d v_du = unset();
+    KSV3_vec_3d v_dv = unset();
+    host_surface(g, u, v + hv, ev != nullptr ? &v_point : nullptr, euv != nullptr ? &v_du : nullptr,
+                 evv != nullptr ? &v_dv : nullptr, u_at, u_index, v_index, u_side, v_side);
+    if ((eu != nullptr || ev != nullptr) && p == nullptr)
+        return false;
+    if ((euu != nullptr || euv != nullptr) && pu == nullptr)
+        return false;
+    if ((evv != nullptr || euv != nullptr) && pv == nullptr)
+        return false;
+    if (eu != nullptr)
+        *eu = (u_point - *p) / hu;
+    if (ev != nullptr)
+        *ev = (v_point - *p) / hv;
+    if (euu != nullptr)
+        *euu = (u_du - *pu) / hu;
+    if (evv != nullptr)
+        *evv = (v_dv - *pv) / hv;
+    if (euv != nullptr)
+        *euv = 0.5 * ((u_dv - *pv) / hu + (v_du - *pu) / hv);
+    return true;
+}
+
+// Compares each asked surface derivative whose base value was asked too;
+// the names are prefix + "qu", "qv", "quu", "quv", "qvv".
+void compare_surface(const KSV3_g3_globals* globals, const KSV3_vec_3d* p, const KSV3_vec_3d* pu, const KSV3_vec_3d* pv,
+                     const KSV3_vec_3d* puu, const KSV3_vec_3d* puv, const KSV3_vec_3d* pvv, const KSV3_geometry& g,
+                     double u, double v, const std::string& prefix)
+{
+    if (!globals->journalling_and_application_data_checking_is_checking(KSV3_DATA_CHECKING_EXTRA))
+        return;
+    if (pu == nullptr && pv == nullptr && puu == nullptr && puv == nullptr && pvv == nullptr)
+        return;
+    const int call = call_number(globals);
+    struct comparison {
+        const KSV3_vec_3d* supplied;
+        bool possible;
+        const char* name;
+        KSV3_vec_3d estimate;
+    } rows[] = {
+        {pu, p != nullptr, "qu", unset()},
+        {pv, p != nullptr, "qv", unset()},
+        {puu, pu != nullptr, "quu", unset()},
+        {puv, pu != nullptr && pv != nullptr, "quv", unset()},
+        {pvv, pv != nullptr, "qvv", unset()},
+    };
+    auto wanted = [](comparison& row) { return row.supplied != nullptr && row.possible ? &row.estimate : nullptr; };
+    if (!difference_surface_derivatives(g, u, v, p, pu, pv, wanted(rows[0]), wanted(rows[1]), wanted(rows[2]),
+                                        wanted(rows[3]), wanted(rows[4]), KSV3_DS_NO_DISCONTINUITY,
+                                        KSV3_DS_NO_DISCONTINUITY))
+        return;
+    for (comparison& row : rows)
+        if (wanted(row) != nullptr)
+            compare_derivative(globals, row.estimate, *row.supplied, (prefix + row.name).c_str(), call);
+}
+
+// The part of a surface derivative's name that says which side of which
+// discontinuity it was taken on.
+std::string surface_side_name(const char* direction, KSV3_discontinuity_side side)
+{
+    if (side == KSV3_DS_UPPER)
+        return std::string("upper ") + direction + " discontinuity ";
+    if (side == KSV3_DS_LOWER)
+        return std::string("lower ") + direction + " discontinuity ";
+    return {};
+}
+
+} // namespace
+
+void guarded_para_surface_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* du,
+                                    KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                    const KSV3_geometry& geometry, double u, double v)
+{
+    void* host = geometry.cache()->external();
+    if (host == nullptr)
+        return; // the solver's own surfaces are evaluated by their internal geometry
+    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
+    geometry.frustum()->para_surface_evaluator(u, v, point, derivatives, host);
+    compare_surface(globals, point, du, dv, duu, duv, dvv, geometry, u, v, "surface ");
+}
+
+void guarded_para_surface_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* du,
+                                      KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                      const KSV3_geometry& geometry, int u_index, int v_index, double u, double v,
+                                      KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side)
+{
+    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
+    geometry.frustum()->para_surface_discon_data(u, v, u_index + 1, v_index + 1, u_side, v_side, point, derivatives,
+                                                 geometry.cache()->external());
+    compare_surface(globals, point, du, dv, duu, duv, dvv, geometry, u, v,
+                    "surface " + surface_side_name("u", u_side) + surface_side_name("v", v_side));
+}

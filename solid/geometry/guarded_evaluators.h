@@ -39,3 +39,16 @@ void guarded_parametric_curve_discon_data(const KSV3_g3_globals* globals, KSV3_v
 void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
                                KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
                                KSV3_discontinuity_side side);
+
+// Surface evaluation at (u, v): point, d/du, d/dv, d2/du2, d2/dudv, d2/dv2,
+// each output null when not wanted. Compared only under data checking.
+void guarded_para_surface_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* du,
+                                    KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                    const KSV3_geometry& geometry, double u, double v);
+// One side combination at surface discontinuities u_index, v_index (counted
+// from 0; the host counts from 1); a side of no discontinuity means that
+// direction is off every discontinuity.
+void guarded_para_surface_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* du,
+                                      KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                      const KSV3_geometry& geometry, int u_index, int v_index, double u, double v,
+                                      KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side);

@@ -6,6 +6,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/guarded_evaluators.h"
+#include "solid/geometry/jiggled_evaluation.h"
 #include "solid/geometry/jiggled_parametric.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/call_back_enums.h"
@@ -31,12 +32,6 @@ KSV3_parametric_curve_geom::KSV3_parametric_curve_geom(KSV3_geometry* geometry, 
     : KSV3_geom_cache(geometry, host), m_para_type(KSV3_PARAMETRIC_PERIODIC), m_upper(quiet_nan), m_lower(quiet_nan),
       m_plane(std::make_unique<KSV3_pla_3d>())
 {
-    const KSV3_vec_3d unknown(quiet_nan, quiet_nan, quiet_nan);
-    const values none{unknown, unknown, unknown};
-    m_ring_parameters.fill(quiet_nan);
-    m_upper_values = none;
-    m_lower_values = none;
-    m_ring_values.fill(none);
 }
 
 bool KSV3_parametric_curve_geom::immutable_cache() const
@@ -55,15 +50,17 @@ bool KSV3_parametric_curve_geom::update_cache(bool, bool)
                                         m_plane.get(), external());
     m_para_type = type;
     KSV3_g3_globals* globals = g->globals();
-    guarded_parametric_curve_evaluator(globals, &m_upper_values.point, &m_upper_values.first, &m_upper_values.second,
-                                       *g, m_upper);
-    guarded_parametric_curve_evaluator(globals, &m_lower_values.point, &m_lower_values.first, &m_lower_values.second,
-                                       *g, m_lower);
+    KSV3_curve_value_ring::values& upper_values = m_values.upper_values;
+    KSV3_curve_value_ring::values& lower_values = m_values.lower_values;
+    guarded_parametric_curve_evaluator(globals, &upper_values.point, &upper_values.first, &upper_values.second, *g,
+                                       m_upper);
+    guarded_parametric_curve_evaluator(globals, &lower_values.point, &lower_values.first, &lower_values.second, *g,
+                                       m_lower);
     // Once immutable, only a curve already known planar may stay so.
     if (planarity == KSV3_PCURVE_PLANAR && (!was_immutable || (g->type_bp() & KSV3_BP_PLANAR) != 0))
         g->set_type_planar(true);
     reset_internal_cache();
-    m_ring_next = 0;
+    m_values.restart();
     get_parametric_discontinuities();
     set_immutable();
     return true;
@@ -106,33 +103,16 @@ void KSV3_parametric_curve_geom::parametric_discon_data(KSV3_vec_3d* point, KSV3
     guarded_parametric_curve_discon_data(g->globals(), point, first, second, *g, index, t, side);
 }
 
-const KSV3_parametric_curve_geom::values* KSV3_parametric_curve_geom::lookup(double t) const
+const KSV3_curve_value_ring::values* KSV3_parametric_curve_geom::lookup(double t) const
 {
-    if (disabled())
-        return nullptr;
-    if (t == m_lower)
-        return &m_lower_values;
-    if (t == m_upper)
-        return &m_upper_values;
-    for (int i = 0; i <= last_cached(); ++i) {
-        if (t == m_ring_parameters[i])
-            return &m_ring_values[i];
-    }
-    return nullptr;
+    return disabled() ? nullptr : m_values.lookup(t, m_lower, m_upper, last_cached());
 }
 
-const KSV3_parametric_curve_geom::values& KSV3_parametric_curve_geom::evaluate_into_ring(double t)
+const KSV3_curve_value_ring::values& KSV3_parametric_curve_geom::evaluate_into_ring(double t)
 {
-    int entry = 0;
-    if (last_cached() < ring_size - 1) {
-        entry = last_cached() + 1;
-        set_last_cached(entry);
-    } else {
-        entry = m_ring_next;
-        m_ring_next = (m_ring_next + 1) % ring_size;
-    }
-    m_ring_parameters[entry] = t;
-    values& v = m_ring_values[entry];
+    std::int32_t last = last_cached();
+    KSV3_curve_value_ring::values& v = m_values.entry_for(t, &last);
+    set_last_cached(last);
     KSV3_geometry* g = geometry();
     guarded_parametric_curve_evaluator(g->globals(), &v.point, &v.first, &v.second, *g, t);
     return v;
@@ -144,19 +124,15 @@ void KSV3_parametric_curve_geom::parametric_curve_evaluator(double t, KSV3_vec_3
 {
     KSV3_geometry* g = geometry();
     KSV3_g3_globals* globals = g->globals();
-    const bool jiggled = jiggle && globals->apply_transforms() == KSV3_AT_STATUS_4 &&
-                         globals->g3_partition_globals()->jiggled_evaluation();
+    const bool jiggled = jiggle && KSV3_jiggled_evaluation_in_force(globals);
     if (!jiggled || !jiggled_circle(t, point, first, second)) {
         t = g->parameter_map_into_range(t);
         int index = 0;
         if (m_discontinuities && m_discontinuities->discontinuity_at_parameter(t, &index)) {
             parametric_discon_data(point, first, second, index, t, side);
         } else {
-            const values* found = lookup(t);
-            const values& v = found != nullptr ? *found : evaluate_into_ring(t);
-            copy_out(v.point, point);
-            copy_out(v.first, first);
-            copy_out(v.second, second);
+            const KSV3_curve_value_ring::values* found = lookup(t);
+            KSV3_copy_curve_values(found != nullptr ? *found : evaluate_into_ring(t), point, first, second);
         }
     }
     if (third != nullptr)
@@ -170,12 +146,7 @@ void KSV3_parametric_curve_geom::parametric_curve_evaluator(double t, KSV3_vec_3
 bool KSV3_parametric_curve_geom::jiggled_circle(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second)
 {
     KSV3_g3_globals* globals = geometry()->globals();
-    const KSV3_g3_partition_globals* partition = globals->g3_partition_globals();
-    const KSV3_jiggled_parametric* active = partition->jig_para_act();
-    const KSV3_jiggled_parametric* jiggled =
-        active != nullptr && active->geometry() != nullptr && active->geometry()->cache()->external() == external()
-            ? active
-            : partition->jig_para_oth();
+    const KSV3_jiggled_parametric* jiggled = KSV3_jiggled_parametric_for(globals, external());
     if (jiggled == nullptr)
         return false;
     const double c = jiggled->parameters().parameter();

@@ -5,12 +5,11 @@
 // evaluations, which the solver asks for again within one iteration.
 
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/curve_value_ring.h"
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/geom_cache.h"
 #include "solid/geometry/pla_3d.h"
 
-#include <array>
-#include <cstdint>
 #include <memory>
 
 class KSV3_parametric_curve_geom : public KSV3_geom_cache {
@@ -35,26 +34,19 @@ public:
                                     KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
     bool immutable_cache() const override;
 
-    static constexpr int ring_size = 10;
+    static constexpr int ring_size = KSV3_curve_value_ring::ring_size;
 
 private:
-    struct values {
-        KSV3_vec_3d point, first, second;
-    };
     // The cached entry for exactly t, or null.
-    const values* lookup(double t) const;
+    const KSV3_curve_value_ring::values* lookup(double t) const;
     // The next ring entry, filled from the host at t.
-    const values& evaluate_into_ring(double t);
+    const KSV3_curve_value_ring::values& evaluate_into_ring(double t);
     bool jiggled_circle(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second);
 
     KSV3_parametric_type m_para_type;
     double m_upper;
     double m_lower;
     std::unique_ptr<KSV3_pla_3d> m_plane;
-    std::array<double, ring_size> m_ring_parameters;
-    std::int32_t m_ring_next = 0;
     std::unique_ptr<KSV3_discontinuity_data> m_discontinuities;
-    values m_upper_values;
-    values m_lower_values;
-    std::array<values, ring_size> m_ring_values;
+    KSV3_curve_value_ring m_values;
 };

@@ -289,6 +289,15 @@ TEST_F(values_fixture, ParameterOfAPointOnACircle)
     EXPECT_NEAR(u, tu, 1e-12);
     EXPECT_NEAR(v, tv, 1e-12);
 
+    // An ellipse point centre + a cos t major + b sin t (normal x major).
+    auto ellipse = on(host.add_ellipse({1, 2, 3}, {0, 0, 2}, {0, 1, 0}, 3, 1), KSV3_GT_ELLIPSE);
+    for (double te : {0.5, 2.0, 4.0}) {
+        SCOPED_TRACE(te);
+        t = -1;
+        ellipse->parameter_of_point(KSV3_vec_3d(1 - std::sin(te), 2 + 3 * std::cos(te), 3), &t);
+        EXPECT_NEAR(t, te, 1e-9);
+    }
+
     // A periodic curve has no bound, even at its parameter 0.
     EXPECT_FALSE(circle->parameter_at_bound(&globals, 0.0));
 }

@@ -3,6 +3,7 @@
 #include "geometry_test_globals.h"
 #include "solid/foundation/journal_file.h"
 #include "solid/foundation/safe_file.h"
+#include "solid/foundation/user_settings.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/discontinuity_side.h"
@@ -155,6 +156,70 @@ TEST(guarded_evaluators, DiscontinuityDataReachesTheHostNumberedFromOne)
     EXPECT_EQ(point.x, 1.0);
     EXPECT_EQ(first.x, 5.0);
     EXPECT_TRUE(journal_text.empty());
+}
+
+// The host's sphere of radius 2 with d/du scaled by 1.5: under data checking
+// EXTRA "surface qu" is reported and the right "surface qv" is not; with the
+// checking at its default, nothing.
+TEST_F(compare_fixture, SurfaceDerivativesAreComparedUnderDataChecking)
+{
+    KSV3_frustum_functions table{};
+    table.parametric_surface_limits = [](KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                                         KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void*) {
+        *u_type = KSV3_PARAMETRIC_BOUNDED;
+        *u_lower = 0.0;
+        *u_upper = 3.0;
+        *v_type = KSV3_PARAMETRIC_BOUNDED;
+        *v_lower = -1.0;
+        *v_upper = 1.0;
+    };
+    table.parametric_surface_evaluator = [](double p[3], double du[3], double dv[3], double duu[3], double duv[3],
+                                            double dvv[3], void*, double u, double v) {
+        const double cu = std::cos(u);
+        const double su = std::sin(u);
+        const double cv = std::cos(v);
+        const double sv = std::sin(v);
+        auto put = [](double* out, double x, double y, double z) {
+            if (out != nullptr) {
+                out[0] = x;
+                out[1] = y;
+                out[2] = z;
+            }
+        };
+        put(p, 2 * cu * cv, 2 * su * cv, 2 * sv);
+        put(du, -3 * su * cv, 3 * cu * cv, 0); // 1.5 times too long
+        put(dv, -2 * cu * sv, -2 * su * sv, 2 * cv);
+        put(duu, -2 * cu * cv, -2 * su * cv, 0);
+        put(duv, 2 * su * sv, -2 * cu * sv, 0);
+        put(dvv, -2 * cu * cv, -2 * su * cv, -2 * sv);
+    };
+    int application = 0;
+    KSV3_application_frustum frustum(&globals, &application, nullptr);
+    frustum.set_functions(&table);
+    int host_surface = 0;
+    KSV3_geometry surface(&globals, reinterpret_cast<KSV3_application_geometry*>(&host_surface),
+                          KSV3_GT_PARAMETRIC_SURFACE, &frustum);
+    surface.cache()->update_cache(false, false);
+
+    for (const KSV3_data_checking_mode mode : {KSV3_DATA_CHECKING_EXTRA, KSV3_DATA_CHECKING_DEFAULT}) {
+        SCOPED_TRACE(mode);
+        KSV3_user_settings settings;
+        ASSERT_EQ(settings.set_application_data_checking(mode), KSV3_OUTCOME_SUCCEEDED);
+        globals.partition.set_user_settings(settings);
+        journal_text.clear();
+        KSV3_vec_3d v[3] = {KSV3_vec_3d(0), KSV3_vec_3d(0), KSV3_vec_3d(0)};
+        guarded_para_surface_evaluator(&globals, &v[0], &v[1], &v[2], nullptr, nullptr, nullptr, surface, 0.5, 0.2);
+        EXPECT_NEAR(v[1].x, -3 * std::sin(0.5) * std::cos(0.2), 1e-15) << "values are never changed";
+        if (mode == KSV3_DATA_CHECKING_EXTRA) {
+            EXPECT_EQ(warnings(), 1) << journal_text;
+            EXPECT_NE(journal_text.find("Possibly inaccurate surface qu derivative. Supplied length 2.94"),
+                      std::string::npos)
+                << journal_text;
+            EXPECT_NE(journal_text.find("ratio = 1.500000"), std::string::npos) << journal_text;
+        } else {
+            EXPECT_EQ(warnings(), 0) << journal_text;
+        }
+    }
 }
 
 } // namespace
