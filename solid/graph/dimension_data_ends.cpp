@@ -31,6 +31,11 @@ bool KSV3_dimension_data::help_point_available(bool) const noexcept
     return false;
 }
 
+std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry*, bool) const noexcept
+{
+    return 0;
+}
+
 void KSV3_dimension_data::setup_for_jiggled_dimensions_compute(KSV3_geometry*, KSV3_geometry*) noexcept
 {
     ++m_jiggled_computes;
