@@ -1,5 +1,6 @@
 // Constraint records of the debug transmit file: the internal-dimension
 // record, the help points and the constraint record tying them to its ends.
+#include "solid/geometry/base_frustum.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
@@ -10,8 +11,20 @@
 
 namespace {
 
+// The host's kind of radius at one end of an equal-radius constraint; a
+// plain radius when the host is not asked.
+KSV3_d_type radius_kind(const KSV3_d_node* d, const KSV3_g_node* end)
+{
+    const KSV3_dimension_data* data = d->dimension_data();
+    KSV3_base_frustum* frustum = data != nullptr && data->frustum() != nullptr ? data->frustum() : d->frustum();
+    void* host_dimension = d->frustum_pointer();
+    if (frustum == nullptr || host_dimension == nullptr)
+        return KSV3_RADIUS;
+    return frustum->equal_radius_type(host_dimension, end != nullptr ? end->application_pointer() : nullptr);
+}
+
 // The class of the constraint record: the first rule that applies.
-const char* constraint_class(const KSV3_d_node* d, dimension_type data_type)
+const char* constraint_class(const KSV3_d_node* d, dimension_type data_type, bool equal_half_angle)
 {
     switch (d->type()) {
     case SYMMETRIC:
@@ -25,7 +38,7 @@ const char* constraint_class(const KSV3_d_node* d, dimension_type data_type)
     }
     if (data_type == PATTERNED || data_type == PROVISIONAL_62)
         return "CLASS PATTERN_CONSTRAINT";
-    if (data_type == EQUAL_RADIUS)
+    if (data_type == EQUAL_RADIUS && !equal_half_angle)
         return "CLASS EQUAL_RADIUS_CONSTRAINT";
     if (d->rigidity())
         return "CLASS PRC_RIG";
@@ -58,12 +71,18 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
     const KSV3_dimension_data* data = d->dimension_data();
     const dimension_type data_type = data != nullptr ? data->type() : d->type();
 
+    // An equal radius between half angles is written as an equal half angle.
+    const KSV3_d_type first_radius = data_type == EQUAL_RADIUS ? radius_kind(d, d->gorig_a()) : KSV3_RADIUS;
+    const bool equal_half_angle = first_radius == KSV3_HALF_ANGLE;
+
     const std::int32_t internal_tag = next_tag();
     write_entry("CLASS KSV_IDIMENSION", internal_tag);
     if (data_type == INTERSECT) {
         write_entry("TYPE", 0);
         write_entry("VALUE", 0);
         write_entry("FIXED_VALUE", 1);
+    } else if (equal_half_angle) {
+        write_entry("TYPE", static_cast<std::int32_t>(EQUAL_HALF_ANGLES));
     } else {
         write_entry("TYPE", static_cast<std::int32_t>(data_type));
         double value = 0.0;
@@ -78,7 +97,7 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
     const std::int32_t help_2 = write_help_point(d, use_original_geometry ? d->gorig_o() : d->goth());
 
     const std::int32_t tag = next_tag();
-    write_entry(constraint_class(d, data_type), tag);
+    write_entry(constraint_class(d, data_type, equal_half_angle), tag);
     write_entry("POSITION", position);
     write_entry("VISIBLE", visibility(d));
     write_constraint_ends(d, true);
@@ -104,6 +123,12 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
     write_label(d->text_label());
     write_entry("FRUSTUM STATUS", d->output_status());
     d->set_int(m_globals, tag);
+    if (data_type == EQUAL_RADIUS && !equal_half_angle) {
+        if (first_radius != KSV3_RADIUS)
+            write_entry("FRT1", static_cast<std::int32_t>(first_radius));
+        if (const KSV3_d_type second_radius = radius_kind(d, d->gorig_o()); second_radius != KSV3_RADIUS)
+            write_entry("FRT2", static_cast<std::int32_t>(second_radius));
+    }
     if (d->external()) {
         if (d->dormant())
             write_entry("DORMANT", 1);

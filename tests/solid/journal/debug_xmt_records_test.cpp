@@ -7,7 +7,10 @@
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/frustum_functions.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
@@ -278,6 +281,46 @@ TEST_F(transmit_records, IntersectionAlignmentAndSetEnd)
     auto* s = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &point, &set, &dimensions);
     writer.write_constraint_ends(s, true);
     EXPECT_EQ(out.str(), "FEND_1 TAG 21 \nFSET TAG 22 \n");
+}
+
+KSV3_d_type host_radius_kind = KSV3_RADIUS;
+
+// An equal radius whose ends the host calls half angles is an equal half
+// angle of no value and never an equal-radius constraint; other radius kinds
+// than the plain radius are written after the record.
+TEST_F(transmit_records, EqualRadiusKinds)
+{
+    KSV3_frustum_functions table{};
+    table.equal_radius_type = [](void*, void*) { return host_radius_kind; };
+    KSV3_application_frustum frustum{&globals, nullptr, nullptr};
+    frustum.set_functions(&table);
+    int host_dimension = 0;
+    struct row {
+        KSV3_d_type host_says;
+        const char* start;
+        const char* tail;
+    };
+    const row rows[] = {
+        {KSV3_HALF_ANGLE, "CLASS KSV_IDIMENSION 1 \nTYPE 56 \n# \nCLASS CONSTRAINT 2 \n", "FRUSTUM STATUS 0 \n"},
+        {KSV3_MAJOR_RADIUS, "CLASS KSV_IDIMENSION 1 \nTYPE 12 \nVALUE 0 \n# \nCLASS EQUAL_RADIUS_CONSTRAINT 2 \n",
+         "FRUSTUM STATUS 0 \nFRT1 10 \nFRT2 10 \n"},
+        {KSV3_RADIUS, "CLASS KSV_IDIMENSION 1 \nTYPE 12 \nVALUE 0 \n# \nCLASS EQUAL_RADIUS_CONSTRAINT 2 \n",
+         "FRUSTUM STATUS 0 \n"},
+    };
+    for (const row& r : rows) {
+        host_radius_kind = r.host_says;
+        KSV3_d_node* d = dimension(EQUAL_RADIUS, 0.0);
+        auto* data = new KSV3_dimension_data(&host_dimension, &frustum);
+        data->set_type(EQUAL_RADIUS);
+        d->set_dimension_data(KSV3_dimension_data_ptr(data));
+        KSV3_debug_xmt w{&globals, nullptr, nullptr, out, true, 0, 0};
+        out.str("");
+        w.write_constraint(d, 1, true);
+        const std::string text = out.str();
+        EXPECT_EQ(text.rfind(r.start, 0), 0u) << r.host_says << "\n" << text;
+        EXPECT_EQ(text.substr(text.find("FRUSTUM STATUS")), r.tail) << r.host_says;
+        EXPECT_NE(text.find("USER_LABEL " + pointer_text(&host_dimension) + "\n"), std::string::npos);
+    }
 }
 
 // A dimension is framed by its centre point and its own entries.
