@@ -141,8 +141,8 @@ public:
     KSV3_surface_orientation preferred_surface_orientation() const noexcept;
     bool help_point_available(bool first) const noexcept;
     // The half space the end's geometry is dimensioned to: 0 not specified,
-    // 1 positive, 2 negative. The least form: none is kept, so 0.
-    std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const noexcept;
+    // 1 positive, 2 negative. Asked of the host each time: nothing is kept yet.
+    std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const;
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
     void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;

@@ -9,6 +9,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/frustum_functions.h"
+#include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
@@ -321,6 +322,37 @@ TEST_F(transmit_records, EqualRadiusKinds)
         EXPECT_EQ(text.substr(text.find("FRUSTUM STATUS")), r.tail) << r.host_says;
         EXPECT_NE(text.find("USER_LABEL " + pointer_text(&host_dimension) + "\n"), std::string::npos);
     }
+}
+
+int first_host_geometry = 0;
+int second_host_geometry = 0;
+
+// The half spaces of the two ends are the host's answers for each end's geometry.
+TEST_F(transmit_records, HalfSpacesAreTheHostsPerEnd)
+{
+    KSV3_frustum_functions table{};
+    table.dimension_half_space = [](void*, void* ag) {
+        return ag == &first_host_geometry ? KSV3_HALF_SPACE_POSITIVE : KSV3_HALF_SPACE_NEGATIVE;
+    };
+    KSV3_application_frustum frustum{&globals, nullptr, nullptr};
+    frustum.set_functions(&table);
+    const auto host_point = [&](int* host) -> KSV3_g_node* {
+        auto* n = new KSV3_g_node(&globals, &list);
+        n->set_geometry(std::make_unique<KSV3_geometry>(
+            &globals, reinterpret_cast<KSV3_application_geometry*>(host), KSV3_GT_POINT, &frustum));
+        return n;
+    };
+    int host_dimension = 0;
+    auto* d = new KSV3_d_node(&globals, host_point(&first_host_geometry), host_point(&second_host_geometry),
+                              &dimensions, DISTANCE);
+    d->set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(&host_dimension, &frustum)));
+    writer.write_half_space(d);
+    EXPECT_EQ(out.str(), "FHALF_SPACE 6 \n"); // first positive, second negative
+
+    // Without a host dimension nothing is asked.
+    out.str("");
+    writer.write_half_space(dimension(DISTANCE, 1.0));
+    EXPECT_EQ(out.str(), "FHALF_SPACE 0 \n");
 }
 
 // A dimension is framed by its centre point and its own entries.
