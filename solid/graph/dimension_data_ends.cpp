@@ -42,8 +42,8 @@ std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geo
         return KSV3_HALF_SPACE_NOT_SPECIFIED;
     const KSV3_i_geom_data* cache = geometry->cache();
     void* host_geometry = cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
-    const KSV3_base_frustum* application =
-        m_globals != nullptr ? m_globals->g3_graph_globals()->application_frustum() : nullptr;
+    const KSV3_g3_graph_globals* graph_globals = m_globals != nullptr ? m_globals->g3_graph_globals() : nullptr;
+    const KSV3_base_frustum* application = graph_globals != nullptr ? graph_globals->application_frustum() : nullptr;
     return chosen_frustum_dimension_half_space(application, m_external, host_geometry, m_frustum, geometry->frustum());
 }
 

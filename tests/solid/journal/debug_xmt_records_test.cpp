@@ -182,7 +182,12 @@ struct transmit_records : graph_test::g_node_fixture {
     std::ostringstream out;
     KSV3_debug_xmt writer{&globals, nullptr, nullptr, out, true, 0, 0};
 
-    ~transmit_records() override { dimensions.erase_list_members(); }
+    ~transmit_records() override { forget_nodes(); }
+    void forget_nodes()
+    {
+        dimensions.erase_list_members();
+        list.erase_list_members();
+    }
     KSV3_d_node* dimension(dimension_type type, double value)
     {
         KSV3_g_node& a = node(KSV3_GT_POINT);
@@ -322,6 +327,7 @@ TEST_F(transmit_records, EqualRadiusKinds)
         EXPECT_EQ(text.substr(text.find("FRUSTUM STATUS")), r.tail) << r.host_says;
         EXPECT_NE(text.find("USER_LABEL " + pointer_text(&host_dimension) + "\n"), std::string::npos);
     }
+    forget_nodes(); // erasing tells the host's frustum, which goes with this test
 }
 
 int first_host_geometry = 0;
@@ -353,6 +359,7 @@ TEST_F(transmit_records, HalfSpacesAreTheHostsPerEnd)
     out.str("");
     writer.write_half_space(dimension(DISTANCE, 1.0));
     EXPECT_EQ(out.str(), "FHALF_SPACE 0 \n");
+    forget_nodes(); // erasing tells the host's frustum, which goes with this test
 }
 
 // A dimension is framed by its centre point and its own entries.
