@@ -1,10 +1,12 @@
 // Dimension records of the debug transmit file: a centre point, the
 // constraint group, and the entries only dimensions carry.
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/dir_3d.h"
 #include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/journal/call_back_enums.h"
 #include "solid/journal/debug_xmt.h"
 
 namespace {
@@ -38,6 +40,20 @@ void KSV3_debug_xmt::write_dimension(KSV3_d_node* d, std::int32_t position, bool
     const KSV3_dimension_data* data = d->dimension_data();
     if (data != nullptr && data->type() == ANGLE)
         write_entry("FKSV_ANGLE", 1);
+    KSV3_dir_3d direction; // NaN components until the host gives one
+    KSV3_g_node* along = nullptr;
+    switch (d->directed_distance(&direction, &along)) {
+    case KSV3_FIXED_DIRECTION:
+        write_entry("FDIR_DIS_DIR", direction);
+        break;
+    case KSV3_PARALLEL_TO_GEOM:
+        // A host that answers parallel without naming the geometry gives no reference.
+        if (along != nullptr)
+            write_entry("FDIR_DIS_GEOM TAG", along->int_value(m_globals));
+        break;
+    default:
+        break;
+    }
     if (d->rope() != nullptr)
         write_entry("FROPE", 1);
 }

@@ -362,6 +362,53 @@ TEST_F(transmit_records, HalfSpacesAreTheHostsPerEnd)
     forget_nodes(); // erasing tells the host's frustum, which goes with this test
 }
 
+KSV3_directed_type host_directed = KSV3_NOT_DIRECTED;
+KSV3_g_node* host_direction_node = nullptr;
+
+// A directed distance carries its fixed direction, or the reference to the
+// geometry it runs parallel to, as the host answers.
+TEST_F(transmit_records, DirectedDistance)
+{
+    KSV3_frustum_functions table{};
+    table.directed_distance = [](void*, double direction[3], KSV3_g_node** node) {
+        direction[0] = 0.0;
+        direction[1] = 3.0;
+        direction[2] = 4.0;
+        *node = host_direction_node;
+        return host_directed;
+    };
+    KSV3_application_frustum frustum{&globals, nullptr, nullptr};
+    frustum.set_functions(&table);
+    KSV3_g_node& reference = node(KSV3_GT_LINE);
+    reference.set_int(&globals, 17);
+    int host_dimension = 0;
+    struct row {
+        KSV3_directed_type host_says;
+        KSV3_g_node* node;
+        const char* entry; // after the display vector
+    };
+    const row rows[] = {
+        {KSV3_FIXED_DIRECTION, nullptr, "FDIR_DIS_DIR 0 0.6 0.8 \n"}, // normalised
+        {KSV3_PARALLEL_TO_GEOM, &reference, "FDIR_DIS_GEOM TAG 17 \n"},
+        {KSV3_PARALLEL_TO_GEOM, nullptr, ""},
+        {KSV3_NOT_DIRECTED, &reference, ""},
+    };
+    for (const row& r : rows) {
+        host_directed = r.host_says;
+        host_direction_node = r.node;
+        KSV3_d_node* d = dimension(DISTANCE, 2.0);
+        auto* data = new KSV3_dimension_data(&host_dimension, &frustum);
+        data->set_type(DISTANCE);
+        d->set_dimension_data(KSV3_dimension_data_ptr(data));
+        out.str("");
+        writer.write_dimension(d, 1, true);
+        const std::string text = out.str();
+        const std::string display = "DISPLAY_VEC 0 0 1 \n";
+        EXPECT_EQ(text.substr(text.find(display) + display.size()), r.entry) << r.host_says;
+    }
+    forget_nodes(); // erasing tells the host's frustum, which goes with this test
+}
+
 // A dimension is framed by its centre point and its own entries.
 TEST_F(transmit_records, DimensionFrame)
 {
