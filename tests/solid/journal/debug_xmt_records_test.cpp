@@ -233,6 +233,26 @@ TEST_F(transmit_records, ConstraintClassAndVisibility)
     }
 }
 
+// A dimension between two members of one set, without a variable, is hidden.
+TEST_F(transmit_records, DimensionWithinOneSetIsHidden)
+{
+    auto& set = node<KSV3_set_g_node>(18);
+    auto& other_set = node<KSV3_set_g_node>(18);
+    const auto visible = [&](KSV3_set_g_node* first, KSV3_set_g_node* second) {
+        KSV3_d_node* d = dimension(DISTANCE, 1.0);
+        d->gorig_a()->join_set(first);
+        d->gorig_o()->join_set(second);
+        out.str("");
+        writer.write_constraint(d, 1, true);
+        const std::string text = out.str();
+        const std::size_t at = text.find("VISIBLE ");
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(visible(&set, &set), "VISIBLE -2 ");
+    EXPECT_EQ(visible(&set, &other_set), "VISIBLE 2 ");
+    EXPECT_EQ(visible(&set, nullptr), "VISIBLE 2 ");
+}
+
 // The internal-dimension record and the constraint record of a dimension,
 // line by line; afterwards the node's integer is the constraint record's tag.
 TEST_F(transmit_records, DimensionGroupLines)
