@@ -71,7 +71,8 @@ void KSV3_debug_xmt::write_records()
 {
     std::int32_t position = 1;
 
-    // Plain geometry, in creation order; a separator closes each node's turn.
+    // Plain geometry, in creation order; a separator closes each node's
+    // turn, also for a node that has no record.
     for (std::int32_t i = 0; i < m_n_g_nodes; ++i) {
         if (written_in_own_pass(m_g_nodes[i]))
             continue;
