@@ -36,6 +36,13 @@ bool KSV3_dimension_data::help_point_available(bool) const noexcept
     return false;
 }
 
+KSV3_surface_orientation KSV3_dimension_data::cached_surface_orientation() const
+{
+    if (m_external == nullptr || m_frustum == nullptr)
+        return KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    return m_frustum->dimension_surface_orientation(m_external);
+}
+
 std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geometry, bool) const
 {
     if (m_external == nullptr || m_frustum == nullptr || geometry == nullptr)

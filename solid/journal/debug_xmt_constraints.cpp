@@ -111,6 +111,8 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
         if (data->tan_alignment() != KSV3_TAN_ALIGNMENT_FREE)
             write_entry("FTAN_ALIGNMENT", static_cast<std::int32_t>(data->tan_alignment()));
     }
+    if (data != nullptr && d->surface_orientable())
+        write_entry("FSURFACE_ORIENTATION", static_cast<std::int32_t>(data->cached_surface_orientation()));
     if (d->user_info())
         write_entry("FINFO_DIMENSION 1");
     write_entry("FDEBUG_INT", d->int_value(m_globals));

@@ -429,6 +429,29 @@ TEST_F(transmit_records, DirectedDistance)
     forget_nodes(); // erasing tells the host's frustum, which goes with this test
 }
 
+// A dimension that carries a surface orientation writes the host's.
+TEST_F(transmit_records, SurfaceOrientation)
+{
+    KSV3_frustum_functions table{};
+    table.dimension_surface_orientation = [](void*) { return KSV3_SURFACE_ORIENTATION_ANTI_ALIGN; };
+    KSV3_application_frustum frustum{&globals, nullptr, nullptr};
+    frustum.set_functions(&table);
+    int host_dimension = 0;
+    for (const bool orientable : {true, false}) {
+        KSV3_d_node* d = dimension(DISTANCE, 1.0);
+        d->set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(&host_dimension, &frustum)));
+        if (orientable)
+            d->set_carries_surface_orientation();
+        out.str("");
+        writer.write_constraint(d, 1, true);
+        // After the dimension reference, before the node's integer.
+        EXPECT_EQ(out.str().find(" \nFSURFACE_ORIENTATION 2 \nFDEBUG_INT 5 \n") != std::string::npos, orientable)
+            << out.str();
+        EXPECT_EQ(out.str().find("FSURFACE_ORIENTATION") != std::string::npos, orientable);
+    }
+    forget_nodes(); // erasing tells the host's frustum, which goes with this test
+}
+
 // A dimension is framed by its centre point and its own entries.
 TEST_F(transmit_records, DimensionFrame)
 {
