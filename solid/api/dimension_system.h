@@ -48,6 +48,9 @@ public:
     int journal_by_ptr(const KSV3_file* file, std::uint32_t options, std::int32_t level);
     // Opens the named journal; when one is open already, answers 0 and closes it.
     int journal(const char* name);
+    // Writes the model into the named debug transmit file with samples per
+    // parametric segment; 1 when written, 0 when the file cannot be opened.
+    int debug_xmit(const char* name, int samples);
     // INVALID_PARAMETERS for a mode outside KSV3_data_checking_mode, keeping the old one.
     KSV3_outcome set_application_data_checking(std::int32_t mode);
     int get_version(KSV3_version_info* version);

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 KSV3_idimension_system::KSV3_idimension_system(double linear_resolution, double size,
                                                KSV3_dimension_system* dimension_system)
@@ -409,10 +410,11 @@ void KSV3_idimension_system::enquire_frustum_slots(const void** slots) const
     std::memcpy(static_cast<void*>(slots), &functions, sizeof functions);
 }
 
-void KSV3_idimension_system::debug_xmit(std::string&, std::int32_t, std::int32_t)
+void KSV3_idimension_system::debug_xmit(std::string& text, std::int32_t level, std::int32_t line)
 {
-    // The model's debug transmit text is written by the evaluation driver's
-    // transmit object; until it lands a snapshot holds no model text.
+    std::ostringstream stream;
+    m_transmit.debug_xmit(stream, level, line, false, true, 0);
+    text = stream.str();
 }
 
 void KSV3_idimension_system::begin_apply_transforms(bool apply)

@@ -45,7 +45,7 @@ public:
     KSV3_alignment alignment() const override { return m_alignment; }
     void set_alignment(KSV3_alignment alignment) noexcept { m_alignment = alignment; }
     KSV3_alignment major_axes_alignment() const noexcept { return m_major_axes_alignment; }
-    KSV3_surface_orientation cached_surface_orientation() const noexcept { return m_surface_orientation; }
+    KSV3_surface_orientation cached_surface_orientation() const override { return m_surface_orientation; }
 
     // Whether the host's rigidity is asked, and the rigidity in force.
     bool can_be_rigid() const;

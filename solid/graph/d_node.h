@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_dir_3d;
+enum KSV3_directed_type : int;
+
 class KSV3_all_connected_data;
 class KSV3_ar_node;
 class KSV3_base_frustum;
@@ -385,6 +388,10 @@ public:
     virtual void set_lnk_d_node(void* node) { m_lnk_d_node = node; }
     void* lnk_constraint() const noexcept { return m_lnk_constraint; }
     void set_lnk_constraint(void* constraint) noexcept { m_lnk_constraint = constraint; }
+    // How the host directs a distance: not (0), along a fixed direction (1,
+    // given in direction) or parallel to a geometry (2, given in node). Asked
+    // of the host each time; 0 for a dimension the host did not give.
+    KSV3_directed_type directed_distance(KSV3_dir_3d* direction, KSV3_g_node** node) const;
     KSV3_ar_node* rope() const noexcept { return m_rope; }
     void set_rope(KSV3_ar_node* rope) noexcept { m_rope = rope; }
     KSV3_motor* motor() const noexcept { return m_motor; }

@@ -140,6 +140,12 @@ public:
     bool a_contact_constraint() const noexcept;
     KSV3_surface_orientation preferred_surface_orientation() const noexcept;
     bool help_point_available(bool first) const noexcept;
+    // The half space the end's geometry is dimensioned to: 0 not specified,
+    // 1 positive, 2 negative. Asked of the host each time: nothing is kept yet.
+    std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const;
+    // The host's surface orientation of the dimension; here asked each time,
+    // not specified without a host dimension.
+    virtual KSV3_surface_orientation cached_surface_orientation() const;
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
     void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;

@@ -4,7 +4,12 @@
 
 #include "solid/graph/dimension_data.h"
 
+#include "solid/api/ksv3_globals.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/chosen_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/i_geom_data.h"
 
 KSV3_alias_type KSV3_dimension_data::alias_type_of(bool) const noexcept
 {
@@ -29,6 +34,24 @@ KSV3_surface_orientation KSV3_dimension_data::preferred_surface_orientation() co
 bool KSV3_dimension_data::help_point_available(bool) const noexcept
 {
     return false;
+}
+
+KSV3_surface_orientation KSV3_dimension_data::cached_surface_orientation() const
+{
+    if (m_external == nullptr || m_frustum == nullptr)
+        return KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    return m_frustum->dimension_surface_orientation(m_external);
+}
+
+std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geometry, bool) const
+{
+    if (m_external == nullptr || m_frustum == nullptr || geometry == nullptr)
+        return KSV3_HALF_SPACE_NOT_SPECIFIED;
+    const KSV3_i_geom_data* cache = geometry->cache();
+    void* host_geometry = cache != nullptr ? static_cast<void*>(cache->external()) : nullptr;
+    const KSV3_g3_graph_globals* graph_globals = m_globals != nullptr ? m_globals->g3_graph_globals() : nullptr;
+    const KSV3_base_frustum* application = graph_globals != nullptr ? graph_globals->application_frustum() : nullptr;
+    return chosen_frustum_dimension_half_space(application, m_external, host_geometry, m_frustum, geometry->frustum());
 }
 
 void KSV3_dimension_data::setup_for_jiggled_dimensions_compute(KSV3_geometry*, KSV3_geometry*) noexcept

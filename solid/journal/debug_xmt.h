@@ -10,8 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "solid/foundation/node_list.h"
+#include "solid/foundation/zq_stl_stack.h"
 #include "solid/journal/interface_enums.h"
 
 class KSV3_dir_3d;
@@ -24,6 +27,8 @@ class KSV3_ksv_globals;
 class KSV3_node;
 class KSV3_vec_3d;
 class KSV3_basic_g_node;
+class KSV3_d_node;
+class KSV3_g_node;
 class KSV3_p_node;
 class KSV3_spline_g_node_data;
 class KSV3_v_node;
@@ -40,6 +45,7 @@ public:
     KSV3_debug_xmt(KSV3_ksv_globals* globals, KSV3_transmit_graph* graph, KSV3_idimension_system* idim_sys,
                    std::ostream& stream, bool host_nodes_only, std::int32_t partition_number,
                    std::int32_t journal_command_number) noexcept;
+    // A copy shares the collected node arrays.
     KSV3_debug_xmt(const KSV3_debug_xmt&) = default;
     KSV3_debug_xmt& operator=(const KSV3_debug_xmt&) = delete;
 
@@ -49,6 +55,8 @@ public:
     virtual void write_list_end();
     // The block of solver settings flags in the header.
     virtual void write_dis_lis();
+    // The group of records of a dimension or constraint node.
+    virtual void write_constraint(KSV3_d_node* d, std::int32_t position, bool use_original_geometry);
     // Called before anything reaches the stream, so that a derived writer can
     // first pour text it keeps in a buffer of its own into the stream.
     virtual void flush_qv_buffer() {}
@@ -58,6 +66,8 @@ public:
     virtual void finish_vkt_xmit() {}
     virtual bool xmit_for_udm() const { return false; }
     virtual void finish_udm_xmit() {}
+    // The references to the geometry a constraint ties.
+    virtual void write_constraint_ends(KSV3_d_node* d, bool use_original_geometry);
     // Called at the end of every record of the node kind; nothing here.
     virtual void write_udm_details(KSV3_v_node*) {}
     virtual void write_udm_details(KSV3_p_node*) {}
@@ -66,6 +76,11 @@ public:
     virtual ~KSV3_debug_xmt() = default;
     // The file's header: notice, version, build, resolutions and settings.
     virtual void write_header();
+
+    // Writes the whole model to the stream: header, every record, end line.
+    // Geometry is written as the host gave it when untransformed is set.
+    // Samples below 2 are raised to 2.
+    bool xmit(std::int32_t samples, bool untransformed);
 
     // "CLASS KSV_INTERNAL_SYSTEM" with its status.
     void write_ksv_internal_system();
@@ -168,6 +183,40 @@ public:
     // The message for a writer that finds its output broken.
     void error() const;
 
+    // --- collected nodes ---------------------------------------------------------------
+    // For a derived writer that chooses its geometry nodes itself: they are
+    // taken in the order pushed, with the host's dimension nodes listed as
+    // collect does. Nothing is numbered.
+    void new_node_arrays(const Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>& nodes);
+    void delete_node_arrays() noexcept;
+    // Each collected node's debug integer becomes its 1-based position in
+    // the list that holds it (0 for all when list_order is false), and so do
+    // those of the links of every geometry node when the graph is initialised.
+    void set_node_ints_as_list_order(bool list_order);
+    // 1-based index of the node among the collected geometry nodes, 0 if absent.
+    std::int32_t basic_g_node_list_pos(const KSV3_basic_g_node* node) const;
+    // The variable's number: its 1-based position among the collected
+    // variable (number) nodes, 0 if absent.
+    std::int32_t var_g_node_list_pos(const KSV3_basic_g_node* node) const;
+    // The node belongs to a partition other than the one written.
+    bool wrong_partition(const KSV3_d_node* d) const;
+    std::int32_t n_g_nodes() const noexcept { return m_n_g_nodes; }
+    std::int32_t n_d_nodes() const noexcept { return m_n_d_nodes; }
+    KSV3_basic_g_node* g_node_at(std::int32_t index) const { return m_g_nodes[index]; }
+    KSV3_d_node* d_node_at(std::int32_t index) const { return m_d_nodes[index]; }
+    KSV3_node_list& spare_list() noexcept { return m_spare_list; }
+
+    // --- constraint and dimension records -------------------------------------------
+    // The help-point records of one end: the tag of its data record, -1 when none.
+    std::int32_t write_help_point(KSV3_d_node* d, KSV3_g_node* end);
+    // A dimension: centre point, constraint group and the dimension's entries.
+    void write_dimension(KSV3_d_node* d, std::int32_t position, bool use_original_geometry);
+    // "FHALF_SPACE" with the code of the two ends' half spaces.
+    void write_half_space(KSV3_d_node* d);
+    // The code written for the half spaces a and b of the two ends
+    // (0 not specified, 1 positive, 2 negative).
+    static std::int32_t half_space_code(std::int32_t a, std::int32_t b) noexcept;
+
     KSV3_transmit_graph* graph() const noexcept { return m_graph; }
     KSV3_idimension_system* idim_sys() const noexcept { return m_idim_sys; }
     std::ostream& ostream() const noexcept { return m_stream; }
@@ -176,7 +225,15 @@ public:
     std::int32_t line_number() const noexcept { return m_line_number; }
     std::int32_t journal_command_number() const noexcept { return m_journal_command_number; }
 
+protected:
+    // Lists the model's nodes into the arrays, sorted by creation, numbers
+    // them by list order and restarts the tags.
+    void collect();
+    // Writes every record, then gives the node integers back and frees the arrays.
+    void write(std::int32_t samples, bool untransformed);
+
 private:
+    void write_records();
     void write_line(const char* keyword, const std::string& value, const char* end);
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
@@ -194,7 +251,17 @@ private:
     bool m_check_derivs = false;             // derivatives are checked while sampling
     std::int32_t m_samples_per_segment = 10; // samples per parametric segment
     std::int32_t m_partition_number;         // 0: every partition
+    KSV3_node_list m_spare_list{"", -1};     // member list for derived writers
+    // The collected nodes; copies of the writer share them.
+    std::shared_ptr<KSV3_basic_g_node*[]> m_g_nodes;
+    std::shared_ptr<KSV3_d_node*[]> m_d_nodes;
+    std::int32_t m_n_g_nodes = 0;
+    std::int32_t m_n_d_nodes = 0;
 };
+
+// The node is fixed in its own right: host-fixed, or p-fixed or fixed by a
+// set copy, and not only preferred fixed.
+bool really_fixed(const KSV3_basic_g_node* node);
 
 // Ascending order of two parameter values; 0 when they are equal or either is NaN.
 std::int32_t compare_parameters(const double* a, const double* b);
