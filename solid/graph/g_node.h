@@ -333,6 +333,11 @@ public:
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
 
+    // The dimension and constraint nodes on the node's link list, in list
+    // order, with their host pointers; at most count of each are filled (a
+    // null array is skipped) and the number attached is returned, 0 for a set.
+    std::int32_t get_assoc_d_nodes(std::int32_t count, KSV3_d_node** d_nodes, void** host_pointers) const;
+
     // --- collecting related nodes --------------------------------------------------
     // This node and every node reached through same-centre bonds, each pushed
     // once; the walk ends at passive links and, unless include_redundant, at

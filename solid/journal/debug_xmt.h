@@ -24,9 +24,11 @@ class KSV3_ksv_globals;
 class KSV3_node;
 class KSV3_vec_3d;
 class KSV3_basic_g_node;
+class KSV3_g_node;
 class KSV3_p_node;
 class KSV3_spline_g_node_data;
 class KSV3_v_node;
+enum KSV3_discontinuity_side : int;
 
 namespace Tarvo::ksv3::matrix::v1 {
 class matrix;
@@ -58,11 +60,20 @@ public:
     virtual void finish_vkt_xmit() {}
     virtual bool xmit_for_udm() const { return false; }
     virtual void finish_udm_xmit() {}
+    // "FMID_G TAG": the third end of a symmetry or midpoint constraint.
+    virtual void write_third_end(KSV3_g_node* third);
+    // "FANGLE_AXIS TAG": the axis of an angle dimension.
+    virtual void write_angle_axis(KSV3_g_node* axis);
     // Called at the end of every record of the node kind; nothing here.
     virtual void write_udm_details(KSV3_v_node*) {}
     virtual void write_udm_details(KSV3_p_node*) {}
     virtual void write_udm_details(KSV3_spline_g_node_data*) {}
     virtual void write_udm_details(KSV3_basic_g_node*) {}
+    // The class entries of a spline curve's records and the node record's
+    // reference to its geometry record; a derived writer may rename them.
+    virtual void write_spline_type(KSV3_spline_g_node_data* data, std::int32_t tag);
+    virtual void write_spline_geom_tag(KSV3_spline_g_node_data* data, std::int32_t tag);
+    virtual void write_spline_geom_type(KSV3_spline_g_node_data* data, std::int32_t tag);
     virtual ~KSV3_debug_xmt() = default;
     // The file's header: notice, version, build, resolutions and settings.
     virtual void write_header();
@@ -162,6 +173,46 @@ public:
     void check_derivs_on() noexcept { m_check_derivs = true; }
     void check_derivs_off() noexcept { m_check_derivs = false; }
 
+    // Geometry nodes: the geometry record, a separator, then the node record
+    // with the node body and a reference back to the geometry record. The
+    // node's debug integer becomes the node record's tag; position advances
+    // by one for every node record written.
+    void write_g_node(KSV3_g_node* node, std::int32_t& position);
+    // The node body shared by every geometry-node record.
+    void write_bgeom(KSV3_g_node* node, std::int32_t position, bool with_fixed);
+    // "POSITION" and "VISIBLE" 2.
+    void write_prim(std::int32_t position);
+    // "FPATTERN_NODE TAG" and "FMULTIPLIER" of a patterned constraint.
+    void write_pattern_node(KSV3_g_node* pattern, std::int32_t multiplier);
+    // A blank, the value and a newline.
+    void write_discon_entry(double value);
+    // A parametric curve, sweep or spin surface as a sampled curve with the
+    // records of the node (and surface); the tag of the node record.
+    std::int32_t write_parametric(std::int32_t samples, KSV3_g_node* node, std::int32_t position);
+    // The sampling block of a curve: discontinuities with both sides, help
+    // parameters, then the regular samples of every segment.
+    void generate_sample_points(KSV3_g_node* node, std::int32_t samples, double upper, double lower);
+    // A spline curve from its spline data: shape, settings, interpolation
+    // conditions (a record each), the node record, and a freedom record per
+    // fixed control point; the tag of the node record.
+    std::int32_t write_spline(KSV3_spline_g_node_data* data, std::int32_t& position);
+    // The shape and settings of a spline and its condition records, whose
+    // tags go into tags (sized to the number of conditions by the caller).
+    void write_spline_properties(KSV3_spline_g_node_data* data, std::int32_t& position,
+                                 Tarvo::ksv3::utility::v1::vector<std::int32_t, 16>& tags);
+    // A parametric surface as a grid of samples; the tag of the node record.
+    std::int32_t write_parasurf(std::int32_t samples, KSV3_g_node* node, std::int32_t position);
+    // Sample blocks of the node's surface: at two discontinuities (four
+    // sides), at a u discontinuity and a v value, at a u value and a v
+    // discontinuity (two sides each), one block of given sides through the
+    // discontinuity data, and one plain block.
+    void write_parasurf_sample(KSV3_g_node* node, std::int32_t u_index, std::int32_t v_index);
+    void write_parasurf_sample(KSV3_g_node* node, std::int32_t u_index, double v);
+    void write_parasurf_sample(KSV3_g_node* node, double u, std::int32_t v_index);
+    void write_parasurf_sample(KSV3_g_node* node, std::int32_t u_index, std::int32_t v_index, double u, double v,
+                               KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side);
+    void write_parasurf_sample(KSV3_g_node* node, double u, double v);
+
     // Exactly length characters, unchanged.
     void write(const char* text, std::size_t length);
     void flush_stream();
@@ -181,6 +232,24 @@ private:
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
     bool data_checking_on() const;
+    // One sample block of a surface: u, v, the point, then the partials in
+    // u, v, uu, uv and vv, then a blank line.
+    void write_surface_sample_block(double u, double v, const KSV3_vec_3d& p, const KSV3_vec_3d& pu,
+                                    const KSV3_vec_3d& pv, const KSV3_vec_3d& puu, const KSV3_vec_3d& puv,
+                                    const KSV3_vec_3d& pvv);
+    // The records that follow a spline's node record.
+    void write_spline_tail(KSV3_spline_g_node_data* data, std::int32_t node_tag, std::int32_t& position,
+                           const Tarvo::ksv3::utility::v1::vector<std::int32_t, 16>& tags);
+    // The end of a list whose items share the key's line: a blank and a newline.
+    void write_inline_list_end();
+    // A line holding only text, with no blank before its newline.
+    void write_marker(const char* text);
+    // 1 when the node's original set is the host's (its geometry has a host pointer).
+    static bool in_host_set(const KSV3_g_node* node);
+    // The shape record of an analytic geometry node (types 0 to 8), naming
+    // the class of its node record and the key that refers back to it.
+    void write_analytic_geometry(KSV3_g_node* node, std::int32_t geometry_tag, const char*& node_class,
+                                 const char*& back_reference);
 
     KSV3_ksv_globals* m_globals;             // resolutions and journaller of the system
     KSV3_transmit_graph* m_graph;            // the graph written
