@@ -12,7 +12,9 @@
 #include "solid/graph/g_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/enum_names.h"
+#include "solid/freedom/gen_surf_data.h"
 #include "solid/splines/spline_g_node_data.h"
+#include "solid/splines/spline_surface_g_node_data.h"
 
 #include <string>
 
@@ -20,21 +22,28 @@ namespace {
 
 // Mask texts wrap before a line reaches this many characters.
 constexpr std::size_t mask_width = 80;
-// The spline data mask has this many bits.
+// The spline data mask has this many bits, the generated-surface mask this many.
 constexpr std::int32_t spline_mask_bits = 26;
+constexpr std::int32_t generated_mask_bits = 5;
+// Generated-surface masks: type, generator spline (own or a node), direction
+// and, for a spin, base point.
+constexpr std::uint32_t own_sweep_mask = KSV3_GS_TYPE | KSV3_GS_GENERATOR_BS | KSV3_GS_DIRECTION;
+constexpr std::uint32_t node_sweep_mask = KSV3_GS_TYPE | KSV3_GS_GENERATOR_GNODE | KSV3_GS_DIRECTION;
+constexpr std::uint32_t own_spin_mask = own_sweep_mask | KSV3_GS_BASEPOINT;
+constexpr std::uint32_t node_spin_mask = node_sweep_mask | KSV3_GS_BASEPOINT;
 
 // The names of the set bits of mask, lowest first, joined by "|"; a name
 // that would take the running length to 80 or more starts a new line that
 // begins with a blank.
-std::string spline_mask_text(std::uint32_t mask)
+std::string mask_text(std::uint32_t mask, std::int32_t bits, const char* (*name_of)(std::int32_t))
 {
     std::string text;
     std::size_t length = 0;
-    for (std::int32_t bit = 0; bit < spline_mask_bits; ++bit) {
+    for (std::int32_t bit = 0; bit < bits; ++bit) {
         const std::uint32_t value = 1u << bit;
         if ((mask & value) == 0)
             continue;
-        std::string name = KSV3_bs_mask_bit_name(static_cast<std::int32_t>(value));
+        std::string name = name_of(static_cast<std::int32_t>(value));
         if (!text.empty())
             name = "|" + name;
         if (length + name.size() >= mask_width) {
@@ -45,6 +54,11 @@ std::string spline_mask_text(std::uint32_t mask)
         length += name.size();
     }
     return text;
+}
+
+std::string spline_mask_text(std::uint32_t mask)
+{
+    return mask_text(mask, spline_mask_bits, KSV3_bs_mask_bit_name);
 }
 
 const char* condition_class(KSV3_bs_itype type)
@@ -247,5 +261,98 @@ std::int32_t KSV3_debug_xmt::write_spline(KSV3_spline_g_node_data* data, std::in
     write_bgeom(node, position++, true);
     write_spline_geom_tag(data, geometry_tag);
     write_spline_tail(data, node_tag, position, tags);
+    return node_tag;
+}
+
+std::int32_t KSV3_debug_xmt::write_generated_spline(KSV3_gen_surf_data* data, std::int32_t& position, bool spin)
+{
+    KSV3_g_node* node = data->gnode();
+    const KSV3_geometry* g = node->geometry();
+    KSV3_spline_g_node_data* generator = data->generator_data();
+    const bool own = data->own_generator();
+    const std::int32_t geometry_tag = next_tag();
+    std::uint32_t mask = own ? own_sweep_mask : node_sweep_mask;
+    if (spin) {
+        mask = own ? own_spin_mask : node_spin_mask;
+        write_entry("CLASS SPIN_SPLINE_SURFACE", geometry_tag);
+        write_entry("GS_DATA_MASK", mask_text(mask, generated_mask_bits, KSV3_gs_mask_bit_name));
+        write_entry("SPIN_DIRECTION", g->spin_direction());
+        write_entry("SPIN_BASEPOINT", g->spin_centre());
+    } else {
+        write_entry("CLASS SWEEP_SPLINE_SURFACE", geometry_tag);
+        write_entry("GS_DATA_MASK", mask_text(mask, generated_mask_bits, KSV3_gs_mask_bit_name));
+        write_entry("SWEEP_DIRECTION", g->sweep_direction());
+    }
+    write_entry("MASK", spline_mask_text(generator->data_mask()));
+    Tarvo::ksv3::utility::v1::vector<std::int32_t, 16> tags;
+    tags.resize(static_cast<int>(generator->conditions().size()));
+    for (int i = 0; i < tags.size(); ++i)
+        tags[i] = 0;
+    if (own)
+        write_spline_properties(generator, position, tags);
+    write_entry("FIN_SET", in_host_set(node));
+    const std::int32_t node_tag = next_tag();
+    write_entry(spin ? "CLASS WORK_SPIN_SPLINE" : "CLASS WORK_SWEEP_SPLINE", node_tag);
+    write_bgeom(node, position++, true);
+    write_entry(spin ? "FMY_SPIN_SPLINE_SURFACE_GEOM TAG" : "FMY_SWEEP_SPLINE_SURFACE_GEOM TAG", geometry_tag);
+    if (!own)
+        write_entry("FGENERATOR TAG", data->generator()->int_value(m_globals));
+    write_spline_tail(generator, node_tag, position, tags);
+    return node_tag;
+}
+
+std::int32_t KSV3_debug_xmt::write_sweep_spline(KSV3_gen_surf_data* data, std::int32_t& position)
+{
+    return write_generated_spline(data, position, false);
+}
+
+std::int32_t KSV3_debug_xmt::write_spin_spline(KSV3_gen_surf_data* data, std::int32_t& position)
+{
+    return write_generated_spline(data, position, true);
+}
+
+std::int32_t KSV3_debug_xmt::write_spline_surface(KSV3_spline_surface_g_node_data* data, std::int32_t& position)
+{
+    KSV3_g_node* node = data->gnode();
+    const KSV3_geometry* g = node->geometry();
+    const KSV3_i_geom_data* cache = g->cache();
+    const std::int32_t u_order = cache->my_u_order();
+    const std::int32_t v_order = cache->my_v_order();
+    const std::int32_t nu = cache->n_ucp();
+    const std::int32_t nv = cache->n_vcp();
+    const std::int32_t geometry_tag = next_tag();
+    write_entry("CLASS SPLINE_SF_GEOM", geometry_tag);
+    write_entry("RIGIDITY", data->rigidity() == 0 ? KSV3_BS_RIGIDITY_RIGID : KSV3_BS_RIGIDITY_FLEXIBLE);
+    write_entry("RATIONALITY", cache->surface_rational() ? KSV3_BS_RATIONALITY_RAT : KSV3_BS_RATIONALITY_NON_RAT);
+    write_entry("UDEGREE", u_order - 1);
+    write_entry("VDEGREE", v_order - 1);
+    write_entry("UPERIODICITY", cache->u_periodic() ? KSV3_BS_PERIODICITY_PER : KSV3_BS_PERIODICITY_NON_PER);
+    write_entry("VPERIODICITY", cache->v_periodic() ? KSV3_BS_PERIODICITY_PER : KSV3_BS_PERIODICITY_NON_PER);
+    write_entry("N_UCP", nu);
+    write_entry("N_VCP", nv);
+    write_marker("CP_VECTORS");
+    for (std::int32_t i = 0; i < nu; ++i)
+        for (std::int32_t j = 0; j < nv; ++j)
+            write_list_entry(g->my_surface_control_point(i, j, true));
+    write_list_head("CP_WEIGHTS");
+    for (std::int32_t i = 0; i < nu; ++i)
+        for (std::int32_t j = 0; j < nv; ++j)
+            write_list_entry(cache->my_weight(i, j));
+    write_inline_list_end();
+    write_list_head("U_KNOT_VECTOR");
+    for (std::int32_t i = 0; i < nu + u_order; ++i)
+        write_list_entry(cache->my_u_knot(i));
+    write_inline_list_end();
+    write_list_head("V_KNOT_VECTOR");
+    for (std::int32_t i = 0; i < nv + v_order; ++i)
+        write_list_entry(cache->my_v_knot(i));
+    write_inline_list_end();
+    write_entry("FIN_SET", in_host_set(node));
+    write_separator();
+    const std::int32_t node_tag = next_tag();
+    write_entry("CLASS SPLINE_SF", node_tag);
+    write_bgeom(node, position++, true);
+    write_entry("FMY_SPLINE_SURFACE_GEOM TAG", geometry_tag);
+    write_udm_details(static_cast<KSV3_basic_g_node*>(node));
     return node_tag;
 }

@@ -8,7 +8,9 @@
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/solve/partition.h"
+#include "solid/freedom/gen_surf_data.h"
 #include "solid/splines/spline_g_node_data.h"
+#include "solid/splines/spline_surface_g_node_data.h"
 #include "tests/solid/graph/graph_test_globals.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,35 @@ public:
     }
 };
 
+// A bilinear surface with 2 x 3 control points (i, j, 0), unit weights,
+// u knots 0 0 1 1 and v knots 0 0 0.5 1 1; as a generated surface it spins
+// about the y axis through (2, 0, 0) or sweeps along z.
+class surface_data : public KSV3_base_geom_data {
+public:
+    explicit surface_data(KSV3_geometry* g) : KSV3_base_geom_data(g, nullptr) {}
+    int my_u_order() const override { return 2; }
+    int my_v_order() const override { return 2; }
+    int n_ucp() const override { return 2; }
+    int n_vcp() const override { return 3; }
+    bool surface_rational() const override { return false; }
+    bool u_periodic() const override { return false; }
+    bool v_periodic() const override { return false; }
+    double my_weight(int, int) const override { return 1.0; }
+    double my_u_knot(int index) const override { return index < 2 ? 0.0 : 1.0; }
+    double my_v_knot(int index) const override
+    {
+        static const double knots[] = {0, 0, 0.5, 1, 1};
+        return knots[index];
+    }
+    KSV3_vec_3d my_surface_control_point(int u, int v, bool) const override { return KSV3_vec_3d(u, v, 0); }
+    KSV3_vec_3d spin_centre() const override { return KSV3_vec_3d(2, 0, 0); }
+    KSV3_dir_3d spin_direction() const override { return direction(KSV3_vec_3d(0, 1, 0)); }
+    KSV3_dir_3d sweep_direction() const override { return direction(KSV3_vec_3d(0, 0, 1)); }
+
+private:
+    static KSV3_dir_3d direction(const KSV3_vec_3d& v) { return KSV3_dir_3d(&v); }
+};
+
 struct spline_records : ::testing::Test {
     spline_records()
     {
@@ -70,6 +101,19 @@ struct spline_records : ::testing::Test {
                pointer(nullptr) + "\nKSV_LABEL " + pointer(node) + "\nFDEBUG_CREATION_NUMBER " +
                std::to_string(node->creation_number()) + " \nFRUSTUM STATUS " +
                std::to_string(static_cast<int>(node->output_status())) + " \n";
+    }
+    std::string body_of(KSV3_g_node& n, std::int32_t position)
+    {
+        return "POSITION " + std::to_string(position) + " \nVISIBLE 2 \nFIXED 0 \nFDEBUG_INT " +
+               std::to_string(n.int_value(&graph_globals)) + " \nUSER_LABEL " + pointer(nullptr) + "\nKSV_LABEL " +
+               pointer(&n) + "\nFDEBUG_CREATION_NUMBER " + std::to_string(n.creation_number()) +
+               " \nFRUSTUM STATUS " + std::to_string(static_cast<int>(n.output_status())) + " \n";
+    }
+    KSV3_g_node& surface_node(std::int32_t type)
+    {
+        auto g = std::make_unique<KSV3_geometry>(&graph_globals, nullptr, type, nullptr);
+        g->set_cache(std::make_unique<surface_data>(g.get()));
+        return *new KSV3_g_node(&graph_globals, &list, std::move(g));
     }
     KSV3_g_node& point_node(std::int32_t debug_int)
     {
@@ -178,6 +222,68 @@ TEST_F(spline_records, ALongMaskTextWrapsBefore80Characters)
     EXPECT_GT(line_start, 80u); // more than one line
     EXPECT_EQ(joined.substr(0, 34), "KSV3_BS_RIGIDITY|KSV3_BS_PERIODICI");
     EXPECT_EQ(joined.substr(joined.size() - 25), "|KSV3_BS_INTERP_MAGNITUDE");
+}
+
+TEST_F(spline_records, ASplineSurface)
+{
+    KSV3_g_node& n = surface_node(KSV3_GT_SPLINE_SURFACE);
+    KSV3_spline_surface_g_node_data surface(&n);
+    std::int32_t position = 4;
+    EXPECT_EQ(writer.write_spline_surface(&surface, position), 2);
+    EXPECT_EQ(position, 5);
+    EXPECT_EQ(out.str(), "CLASS SPLINE_SF_GEOM 1 \nRIGIDITY KSV3_BS_RIGIDITY_RIGID \n"
+                         "RATIONALITY KSV3_BS_RATIONALITY_NON_RAT \nUDEGREE 1 \nVDEGREE 1 \n"
+                         "UPERIODICITY KSV3_BS_PERIODICITY_NON_PER \nVPERIODICITY KSV3_BS_PERIODICITY_NON_PER \n"
+                         "N_UCP 2 \nN_VCP 3 \nCP_VECTORS\n 0 0 0\n 0 1 0\n 0 2 0\n 1 0 0\n 1 1 0\n 1 2 0\n"
+                         "CP_WEIGHTS 1 1 1 1 1 1 \nU_KNOT_VECTOR 0 0 1 1 \nV_KNOT_VECTOR 0 0 0.5 1 1 \n"
+                         "FIN_SET 0 \n# \nCLASS SPLINE_SF 2 \n" +
+                             body_of(n, 4) + "FMY_SPLINE_SURFACE_GEOM TAG 1 \n");
+}
+
+TEST_F(spline_records, ASpinWhoseGeneratorIsANodeReferToIt)
+{
+    KSV3_g_node& n = surface_node(KSV3_GT_SPIN_SPLINE_SURFACE);
+    node->set_int(&graph_globals, 11);
+    KSV3_interp_condition through;
+    through.vector = KSV3_vec_3d(0, 0, 0);
+    data->conditions() = {through};
+    KSV3_gen_surf_data spin(&n, node, data.get(), false);
+    std::int32_t position = 1;
+    EXPECT_EQ(writer.write_spin_spline(&spin, position), 2);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(out.str(), "CLASS SPIN_SPLINE_SURFACE 1 \n"
+                         "GS_DATA_MASK KSV3_GS_TYPE|KSV3_GS_GENERATOR_GNODE|KSV3_GS_DIRECTION|KSV3_GS_BASEPOINT \n"
+                         "SPIN_DIRECTION 0 1 0 \nSPIN_BASEPOINT 2 0 0 \nMASK  \nFIN_SET 0 \n"
+                         "CLASS WORK_SPIN_SPLINE 2 \n" +
+                             body_of(n, 1) +
+                             "FMY_SPIN_SPLINE_SURFACE_GEOM TAG 1 \nFGENERATOR TAG 11 \nFREGENERATED 1 \n"
+                             "FADD_CONSTRAINTS 0 \nSPLINE_CONSTRAINTS 0 \n");
+}
+
+TEST_F(spline_records, ASweepWithItsOwnGeneratorWritesItsProperties)
+{
+    KSV3_g_node& n = surface_node(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    KSV3_interp_condition through;
+    through.vector = KSV3_vec_3d(0, 0, 0);
+    data->conditions() = {through};
+    KSV3_gen_surf_data sweep(&n, node, data.get(), true);
+    std::int32_t position = 1;
+    // The surface record, the condition, then the node record.
+    EXPECT_EQ(writer.write_sweep_spline(&sweep, position), 3);
+    EXPECT_EQ(position, 3);
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("CLASS SWEEP_SPLINE_SURFACE 1 \nGS_DATA_MASK KSV3_GS_TYPE|KSV3_GS_GENERATOR_BS|"
+                         "KSV3_GS_DIRECTION \nSWEEP_DIRECTION 0 0 1 \nMASK  \nRIGIDITY KSV3_BS_RIGIDITY_RIGID \n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("N_IPOINTS 1 \n"), std::string::npos);
+    EXPECT_NE(text.find("# \nCLASS SPLINE_COINCIDENT 2 \nPOSITION 1 \n"), std::string::npos);
+    EXPECT_NE(text.find("# \nFIN_SET 0 \nCLASS WORK_SWEEP_SPLINE 3 \nPOSITION 2 \n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FGENERATOR"), std::string::npos);
+    EXPECT_NE(text.find("FMY_SWEEP_SPLINE_SURFACE_GEOM TAG 1 \nFREGENERATED 1 \nFADD_CONSTRAINTS 0 \n"
+                        "SPLINE_CONSTRAINTS 2 \n"),
+              std::string::npos);
 }
 
 } // namespace
