@@ -233,6 +233,9 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
+    // The reference node of a pattern node; null for every other kind.
+    virtual KSV3_g_node* pattern_ref_node() const { return nullptr; }
+
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.
     virtual KSV3_g_node* whole_node() const { return nullptr; }

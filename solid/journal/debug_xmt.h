@@ -209,6 +209,9 @@ public:
     // the node record and the generator's spline tail; the node record's tag.
     std::int32_t write_sweep_spline(KSV3_gen_surf_data* data, std::int32_t& position);
     std::int32_t write_spin_spline(KSV3_gen_surf_data* data, std::int32_t& position);
+    // A linear or circular pattern node: its representative value, kind,
+    // base and direction (without a reference node), then the node record.
+    void write_pattern(KSV3_g_node* node, std::int32_t position);
     // A parametric surface as a grid of samples; the tag of the node record.
     std::int32_t write_parasurf(std::int32_t samples, KSV3_g_node* node, std::int32_t position);
     // Sample blocks of the node's surface: at two discontinuities (four

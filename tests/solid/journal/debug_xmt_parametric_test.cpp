@@ -46,7 +46,7 @@ public:
     {
         set(p, KSV3_vec_3d(t, t * t, side == KSV3_DS_LOWER ? 1 : 0));
         set(first, KSV3_vec_3d(1, 2 * t, 0));
-        set(second, KSV3_vec_3d(0, 2, 0));
+        set(second, KSV3_vec_3d(0, straight_below_half && t <= 0.5 ? 0 : 2, 0));
     }
     void parametric_discon_data(KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, int, double t,
                                 KSV3_discontinuity_side side) override
@@ -116,6 +116,8 @@ public:
     std::unique_ptr<KSV3_discontinuity_data> curve_discontinuities;
     std::unique_ptr<KSV3_discontinuity_data> u_discontinuities;
     bool u_periodic = false;
+    // The curve claims no curvature up to 0.5.
+    bool straight_below_half = false;
 };
 
 std::string sample(double t, const KSV3_vec_3d& p, const KSV3_vec_3d& d1, const KSV3_vec_3d& d2)
@@ -217,6 +219,26 @@ TEST_F(sampled_records, ADiscontinuityIsWrittenOnBothSidesAndSkippedAmongTheSamp
         samples += parabola(t);
     EXPECT_EQ(out.str(), "NO OF DISCONS 1 \nDISCON DATA\n" + parabola(0.5) + parabola(0.5, 1) +
                              "NO OF HELP PARAMS 0 \nNO OF POINTS 8 \nSAMPLE POINTS\n" + samples);
+}
+
+TEST_F(sampled_records, WithDataCheckingOnEachSegmentsCurvatureIsChecked)
+{
+    KSV3_user_settings settings;
+    ASSERT_EQ(settings.set_application_data_checking(KSV3_DATA_CHECKING_DEFAULT), KSV3_OUTCOME_SUCCEEDED);
+    graph_globals.partition.set_user_settings(settings);
+    const std::string warning = "### KSV3: WARNING: Regions of zero curvature and non-zero curvature found in "
+                                "parameter range 0 to 1 \n";
+    KSV3_g_node& curved = node_of(KSV3_GT_PARAMETRIC_CURVE);
+    writer.generate_sample_points(&curved, 4, 1.0, 0.0);
+    EXPECT_EQ(out.str().find("### "), std::string::npos) << out.str();
+
+    out.str("");
+    KSV3_g_node& half_straight = node_of(KSV3_GT_PARAMETRIC_CURVE);
+    data->straight_below_half = true;
+    writer.generate_sample_points(&half_straight, 4, 1.0, 0.0);
+    // The warning comes after the segment's samples were chosen, before any is written.
+    EXPECT_NE(out.str().find("NO OF HELP PARAMS 0 \n" + warning + "NO OF POINTS 5 \n"), std::string::npos)
+        << out.str();
 }
 
 TEST_F(sampled_records, SweepAndSpinSurfacesAddTheSurfaceRecords)
