@@ -25,6 +25,7 @@ class KSV3_node;
 class KSV3_vec_3d;
 class KSV3_basic_g_node;
 class KSV3_g_node;
+class KSV3_array_pattern_g_node;
 class KSV3_p_node;
 class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
@@ -212,6 +213,9 @@ public:
     // A linear or circular pattern node: its representative value, kind,
     // base and direction (without a reference node), then the node record.
     void write_pattern(KSV3_g_node* node, std::int32_t position);
+    // An array pattern: a geometry record at the origin, then the node
+    // record with the tags of its pattern nodes.
+    void write_array_pattern_g_node(KSV3_array_pattern_g_node* node, std::int32_t position);
     // A parametric surface as a grid of samples; the tag of the node record.
     std::int32_t write_parasurf(std::int32_t samples, KSV3_g_node* node, std::int32_t position);
     // Sample blocks of the node's surface: at two discontinuities (four

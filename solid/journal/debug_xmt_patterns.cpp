@@ -1,6 +1,7 @@
 // Pattern nodes in the debug transmit file: a representative value (the
 // mean of the ends of the patterned constraints), the pattern's kind and,
-// without a reference node, its base point and direction.
+// without a reference node, its base point and direction; array patterns by
+// the tags of their pattern nodes.
 
 #include "solid/foundation/node_list.h"
 #include "solid/foundation/vec_3d.h"
@@ -9,11 +10,14 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/i_geom_data.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/graph/array_pattern_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/star_node.h"
 #include "solid/journal/debug_xmt.h"
+
+#include <string>
 
 namespace {
 
@@ -61,4 +65,24 @@ void KSV3_debug_xmt::write_pattern(KSV3_g_node* node, std::int32_t position)
     if (reference != nullptr)
         write_entry("FPATREF TAG", reference->int_value(m_globals));
     write_bgeom(node, position, reference == nullptr);
+}
+
+void KSV3_debug_xmt::write_array_pattern_g_node(KSV3_array_pattern_g_node* node, std::int32_t position)
+{
+    const std::int32_t geometry_tag = next_tag();
+    write_entry("CLASS ARRAY_PATTERN_GEOMETRY", geometry_tag);
+    write_entry("FVALUE", KSV3_vec_3d(0, 0, 0));
+    write_separator();
+    const std::int32_t node_tag = next_tag();
+    write_entry("CLASS ARRAY_PATTERN", node_tag);
+    write_prim(position);
+    write_entry("FMY_GEOMETRY TAG", geometry_tag);
+    write_entry("NPATTERNS", static_cast<std::int32_t>(node->patterns().size()));
+    std::string tags = "PATTERN TAGS ";
+    for (const KSV3_g_node* pattern : node->patterns())
+        tags += std::to_string(pattern->int_value(m_globals)) + " ";
+    write_entry(tags.c_str());
+    if (node->dormant())
+        write_entry("DORMANT", 1);
+    write_udm_details(static_cast<KSV3_basic_g_node*>(node));
 }

@@ -5,6 +5,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/graph/array_pattern_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/star_node.h"
@@ -133,6 +134,20 @@ TEST_F(pattern_records, ACircularPatternWithAReferenceNamesIt)
                          "FFRUSTUM_VALUE 2.5 \n# \nCLASS PATTERN_NODE 2 \nFPATTERN TAG 1 \nFPATREF TAG 9 \n"
                          "POSITION 1 \nVISIBLE 2 \n" +
                              body_tail(pattern));
+}
+
+TEST_F(pattern_records, AnArrayPatternListsItsPatternsOnOneTagLine)
+{
+    auto& first = *new KSV3_g_node(&graph_globals, &list, geometry(KSV3_GT_LINEAR_PATTERN));
+    auto& second = *new KSV3_g_node(&graph_globals, &list, geometry(KSV3_GT_CIRCULAR_PATTERN));
+    first.set_int(&graph_globals, 7);
+    second.set_int(&graph_globals, 9);
+    auto& array = *new KSV3_array_pattern_g_node(&graph_globals, &list);
+    array.add_pattern(&first);
+    array.add_pattern(&second);
+    writer.write_array_pattern_g_node(&array, 3);
+    EXPECT_EQ(out.str(), "CLASS ARRAY_PATTERN_GEOMETRY 1 \nFVALUE 0 0 0 \n# \nCLASS ARRAY_PATTERN 2 \n"
+                         "POSITION 3 \nVISIBLE 2 \nFMY_GEOMETRY TAG 1 \nNPATTERNS 2 \nPATTERN TAGS 7 9  \n");
 }
 
 } // namespace
