@@ -2,7 +2,7 @@
 
 #include "solid/graph/g_node.h"
 
-bool really_fixed(const KSV3_g_node* node)
+bool really_fixed(const KSV3_basic_g_node* node)
 {
     if (node->preference_fixed())
         return false;
