@@ -517,6 +517,21 @@ public:
     bool solved_as_rigid_body() const noexcept { return m_rigid_body; }
     void set_solved_as_rigid_body(bool on) noexcept { m_rigid_body = on; }
 
+    // The active members in the order they joined, and the dormant ones; not owned.
+    const std::vector<KSV3_g_node*>& members() const noexcept { return m_members; }
+    const std::vector<KSV3_g_node*>& dormant_members() const noexcept { return m_dormant_members; }
+    // The member joins the set as an active (a dormant) member.
+    void add_member(KSV3_g_node* member);
+    void add_dormant_member(KSV3_g_node* member);
+    // The geometry nodes associated with the set (its active members, and
+    // with include_dormant its dormant ones too), with their host pointers;
+    // at most count of each are filled (a null array is skipped) and the
+    // number associated is returned.
+    std::int32_t get_assoc_g_nodes(std::int32_t count, KSV3_g_node** nodes, void** host_pointers,
+                                   bool include_dormant) const;
+
 private:
     bool m_rigid_body = false;
+    std::vector<KSV3_g_node*> m_members;
+    std::vector<KSV3_g_node*> m_dormant_members;
 };

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "solid/journal/interface_enums.h"
 
@@ -26,6 +27,8 @@ class KSV3_vec_3d;
 class KSV3_basic_g_node;
 class KSV3_g_node;
 class KSV3_array_pattern_g_node;
+class KSV3_flag;
+class KSV3_set_g_node;
 class KSV3_p_node;
 class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
@@ -216,6 +219,12 @@ public:
     // An array pattern: a geometry record at the origin, then the node
     // record with the tags of its pattern nodes.
     void write_array_pattern_g_node(KSV3_array_pattern_g_node* node, std::int32_t position);
+    // A set node: its geometry record (placed at the centre of its members),
+    // then the node record with its member tags and whether all its freedoms count.
+    void write_set_g_node(KSV3_set_g_node* set, std::int32_t position);
+    // The member tag lines of a set, eight tags to a line; with a filter
+    // only nodes that carry it take part (when the graph is not initialised).
+    void write_set_members(KSV3_set_g_node* set, bool flag, const KSV3_flag* filter);
     // A parametric surface as a grid of samples; the tag of the node record.
     std::int32_t write_parasurf(std::int32_t samples, KSV3_g_node* node, std::int32_t position);
     // Sample blocks of the node's surface: at two discontinuities (four
@@ -260,6 +269,8 @@ private:
     std::int32_t write_generated_spline(KSV3_gen_surf_data* data, std::int32_t& position, bool spin);
     // The end of a list whose items share the key's line: a blank and a newline.
     void write_inline_list_end();
+    // A list of tags eight to a line, the first line after the key; nothing for no tags.
+    void write_tag_lines(const char* key, const std::vector<std::int32_t>& tags);
     // A line holding only text, with no blank before its newline.
     void write_marker(const char* text);
     // 1 when the node's original set is the host's (its geometry has a host pointer).
@@ -282,6 +293,9 @@ private:
     std::int32_t m_samples_per_segment = 10; // samples per parametric segment
     std::int32_t m_partition_number;         // 0: every partition
 };
+
+// The mean of the values of the set's associated geometry nodes; the origin when it has none.
+KSV3_vec_3d KSV3_centre_of_set(KSV3_set_g_node* set);
 
 // Ascending order of two parameter values; 0 when they are equal or either is NaN.
 std::int32_t compare_parameters(const double* a, const double* b);
