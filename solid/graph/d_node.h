@@ -15,6 +15,7 @@
 class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 
+class KSV3_star_node;
 class KSV3_all_connected_data;
 class KSV3_ar_node;
 class KSV3_base_frustum;
@@ -459,6 +460,10 @@ public:
     // node: entries below n are written; the answer is how many there are.
     std::int32_t get_assoc_g_nodes(std::int32_t n, KSV3_basic_g_node** nodes) const;
 
+    // The star node of a patterned constraint, null for any other.
+    KSV3_star_node* star_node() const noexcept { return m_star; }
+    void set_star_node(KSV3_star_node* star) noexcept { m_star = star; }
+
     // The first value minus the second.
     virtual double distance_error(double first, double second) const { return first - second; }
     virtual bool remove_duplicate_contact() const { return true; }
@@ -702,6 +707,7 @@ private:
 
     KSV3_h_node* m_end = nullptr;     // end a; owns end o through it
     KSV3_hx_node* m_third = nullptr;  // owned; null without a third end
+    KSV3_star_node* m_star = nullptr; // not owned
     std::int32_t m_bond_activity = 1; // not counted until bonded
     dimension_type m_type = DISTANCE;
     KSV3_graph_d_node* m_graph_node = nullptr; // erased with the node

@@ -16,6 +16,7 @@ class KSV3_base_frustum;
 class KSV3_g3_partition_globals;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
+class KSV3_vec_3d;
 
 // A dimension the solver made for itself. A persistent one survives a solve
 // and counts as the user's; any other is the solver's own.
@@ -146,6 +147,11 @@ public:
     // The host's surface orientation of the dimension; here asked each time,
     // not specified without a host dimension.
     virtual KSV3_surface_orientation cached_surface_orientation() const;
+    // The help parameter of an end (and its point, and whether the host gave
+    // it, each when asked); false when the end has none.
+    bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* given) const noexcept;
+    // The (u, v) of a help point of the dimension on geometry; false when none lies on it.
+    bool help_uv_parameters(const KSV3_geometry* geometry, double* u, double* v) const noexcept;
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
     void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;

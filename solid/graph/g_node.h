@@ -245,6 +245,9 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
+    // The reference node of a pattern node; null for every other kind.
+    virtual KSV3_g_node* pattern_ref_node() const { return nullptr; }
+
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.
     virtual KSV3_g_node* whole_node() const { return nullptr; }
@@ -344,6 +347,11 @@ public:
     // The links of the identity class to the rest of the graph; redundant
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+
+    // The dimension and constraint nodes on the node's link list, in list
+    // order, with their host pointers; at most count of each are filled (a
+    // null array is skipped) and the number attached is returned, 0 for a set.
+    std::int32_t get_assoc_d_nodes(std::int32_t count, KSV3_d_node** d_nodes, void** host_pointers) const;
 
     // --- collecting related nodes --------------------------------------------------
     // This node and every node reached through same-centre bonds, each pushed
@@ -521,6 +529,21 @@ public:
     bool solved_as_rigid_body() const noexcept { return m_rigid_body; }
     void set_solved_as_rigid_body(bool on) noexcept { m_rigid_body = on; }
 
+    // The active members in the order they joined, and the dormant ones; not owned.
+    const std::vector<KSV3_g_node*>& members() const noexcept { return m_members; }
+    const std::vector<KSV3_g_node*>& dormant_members() const noexcept { return m_dormant_members; }
+    // The member joins the set as an active (a dormant) member.
+    void add_member(KSV3_g_node* member);
+    void add_dormant_member(KSV3_g_node* member);
+    // The geometry nodes associated with the set (its active members, and
+    // with include_dormant its dormant ones too), with their host pointers;
+    // at most count of each are filled (a null array is skipped) and the
+    // number associated is returned.
+    std::int32_t get_assoc_g_nodes(std::int32_t count, KSV3_g_node** nodes, void** host_pointers,
+                                   bool include_dormant) const;
+
 private:
     bool m_rigid_body = false;
+    std::vector<KSV3_g_node*> m_members;
+    std::vector<KSV3_g_node*> m_dormant_members;
 };

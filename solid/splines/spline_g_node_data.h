@@ -20,6 +20,7 @@ struct KSV3_interp_condition {
     double parameter = 0.0;
     double weight = 1.0;
     KSV3_bs_istatus status = KSV3_BS_ISTATUS_SOLVED;
+    KSV3_bs_iduration duration = KSV3_BS_IDURATION_ALWAYS;
     KSV3_vec_3d vector;                // position, derivative or direction; a length or curvature first
     KSV3_g_node* point_node = nullptr; // the point of a geometric coincidence; not owned
 };
@@ -51,6 +52,24 @@ public:
     KSV3_bs_dependence dependence() const noexcept { return m_dependence; }
     void set_dependence(KSV3_bs_dependence dependence) noexcept { m_dependence = dependence; }
 
+    // The curve's settings: rigidity (0 rigid, else flexible), planarity,
+    // solving mode, parameterisation, knot generation and interpolation magnitude.
+    std::int32_t rigidity() const noexcept { return m_rigidity; }
+    void set_rigidity(std::int32_t rigidity) noexcept { m_rigidity = rigidity; }
+    KSV3_bs_planarity planarity() const noexcept { return m_planarity; }
+    void set_planarity(KSV3_bs_planarity planarity) noexcept { m_planarity = planarity; }
+    KSV3_bs_solving_mode solving_mode() const noexcept { return m_solving_mode; }
+    void set_solving_mode(KSV3_bs_solving_mode mode) noexcept { m_solving_mode = mode; }
+    KSV3_bs_parameterisation parameterisation() const noexcept { return m_parameterisation; }
+    void set_parameterisation(KSV3_bs_parameterisation parameterisation) noexcept
+    {
+        m_parameterisation = parameterisation;
+    }
+    KSV3_bs_knot_generation knot_generation() const noexcept { return m_knot_generation; }
+    void set_knot_generation(KSV3_bs_knot_generation generation) noexcept { m_knot_generation = generation; }
+    KSV3_bs_interp_magnitude interp_magnitude() const noexcept { return m_interp_magnitude; }
+    void set_interp_magnitude(KSV3_bs_interp_magnitude magnitude) noexcept { m_interp_magnitude = magnitude; }
+
     std::vector<KSV3_spline_control_point>& control_points() noexcept { return m_control_points; }
     const std::vector<KSV3_spline_control_point>& control_points() const noexcept { return m_control_points; }
     std::vector<KSV3_interp_condition>& conditions() noexcept { return m_conditions; }
@@ -79,6 +98,12 @@ private:
     std::unique_ptr<KSV3_interp_conditions_strategy> m_strategy;
     std::uint32_t m_data_mask = 0;
     KSV3_bs_dependence m_dependence = KSV3_BS_DEPENDENCE_CP;
+    std::int32_t m_rigidity = 0;
+    KSV3_bs_planarity m_planarity = KSV3_BS_PLANARITY_NON_PLA;
+    KSV3_bs_solving_mode m_solving_mode = KSV3_BS_SOLVING_MODE_STANDARD;
+    KSV3_bs_parameterisation m_parameterisation = KSV3_BS_PARAMETERISATION_FIXED;
+    KSV3_bs_knot_generation m_knot_generation = KSV3_BS_KNOT_GENERATION_MODE1;
+    KSV3_bs_interp_magnitude m_interp_magnitude = KSV3_BS_INTERP_MAGNITUDE_FIXED;
     std::vector<KSV3_spline_control_point> m_control_points;
     std::vector<KSV3_interp_condition> m_conditions;
     bool m_periodic = false;

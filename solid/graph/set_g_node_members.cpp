@@ -1,0 +1,36 @@
+// The member lists of a set node.
+
+#include "solid/graph/g_node.h"
+
+void KSV3_set_g_node::add_member(KSV3_g_node* member)
+{
+    member->join_set(this);
+    m_members.push_back(member);
+}
+
+void KSV3_set_g_node::add_dormant_member(KSV3_g_node* member)
+{
+    member->join_set(this);
+    m_dormant_members.push_back(member);
+}
+
+std::int32_t KSV3_set_g_node::get_assoc_g_nodes(std::int32_t count, KSV3_g_node** nodes, void** host_pointers,
+                                                bool include_dormant) const
+{
+    std::int32_t found = 0;
+    auto take = [&](const std::vector<KSV3_g_node*>& list) {
+        for (KSV3_g_node* member : list) {
+            if (found < count) {
+                if (nodes != nullptr)
+                    nodes[found] = member;
+                if (host_pointers != nullptr)
+                    host_pointers[found] = member->application_pointer();
+            }
+            ++found;
+        }
+    };
+    take(m_members);
+    if (include_dormant)
+        take(m_dormant_members);
+    return found;
+}
