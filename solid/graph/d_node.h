@@ -111,6 +111,9 @@ public:
     void make_dimension_data(const KSV3_internal_dimension& internal);
 
     KSV3_d_node* dnode() override { return this; }
+    // Through the dimension data; nothing without it.
+    void store_pre_snap_position() override;
+    void impose_pre_snap_position() override;
     // Counts the node out of the active bonds, once; tells the host that its
     // dimension's node goes (not for the solver's own or minimum nodes, nor
     // for a copy); erases the ends and tells the assembly manager.

@@ -83,6 +83,10 @@ public:
     // The owning node calls it right after construction.
     virtual void initialise() { m_jiggle_value = 0.0; }
     virtual KSV3_d_rigidity dimension_rigid() const;
+    // A dimension's own values do not move when snapping; kinds with help
+    // points keep theirs.
+    virtual void store_pre_snap_position() {}
+    virtual void impose_pre_snap_position() {}
     // A variable (driven) dimension keeps four copies of its solved value,
     // one per applied-transform use: normal, jiggled, jiggled dimensions and
     // rigid.

@@ -107,6 +107,10 @@ public:
     // --- dimension data ------------------------------------------------------------
     // The dimension behind the node, null when none.
     virtual KSV3_dimension_data* dimension_data() const { return m_dimension_data.get(); }
+    // The dimension's values before snapping, stored and imposed again;
+    // nothing for a node without a dimension.
+    virtual void store_pre_snap_position() {}
+    virtual void impose_pre_snap_position() {}
     // Another share of the node's dimension data.
     KSV3_dimension_data_ptr dimension_data_ptr() const { return m_dimension_data; }
     // Shares data and hands it the node's globals.
