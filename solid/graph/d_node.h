@@ -111,6 +111,12 @@ public:
     void make_dimension_data(const KSV3_internal_dimension& internal);
 
     KSV3_d_node* dnode() override { return this; }
+    // Not for a variable, ignored, fixed-valued, motor-driven, solver's own
+    // or once-between-rigid node, a dependence, or one without dimension data.
+    bool can_jiggle() const override;
+    // The dimension data's jiggle: the angle sequence for an angle, negative
+    // offsets only for a signed value; false unless the node can jiggle.
+    bool jiggle(KSV3_dimension_jiggler* jiggler) override;
     // Through the dimension data; nothing without it.
     void store_pre_snap_position() override;
     void impose_pre_snap_position() override;
