@@ -70,6 +70,23 @@ TEST(pre_snap, ResolvedGeometryGoesBackToItsStoredPositionOthersDoNot)
     EXPECT_DOUBLE_EQ(shift_x(resolved), 4.0) << "nothing to impose after a reset";
 }
 
+TEST(pre_snap, AMemberStillInItsSetIsLeftToTheSet)
+{
+    snap_model m;
+    KSV3_g_node* member = m.add_point({0, 0, 0});
+    KSV3_set_g_node* set = KSV3_geometry_node_of(m.system.add(m.host.add_set()))->set_gnode();
+    ASSERT_NE(set, nullptr);
+    member->move_to_list(m.partition().resolved_list());
+    member->join_set(set);
+    m.graph().store_pre_snap_position();
+    member->geometry()->set_transform(shift(5, 0, 0));
+    m.graph().impose_snapping_pre_solve_position();
+    EXPECT_DOUBLE_EQ(shift_x(member), 5.0);
+    member->leave_set();
+    m.graph().impose_snapping_pre_solve_position();
+    EXPECT_DOUBLE_EQ(shift_x(member), 0.0) << "out of its set it is imposed itself";
+}
+
 TEST(pre_snap, NothingIsStoredWhileNoTransformsApply)
 {
     snap_model m;
