@@ -49,6 +49,11 @@ public:
     // The first partition: before partitioning the only one.
     KSV3_partition* unique_partition() const { return m_partitions.front().get(); }
     KSV3_partition* default_application_working_partition() const { return unique_partition(); }
+    // Under the normal transforms (the previous status kept as the last
+    // one), the working partition's positions before snapping are stored;
+    // and imposed again.
+    void store_pre_snap_position();
+    void impose_snapping_pre_solve_position();
     std::int32_t n_partitions() const noexcept { return static_cast<std::int32_t>(m_partitions.size()); }
     const std::vector<KSV3_partition_share>& partitions() const noexcept { return m_partitions; }
 

@@ -13,6 +13,8 @@ public:
     ~KSV3_null_help() override = default;
     KSV3_help_point* clone() const override { return nullptr; }
     KSV3_geometry* parametric() const override { return nullptr; }
+    // No position: NaN coordinates.
+    KSV3_vec_3d vector() const override { return KSV3_vec_3d(); }
     double parameter() const override { return 0.0; }
     double parameter_tol(bool tight) const override;
     void uv_parameters(double*, double*) const override {}
@@ -25,11 +27,13 @@ public:
     using KSV3_help_point::set_value;
     void set_uv_values(double, double) override {}
     bool equal(const KSV3_help_point&, bool, KSV3_which_params) const override { return false; }
+    bool equal_parameter(const KSV3_help_point&, bool, KSV3_which_params) const override { return false; }
     type identify() const override = 0;
     void find_parameters_of_vector(const KSV3_vec_3d&) override {}
     KSV3_help_vector* help_vector() const override { return nullptr; }
     KSV3_help_parameter* help_parameter() const override { return nullptr; }
     KSV3_sweep_help_point* sweep_help() const override { return nullptr; }
+    KSV3_spin_help_point* spin_help() const override { return nullptr; }
     KSV3_parameter_vector_help* parameter_vector() const override { return nullptr; }
     KSV3_uv_help* uv_help() const override { return nullptr; }
     KSV3_uv_vector_help* uv_vector_help() const override { return nullptr; }

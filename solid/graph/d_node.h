@@ -115,6 +115,15 @@ public:
     void make_dimension_data(const KSV3_internal_dimension& internal);
 
     KSV3_d_node* dnode() override { return this; }
+    // Not for a variable, ignored, fixed-valued, motor-driven, solver's own
+    // or once-between-rigid node, a dependence, or one without dimension data.
+    bool can_jiggle() const override;
+    // The dimension data's jiggle: the angle sequence for an angle, negative
+    // offsets only for a signed value; false unless the node can jiggle.
+    bool jiggle(KSV3_dimension_jiggler* jiggler) override;
+    // Through the dimension data; nothing without it.
+    void store_pre_snap_position() override;
+    void impose_pre_snap_position() override;
     // Counts the node out of the active bonds, once; tells the host that its
     // dimension's node goes (not for the solver's own or minimum nodes, nor
     // for a copy); erases the ends and tells the assembly manager.

@@ -13,6 +13,7 @@
 #include <memory>
 
 class KSV3_base_frustum;
+class KSV3_dimension_jiggler;
 class KSV3_g3_partition_globals;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
@@ -81,9 +82,18 @@ public:
     // The offset added while a model is jiggled; 0 after initialise.
     double jiggle_value() const noexcept { return m_jiggle_value; }
     void set_jiggle_value(double value) noexcept { m_jiggle_value = value; }
+    // The jiggle offset becomes the jiggler's next value (the first sequence
+    // when first, else the second; 0 without a jiggler). Unless
+    // allow_negative, a negative offset that takes the value below zero is
+    // dropped.
+    void jiggle(KSV3_dimension_jiggler* jiggler, bool first, bool allow_negative);
     // The owning node calls it right after construction.
     virtual void initialise() { m_jiggle_value = 0.0; }
     virtual KSV3_d_rigidity dimension_rigid() const;
+    // A dimension's own values do not move when snapping; kinds with help
+    // points keep theirs.
+    virtual void store_pre_snap_position() {}
+    virtual void impose_pre_snap_position() {}
     // A variable (driven) dimension keeps four copies of its solved value,
     // one per applied-transform use: normal, jiggled, jiggled dimensions and
     // rigid.

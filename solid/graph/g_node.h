@@ -394,6 +394,12 @@ public:
     std::int32_t n_saved_transforms() const noexcept;
     virtual void set_at_identity();
     virtual void reset_all_transforms();
+    // The geometry's position before snapping: stored, imposed again (not
+    // for a node still moving with its set, whose set is imposed), reset.
+    // Nothing for a node without geometry.
+    virtual void store_pre_snap_position();
+    virtual void impose_snapping_pre_solve_position();
+    void reset_pre_snap_position();
     // The solved transform of a numerical solve, with the internal values
     // (null: none) as offsets.
     virtual void canonical_transform(const KSV3_transform_3d& transform, const double* internal, bool for_set);

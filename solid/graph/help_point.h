@@ -21,8 +21,19 @@ class KSV3_sweep_help_point;
 class KSV3_uv_help;
 class KSV3_uv_vector_help;
 
-// Which parameters a comparison looks at; the kinds give the values meaning.
-enum KSV3_which_params : std::int32_t;
+// Which parameters a comparison looks at: everything the kind has (0 and
+// 3), only the first parameter (u, or a sweep's profile parameter), only the
+// second part (v, or a sweep's point); any other value compares none.
+enum KSV3_which_params : std::int32_t {
+    KSV3_WHICH_ALL = 0,
+    KSV3_WHICH_FIRST = 1,
+    KSV3_WHICH_SECOND = 2,
+    KSV3_WHICH_BOTH = 3
+};
+
+class KSV3_g3_globals;
+enum KSV3_alias_type : std::int32_t;
+enum KSV3_geometry_type : std::int32_t;
 
 class KSV3_help_point : public KSV3_G3_GLOBALS_ACCESSOR {
 public:
@@ -40,6 +51,9 @@ public:
 
     // An empty handle.
     explicit KSV3_help_point(KSV3_g3_globals* globals) noexcept : KSV3_G3_GLOBALS_ACCESSOR(globals) {}
+    // A handle whose kind suits what geometry presents under alias; no kind
+    // for a type without help points.
+    KSV3_help_point(KSV3_g3_globals* globals, KSV3_geometry& geometry, KSV3_alias_type alias);
     // Copies the locks and references; the copy's kind is a clone of the source's.
     KSV3_help_point(const KSV3_help_point& other);
     KSV3_help_point& operator=(const KSV3_help_point&) = delete;
@@ -97,9 +111,46 @@ public:
     void remove_curve_length_ref();
     bool unmapped() const noexcept { return m_curve_length_refs > 0; }
 
+    // Whether parameters a and b name the same point: their difference moves
+    // the point (derivatives da, db) less than the linear tolerance.
+    static bool equal_parameters_helper(KSV3_g3_globals* globals, double a, double b, const KSV3_vec_3d& da,
+                                        const KSV3_vec_3d& db, bool tight);
+    // Whether first derivatives da and db point the same way: the sine of
+    // their angle is below what the curvature (dda, ddb) turns them over one
+    // tolerance step.
+    static bool equal_first_derivatives_helper(KSV3_g3_globals* globals, const KSV3_vec_3d& da,
+                                               const KSV3_vec_3d& db, const KSV3_vec_3d& dda,
+                                               const KSV3_vec_3d& ddb, bool tight);
+    // The linear tolerance of comparisons: the partition's linear accuracy
+    // when tight, else the linear resolution.
+    double linear_tolerance(bool tight) const;
+
+protected:
+    // A copy that starts free and unreferenced.
+    void clear_locks_and_refs() noexcept
+    {
+        m_lock_state = 0;
+        m_compute_lock_state = 0;
+        m_curve_length_refs = 0;
+    }
+    void set_curve_length_refs(std::int32_t n) noexcept { m_curve_length_refs = n; }
+    friend KSV3_help_point* KSV3_new_help_point(const KSV3_help_point* source);
+
 private:
     KSV3_help_point* m_help = nullptr;     // the kind of a handle; null in a kind object
     std::int32_t m_lock_state = 0;         // 0 free, 1 locked, 2 only u locked
     std::int32_t m_compute_lock_state = 0; // the same for the compute stage
     std::int32_t m_curve_length_refs = 0;  // curve-length constraints using it
 };
+
+// The kind object for geometry of type (a help-point-less type gives null);
+// parameters start at zero on geometry, which a help vector ignores.
+KSV3_help_point* KSV3_new_help_point(KSV3_g3_globals* globals, KSV3_geometry_type type, KSV3_geometry* geometry);
+// The same for what geometry presents under alias, on its globals.
+KSV3_help_point* KSV3_new_help_point(KSV3_geometry* geometry, KSV3_alias_type alias);
+// A kind object copied from source's kind (null for null); a copy of an
+// unmapped source is unmapped.
+KSV3_help_point* KSV3_new_help_point(const KSV3_help_point* source);
+// x wrapped into the period [low, high); a remainder a hair below zero
+// stays, so the answer may lie just below low.
+double KSV3_periodic_map_into_range(double x, double low, double high);

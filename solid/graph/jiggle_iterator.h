@@ -10,6 +10,8 @@ public:
     static constexpr std::int32_t largest_factor = 10;
 
     KSV3_jiggle_iterator() noexcept = default;
+    // Starting at factor start; a start of 10 or more steps to 1.
+    explicit KSV3_jiggle_iterator(std::int32_t start) noexcept : m_factor(start) {}
 
     void reset() noexcept { m_factor = 1; }
     KSV3_jiggle_iterator& operator++() noexcept
@@ -24,5 +26,5 @@ public:
     std::int32_t factor() const noexcept { return m_factor; }
 
 private:
-    std::int32_t m_factor = 1; // 1 to 10
+    std::int32_t m_factor = 1; // 1 to 10 once stepped
 };

@@ -30,6 +30,7 @@ class KSV3_defining_object;
 class KSV3_dependee;
 class KSV3_dependee_list;
 class KSV3_drag_data;
+class KSV3_dimension_jiggler;
 class KSV3_e_node;
 class KSV3_inequality_d_node;
 class KSV3_numeric_v;
@@ -107,6 +108,19 @@ public:
     // --- dimension data ------------------------------------------------------------
     // The dimension behind the node, null when none.
     virtual KSV3_dimension_data* dimension_data() const { return m_dimension_data.get(); }
+    // Whether the node's value may be offset by a dimension jiggler, and the
+    // offset: the jiggler's next value, none without a jiggler; whether the
+    // node was jiggled. Kinds with values decide; here neither.
+    virtual bool can_jiggle() const { return false; }
+    virtual bool jiggle(KSV3_dimension_jiggler*) { return false; }
+    // The largest distance and angle offsets a radius kind allows; false
+    // when the kind sets no limit.
+    virtual bool max_distance_jiggle(double*) const { return false; }
+    virtual bool max_angle_jiggle(double*) const { return false; }
+    // The dimension's values before snapping, stored and imposed again;
+    // nothing for a node without a dimension.
+    virtual void store_pre_snap_position() {}
+    virtual void impose_pre_snap_position() {}
     // Another share of the node's dimension data.
     KSV3_dimension_data_ptr dimension_data_ptr() const { return m_dimension_data; }
     // Shares data and hands it the node's globals.

@@ -38,6 +38,9 @@ public:
     void add_to_signature(KSV3_d_signature_data& signature) const;
     // Counts every member by its kind.
     void add_to_signature(KSV3_dormant_signature_data& signature) const;
+    // Every member's, in list order.
+    void store_pre_snap_position() const;
+    void impose_pre_snap_position() const;
 };
 
 class KSV3_g_node_list : public KSV3_partition_node_list {
@@ -54,6 +57,9 @@ public:
     // numerical nodes through their subdiagrams, other geometry by its
     // shape change.
     void regenerate_dependents(KSV3_regen_state state, KSV3_undo_state undo);
+    // Every member's, in list order.
+    void store_pre_snap_position() const;
+    void impose_snapping_pre_solve_position() const;
 };
 
 // The partition owning the list a node is in, or null.

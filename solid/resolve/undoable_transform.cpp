@@ -2,7 +2,8 @@
 
 KSV3_undoable_transform::KSV3_undoable_transform(const KSV3_undoable_transform& other)
     : KSV3_undoable_flags(other), m_globals(other.m_globals), m_inter(other.m_inter),
-      m_before_rigid(other.m_before_rigid ? std::make_unique<KSV3_transform_3d>(*other.m_before_rigid) : nullptr)
+      m_before_rigid(other.m_before_rigid ? std::make_unique<KSV3_transform_3d>(*other.m_before_rigid) : nullptr),
+      m_pre_snap(other.m_pre_snap ? std::make_unique<KSV3_transform_3d>(*other.m_pre_snap) : nullptr)
 {
     for (int i = 0; i < 5; ++i) {
         m_copies[i] = other.m_copies[i];
@@ -30,6 +31,7 @@ KSV3_undoable_transform& KSV3_undoable_transform::operator=(const KSV3_undoable_
         m_inter_offsets[0] = copy.m_inter_offsets[0];
         m_inter_offsets[1] = copy.m_inter_offsets[1];
         m_before_rigid = std::move(copy.m_before_rigid);
+        m_pre_snap = std::move(copy.m_pre_snap);
         for (int i = 0; i < 6; ++i)
             m_reasons[i] = copy.m_reasons[i];
     }

@@ -101,6 +101,13 @@ public:
     bool last_chance_solved() const noexcept { return is_set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     void set_last_chance_solved() noexcept { set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     KSV3_transform_3d inter() const { return m_inter; }
+    // The position before snapping: store keeps the selected copy, impose
+    // makes the selected copy that again (nothing when none is stored),
+    // reset forgets it.
+    void store_pre_snap_position();
+    void impose_snapping_pre_solve_position();
+    void reset_pre_snap_position() noexcept { m_pre_snap.reset(); }
+    bool has_pre_snap_position() const noexcept { return m_pre_snap != nullptr; }
     // The reason word of the copy for status s (0 to 5, not checked).
     std::int32_t transform_reasons(KSV3_at_status s) const noexcept { return m_reasons[s]; }
 
@@ -120,6 +127,7 @@ protected:
     double m_inter_offsets[2] = {};                    // offsets at the intermediate position
     KSV3_transform_3d m_inter;                         // at the intermediate position
     std::unique_ptr<KSV3_transform_3d> m_before_rigid; // before the rigid step, or null
+    std::unique_ptr<KSV3_transform_3d> m_pre_snap;     // before snapping, or null
     std::int32_t m_reasons[6] = {};                    // per status, OR of reasons
 };
 

@@ -345,6 +345,11 @@ public:
     // Prepares and preprocesses without resolving.
     void preprocess();
 
+    // --- positions before snapping: the resolved geometry first, then the
+    // dimensions, so that the dimensions see the geometry already moved.
+    void store_pre_snap_position();
+    void impose_snapping_pre_solve_position();
+
 private:
     bool has(std::uint32_t bit) const noexcept { return (m_evaluate_state & bit) != 0; }
     void set_bit(std::uint32_t bit, bool on) noexcept

@@ -17,6 +17,7 @@
 #include <string>
 
 class KSV3_basic_g_node;
+class KSV3_dimension_jiggler;
 class KSV3_ksv3_globals;
 class KSV3_partition;
 class KSV3_solver_stage;
@@ -101,6 +102,19 @@ public:
     // Marks the partition half-cocked.
     void early_exit_cleanup();
     bool initialised(bool flag) const;
+
+    // --- dimension jiggling: offsets of the dimensions' values for a
+    // jiggled-dimension computation.
+    // Whether some dimension, r node or equation can jiggle; *both_ways
+    // tells whether some can jiggle to either side (a signed value, a value
+    // above the resolution, or an equation).
+    bool can_jiggle_dimensions(bool* both_ways);
+    // Every dimension, pruned dimension, equation and r node takes the
+    // jiggler's offset; whether any did.
+    bool jiggle_dimensions(KSV3_dimension_jiggler* jiggler);
+    // The offsets back to 0; pruned dimensions keep theirs until resolution
+    // clears them.
+    void unjiggle_dimensions();
 
     // --- stage notifier
     void started_solve(const std::string& name);

@@ -24,6 +24,18 @@ TEST(JiggleIterator, FactorCyclesOneToTenAndValueFollows)
     EXPECT_DOUBLE_EQ(KSV3_jiggle_iterator::convert_to_jiggle_value(0), 1.0);
 }
 
+TEST(JiggleIterator, StartValueComesBackAfterTenStepsOrStepsToOne)
+{
+    for (int start : {1, 5, 10}) {
+        KSV3_jiggle_iterator jiggler(start);
+        for (int step = 0; step < 10; ++step)
+            ++jiggler;
+        EXPECT_EQ(jiggler.factor(), start);
+    }
+    KSV3_jiggle_iterator high(12);
+    EXPECT_EQ((++high).factor(), 1);
+}
+
 TEST(SIndexData, CasesAndValue)
 {
     KSV3_s_index_data unresolvable(KSV3_S_INDEX_CASE_0, 0.5);
