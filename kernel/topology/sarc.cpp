@@ -49,7 +49,7 @@ TPX_fin::TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int
     if (loop_number != -1 && loop_position != -1) {
         m_loop_number = loop_number;
         m_loop_position = loop_position;
-        m_initial_loop_position = loop_position;
+        m_original_loop_position = loop_position;
     }
 }
 
@@ -70,6 +70,23 @@ bool TPX_fin::is_seam() const
 {
     const TPX_fin* other = next();
     return other && other != this && other->face() == face();
+}
+
+TPX_prop::~TPX_prop()
+{
+    QV_analysed_table::release(m_analysed_table);
+}
+
+TPX_prop::QV_analysed_table* TPX_prop::establish_analysed_table()
+{
+    if (!m_analysed_table)
+        m_analysed_table = TPX_new<QV_analysed_table>();
+    return m_analysed_table;
+}
+
+void TPX_prop::synchronise_analysed_table(TPX_prop* other)
+{
+    TPX_synchronise_tables(m_analysed_table, other->establish_analysed_table());
 }
 
 TPX_prop* TPX_prop::next() const

@@ -111,19 +111,20 @@ public:
     bool is_seam() const override;
     int loop_number() const { return m_loop_number; }
     int loop_position() const { return m_loop_position; }
-    int initial_loop_position() const { return m_initial_loop_position; }
+    int original_loop_position() const { return m_original_loop_position; }
     static TPX_fin* next_fin(const TPX_sarc* arc) { return static_cast<TPX_fin*>(next_of_kind(arc, fin_kind)); }
 
 private:
     int m_sense; // a TPX_EDGE_FACE_SENSE
     int m_loop_number = -1;
     int m_loop_position = -1;
-    int m_initial_loop_position = -1;
+    int m_original_loop_position = -1;
 };
 
 class TPX_prop final : public TPX_sarc {
 public:
     TPX_prop(TPX_face* face, TPX_edge* edge) : TPX_sarc(prop_kind, face, edge) {}
+    ~TPX_prop() override;
 
     int sense() const override { return 2; }
     // The next prop of the edge's chain.
@@ -131,6 +132,18 @@ public:
     bool vector_into_face_in_view() const { return false; }
 
     static TPX_prop* next_prop(const TPX_sarc* arc) { return static_cast<TPX_prop*>(next_of_kind(arc, prop_kind)); }
+
+    // Whether the prop's silhouette splits are analysed, per instance set,
+    // in a table that synchronised props share.
+    using QV_analysed_table = TPX_instance_table<bool>;
+    QV_analysed_table* retrieve_analysed_table() const { return m_analysed_table; }
+    // The table, made when missing.
+    QV_analysed_table* establish_analysed_table();
+    // Takes the table of the other prop (made there when missing).
+    void synchronise_analysed_table(TPX_prop* other);
+
+private:
+    QV_analysed_table* m_analysed_table = nullptr; // shared with synchronised props
 };
 
 // A bridge across a vertex between two fins of a face's loop.

@@ -181,7 +181,7 @@ TEST_F(model_classes, arcs_chain_round_their_edge)
     EXPECT_EQ(fin->next(), fin);                           // the only fin of the edge
     EXPECT_EQ(edge->get_fin(b), fin);
     EXPECT_EQ(edge->get_fin(a), nullptr);
-    EXPECT_EQ(fin->initial_loop_position(), 5);
+    EXPECT_EQ(fin->original_loop_position(), 5);
 }
 
 TEST_F(model_classes, elements_take_their_placement_from_their_set)
