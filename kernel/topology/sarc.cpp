@@ -4,6 +4,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc_splits.h"
+#include "kernel/topology/sarc_uv_data.h"
 
 TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
 {
@@ -124,6 +125,7 @@ bool TPX_sarc::silsegs_set() const
 TPX_sarc::~TPX_sarc()
 {
     QV_splits_table::release(m_splits_table);
+    TPX_delete(m_uv_data);
 }
 
 TPX_sarc::QV_splits_table* TPX_sarc::establish_splits_table()
