@@ -7,9 +7,11 @@
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/interval.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -22,6 +24,8 @@ namespace {
 
 // Below this a cone's half-angle sine or cosine cannot describe a cone.
 constexpr double singular_value = 1e-20;
+// The corrupt flag of an edge whose parameter interval was not found.
+constexpr int interval_not_found_flag = 64;
 
 QV_vec3 vec(const double* values)
 {
@@ -86,6 +90,7 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
     case TPX_EDGE_TYPE_CIRCLE:
         return add_circle_edge(ag, out);
     case TPX_EDGE_TYPE_ELLIPSE:
+        return add_ellipse_edge(ag, out);
     case TPX_EDGE_TYPE_BSPLINE:
     case TPX_EDGE_TYPE_POLYLINE:
     case TPX_EDGE_TYPE_HELIX:
@@ -145,6 +150,40 @@ TPX_OUTCOME QV_world::add_circle_edge(TPX_AG* ag, TPX_edge** out)
         TPX_delete(circle);
         return TPX_OUTCOME_ERROR;
     }
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_ellipse_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], centre[3], axis[3], major[3], major_radius = 0.0, minor_radius = 0.0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_ellipse_data(application_pointer, ag, centre, axis, major,
+                                                                         &major_radius, &minor_radius));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    QV_ellipse* ellipse = make<QV_ellipse>(this, vec(centre), vec(axis), vec(major), major_radius, minor_radius);
+    if (!ellipse)
+        return TPX_OUTCOME_ERROR;
+    // The ends take the interval from the start point round to the end
+    // point; a failed search leaves them unset and marks the edge.
+    QV_cvec start_point(ellipse, vec(start)), end_point(ellipse, vec(end));
+    QV_interval interval(res->infinity());
+    const bool found = ellipse->parameter_interval(&start_point, &end_point, &interval);
+    if (found)
+        ellipse->set_bounds(interval.get_min(), interval.get_max());
+    TPX_edge* edge = make<TPX_elliptical_edge>(ag, tag, ellipse, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(ellipse);
+        return TPX_OUTCOME_ERROR;
+    }
+    if (!found)
+        edge->set_corrupt(interval_not_found_flag);
     edges.push(edge);
     *out = edge;
     return TPX_OUTCOME_OK;

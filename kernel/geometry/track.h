@@ -71,6 +71,8 @@ public:
     bool set_track_discontinuity_info() { return false; }
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool periodic(double* period) const override;
+    // The parameter of the ellipse point nearest the point's position.
+    bool parameterise_cvec(QV_cvec& point) const override;
 
 private:
     QV_ell3 m_ellipse;

@@ -118,7 +118,7 @@ TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_ha
     }
     for (auto& edge : solid.edges) {
         TPX_NODE* node = nullptr;
-        keep(TPX_MD_add_edge(base, ag(edge), &node, TPX_EDGE_TYPE_LINE));
+        keep(TPX_MD_add_edge(base, ag(edge), &node, edge.elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE));
         keep(TPX_MD_move_to_set(base, node, handles.set));
         handles.edges.push_back(node);
     }
@@ -146,9 +146,23 @@ const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
     return nullptr;
 }
 
-TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG*, TPX_EDGE_TYPE* type)
+TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type)
 {
-    *type = TPX_EDGE_TYPE_LINE;
+    *type = reinterpret_cast<const kernel_edge*>(edge)->elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
+                                        double* major_radius, double* minor_radius)
+{
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    if (!e.elliptical)
+        return TPX_F_OUTCOME_ERROR;
+    copy(e.ellipse.centre, centre);
+    copy(e.ellipse.axis, axis);
+    copy(e.ellipse.major_direction, major_direction);
+    *major_radius = e.ellipse.major_radius;
+    *minor_radius = e.ellipse.minor_radius;
     return TPX_F_OUTCOME_OK;
 }
 
@@ -191,6 +205,21 @@ TPX_F_OUTCOME kernel_host::edge_box(TPX_AP* ap, TPX_AG* edge, double* box)
     double start[3], end[3];
     if (edge_data(ap, edge, start, end) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
+    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge); e.elliptical) {
+        // The box of the whole ellipse: along each axis the centre plus or
+        // minus the length of (a m_i, b n_i), m and n its in-plane axes.
+        const kernel_ellipse& el = e.ellipse;
+        const point3& m = el.major_direction;
+        const point3 n = {el.axis[1] * m[2] - el.axis[2] * m[1], el.axis[2] * m[0] - el.axis[0] * m[2],
+                          el.axis[0] * m[1] - el.axis[1] * m[0]};
+        for (int i = 0; i < 3; ++i) {
+            const double reach = std::hypot(el.major_radius * m[static_cast<std::size_t>(i)],
+                                            el.minor_radius * n[static_cast<std::size_t>(i)]);
+            box[i] = el.centre[static_cast<std::size_t>(i)] - reach;
+            box[i + 3] = el.centre[static_cast<std::size_t>(i)] + reach;
+        }
+        return TPX_F_OUTCOME_OK;
+    }
     const point3 ends[2] = {{start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
     bound(ends, box);
     return TPX_F_OUTCOME_OK;
@@ -288,6 +317,7 @@ TPX_MDF_register kernel_host::model_data_functions()
     table.edge_type = edge_type;
     table.edge_data = edge_data;
     table.line_data = line_data;
+    table.ellipse_data = ellipse_data;
     table.edge_parameter_range = edge_parameter_range;
     table.edge_box = edge_box;
     table.face_type = face_type;

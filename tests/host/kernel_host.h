@@ -1,6 +1,6 @@
 #pragma once
 // The reference host's side of the kernel: a model of solids bounded by
-// planar faces and straight edges, owned by the host, and the call-back
+// planar faces and straight or elliptical edges, owned by the host, and the call-back
 // tables through which the kernel reads it. The host's entities are the
 // kernel's application geometry pointers; the host itself is the application
 // pointer.
@@ -20,9 +20,22 @@ struct kernel_vertex {
     point3 position;
 };
 
+// An ellipse about its centre in the plane normal to its axis; the edge
+// runs from its start vertex anticlockwise about the axis to its end.
+struct kernel_ellipse {
+    point3 centre;
+    point3 axis;           // unit
+    point3 major_direction; // unit, normal to the axis
+    double major_radius = 0.0;
+    double minor_radius = 0.0;
+};
+
 struct kernel_edge {
     int start; // vertex indices
     int end;
+    // A straight edge unless it follows an ellipse.
+    bool elliptical = false;
+    kernel_ellipse ellipse{};
 };
 
 struct kernel_face {
@@ -100,6 +113,8 @@ private:
     static TPX_F_OUTCOME edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type);
     static TPX_F_OUTCOME edge_data(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME line_data(TPX_AP*, TPX_AG* edge, double* point, double* direction);
+    static TPX_F_OUTCOME ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
+                                      double* major_radius, double* minor_radius);
     static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
     static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);
