@@ -148,21 +148,22 @@ const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
 
 TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type)
 {
-    *type = reinterpret_cast<const kernel_edge*>(edge)->elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE;
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    *type = e && e->elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE;
     return TPX_F_OUTCOME_OK;
 }
 
 TPX_F_OUTCOME kernel_host::ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
                                         double* major_radius, double* minor_radius)
 {
-    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
-    if (!e.elliptical)
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    if (!e || !e->elliptical)
         return TPX_F_OUTCOME_ERROR;
-    copy(e.ellipse.centre, centre);
-    copy(e.ellipse.axis, axis);
-    copy(e.ellipse.major_direction, major_direction);
-    *major_radius = e.ellipse.major_radius;
-    *minor_radius = e.ellipse.minor_radius;
+    copy(e->ellipse.centre, centre);
+    copy(e->ellipse.axis, axis);
+    copy(e->ellipse.major_direction, major_direction);
+    *major_radius = e->ellipse.major_radius;
+    *minor_radius = e->ellipse.minor_radius;
     return TPX_F_OUTCOME_OK;
 }
 
