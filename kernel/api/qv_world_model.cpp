@@ -11,6 +11,7 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
@@ -94,6 +95,7 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
     case TPX_EDGE_TYPE_BSPLINE:
     case TPX_EDGE_TYPE_POLYLINE:
     case TPX_EDGE_TYPE_HELIX:
+        return add_helix_edge(ag, out);
     case TPX_EDGE_TYPE_GENERIC:
         // Their curves are not part of this build.
         return TPX_OUTCOME_NOT_INSTALLED;
@@ -180,6 +182,60 @@ TPX_OUTCOME QV_world::add_ellipse_edge(TPX_AG* ag, TPX_edge** out)
     TPX_edge* edge = make<TPX_elliptical_edge>(ag, tag, ellipse, start_point, end_point, this, nullptr);
     if (!edge) {
         TPX_delete(ellipse);
+        return TPX_OUTCOME_ERROR;
+    }
+    if (!found)
+        edge->set_corrupt(interval_not_found_flag);
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_helix_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], axis_point[3], axis[3], helix_point[3], pitch = 0.0, taper = 0.0, t0 = 0.0, t1 = 0.0;
+    int hand = 0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_helix_data(application_pointer, ag, axis_point, axis,
+                                                                       helix_point, &pitch, &taper, &hand));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_edge_parameter_range(application_pointer, ag, &t0, &t1));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    // The helix needs a point off its axis: the host's, else an end.
+    const QV_ray3 axis_ray(vec(axis_point), QV_unit_vector(vec(axis)));
+    const double* reference = nullptr;
+    for (const double* candidate : {helix_point, start, end})
+        if (!reference && QV_res_calculation::distance_to_vec(axis_ray, vec(candidate)) >= res->resabs())
+            reference = candidate;
+    if (!reference) {
+        report_data_problem("All given points on helix lie on the axis");
+        return add_edge(ag, TPX_EDGE_TYPE_GENERIC, true, out);
+    }
+    QV_helix* helix =
+        make<QV_helix>(this, vec(axis_point), vec(axis), vec(reference), hand == 1 ? 1 : -1, pitch, taper);
+    if (!helix)
+        return TPX_OUTCOME_ERROR;
+    QV_cvec start_point(helix, vec(start)), end_point(helix, vec(end));
+    QV_interval interval(res->infinity());
+    const bool found = helix->parameter_interval(&start_point, &end_point, &interval);
+    if (found) {
+        const double p0 = interval.get_min(), p1 = interval.get_max();
+        helix->set_bounds(p0, p1);
+        // The host's edge parameters, linear in the helix's own; a
+        // degenerate interval keeps the identity map.
+        if (p1 != p0) {
+            const double scale = (t1 - t0) / (p1 - p0);
+            helix->set_parameter_map(scale, t1 - p1 * scale);
+        }
+    }
+    TPX_edge* edge = make<TPX_helical_edge>(ag, tag, helix, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(helix);
         return TPX_OUTCOME_ERROR;
     }
     if (!found)

@@ -17,6 +17,18 @@ void copy(const point3& p, double* out)
     out[2] = p[2];
 }
 
+TPX_EDGE_TYPE edge_type_of(const kernel_edge& edge)
+{
+    switch (edge.kind) {
+    case kernel_edge_kind::ellipse:
+        return TPX_EDGE_TYPE_ELLIPSE;
+    case kernel_edge_kind::helix:
+        return TPX_EDGE_TYPE_HELIX;
+    default:
+        return TPX_EDGE_TYPE_LINE;
+    }
+}
+
 // The box around a set of points: low corner, then high corner.
 template <class Points> void bound(const Points& points, double* box)
 {
@@ -118,7 +130,7 @@ TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_ha
     }
     for (auto& edge : solid.edges) {
         TPX_NODE* node = nullptr;
-        keep(TPX_MD_add_edge(base, ag(edge), &node, edge.elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE));
+        keep(TPX_MD_add_edge(base, ag(edge), &node, edge_type_of(edge)));
         keep(TPX_MD_move_to_set(base, node, handles.set));
         handles.edges.push_back(node);
     }
@@ -149,7 +161,7 @@ const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
 TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type)
 {
     const auto* e = reinterpret_cast<const kernel_edge*>(edge);
-    *type = e && e->elliptical ? TPX_EDGE_TYPE_ELLIPSE : TPX_EDGE_TYPE_LINE;
+    *type = e ? edge_type_of(*e) : TPX_EDGE_TYPE_LINE;
     return TPX_F_OUTCOME_OK;
 }
 
@@ -157,7 +169,7 @@ TPX_F_OUTCOME kernel_host::ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, d
                                         double* major_radius, double* minor_radius)
 {
     const auto* e = reinterpret_cast<const kernel_edge*>(edge);
-    if (!e || !e->elliptical)
+    if (!e || e->kind != kernel_edge_kind::ellipse)
         return TPX_F_OUTCOME_ERROR;
     copy(e->ellipse.centre, centre);
     copy(e->ellipse.axis, axis);
@@ -190,9 +202,29 @@ TPX_F_OUTCOME kernel_host::line_data(TPX_AP* ap, TPX_AG* edge, double* point, do
     return TPX_F_OUTCOME_OK;
 }
 
-// The line is parametrised by length from its start.
+TPX_F_OUTCOME kernel_host::helix_data(TPX_AP* ap, TPX_AG* edge, double* axis_point, double* axis, double* helix_point,
+                                      double* pitch, double* taper, int* hand)
+{
+    double end[3];
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    if (!e || e->kind != kernel_edge_kind::helix || edge_data(ap, edge, helix_point, end) != TPX_F_OUTCOME_OK)
+        return TPX_F_OUTCOME_ERROR;
+    copy(e->helix.axis_point, axis_point);
+    copy(e->helix.axis, axis);
+    *pitch = e->helix.pitch;
+    *taper = e->helix.taper;
+    *hand = e->helix.hand;
+    return TPX_F_OUTCOME_OK;
+}
+
+// A line is parametrised by length from its start; a helix by its own range.
 TPX_F_OUTCOME kernel_host::edge_parameter_range(TPX_AP* ap, TPX_AG* edge, double* start, double* end)
 {
+    if (const auto* e = reinterpret_cast<const kernel_edge*>(edge); e && e->kind == kernel_edge_kind::helix) {
+        *start = e->helix.range[0];
+        *end = e->helix.range[1];
+        return TPX_F_OUTCOME_OK;
+    }
     double point[3], direction[3];
     if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
@@ -206,7 +238,7 @@ TPX_F_OUTCOME kernel_host::edge_box(TPX_AP* ap, TPX_AG* edge, double* box)
     double start[3], end[3];
     if (edge_data(ap, edge, start, end) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
-    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge); e.elliptical) {
+    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge); e.kind == kernel_edge_kind::ellipse) {
         // The box of the whole ellipse: along each axis the centre plus or
         // minus the length of (a m_i, b n_i), m and n its in-plane axes.
         const kernel_ellipse& el = e.ellipse;
@@ -319,6 +351,7 @@ TPX_MDF_register kernel_host::model_data_functions()
     table.edge_data = edge_data;
     table.line_data = line_data;
     table.ellipse_data = ellipse_data;
+    table.helix_data = helix_data;
     table.edge_parameter_range = edge_parameter_range;
     table.edge_box = edge_box;
     table.face_type = face_type;

@@ -1,9 +1,9 @@
 #pragma once
 // The reference host's side of the kernel: a model of solids bounded by
-// planar faces and straight or elliptical edges, owned by the host, and the call-back
-// tables through which the kernel reads it. The host's entities are the
-// kernel's application geometry pointers; the host itself is the application
-// pointer.
+// planar faces and straight, elliptical or helical edges, owned by the host,
+// and the call-back tables through which the kernel reads it. The host's
+// entities are the kernel's application geometry pointers; the host itself is
+// the application pointer.
 
 #include "kernel/tpxcore.h"
 
@@ -30,12 +30,25 @@ struct kernel_ellipse {
     double minor_radius = 0.0;
 };
 
+// A helix about its axis through the edge's start vertex, with its pitch and
+// taper per turn and its hand; the host's own parameter runs over range.
+struct kernel_helix {
+    point3 axis_point;
+    point3 axis; // unit
+    double pitch = 0.0;
+    double taper = 0.0;
+    int hand = 1; // 1 right-handed
+    double range[2] = {0.0, 1.0};
+};
+
+enum class kernel_edge_kind { line, ellipse, helix };
+
 struct kernel_edge {
     int start; // vertex indices
     int end;
-    // A straight edge unless it follows an ellipse.
-    bool elliptical = false;
-    kernel_ellipse ellipse{};
+    kernel_edge_kind kind = kernel_edge_kind::line;
+    kernel_ellipse ellipse{}; // of an ellipse edge
+    kernel_helix helix{};     // of a helix edge
 };
 
 struct kernel_face {
@@ -115,6 +128,8 @@ private:
     static TPX_F_OUTCOME line_data(TPX_AP*, TPX_AG* edge, double* point, double* direction);
     static TPX_F_OUTCOME ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
                                       double* major_radius, double* minor_radius);
+    static TPX_F_OUTCOME helix_data(TPX_AP*, TPX_AG* edge, double* axis_point, double* axis, double* helix_point,
+                                    double* pitch, double* taper, int* hand);
     static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
     static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);

@@ -23,7 +23,7 @@ host::kernel_solid ellipse_solid(const host::point3& start, const host::point3& 
     host::kernel_solid solid;
     solid.vertices = {{start}, {end}};
     host::kernel_edge edge{0, 1};
-    edge.elliptical = true;
+    edge.kind = host::kernel_edge_kind::ellipse;
     edge.ellipse = {{1, 2, 0}, {0, 0, 1}, {1, 0, 0}, 2.0, 1.0};
     solid.edges.push_back(edge);
     return solid;
