@@ -11,6 +11,7 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/gencurve.h"
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
@@ -79,7 +80,6 @@ TPX_OUTCOME QV_world::add_vertex(TPX_AG* ag, TPX_vertex** out)
 
 TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out)
 {
-    (void)simplify; // only B-spline and generic edges are simplified
     *out = nullptr;
     mark_model_changed();
     if (type == TPX_EDGE_TYPE_UNKNOWN &&
@@ -92,11 +92,12 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
         return add_circle_edge(ag, out);
     case TPX_EDGE_TYPE_ELLIPSE:
         return add_ellipse_edge(ag, out);
-    case TPX_EDGE_TYPE_BSPLINE:
-    case TPX_EDGE_TYPE_POLYLINE:
     case TPX_EDGE_TYPE_HELIX:
         return add_helix_edge(ag, out);
     case TPX_EDGE_TYPE_GENERIC:
+        return add_generic_edge(ag, simplify, out);
+    case TPX_EDGE_TYPE_BSPLINE:
+    case TPX_EDGE_TYPE_POLYLINE:
         // Their curves are not part of this build.
         return TPX_OUTCOME_NOT_INSTALLED;
     default:
@@ -241,6 +242,40 @@ TPX_OUTCOME QV_world::add_helix_edge(TPX_AG* ag, TPX_edge** out)
     if (!found)
         edge->set_corrupt(interval_not_found_flag);
     edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], t0 = 0.0, t1 = 0.0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_edge_parameter_range(application_pointer, ag, &t0, &t1));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    QV_gencurve* curve = make<QV_gencurve>(this, t0, t1);
+    if (!curve)
+        return TPX_OUTCOME_ERROR;
+    QV_cvec start_point(curve, vec(start)), end_point(curve, vec(end));
+    start_point.t(t0);
+    end_point.t(t1);
+    TPX_edge* edge = make<TPX_generic_edge>(ag, tag, curve, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(curve);
+        return TPX_OUTCOME_ERROR;
+    }
+    edges.push(edge);
+    if (simplify) {
+        // The count says whether later work may use a simpler curve; the
+        // recognition of simpler curves itself waits for the simplifiers.
+        const bool used = curve_simplification == TPX_CURVE_SIMPLIFICATION_LINEARLY_SCALED ||
+                          curve_simplification == TPX_CURVE_SIMPLIFICATION_ALL;
+        simplified_curve_count = used ? 1 : 2;
+    }
     *out = edge;
     return TPX_OUTCOME_OK;
 }

@@ -24,6 +24,8 @@ TPX_EDGE_TYPE edge_type_of(const kernel_edge& edge)
         return TPX_EDGE_TYPE_ELLIPSE;
     case kernel_edge_kind::helix:
         return TPX_EDGE_TYPE_HELIX;
+    case kernel_edge_kind::generic:
+        return TPX_EDGE_TYPE_GENERIC;
     default:
         return TPX_EDGE_TYPE_LINE;
     }
@@ -217,6 +219,25 @@ TPX_F_OUTCOME kernel_host::helix_data(TPX_AP* ap, TPX_AG* edge, double* axis_poi
     return TPX_F_OUTCOME_OK;
 }
 
+TPX_F_OUTCOME kernel_host::generic_curve_point(TPX_AP* ap, TPX_AG* edge, double parameter, int wanted, int* given,
+                                               double* values)
+{
+    double point[3], direction[3], range[2];
+    if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK ||
+        edge_parameter_range(ap, edge, &range[0], &range[1]) != TPX_F_OUTCOME_OK || range[1] <= 0.0)
+        return TPX_F_OUTCOME_ERROR;
+    *given = std::min(wanted, 2);
+    for (int i = 0; i < 3; ++i) {
+        const double unit = direction[i] / range[1];
+        values[i] = point[i] + parameter * unit;
+        if (*given >= 1)
+            values[3 + i] = unit;
+        if (*given >= 2)
+            values[6 + i] = 0.0;
+    }
+    return TPX_F_OUTCOME_OK;
+}
+
 // A line is parametrised by length from its start; a helix by its own range.
 TPX_F_OUTCOME kernel_host::edge_parameter_range(TPX_AP* ap, TPX_AG* edge, double* start, double* end)
 {
@@ -352,6 +373,7 @@ TPX_MDF_register kernel_host::model_data_functions()
     table.line_data = line_data;
     table.ellipse_data = ellipse_data;
     table.helix_data = helix_data;
+    table.generic_curve_point_of_parameter = generic_curve_point;
     table.edge_parameter_range = edge_parameter_range;
     table.edge_box = edge_box;
     table.face_type = face_type;

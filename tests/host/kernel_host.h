@@ -41,7 +41,9 @@ struct kernel_helix {
     double range[2] = {0.0, 1.0};
 };
 
-enum class kernel_edge_kind { line, ellipse, helix };
+// A generic edge is a straight one that the host evaluates itself, along its
+// length from the start vertex.
+enum class kernel_edge_kind { line, ellipse, helix, generic };
 
 struct kernel_edge {
     int start; // vertex indices
@@ -130,6 +132,8 @@ private:
                                       double* major_radius, double* minor_radius);
     static TPX_F_OUTCOME helix_data(TPX_AP*, TPX_AG* edge, double* axis_point, double* axis, double* helix_point,
                                     double* pitch, double* taper, int* hand);
+    static TPX_F_OUTCOME generic_curve_point(TPX_AP*, TPX_AG* edge, double parameter, int wanted, int* given,
+                                             double* values);
     static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
     static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);

@@ -82,15 +82,18 @@ TEST_F(helix_edge, ends_and_host_parameters)
     }
 }
 
-TEST_F(helix_edge, a_helix_wholly_on_its_axis_is_not_built)
+TEST_F(helix_edge, a_helix_wholly_on_its_axis_becomes_a_generic_edge)
 {
-    // Every given point lies on the axis: the edge would be a generic one,
-    // whose curves this build does not have.
+    // Every given point lies on the axis: no helix passes through them.
     host::kernel_solid& solid = model.add(helix_solid({0, 0, 0}, {0, 0, 5}, 2.0, 0.0, 1));
     TPX_NODE* node = nullptr;
-    EXPECT_EQ(TPX_MD_add_edge(base, host::kernel_host::ag(solid.edges[0]), &node, TPX_EDGE_TYPE_UNKNOWN),
-              TPX_OUTCOME_NOT_INSTALLED);
-    EXPECT_EQ(node, nullptr);
+    ASSERT_EQ(TPX_MD_add_edge(base, host::kernel_host::ag(solid.edges[0]), &node, TPX_EDGE_TYPE_UNKNOWN),
+              TPX_OUTCOME_OK);
+    auto* edge = static_cast<TPX_edge*>(cast_TPX_primitive(node));
+    EXPECT_EQ(edge->identify(), TPX_GENERIC_EDGE);
+    // Over the host's range for the edge.
+    EXPECT_EQ(edge->start_t(), 10.0);
+    EXPECT_EQ(edge->end_t(), 40.0);
 }
 
 } // namespace
