@@ -657,6 +657,9 @@ private:
     // The per-kind routines of add_edge and add_face.
     TPX_OUTCOME add_line_edge(TPX_AG* ag, TPX_edge** out);
     TPX_OUTCOME add_circle_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_ellipse_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_helix_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out);
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);

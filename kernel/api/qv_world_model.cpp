@@ -7,9 +7,13 @@
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/interval.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/gencurve.h"
+#include "kernel/geometry/res_calculation.h"
+#include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
@@ -22,6 +26,8 @@ namespace {
 
 // Below this a cone's half-angle sine or cosine cannot describe a cone.
 constexpr double singular_value = 1e-20;
+// The corrupt flag of an edge whose parameter interval was not found.
+constexpr int interval_not_found_flag = 64;
 
 QV_vec3 vec(const double* values)
 {
@@ -74,7 +80,6 @@ TPX_OUTCOME QV_world::add_vertex(TPX_AG* ag, TPX_vertex** out)
 
 TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out)
 {
-    (void)simplify; // only B-spline and generic edges are simplified
     *out = nullptr;
     mark_model_changed();
     if (type == TPX_EDGE_TYPE_UNKNOWN &&
@@ -86,10 +91,13 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
     case TPX_EDGE_TYPE_CIRCLE:
         return add_circle_edge(ag, out);
     case TPX_EDGE_TYPE_ELLIPSE:
+        return add_ellipse_edge(ag, out);
+    case TPX_EDGE_TYPE_HELIX:
+        return add_helix_edge(ag, out);
+    case TPX_EDGE_TYPE_GENERIC:
+        return add_generic_edge(ag, simplify, out);
     case TPX_EDGE_TYPE_BSPLINE:
     case TPX_EDGE_TYPE_POLYLINE:
-    case TPX_EDGE_TYPE_HELIX:
-    case TPX_EDGE_TYPE_GENERIC:
         // Their curves are not part of this build.
         return TPX_OUTCOME_NOT_INSTALLED;
     default:
@@ -146,6 +154,128 @@ TPX_OUTCOME QV_world::add_circle_edge(TPX_AG* ag, TPX_edge** out)
         return TPX_OUTCOME_ERROR;
     }
     edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_ellipse_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], centre[3], axis[3], major[3], major_radius = 0.0, minor_radius = 0.0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_ellipse_data(application_pointer, ag, centre, axis, major,
+                                                                         &major_radius, &minor_radius));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    QV_ellipse* ellipse = make<QV_ellipse>(this, vec(centre), vec(axis), vec(major), major_radius, minor_radius);
+    if (!ellipse)
+        return TPX_OUTCOME_ERROR;
+    // The ends take the interval from the start point round to the end
+    // point; a failed search leaves them unset and marks the edge.
+    QV_cvec start_point(ellipse, vec(start)), end_point(ellipse, vec(end));
+    QV_interval interval(res->infinity());
+    const bool found = ellipse->parameter_interval(&start_point, &end_point, &interval);
+    if (found)
+        ellipse->set_bounds(interval.get_min(), interval.get_max());
+    TPX_edge* edge = make<TPX_elliptical_edge>(ag, tag, ellipse, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(ellipse);
+        return TPX_OUTCOME_ERROR;
+    }
+    if (!found)
+        edge->set_corrupt(interval_not_found_flag);
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_helix_edge(TPX_AG* ag, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], axis_point[3], axis[3], helix_point[3], pitch = 0.0, taper = 0.0, t0 = 0.0, t1 = 0.0;
+    int hand = 0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_helix_data(application_pointer, ag, axis_point, axis,
+                                                                       helix_point, &pitch, &taper, &hand));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_edge_parameter_range(application_pointer, ag, &t0, &t1));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    // The helix needs a point off its axis: the host's, else an end.
+    const QV_ray3 axis_ray(vec(axis_point), QV_unit_vector(vec(axis)));
+    const double* reference = nullptr;
+    for (const double* candidate : {helix_point, start, end})
+        if (!reference && QV_res_calculation::distance_to_vec(axis_ray, vec(candidate)) >= res->resabs())
+            reference = candidate;
+    if (!reference) {
+        report_data_problem("All given points on helix lie on the axis");
+        return add_edge(ag, TPX_EDGE_TYPE_GENERIC, true, out);
+    }
+    QV_helix* helix =
+        make<QV_helix>(this, vec(axis_point), vec(axis), vec(reference), hand == 1 ? 1 : -1, pitch, taper);
+    if (!helix)
+        return TPX_OUTCOME_ERROR;
+    QV_cvec start_point(helix, vec(start)), end_point(helix, vec(end));
+    QV_interval interval(res->infinity());
+    const bool found = helix->parameter_interval(&start_point, &end_point, &interval);
+    if (found) {
+        const double p0 = interval.get_min(), p1 = interval.get_max();
+        helix->set_bounds(p0, p1);
+        // The host's edge parameters, linear in the helix's own; a
+        // degenerate interval keeps the identity map.
+        if (p1 != p0) {
+            const double scale = (t1 - t0) / (p1 - p0);
+            helix->set_parameter_map(scale, t1 - p1 * scale);
+        }
+    }
+    TPX_edge* edge = make<TPX_helical_edge>(ag, tag, helix, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(helix);
+        return TPX_OUTCOME_ERROR;
+    }
+    if (!found)
+        edge->set_corrupt(interval_not_found_flag);
+    edges.push(edge);
+    *out = edge;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    double start[3], end[3], t0 = 0.0, t1 = 0.0;
+    TPX_OUTCOME outcome = frustum_outcome(callback_manager->QV_FQV_edge_data(application_pointer, ag, start, end));
+    if (outcome == TPX_OUTCOME_OK)
+        outcome = frustum_outcome(callback_manager->QV_FQV_edge_parameter_range(application_pointer, ag, &t0, &t1));
+    if (outcome != TPX_OUTCOME_OK)
+        return outcome;
+    QV_gencurve* curve = make<QV_gencurve>(this, t0, t1);
+    if (!curve)
+        return TPX_OUTCOME_ERROR;
+    QV_cvec start_point(curve, vec(start)), end_point(curve, vec(end));
+    start_point.t(t0);
+    end_point.t(t1);
+    TPX_edge* edge = make<TPX_generic_edge>(ag, tag, curve, start_point, end_point, this, nullptr);
+    if (!edge) {
+        TPX_delete(curve);
+        return TPX_OUTCOME_ERROR;
+    }
+    edges.push(edge);
+    if (simplify) {
+        // The count says whether later work may use a simpler curve; the
+        // recognition of simpler curves itself waits for the simplifiers.
+        const bool used = curve_simplification == TPX_CURVE_SIMPLIFICATION_LINEARLY_SCALED ||
+                          curve_simplification == TPX_CURVE_SIMPLIFICATION_ALL;
+        simplified_curve_count = used ? 1 : 2;
+    }
     *out = edge;
     return TPX_OUTCOME_OK;
 }

@@ -6,6 +6,7 @@
 #include "kernel/geometry/curve.h"
 #include "kernel/geometry/half_range.h"
 #include "kernel/geometry/surface.h"
+#include "kernel/geometry/uvisopar.h"
 #include "kernel/proximity/cvec_svec_pair.h"
 #include "kernel/topology/sarc.h"
 
@@ -75,6 +76,8 @@ void QV_csvec_fval::describe_curve(QV_surface* surface)
     }
     const QV_curve* curve = cvec().curve();
     m_on_surface = curve && curve->am_i_a(QV_SURFCURVE) && curve->surface() == surface;
+    if (curve && curve->am_i_a(QV_UVISOPAR))
+        m_isopar = static_cast<const QV_uvisopar*>(curve)->line();
 }
 
 void QV_csvec_fval::take_handed_over_records()

@@ -5,6 +5,7 @@
 #include "kernel/foundation/geometry_base.h"
 
 class QV_cvec;
+class QV_interval;
 class QV_surface;
 class QV_svec;
 class QV_transform3;
@@ -68,6 +69,10 @@ public:
     virtual bool evaluate(double t, int order, QV_vec3* out) const;
     // Finds the parameter of the point's position and stores it.
     virtual bool parameterise_cvec(QV_cvec& point) const;
+    // The parameter interval of the curve running from the start point to
+    // the end point: the points' parameters are found where not set, and on
+    // a periodic curve the end lies past the start, less than a period on.
+    virtual bool parameter_interval(QV_cvec* start, QV_cvec* end, QV_interval* interval) const;
     virtual bool periodic(double* period) const;
     // When the curve lies in a plane: flag set, a point and the unit normal.
     virtual bool is_planar(bool& flag, QV_vec3& point, QV_vec3& normal) const;

@@ -41,6 +41,9 @@ public:
     // The distance of a point from a line.
     static double distance_to_vec(const QV_ray3& axis, const QV_vec3& point);
     static double parameter(const QV_ray3& ray, const QV_vec3& point);
+    // The parameter of the ellipse point nearest to the point (on the
+    // ellipse's own parameter, within one period from 0).
+    bool coincident_point(const QV_ell3& ellipse, const QV_vec3& point, double* parameter) const;
 
     // Coincidence of primitives of these kinds is not decided here.
     bool coincident(const QV_cir3&, const QV_cir3&) const { return false; }

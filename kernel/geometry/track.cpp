@@ -1,6 +1,8 @@
 #include "kernel/geometry/track.h"
 
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/cvec.h"
+#include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/transform3.h"
 
 #include <algorithm>
@@ -69,6 +71,15 @@ bool QV_ellipse::evaluate(double t, int order, QV_vec3* out) const
         out[1] = k * (-s * a + c * b);
     if (order >= 2)
         out[2] = -k * k * (c * a + s * b);
+    return true;
+}
+
+bool QV_ellipse::parameterise_cvec(QV_cvec& point) const
+{
+    double t = 0.0;
+    if (!QV_res_calculation(get_res()).coincident_point(m_ellipse, point.pvec(), &t))
+        return false;
+    point.t(t);
     return true;
 }
 

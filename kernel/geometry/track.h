@@ -71,6 +71,8 @@ public:
     bool set_track_discontinuity_info() { return false; }
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool periodic(double* period) const override;
+    // The parameter of the ellipse point nearest the point's position.
+    bool parameterise_cvec(QV_cvec& point) const override;
 
 private:
     QV_ell3 m_ellipse;
@@ -99,7 +101,23 @@ public:
     double pitch() const { return m_pitch; }
     double taper() const { return m_taper; }
 
+    // P(t) = A + rho (U cos t + V sin t) + pitch t / 2pi D, rho = R + taper
+    // t / 2pi: A the reference point's foot on the axis, U towards it, V
+    // the hand's turn from U about the axis D.
+    bool evaluate(double t, int order, QV_vec3* out) const override;
+    // From the axial position, or for a flat spiral the radial one.
+    bool parameterise_cvec(QV_cvec& point) const override;
+
 private:
+    // The helix's frame: foot A, radius R, radial U and tangential V.
+    struct frame {
+        QV_vec3 foot;
+        double radius;
+        QV_vec3 radial;
+        QV_vec3 tangential;
+    };
+    frame helix_frame() const;
+
     QV_ray3 m_axis; // a point and the unit direction
     QV_vec3 m_reference;
     int m_hand;

@@ -226,7 +226,9 @@ private:
     QV_edge_table* m_table = nullptr; // shared with replicas
     TPX_set* m_set = nullptr;
     TPX_edge* m_parent;
-    std::uint32_t m_logicals = 0;
+    // The host's answers start unknown: suppression, occludee and
+    // smoothness 2, tolerance type 0. A replica reads its original's.
+    std::uint32_t m_logicals = (2u << 2) | (2u << 4) | (2u << 9);
 };
 
 // An edge along a straight line.

@@ -26,6 +26,21 @@ class TPX_outline_loop;
 class TPX_vbridge;
 class TPX_prop;
 class TPX_set;
+class TPX_edge;
+class QV_enter_leave;
+class QV_view;
+class QV_seg_x_seg_view;
+class TPX_planar_face;
+class TPX_cylindrical_face;
+class TPX_spherical_face;
+class TPX_conical_face;
+class TPX_toroidal_face;
+class TPX_face;
+struct TPX_pointer_bucket;
+struct QV_pla3;
+enum QV_answer : int;
+template <class K, class V, class Bucket> class QV_hash_table;
+using TPX_face_table = QV_hash_table<TPX_face*, TPX_face*, TPX_pointer_bucket>;
 
 class TPX_face : public TPX_primitive {
 public:
@@ -184,6 +199,41 @@ public:
     bool penetrates_with_edge() const { return false; }
     int get_isolated_apices() const { return 0; }
 
+    // Whether this face and the other may interpenetrate; false is final.
+    // A true answer may come with the deepest candidate point on each
+    // surface and whether each lies on its face (0 yes, 2 unknown); without
+    // points both points and answers stay as they were. One form per kind
+    // of the other face; a face that cannot tell answers true.
+    virtual bool may_penetrate_with(TPX_toroidal_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                                    QV_answer& other_on_face);
+    virtual bool may_penetrate_with(TPX_spherical_face* other, QV_svec& point, QV_answer& on_face,
+                                    QV_svec& other_point, QV_answer& other_on_face);
+    virtual bool may_penetrate_with(TPX_planar_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                                    QV_answer& other_on_face);
+    virtual bool may_penetrate_with(TPX_cylindrical_face* other, QV_svec& point, QV_answer& on_face,
+                                    QV_svec& other_point, QV_answer& other_on_face);
+    virtual bool may_penetrate_with(TPX_conical_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                                    QV_answer& other_on_face);
+    virtual bool may_penetrate_with(TPX_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                                    QV_answer& other_on_face);
+
+    // Segmentation of an edge against the face in the view, narrowing the
+    // hidden and occluded lists; the face kinds that hide anything replace
+    // these, a face in general hides nothing.
+    virtual void segment_bcurve_in_view(QV_enter_leave* /*hidden*/, QV_enter_leave* /*occluded*/, TPX_edge* /*edge*/,
+                                        QV_view* /*view*/, QV_pla3* /*plane*/, QV_seg_x_seg_view* /*engine*/,
+                                        int /*side_mode*/, TPX_face_table* /*table*/)
+    {
+    }
+    // The same within the face's loops along the edge's view plane, with an
+    // optional fin, stop flag and the two points where a stop was found.
+    virtual void loop_segment_bcurve_in_view(QV_enter_leave* /*first*/, QV_enter_leave* /*second*/,
+                                             TPX_edge* /*edge*/, QV_view* /*view*/, QV_pla3* /*plane*/,
+                                             TPX_fin* /*fin*/, bool* /*stop*/, QV_vec3* /*plane_point*/,
+                                             QV_vec3* /*edge_point*/)
+    {
+    }
+
 private:
     // Asks the host for the sense code when it is not yet settled.
     void settle_sense();
@@ -254,18 +304,45 @@ class TPX_spherical_face final : public TPX_analytic_face<TPX_SPHERICAL_FACE, QV
 public:
     using TPX_analytic_face::TPX_analytic_face;
     QV_sphere* sphere() const;
+
+    // Asked about a planar or cylindrical face, the face lets that face
+    // answer with the sides exchanged. Other pairs of these kinds answer
+    // true: passing them on as well would bounce between the two faces.
+    bool may_penetrate_with(TPX_planar_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    bool may_penetrate_with(TPX_cylindrical_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    using TPX_face::may_penetrate_with;
 };
 
 class TPX_conical_face final : public TPX_apex_face<TPX_CONICAL_FACE, QV_cone> {
 public:
     using TPX_apex_face::TPX_apex_face;
     QV_cone* cone() const;
+
+    // Asked about a planar or cylindrical face, the face lets that face
+    // answer with the sides exchanged. Other pairs of these kinds answer
+    // true: passing them on as well would bounce between the two faces.
+    bool may_penetrate_with(TPX_planar_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    bool may_penetrate_with(TPX_cylindrical_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    using TPX_face::may_penetrate_with;
 };
 
 class TPX_toroidal_face final : public TPX_apex_face<TPX_TOROIDAL_FACE, QV_torus> {
 public:
     using TPX_apex_face::TPX_apex_face;
     QV_torus* torus() const;
+
+    // Asked about a planar or cylindrical face, the face lets that face
+    // answer with the sides exchanged. Other pairs of these kinds answer
+    // true: passing them on as well would bounce between the two faces.
+    bool may_penetrate_with(TPX_planar_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    bool may_penetrate_with(TPX_cylindrical_face* other, QV_svec& point, QV_answer& on_face, QV_svec& other_point,
+                            QV_answer& other_on_face) override;
+    using TPX_face::may_penetrate_with;
 };
 
 // A face on a surface that the host evaluates. Its uv box is guarded by the

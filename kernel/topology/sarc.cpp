@@ -4,6 +4,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc_splits.h"
+#include "kernel/topology/sarc_uv_data.h"
 
 TPX_sarc::TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge) : m_kind(kind), m_face(face), m_edge(edge)
 {
@@ -49,7 +50,7 @@ TPX_fin::TPX_fin(TPX_face* face, TPX_edge* edge, int sense, int loop_number, int
     if (loop_number != -1 && loop_position != -1) {
         m_loop_number = loop_number;
         m_loop_position = loop_position;
-        m_initial_loop_position = loop_position;
+        m_original_loop_position = loop_position;
     }
 }
 
@@ -70,6 +71,23 @@ bool TPX_fin::is_seam() const
 {
     const TPX_fin* other = next();
     return other && other != this && other->face() == face();
+}
+
+TPX_prop::~TPX_prop()
+{
+    QV_analysed_table::release(m_analysed_table);
+}
+
+TPX_prop::QV_analysed_table* TPX_prop::establish_analysed_table()
+{
+    if (!m_analysed_table)
+        m_analysed_table = TPX_new<QV_analysed_table>();
+    return m_analysed_table;
+}
+
+void TPX_prop::synchronise_analysed_table(TPX_prop* other)
+{
+    TPX_synchronise_tables(m_analysed_table, other->establish_analysed_table());
 }
 
 TPX_prop* TPX_prop::next() const
@@ -107,6 +125,7 @@ bool TPX_sarc::silsegs_set() const
 TPX_sarc::~TPX_sarc()
 {
     QV_splits_table::release(m_splits_table);
+    TPX_delete(m_uv_data);
 }
 
 TPX_sarc::QV_splits_table* TPX_sarc::establish_splits_table()

@@ -6,6 +6,7 @@
 // edge and the face is destroyed first takes its arcs out of the other and
 // frees them.
 
+#include "kernel/foundation/mutex.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/isopar.h"
 #include "kernel/topology/instance_table.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 class QV_sarc_splits;
+class QV_sarc_uv_data;
 class QV_svec;
 class TPX_edge;
 class TPX_face;
@@ -66,8 +68,23 @@ public:
     // The record of the splits; the arc does not own it.
     QV_sarc_splits* splits() const { return m_splits; }
     void set_splits(QV_sarc_splits* splits) { m_splits = splits; }
-    // How the arc lies along its face's parameter lines.
-    virtual void isopar_data(QV_isopar* out) const { *out = QV_isopar(); }
+    // How the arc lies along its face's parameter lines, from its uv data
+    // when that has been built; neither without.
+    virtual void isopar_data(QV_isopar* out) const;
+
+    // The arc in its face's parameter space, for faces whose surface the
+    // host evaluates; built on first asking, once, and null when it could
+    // not be.
+    bool have_uv_data() const { return m_uv_data_tried; }
+    QV_sarc_uv_data* get_uv_data() { return m_uv_data ? m_uv_data : set_uv_data(); }
+    // Without uv data: false, true, null, false and false.
+    bool can_map();
+    bool isopar_alignment();
+    // u min, v min, u max, v max; null without a box.
+    const double* uvbox();
+    // Runs along a constant u (v); writes it when asked.
+    bool is_u_constant(double* u);
+    bool is_v_constant(double* v);
     // Writes the tolerance; whether it is above 0.
     bool is_tolerant(double* tolerance) const
     {
@@ -80,6 +97,10 @@ public:
 protected:
     // Joins the edge's chain of arcs.
     TPX_sarc(kind_type kind, TPX_face* face, TPX_edge* edge);
+
+    // Builds the uv data on the first call and answers it; the surface
+    // points of the ends, when given, are set to agree with it.
+    QV_sarc_uv_data* set_uv_data(QV_svec* start = nullptr, QV_svec* end = nullptr);
 
     // The first arc of the given kind after the arc along its chain; null
     // for a null arc or when the walk comes back without one.
@@ -95,6 +116,13 @@ private:
     double m_tolerance = 0.0;
     QV_sarc_splits* m_splits = nullptr;
     QV_splits_table* m_splits_table = nullptr; // shared with replicas
+    QV_sarc_uv_data* m_uv_data = nullptr;      // owned
+    bool m_uv_data_tried = false;
+    TPX_mutex m_mutex; // guards building the uv data
+
+    // The uv data of an arc of a piece of a compound edge, from the
+    // compound edge's arc on the same face.
+    QV_sarc_uv_data* set_uv_data_from_parent(QV_svec* start, QV_svec* end);
 };
 
 class TPX_fin final : public TPX_sarc {
@@ -111,19 +139,20 @@ public:
     bool is_seam() const override;
     int loop_number() const { return m_loop_number; }
     int loop_position() const { return m_loop_position; }
-    int initial_loop_position() const { return m_initial_loop_position; }
+    int original_loop_position() const { return m_original_loop_position; }
     static TPX_fin* next_fin(const TPX_sarc* arc) { return static_cast<TPX_fin*>(next_of_kind(arc, fin_kind)); }
 
 private:
     int m_sense; // a TPX_EDGE_FACE_SENSE
     int m_loop_number = -1;
     int m_loop_position = -1;
-    int m_initial_loop_position = -1;
+    int m_original_loop_position = -1;
 };
 
 class TPX_prop final : public TPX_sarc {
 public:
     TPX_prop(TPX_face* face, TPX_edge* edge) : TPX_sarc(prop_kind, face, edge) {}
+    ~TPX_prop() override;
 
     int sense() const override { return 2; }
     // The next prop of the edge's chain.
@@ -131,6 +160,18 @@ public:
     bool vector_into_face_in_view() const { return false; }
 
     static TPX_prop* next_prop(const TPX_sarc* arc) { return static_cast<TPX_prop*>(next_of_kind(arc, prop_kind)); }
+
+    // Whether the prop's silhouette splits are analysed, per instance set,
+    // in a table that synchronised props share.
+    using QV_analysed_table = TPX_instance_table<bool>;
+    QV_analysed_table* retrieve_analysed_table() const { return m_analysed_table; }
+    // The table, made when missing.
+    QV_analysed_table* establish_analysed_table();
+    // Takes the table of the other prop (made there when missing).
+    void synchronise_analysed_table(TPX_prop* other);
+
+private:
+    QV_analysed_table* m_analysed_table = nullptr; // shared with synchronised props
 };
 
 // A bridge across a vertex between two fins of a face's loop.

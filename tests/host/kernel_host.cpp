@@ -17,6 +17,20 @@ void copy(const point3& p, double* out)
     out[2] = p[2];
 }
 
+TPX_EDGE_TYPE edge_type_of(const kernel_edge& edge)
+{
+    switch (edge.kind) {
+    case kernel_edge_kind::ellipse:
+        return TPX_EDGE_TYPE_ELLIPSE;
+    case kernel_edge_kind::helix:
+        return TPX_EDGE_TYPE_HELIX;
+    case kernel_edge_kind::generic:
+        return TPX_EDGE_TYPE_GENERIC;
+    default:
+        return TPX_EDGE_TYPE_LINE;
+    }
+}
+
 // The box around a set of points: low corner, then high corner.
 template <class Points> void bound(const Points& points, double* box)
 {
@@ -118,7 +132,7 @@ TPX_OUTCOME kernel_host::describe(TPX_BASE* base, kernel_solid& solid, kernel_ha
     }
     for (auto& edge : solid.edges) {
         TPX_NODE* node = nullptr;
-        keep(TPX_MD_add_edge(base, ag(edge), &node, TPX_EDGE_TYPE_LINE));
+        keep(TPX_MD_add_edge(base, ag(edge), &node, edge_type_of(edge)));
         keep(TPX_MD_move_to_set(base, node, handles.set));
         handles.edges.push_back(node);
     }
@@ -146,9 +160,24 @@ const kernel_solid* kernel_host::solid_of_edge(const TPX_AG* edge) const
     return nullptr;
 }
 
-TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG*, TPX_EDGE_TYPE* type)
+TPX_F_OUTCOME kernel_host::edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type)
 {
-    *type = TPX_EDGE_TYPE_LINE;
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    *type = e ? edge_type_of(*e) : TPX_EDGE_TYPE_LINE;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
+                                        double* major_radius, double* minor_radius)
+{
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    if (!e || e->kind != kernel_edge_kind::ellipse)
+        return TPX_F_OUTCOME_ERROR;
+    copy(e->ellipse.centre, centre);
+    copy(e->ellipse.axis, axis);
+    copy(e->ellipse.major_direction, major_direction);
+    *major_radius = e->ellipse.major_radius;
+    *minor_radius = e->ellipse.minor_radius;
     return TPX_F_OUTCOME_OK;
 }
 
@@ -175,9 +204,48 @@ TPX_F_OUTCOME kernel_host::line_data(TPX_AP* ap, TPX_AG* edge, double* point, do
     return TPX_F_OUTCOME_OK;
 }
 
-// The line is parametrised by length from its start.
+TPX_F_OUTCOME kernel_host::helix_data(TPX_AP* ap, TPX_AG* edge, double* axis_point, double* axis, double* helix_point,
+                                      double* pitch, double* taper, int* hand)
+{
+    double end[3];
+    const auto* e = reinterpret_cast<const kernel_edge*>(edge);
+    if (!e || e->kind != kernel_edge_kind::helix || edge_data(ap, edge, helix_point, end) != TPX_F_OUTCOME_OK)
+        return TPX_F_OUTCOME_ERROR;
+    copy(e->helix.axis_point, axis_point);
+    copy(e->helix.axis, axis);
+    *pitch = e->helix.pitch;
+    *taper = e->helix.taper;
+    *hand = e->helix.hand;
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::generic_curve_point(TPX_AP* ap, TPX_AG* edge, double parameter, int wanted, int* given,
+                                               double* values)
+{
+    double point[3], direction[3], range[2];
+    if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK ||
+        edge_parameter_range(ap, edge, &range[0], &range[1]) != TPX_F_OUTCOME_OK || range[1] <= 0.0)
+        return TPX_F_OUTCOME_ERROR;
+    *given = std::min(wanted, 2);
+    for (int i = 0; i < 3; ++i) {
+        const double unit = direction[i] / range[1];
+        values[i] = point[i] + parameter * unit;
+        if (*given >= 1)
+            values[3 + i] = unit;
+        if (*given >= 2)
+            values[6 + i] = 0.0;
+    }
+    return TPX_F_OUTCOME_OK;
+}
+
+// A line is parametrised by length from its start; a helix by its own range.
 TPX_F_OUTCOME kernel_host::edge_parameter_range(TPX_AP* ap, TPX_AG* edge, double* start, double* end)
 {
+    if (const auto* e = reinterpret_cast<const kernel_edge*>(edge); e && e->kind == kernel_edge_kind::helix) {
+        *start = e->helix.range[0];
+        *end = e->helix.range[1];
+        return TPX_F_OUTCOME_OK;
+    }
     double point[3], direction[3];
     if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
@@ -191,6 +259,21 @@ TPX_F_OUTCOME kernel_host::edge_box(TPX_AP* ap, TPX_AG* edge, double* box)
     double start[3], end[3];
     if (edge_data(ap, edge, start, end) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
+    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge); e.kind == kernel_edge_kind::ellipse) {
+        // The box of the whole ellipse: along each axis the centre plus or
+        // minus the length of (a m_i, b n_i), m and n its in-plane axes.
+        const kernel_ellipse& el = e.ellipse;
+        const point3& m = el.major_direction;
+        const point3 n = {el.axis[1] * m[2] - el.axis[2] * m[1], el.axis[2] * m[0] - el.axis[0] * m[2],
+                          el.axis[0] * m[1] - el.axis[1] * m[0]};
+        for (int i = 0; i < 3; ++i) {
+            const double reach = std::hypot(el.major_radius * m[static_cast<std::size_t>(i)],
+                                            el.minor_radius * n[static_cast<std::size_t>(i)]);
+            box[i] = el.centre[static_cast<std::size_t>(i)] - reach;
+            box[i + 3] = el.centre[static_cast<std::size_t>(i)] + reach;
+        }
+        return TPX_F_OUTCOME_OK;
+    }
     const point3 ends[2] = {{start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
     bound(ends, box);
     return TPX_F_OUTCOME_OK;
@@ -288,6 +371,9 @@ TPX_MDF_register kernel_host::model_data_functions()
     table.edge_type = edge_type;
     table.edge_data = edge_data;
     table.line_data = line_data;
+    table.ellipse_data = ellipse_data;
+    table.helix_data = helix_data;
+    table.generic_curve_point_of_parameter = generic_curve_point;
     table.edge_parameter_range = edge_parameter_range;
     table.edge_box = edge_box;
     table.face_type = face_type;

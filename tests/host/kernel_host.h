@@ -1,9 +1,9 @@
 #pragma once
 // The reference host's side of the kernel: a model of solids bounded by
-// planar faces and straight edges, owned by the host, and the call-back
-// tables through which the kernel reads it. The host's entities are the
-// kernel's application geometry pointers; the host itself is the application
-// pointer.
+// planar faces and straight, elliptical or helical edges, owned by the host,
+// and the call-back tables through which the kernel reads it. The host's
+// entities are the kernel's application geometry pointers; the host itself is
+// the application pointer.
 
 #include "kernel/tpxcore.h"
 
@@ -20,9 +20,37 @@ struct kernel_vertex {
     point3 position;
 };
 
+// An ellipse about its centre in the plane normal to its axis; the edge
+// runs from its start vertex anticlockwise about the axis to its end.
+struct kernel_ellipse {
+    point3 centre;
+    point3 axis;           // unit
+    point3 major_direction; // unit, normal to the axis
+    double major_radius = 0.0;
+    double minor_radius = 0.0;
+};
+
+// A helix about its axis through the edge's start vertex, with its pitch and
+// taper per turn and its hand; the host's own parameter runs over range.
+struct kernel_helix {
+    point3 axis_point;
+    point3 axis; // unit
+    double pitch = 0.0;
+    double taper = 0.0;
+    int hand = 1; // 1 right-handed
+    double range[2] = {0.0, 1.0};
+};
+
+// A generic edge is a straight one that the host evaluates itself, along its
+// length from the start vertex.
+enum class kernel_edge_kind { line, ellipse, helix, generic };
+
 struct kernel_edge {
     int start; // vertex indices
     int end;
+    kernel_edge_kind kind = kernel_edge_kind::line;
+    kernel_ellipse ellipse{}; // of an ellipse edge
+    kernel_helix helix{};     // of a helix edge
 };
 
 struct kernel_face {
@@ -100,6 +128,12 @@ private:
     static TPX_F_OUTCOME edge_type(TPX_AP*, TPX_AG* edge, TPX_EDGE_TYPE* type);
     static TPX_F_OUTCOME edge_data(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME line_data(TPX_AP*, TPX_AG* edge, double* point, double* direction);
+    static TPX_F_OUTCOME ellipse_data(TPX_AP*, TPX_AG* edge, double* centre, double* axis, double* major_direction,
+                                      double* major_radius, double* minor_radius);
+    static TPX_F_OUTCOME helix_data(TPX_AP*, TPX_AG* edge, double* axis_point, double* axis, double* helix_point,
+                                    double* pitch, double* taper, int* hand);
+    static TPX_F_OUTCOME generic_curve_point(TPX_AP*, TPX_AG* edge, double parameter, int wanted, int* given,
+                                             double* values);
     static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
     static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);

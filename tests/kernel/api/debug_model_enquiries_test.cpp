@@ -115,7 +115,8 @@ TEST_F(debug_model_enquiries, simplified_and_suppressed_answer_for_their_kinds_o
         int suppressed_out;
     } cases[] = {
         {"vertex", handles.vertices[0], TPX_OUTCOME_UNEXPECTED_ENTITY, TPX_OUTCOME_UNEXPECTED_ENTITY, 0},
-        {"edge", handles.edges[0], TPX_OUTCOME_OK, TPX_OUTCOME_OK, 1},
+        // A described edge has not been asked about yet: unknown, not suppressed.
+        {"edge", handles.edges[0], TPX_OUTCOME_OK, TPX_OUTCOME_OK, 0},
         {"face", handles.faces[0], TPX_OUTCOME_OK, TPX_OUTCOME_UNEXPECTED_ENTITY, 0},
         {"set", handles.set, TPX_OUTCOME_UNEXPECTED_ENTITY, TPX_OUTCOME_UNEXPECTED_ENTITY, 0},
     };
@@ -127,11 +128,13 @@ TEST_F(debug_model_enquiries, simplified_and_suppressed_answer_for_their_kinds_o
         EXPECT_EQ(TPX_DEB_suppressed(base, c.node, &out), c.suppressed) << c.what;
         EXPECT_EQ(out, c.suppressed_out) << c.what;
     }
-    // The host's suppression field 1 means "not suppressed".
-    cast_TPX_edge(handles.edges[0])->set_app_suppressed(1);
-    int out = 7;
-    EXPECT_EQ(TPX_DEB_suppressed(base, handles.edges[0], &out), TPX_OUTCOME_OK);
-    EXPECT_EQ(out, 0);
+    // The host's suppression field 0 means "suppressed", 1 "not suppressed".
+    for (const int field : {0, 1}) {
+        cast_TPX_edge(handles.edges[0])->set_app_suppressed(field);
+        int out = 7;
+        EXPECT_EQ(TPX_DEB_suppressed(base, handles.edges[0], &out), TPX_OUTCOME_OK);
+        EXPECT_EQ(out, field == 0 ? 1 : 0) << field;
+    }
 }
 
 TEST_F(debug_model_enquiries, points_are_classified_against_a_face_and_the_set)

@@ -8,6 +8,7 @@
 #include "kernel/foundation/transmit.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/uvisopar.h"
 #include "tests/kernel/geometry/geometry_test_world.h"
 
 #include <cmath>
@@ -197,6 +198,53 @@ TEST_F(csvec_fval, records_are_owned_and_not_copied)
         EXPECT_EQ(deleted, 0);
     }
     EXPECT_EQ(deleted, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(csvec_fval, an_isoparametric_line_of_the_surface_gives_its_description)
+{
+    // The circle of radius 0.5 on the disc: v held at 0.5, u running.
+    disc surface(world);
+    QV_isopar circle_line;
+    circle_line.kind = QV_isopar::constant_v;
+    circle_line.value = 0.5;
+    QV_uvisopar circle(&surface, circle_line);
+    EXPECT_TRUE(circle.am_i_a(QV_SURFCURVE));
+    QV_vec3 out[2];
+    ASSERT_TRUE(circle.evaluate(pi / 2, 1, out));
+    EXPECT_NEAR(out[0].x, 0.0, 1e-15);
+    EXPECT_NEAR(out[0].y, 0.5, 1e-15);
+    EXPECT_NEAR(out[1].x, -0.5, 1e-15); // d/du of (v cos u, v sin u)
+    EXPECT_NEAR(out[1].y, 0.0, 1e-15);
+    QV_cvec below(&circle, QV_vec3(0, -0.5, 0));
+    ASSERT_TRUE(circle.parameterise_cvec(below));
+    EXPECT_NEAR(below.t(), 3 * pi / 2, 1e-15);
+
+    // Along it f = u + 3v is t + 1.5 with derivative 1; the sample lies on
+    // the surface and carries the line's description.
+    linear_fval f(QV_cvec(&circle, 1.0, 1), &surface, 1.0, 3.0);
+    EXPECT_TRUE(f.on_surface());
+    EXPECT_EQ(f.isopar().kind, QV_isopar::constant_v);
+    EXPECT_EQ(f.isopar().value, 0.5);
+    bool projected = true;
+    ASSERT_TRUE(f.ensure_svec(nullptr, nullptr, false, &projected));
+    EXPECT_FALSE(projected);
+    ASSERT_TRUE(f.ensure(1));
+    EXPECT_NEAR(f.f(), 2.5, 1e-12);
+    EXPECT_NEAR(f.df(), 1.0, 1e-12);
+
+    // A held u runs along v.
+    QV_isopar ray_line;
+    ray_line.kind = QV_isopar::constant_u;
+    ray_line.value = 0.0;
+    QV_uvisopar ray(&surface, ray_line);
+    ASSERT_TRUE(ray.evaluate(0.25, 1, out));
+    EXPECT_NEAR(out[0].x, 0.25, 1e-15);
+    EXPECT_NEAR(out[1].x, 1.0, 1e-15);
+    EXPECT_FALSE(ray.evaluate(0.25, 2, out)); // no second derivatives
 }
 
 } // namespace

@@ -203,4 +203,20 @@ TEST_F(edge_suppression, edges_the_host_cannot_be_asked_about_are_kept)
     EXPECT_EQ(unasked->is_app_suppressed(), QV_NO);
 }
 
+TEST_F(edge_suppression, a_new_edge_asks_the_host_once)
+{
+    register_host();
+    const QV_view view(world->res);
+    for (const int flag : {1, 0}) {
+        host_flag = flag;
+        host_calls = 0;
+        TPX_edge* fresh = edge(shape::two_fins);
+        EXPECT_EQ(fresh->is_app_suppressed(), QV_UNKNOWN);
+        EXPECT_EQ(fresh->is_suppressed(view), flag != 0) << flag;
+        EXPECT_EQ(fresh->is_suppressed(view), flag != 0) << flag;
+        EXPECT_EQ(host_calls, 1) << flag;
+        EXPECT_EQ(fresh->is_app_suppressed(), flag != 0 ? QV_YES : QV_NO);
+    }
+}
+
 } // namespace

@@ -139,6 +139,11 @@ TEST_F(model_classes, replica_edges_share_their_small_fields)
 {
     TPX_edge* original = line_edge(1);
     TPX_edge* replica = line_edge(2);
+    // The host's answers start unknown, the tolerance type unknown (0).
+    EXPECT_EQ(original->is_app_suppressed(), 2);
+    EXPECT_EQ(original->is_occludee(), 2);
+    EXPECT_EQ(original->is_smooth(), 2);
+    EXPECT_EQ(original->get_tolerance_type(), 0);
     replica->set_original_primitive(original);
     EXPECT_TRUE(replica->replica_primitive());
     replica->set_tolerance_type(5);
@@ -176,7 +181,7 @@ TEST_F(model_classes, arcs_chain_round_their_edge)
     EXPECT_EQ(fin->next(), fin);                           // the only fin of the edge
     EXPECT_EQ(edge->get_fin(b), fin);
     EXPECT_EQ(edge->get_fin(a), nullptr);
-    EXPECT_EQ(fin->initial_loop_position(), 5);
+    EXPECT_EQ(fin->original_loop_position(), 5);
 }
 
 TEST_F(model_classes, elements_take_their_placement_from_their_set)

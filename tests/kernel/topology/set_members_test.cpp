@@ -189,6 +189,7 @@ TEST_F(set_members, fins_props_and_segment_types)
     a->add_fin(first);
     EXPECT_EQ(first->loop_number(), -1); // no loop record
     EXPECT_EQ(first->loop_position(), -1);
+    EXPECT_EQ(first->original_loop_position(), -1);
     EXPECT_FALSE(first->is_seam()); // alone on the edge
     auto* prop = TPX_new<TPX_prop>(b, edge);
     b->add_prop(prop);
@@ -246,6 +247,18 @@ TEST_F(set_members, fins_props_and_segment_types)
     auto* kept = TPX_new<QV_sarc_splits>();
     ASSERT_TRUE(first->establish_splits_table()->insert(nullptr, kept));
     EXPECT_EQ(second->establish_splits_table()->look(nullptr), kept);
+    // Props of replicas share their analysed flags per instance set; each
+    // lets go of the table when destroyed, the last one frees it.
+    auto* other_prop = TPX_new<TPX_prop>(a, edge);
+    a->add_prop(other_prop);
+    EXPECT_EQ(prop->retrieve_analysed_table(), nullptr);
+    other_prop->synchronise_analysed_table(prop);
+    ASSERT_NE(prop->retrieve_analysed_table(), nullptr);
+    EXPECT_EQ(other_prop->retrieve_analysed_table(), prop->retrieve_analysed_table());
+    EXPECT_EQ(prop->retrieve_analysed_table()->users(), 2);
+    ASSERT_TRUE(prop->establish_analysed_table()->insert(nullptr, TPX_new<bool>(true)));
+    ASSERT_NE(other_prop->retrieve_analysed_table()->look(nullptr), nullptr);
+    EXPECT_TRUE(*other_prop->retrieve_analysed_table()->look(nullptr));
 
     struct segment_case {
         int type;
