@@ -107,6 +107,15 @@ void write_setting(KSV3_ksv3_master_globals& master, std::int32_t option, bool o
     case KSV3_BD_OPTION_correct_implied_set_geometries:
         graph.set_correct_implied_set_geometries(on);
         break;
+    case KSV3_BD_OPTION_correct_parameter_scaling:
+        system.g3_graph_globals()->set_correct_parameter_scaling(on);
+        break;
+    case KSV3_BD_OPTION_fix_spline_ends:
+        system.g3_graph_globals()->set_fix_spline_ends(on);
+        break;
+    case KSV3_BD_OPTION_use_rigid_length:
+        system.g3_graph_globals()->set_use_rigid_length(on);
+        break;
     default:
         break;
     }

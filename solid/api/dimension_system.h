@@ -157,6 +157,9 @@ public:
     void* application_pointer(g_node* node);
     int list_d_nodes(int count, d_node** nodes, void** pointers);
     KSV3_d_node_status status(d_node* node);
+    // Whether the dimension holds at the linear resolution and model size
+    // given, measured on the geometry as it is now; KSV3_SS_NOT_CHECKED for null.
+    KSV3_satisfied_status satisfied(d_node* node, double linear_resolution, double size);
     void* application_pointer(d_node* node);
     // The dimension's geometries, counted as list_g_nodes counts.
     int get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers);

@@ -235,7 +235,8 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
     KSV3_partition& working = *m_graph->unique_partition();
     auto* node =
         new KSV3_d_node(working.globals(), first, second, working.dimension_list(), static_cast<dimension_type>(kind));
-    node->set_external_pointer(application, frustum);
+    // The node reads the host's dimension (value, alignment, statuses) through its data.
+    node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);
     return node;

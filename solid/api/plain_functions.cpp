@@ -137,6 +137,12 @@ KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node)
     return system->status(node);
 }
 
+KSV3_satisfied_status KSV3_satisfied_d(KSV3_dimension_system* system, d_node* node, double linear_resolution,
+                                       double size)
+{
+    return system->satisfied(node, linear_resolution, size);
+}
+
 void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node)
 {
     return system->application_pointer(node);

@@ -3,7 +3,8 @@
 // graph: the host's application pointer for the system, the application
 // frustum through which the solver calls the host, and the switches.
 // Backdoor option 14 sets infinite cones: cones then continue through their
-// apex instead of ending there.
+// apex instead of ending there; options 21 to 23 set the three spline and
+// curve-length switches.
 
 class KSV3_application_frustum;
 
@@ -24,10 +25,22 @@ public:
     // configurations as always computable while it is on.
     bool interp_computes() const noexcept { return m_interp_computes; }
     void set_interp_computes(bool on) noexcept { m_interp_computes = on; }
+    // Help-parameter scales are derivative lengths instead of parameter ranges.
+    bool correct_parameter_scaling() const noexcept { return m_correct_parameter_scaling != 0; }
+    void set_correct_parameter_scaling(bool on) noexcept { m_correct_parameter_scaling = on ? 1 : 0; }
+    // Curve-length constraints and spline data keep a spline's ends fixed.
+    bool fix_spline_ends() const noexcept { return m_fix_spline_ends != 0; }
+    void set_fix_spline_ends(bool on) noexcept { m_fix_spline_ends = on ? 1 : 0; }
+    // Curve-length constraints measure a rigid curve by its stored length.
+    bool use_rigid_length() const noexcept { return m_use_rigid_length != 0; }
+    void set_use_rigid_length(bool on) noexcept { m_use_rigid_length = on ? 1 : 0; }
 
 private:
     void* m_application_pointer = nullptr;         // the host's
     KSV3_application_frustum* m_frustum = nullptr; // not owned
     unsigned char m_infinite_cones = 0;            // off after construction
     bool m_interp_computes = false;
+    unsigned char m_correct_parameter_scaling = 0; // off after construction
+    unsigned char m_fix_spline_ends = 1;           // on after construction
+    unsigned char m_use_rigid_length = 0;          // off after construction
 };

@@ -693,6 +693,11 @@ public:
     // Whether the current geometry satisfies the node, leaving the worst
     // deviations in residual when one is given.
     virtual bool satisfied(bool use_value, KSV3_residual* residual);
+    // The host's question whether the node holds at the resolutions given
+    // (a linear resolution and a model size): invalid resolutions, else
+    // satisfied or not, measured with the supporting geometry at identity.
+    // Resolutions and transform state are back as they were on return.
+    KSV3_satisfied_status external_satisfied(double linear_resolution, double size);
 
 protected:
     // Satisfied without measuring.

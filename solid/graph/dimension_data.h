@@ -69,6 +69,12 @@ public:
 
     // The host's dimension, or null for an internal one.
     void* external() const noexcept { return m_external; }
+    // The host knows its dimension by another pointer, read through frustum.
+    void set_external(void* host_dimension, KSV3_base_frustum* frustum) noexcept
+    {
+        m_external = host_dimension;
+        m_frustum = frustum;
+    }
     KSV3_internal_dimension* internal() const noexcept { return m_internal.get(); }
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }

@@ -68,6 +68,15 @@ void KSV3_v_node::set_dimension_data(const KSV3_dimension_data_ptr& data)
         m_dimension_data->set_globals(globals());
 }
 
+void KSV3_v_node::set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept
+{
+    m_application = application;
+    m_frustum = frustum;
+    KSV3_dimension_data* data = dimension_data();
+    if (data != nullptr && data->external() != nullptr)
+        data->set_external(application, frustum);
+}
+
 void* KSV3_v_node::application_pointer() const
 {
     const KSV3_dimension_data* data = dimension_data();

@@ -78,11 +78,8 @@ public:
     // The frustum the host's pointer of a node without dimension data is
     // read through; null for a node the solver made itself.
     KSV3_base_frustum* frustum() const noexcept { return m_frustum; }
-    void set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept
-    {
-        m_application = application;
-        m_frustum = frustum;
-    }
+    // A node with the host's dimension data reads the new pointer there too.
+    void set_external_pointer(void* application, KSV3_base_frustum* frustum) noexcept;
 
     // Returns the node to its start-of-solve state.
     virtual void initialise();

@@ -177,12 +177,18 @@ enum : std::uint32_t {
     KSV3_GS_DIRECTION = 8,
     KSV3_GS_BASEPOINT = 16
 };
-// Bits of the status of a generated surface.
+// Bits of the status of a generated surface. The journal names the four
+// lowest only; the discontinuity bits are warnings (the surface is made).
 enum : std::uint32_t {
     KSV3_GS_STATUS_UNDEFINED_ERROR = 1,
     KSV3_GS_STATUS_INVALID_GENERATOR = 2,
     KSV3_GS_STATUS_SWEEP_GENERATOR_NOT_G1_CONTINUOUS = 4,
-    KSV3_GS_STATUS_SWEEP_DIRECTION_INCORRECT = 8
+    KSV3_GS_STATUS_SWEEP_DIRECTION_INCORRECT = 8,
+    KSV3_GS_STATUS_SPIN_GENERATOR_NOT_G1_CONTINUOUS = 0x10,
+    KSV3_GS_STATUS_SPIN_GENERATOR_NOT_PLANAR = 0x20,
+    KSV3_GS_STATUS_SPIN_DIRECTION_INCORRECT = 0x40,
+    KSV3_GS_STATUS_SPIN_BASEPOINT_MISSING = 0x80,
+    KSV3_GS_STATUS_SPIN_AXIS_NOT_IN_GENERATOR_PLANE = 0x100
 };
 // Journal option bits given by the journal calls.
 enum : std::uint32_t {

@@ -508,7 +508,7 @@ KSV3_journalling& write_generated_surface_data(KSV3_journalling& j, const KSV3_g
 {
     if (data == nullptr)
         return j.put("&(nullptr)");
-    const std::uint32_t m = data->mask;
+    const std::uint32_t m = data->data_mask;
     j.put("&(");
     write_generated_surface_mask(j, m);
     if (!contents) {
@@ -517,7 +517,7 @@ KSV3_journalling& write_generated_surface_data(KSV3_journalling& j, const KSV3_g
         return j.put(")");
     }
     if (second_mask)
-        write_generated_surface_mask(j, data->second_mask);
+        write_generated_surface_mask(j, data->bad_data_mask);
     if (has(m, KSV3_GS_TYPE)) {
         j.put(second_mask ? "&" : "");
         j << data->type;
@@ -529,6 +529,6 @@ KSV3_journalling& write_generated_surface_data(KSV3_journalling& j, const KSV3_g
     if (has(m, KSV3_GS_DIRECTION))
         j << KSV3_jarray_double{data->direction, 3};
     if (has(m, KSV3_GS_BASEPOINT))
-        j << KSV3_jarray_double{data->base_point, 3};
+        j << KSV3_jarray_double{data->basepoint, 3};
     return j.put(")");
 }

@@ -6,6 +6,7 @@
 // it writes nothing.
 
 #include "solid/api/bs_data.h"
+#include "solid/api/generated_surface_data.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/journal/journalling.h"
 
@@ -36,17 +37,6 @@ struct KSV3_jarray_piece_data {
 struct KSV3_jarray_jtransform_ptr {
     const double* const* data;
     std::int32_t count;
-};
-
-// A sweep or spin surface made from a generator.
-struct KSV3_generated_surface_data {
-    std::uint32_t mask;
-    std::uint32_t second_mask;
-    KSV3_g_type type;
-    const KSV3_bs_data* generator_bs;
-    KSV3_g_node* generator_gnode;
-    double direction[3];
-    double base_point[3];
 };
 
 // What the record writers read of a spline node when a record leaves a size out.

@@ -99,6 +99,12 @@ TEST(backdoor_options, EachOptionWritesItsSwitch)
          false},
         {KSV3_BD_OPTION_within_analyse, [] { return KSV3_within_analyse(); }, false},
         {KSV3_BD_OPTION_correct_implied_set_geometries, [&] { return graph.correct_implied_set_geometries(); }, false},
+        {KSV3_BD_OPTION_correct_parameter_scaling,
+         [&] { return system_globals(system).g3_graph_globals()->correct_parameter_scaling(); }, false},
+        {KSV3_BD_OPTION_fix_spline_ends, [&] { return system_globals(system).g3_graph_globals()->fix_spline_ends(); },
+         true},
+        {KSV3_BD_OPTION_use_rigid_length, [&] { return system_globals(system).g3_graph_globals()->use_rigid_length(); },
+         false},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(KSV3_BD_OPTION_name(r.option));

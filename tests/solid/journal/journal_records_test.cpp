@@ -260,7 +260,7 @@ TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
     const fixed_node node;
 
     KSV3_generated_surface_data sweep{};
-    sweep.mask = KSV3_GS_TYPE | KSV3_GS_DIRECTION;
+    sweep.data_mask = KSV3_GS_TYPE | KSV3_GS_DIRECTION;
     sweep.type = KSV3_SWEEP_SURFACE;
     sweep.direction[2] = 1;
     KSV3_bs_surface_data surface_pointers{};
@@ -274,14 +274,14 @@ TEST_F(records, SurfaceAndGeneratedSurfaceRecords)
     KSV3_bs_data generator_pointers = generator;
     generator_pointers.knot_vector = address<double>(0x30);
     KSV3_generated_surface_data spin_pointers{};
-    spin_pointers.mask = KSV3_GS_GENERATOR_BS;
+    spin_pointers.data_mask = KSV3_GS_GENERATOR_BS;
     spin_pointers.generator_bs = &generator_pointers;
     KSV3_generated_surface_data spin{};
-    spin.mask = KSV3_GS_TYPE | KSV3_GS_GENERATOR_BS | KSV3_GS_GENERATOR_GNODE | KSV3_GS_BASEPOINT;
+    spin.data_mask = KSV3_GS_TYPE | KSV3_GS_GENERATOR_BS | KSV3_GS_GENERATOR_GNODE | KSV3_GS_BASEPOINT;
     spin.type = KSV3_SPIN_SURFACE;
     spin.generator_bs = &generator;
     spin.generator_gnode = address<KSV3_g_node>(0x50);
-    spin.base_point[0] = 2;
+    spin.basepoint[0] = 2;
 
     struct {
         const char* what;

@@ -1,0 +1,22 @@
+// KSV3_dimension_system: whether a dimension holds at resolutions the host chooses.
+
+#include "solid/api/dimension_system.h"
+
+#include "solid/api/api_call.h"
+#include "solid/api/handle_cast.h"
+#include "solid/graph/d_node.h"
+#include "solid/journal/journal_enum_writers.h"
+#include "solid/journal/journalling.h"
+
+KSV3_satisfied_status KSV3_dimension_system::satisfied(d_node* node, double linear_resolution, double size)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::satisfied", "KSV3_satisfied_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << linear_resolution << size << jendl;
+    KSV3_d_node* dimension = KSV3_dimension_of(node);
+    // Nothing is checked for a missing node.
+    const KSV3_satisfied_status result =
+        dimension != nullptr ? dimension->external_satisfied(linear_resolution, size) : KSV3_SS_NOT_CHECKED;
+    j << static_cast<const void*>(node) << linear_resolution << size << returning << result << jendl;
+    return result;
+}
