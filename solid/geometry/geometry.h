@@ -717,6 +717,133 @@ public:
         clear_coplanar_data();
     }
 
+    // The type code under its other name; set_type leaves the type bit, and
+    // so every kind question, as it was.
+    std::int32_t identify() const noexcept
+    {
+        return m_type;
+    }
+    void set_type(std::int32_t type) noexcept
+    {
+        m_type = type;
+    }
+    // The value, for reading in a debugger.
+    KSV3_vec_3d debug_value() const;
+
+    // Forwarders to the geometry data: the arguments pass unchanged and the
+    // answer comes back unchanged. The geometry must have its data.
+    bool a_copy() const;
+    bool an_internal() const;
+    void apply_changed_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status);
+    void apply_transform_internal();
+    void cache_data(const KSV3_cached_spline_data& data);
+    void disable_cache();
+    bool has_changed(bool flag) const;
+    void reset_internal_cache();
+    void unlock_immutable_cache();
+    bool update_cache(bool report_change);
+    bool update_rigid_cache(bool report_change);
+    void update_spline_surface_cache();
+    void set_initial_value_invalid();
+    bool initial_frustum_value() const;
+    bool set_full_dof();
+    KSV3_g_rigidity rigid_status() const;
+    bool gref() const;
+    void set_gref(bool on);
+    KSV3_geometry* original_geometry() const;
+    KSV3_application_geometry* external() const;
+    void set_external_pointer(KSV3_application_geometry* host);
+    void set_generator(KSV3_geometry* generator);
+    // The plane of the given geometry (its value and direction).
+    void update_plane(const KSV3_geometry* plane);
+    void set_direction(const KSV3_dir_3d& direction);
+    void set_ray(const KSV3_ray_3d& ray);
+    void set_spin_centre(const KSV3_vec_3d& centre);
+
+    const KSV3_transform_3d* frustum_instance_transform() const;
+    bool instance_transform(KSV3_transform_3d* transform) const;
+    void set_instance_transform(const KSV3_transform_3d& transform);
+    void reset_instance_transform();
+    // The data's own relative transform, without this geometry's transform.
+    KSV3_transform_3d initial_relative_transform() const;
+    void transform_curve();
+    void transform_curve(const KSV3_matrix_3x4& matrix);
+    void transform_surface(const KSV3_matrix_3x4& matrix);
+
+    double initial_pattern_value() const;
+    void initialise_pattern_value(double value);
+    int pattern_period() const;
+    bool pattern_periodic() const;
+    void set_pattern_period(int period);
+
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) const;
+    KSV3_parametric_type sweep_limits(double* lower, double* upper) const;
+    KSV3_parametric_type spin_limits(double* lower, double* upper) const;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) const;
+    bool periodic() const;
+    bool u_periodic() const;
+    bool v_periodic() const;
+    double u_parameter_map_into_range(double u) const;
+    double v_parameter_map_into_range(double v) const;
+    void set_para_type(KSV3_parametric_type type);
+    KSV3_discontinuity_data* discons() const;
+    KSV3_discontinuity_data* my_u_discons() const;
+    KSV3_discontinuity_data* my_v_discons() const;
+    void get_parametric_discontinuities();
+    void spline_discontinuities(int continuity, int* count, std::vector<double>* parameters);
+    void spline_surface_discontinuities(int u_continuity, int v_continuity, int* u_count, int* v_count,
+                                        std::vector<double>* u_parameters, std::vector<double>* v_parameters);
+    double parameter_scaling_factor() const;
+    bool parameters_scaled() const;
+    bool external_parametric_curve_evaluator(double t, int order, double* values, KSV3_discontinuity_side side);
+
+    double basis_function_evaluator(int index, double t);
+    int knot_multiplicity(double knot) const;
+    std::vector<double> knot_vector() const;
+    bool knots_differ(KSV3_at_status a, KSV3_at_status b) const;
+    KSV3_bs3_curve* my_curve() const;
+    double my_knot(int index) const;
+    int my_order() const;
+    KSV3_bs3_surface* my_surface() const;
+    double my_u_knot(int index) const;
+    int my_u_order() const;
+    double my_v_knot(int index) const;
+    int my_v_order() const;
+    double my_weight(int index) const;
+    double my_weight(int u_index, int v_index) const;
+    int n_knots() const;
+    int n_points() const;
+    int n_ucp() const;
+    int n_vcp() const;
+    bool rational() const;
+    bool surface_rational() const;
+    const KSV3_spline_curve* spline_curve() const;
+    void restore_control_points(const KSV3_record_transform& record);
+    void save_control_points(const KSV3_record_transform& record);
+    void undo_control_point(int index, bool flag);
+    void undo_control_point_last_step(int index, bool flag);
+    void undo_control_point_to_normal(int index);
+    void undo_knot_vector(bool flag);
+    void undo_knot_vector_last_step();
+    void undo_knot_vector_to_normal();
+    void update_control_point(int index, const KSV3_vec_3d& point);
+    void update_knot_vector(const std::vector<double>& knots);
+    void update_spline_geometry(bool periodic, bool rational, bool flag, int order, int count,
+                                const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights,
+                                const std::vector<double>& knots);
+    void update_spline_surface_geometry(bool u_periodic, bool v_periodic, bool rational, int u_order, int v_order,
+                                        int u_count, int v_count, const std::vector<KSV3_vec_3d>& points,
+                                        const std::vector<double>& weights, const std::vector<double>& u_knots,
+                                        const std::vector<double>& v_knots);
+    void update_weight(int index, double weight);
+
+protected:
+    void set_type_bp(KSV3_geometry_type_bp bp) noexcept
+    {
+        m_type_bp = bp;
+    }
+
 private:
     void clear_coplanar_data() noexcept;
     // The record of a types-table kind, null for codes without records.
