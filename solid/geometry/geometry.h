@@ -33,6 +33,7 @@ class KSV3_perpendicular_table;
 class KSV3_residual;
 class KSV3_vec_3d;
 enum dimension_type : std::int32_t;
+enum KSV3_g_comp : std::uint32_t;
 class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
@@ -581,6 +582,35 @@ public:
     // The end parameter of this curve at which a point lies, for a
     // coincidence; false for other types.
     bool find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const;
+    // Seeds the help point of the parametric one of the two geometries (the
+    // roles are swapped when other is the parametric one) against a point,
+    // line, plane, cylinder or sphere; false for two parametric geometries
+    // and for pairs it cannot seed.
+    bool find_parametric_help_point(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                                    KSV3_help_point* help, KSV3_help_point* other_help) const;
+    // A curve end on the point.
+    bool find_pcurve_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // Turning points against the line or plane from eight curve samples.
+    bool find_pcurve_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_pcurve_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // The same over eight sweep samples; a line is searched like a point.
+    bool find_sweep_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_sweep_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const
+    {
+        return find_sweep_point_help_point(other, help);
+    }
+    bool find_sweep_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // The same over an 8 by 8 grid of surface samples.
+    bool find_psurf_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_psurf_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const
+    {
+        return find_psurf_point_help_point(other, help);
+    }
+    bool find_psurf_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // Two spline curves coincide for the component: 129 their planes, 2048
+    // and 2177 their control points when the splines can be equivalent;
+    // otherwise false with the linear residual misaligned.
+    bool coincident_spline(const KSV3_geometry& other, KSV3_g_comp component, KSV3_residual* residual) const;
 
 protected:
     // Moves the position and turns the vectors by the current transform;
@@ -591,6 +621,10 @@ protected:
     bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
 
 private:
+    // Turning points from the samples of the curve (or sweep) range, and
+    // from the sample grid of the surface.
+    bool seed_curve(const KSV3_geometry& other, KSV3_alias_type other_alias, KSV3_help_point* help, bool sweep) const;
+    bool seed_surface(const KSV3_geometry& other, KSV3_alias_type other_alias, KSV3_help_point* help) const;
     // Whole periods once, then the remainder, crossing the seam when it must.
     bool periodic_curve_length(double t1, double t2, double* length) const;
     // The first derivative of curvature; the second, when asked, is 0. False
