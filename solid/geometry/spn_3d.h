@@ -41,6 +41,20 @@ public:
     void set_special_point(const KSV3_vec_3d& p) { m_frame.set_centre(p); }
     // The angle of p about the axis from x towards y, in [0, 2 pi); 0 on the axis.
     double v_param_of_point(KSV3_g3_globals* g, const KSV3_vec_3d& p) const;
+    // The axes coincide and other's special point lies on the circle this
+    // special point sweeps about the axis; the profiles are not compared.
+    bool coincident(KSV3_g3_globals* g, const KSV3_spn_3d& other, KSV3_current_accuracy accuracy,
+                    KSV3_residual* residual) const;
+    using KSV3_sur_3d::coincident;
+    // The profile parameter u, searched from start, at which the profile lies
+    // radius from the axis; a profile point on the axis never answers.
+    bool find_param_at_radius(KSV3_g3_globals* g, double start, double radius, double* u) const;
+    // Where a plane across the axis cuts the surface, searched along the
+    // profile from the help point's u: the help point takes the u found (v
+    // kept) and circle the cut. False, changing nothing, for a plane not
+    // across the axis or when the search fails. The accuracy is not read.
+    bool intersect_parallel_pla(KSV3_g3_globals* g, const KSV3_pla_3d& plane, KSV3_help_point* help,
+                                KSV3_cir_3d* circle, KSV3_current_accuracy accuracy) const;
 
 private:
     KSV3_ppl_3d m_frame;

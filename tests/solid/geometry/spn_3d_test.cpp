@@ -2,10 +2,14 @@
 
 #include "geometry_test_globals.h"
 #include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
+#include "solid/graph/help_point.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,135 @@ TEST(spn_3d, SolverGeometryGivesTheSpinFrameDerivatives)
         expect_near(n_u, KSV3_vec_3d(0, 0, 0));
         expect_near(n_v, KSV3_vec_3d(0, -1, 0));
     }
+}
+
+// The profile (1 + u, 0, u), u in [0, 3], turned about the z axis: a cone
+// whose distance from the axis is 1 + u at height u.
+class cone_spin : public KSV3_base_geom_data {
+public:
+    explicit cone_spin(KSV3_geometry* g) : KSV3_base_geom_data(g, nullptr) {}
+    void spin_evaluator(double u, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d*,
+                        KSV3_discontinuity_side, bool) override
+    {
+        if (p != nullptr)
+            *p = KSV3_vec_3d(1 + u, 0, u);
+        if (first != nullptr)
+            *first = KSV3_vec_3d(1, 0, 1);
+        if (second != nullptr)
+            *second = KSV3_vec_3d(0, 0, 0);
+    }
+    void uv_evaluator(double u, double v, KSV3_vec_3d* p, KSV3_vec_3d*, KSV3_vec_3d*, KSV3_vec_3d*, KSV3_vec_3d*,
+                      KSV3_vec_3d*, KSV3_discontinuity_side, KSV3_discontinuity_side, bool, bool) override
+    {
+        if (p != nullptr)
+            *p = KSV3_vec_3d((1 + u) * std::cos(v), (1 + u) * std::sin(v), u);
+    }
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override
+    {
+        *u_type = KSV3_PARAMETRIC_BOUNDED;
+        *u_lower = 0.0;
+        *u_upper = 3.0;
+        *v_type = KSV3_PARAMETRIC_PERIODIC;
+        *v_lower = 0.0;
+        *v_upper = 2 * std::numbers::pi;
+    }
+    KSV3_vec_3d spin_special_point(bool) override { return special; }
+    KSV3_vec_3d spin_centre() const override { return {0, 0, 0}; }
+    KSV3_dir_3d spin_direction() const override { return z_dir(); }
+    KSV3_dir_3d x_axis() const override { return x_dir(); }
+    KSV3_dir_3d y_axis() const override { return y_dir(); }
+
+    KSV3_vec_3d special{3, 0, 1};
+};
+
+struct cone {
+    explicit cone(KSV3_g3_globals* g) : geometry(g, nullptr, KSV3_GT_SPIN_SURFACE, nullptr)
+    {
+        auto owned = std::make_unique<cone_spin>(&geometry);
+        data = owned.get();
+        geometry.set_cache(std::move(owned));
+    }
+    KSV3_geometry geometry;
+    cone_spin* data = nullptr;
+};
+
+// A surface help point whose position is the surface's point at its (u, v).
+class surface_help : public KSV3_help_point {
+public:
+    explicit surface_help(const KSV3_spn_3d& surface) : KSV3_help_point(nullptr), m_surface(surface) {}
+    void uv_parameters(double* pu, double* pv) const override
+    {
+        *pu = u;
+        *pv = v;
+    }
+    void set_uv_values(double pu, double pv) override
+    {
+        u = pu;
+        v = pv;
+    }
+    KSV3_vec_3d vector() const override
+    {
+        KSV3_vec_3d p;
+        m_surface.uv_evaluator(nullptr, u, v, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER,
+                               KSV3_DS_UPPER);
+        return p;
+    }
+    double u = 0.0;
+    double v = 0.0;
+
+private:
+    const KSV3_spn_3d& m_surface;
+};
+
+TEST(spn_3d, ProfileParameterAtARadius)
+{
+    test_support::geometry_globals g;
+    cone c(&g);
+    const KSV3_spn_3d value(&c.geometry);
+    double u = -1.0;
+    ASSERT_TRUE(value.find_param_at_radius(&g, 0.2, 2.5, &u));
+    EXPECT_NEAR(u, 1.5, 1e-9);
+    // Radius 0.5 would need u = -0.5, outside the profile.
+    EXPECT_FALSE(value.find_param_at_radius(&g, 0.2, 0.5, &u));
+}
+
+// The plane z = 2 cuts the circle of radius 3 about (0, 0, 2) at u = 2.
+TEST(spn_3d, PlaneAcrossTheAxisCutsACircle)
+{
+    test_support::geometry_globals g;
+    cone c(&g);
+    const KSV3_spn_3d value(&c.geometry);
+    surface_help help(value);
+    help.u = 0.5;
+    help.v = 1.0;
+    KSV3_cir_3d circle;
+    ASSERT_TRUE(value.intersect_parallel_pla(&g, KSV3_pla_3d(KSV3_vec_3d(5, 5, 2), z_dir()), &help, &circle,
+                                             KSV3_current_accuracy()));
+    EXPECT_NEAR(help.u, 2.0, 1e-9);
+    EXPECT_EQ(help.v, 1.0);
+    expect_near(*circle.vec(), KSV3_vec_3d(0, 0, 2));
+    EXPECT_NEAR(circle.radius(), 3.0, 1e-9);
+    // A plane along the axis is refused and nothing changes.
+    KSV3_cir_3d untouched;
+    EXPECT_FALSE(value.intersect_parallel_pla(&g, KSV3_pla_3d(KSV3_vec_3d(0, 0, 0), x_dir()), &help, &untouched,
+                                              KSV3_current_accuracy()));
+    EXPECT_NEAR(help.u, 2.0, 1e-9);
+}
+
+// Coaxial spins coincide when the special points lie at one distance from
+// the axis and one height, whatever their profiles.
+TEST(spn_3d, CoincidenceBySpecialPoints)
+{
+    test_support::geometry_globals g;
+    cone a(&g);
+    cone b(&g);
+    b.data->special = KSV3_vec_3d(0, -3, 1);
+    EXPECT_TRUE(KSV3_spn_3d(&a.geometry).coincident(&g, KSV3_spn_3d(&b.geometry), KSV3_current_accuracy(), nullptr));
+    b.data->special = KSV3_vec_3d(0, -3, 1.5);
+    EXPECT_FALSE(KSV3_spn_3d(&a.geometry).coincident(&g, KSV3_spn_3d(&b.geometry), KSV3_current_accuracy(), nullptr));
+    b.data->special = KSV3_vec_3d(0, -2, 1);
+    EXPECT_FALSE(KSV3_spn_3d(&a.geometry).coincident(&g, KSV3_spn_3d(&b.geometry), KSV3_current_accuracy(), nullptr));
 }
 
 } // namespace
