@@ -27,6 +27,7 @@ class KSV3_geo_3d;
 class KSV3_help_point;
 class KSV3_nr_info;
 class KSV3_pla_3d;
+class KSV3_ray_3d;
 class KSV3_parameters;
 class KSV3_current_accuracy;
 class KSV3_perpendicular_table;
@@ -561,6 +562,14 @@ public:
     // The spin's special point, in the current position when flag is set.
     KSV3_vec_3d spin_special_point(bool flag) const;
     void set_spin_special_point(const KSV3_vec_3d& point);
+    // The geometry seen as a profile turned about its axis: tori and cones by
+    // their values, spins by their data in the current position; the
+    // profile point and its first and second derivatives at t (outputs may
+    // be null). Other kinds write nothing.
+    void spin_surface_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                KSV3_discontinuity_side side) const;
+    // The axis about which the profile turns.
+    KSV3_ray_3d spin_surface_axis() const;
     // The special point of the sweep value built from this geometry.
     KSV3_vec_3d sweep_special_point(bool away) const;
 

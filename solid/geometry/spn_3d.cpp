@@ -1,10 +1,12 @@
 #include "solid/geometry/spn_3d.h"
 
+#include "solid/geometry/con_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/ray_3d.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cmath>
@@ -61,4 +63,29 @@ double KSV3_spn_3d::v_param_of_point(KSV3_g3_globals* g, const KSV3_vec_3d& p) c
     const KSV3_vec_3d w = p - axis->projected_vec(g, p);
     const double a = std::atan2(dot(w, m_frame.y_axis().vec_3d()), dot(w, m_frame.x_axis().vec_3d()));
     return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
+}
+
+void KSV3_geometry::spin_surface_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                           KSV3_discontinuity_side side) const
+{
+    KSV3_geometry* self = const_cast<KSV3_geometry*>(this);
+    switch (m_type) {
+    case KSV3_GT_TORUS:
+        KSV3_tor_3d(self).spin_surface_evaluator(m_globals, t, p, first, second, side);
+        break;
+    case KSV3_GT_CONE:
+        KSV3_con_3d(self).spin_surface_evaluator(m_globals, t, p, first, second, side);
+        break;
+    case KSV3_GT_SPIN_SURFACE:
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        spin_evaluator(t, p, first, second, nullptr, side, true);
+        break;
+    default:
+        break;
+    }
+}
+
+KSV3_ray_3d KSV3_geometry::spin_surface_axis() const
+{
+    return KSV3_ray_3d(this);
 }

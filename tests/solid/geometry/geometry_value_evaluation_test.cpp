@@ -3,11 +3,13 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/parameters.h"
+#include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sur_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -173,6 +175,45 @@ TEST_F(evaluation_fixture, SurfaceValueReadsItsGeometry)
     EXPECT_EQ(vt, KSV3_PARAMETRIC_BOUNDED);
     EXPECT_EQ(ul, -1.0);
     EXPECT_EQ(vu, 1.0);
+}
+
+// As surfaces of revolution a torus (about (0, 0, 1), axis z, R = 3, r = 1)
+// turns its tube circle: at t = 0 the point is R + r from the axis at the
+// centre's height, and every point keeps (rho - 3)² + (z - 1)² = 1 with speed r;
+// a cone (base radius 2 at the origin, half angle 30°) turns a generator whose
+// distance from the axis is 2 - t sin 30°.
+TEST_F(evaluation_fixture, TorusAndConeAsSpinSurfaces)
+{
+    auto torus = on(host.add_torus({0, 0, 1}, {0, 0, 1}, 3.0, 1.0), KSV3_GT_TORUS);
+    for (double t : {0.0, 0.8, 2.5}) {
+        KSV3_vec_3d p, d1, d2;
+        torus->spin_surface_evaluator(t, &p, &d1, &d2, KSV3_DS_NO_DISCONTINUITY);
+        const double rho = std::hypot(p.x, p.y);
+        EXPECT_NEAR((rho - 3) * (rho - 3) + (p.z - 1) * (p.z - 1), 1.0, tol) << t;
+        EXPECT_NEAR(length(d1), 1.0, tol);
+        EXPECT_NEAR(dot(d1, d2), 0.0, tol);
+        if (t == 0.0) {
+            EXPECT_NEAR(rho, 4.0, tol);
+            EXPECT_NEAR(p.z, 1.0, tol);
+        }
+    }
+    auto cone = on(host.add_cone({0, 0, 0}, {0, 0, 1}, 2.0, std::numbers::pi / 6), KSV3_GT_CONE);
+    for (double t : {0.0, 1.0, 3.0}) {
+        KSV3_vec_3d p, d1, d2;
+        cone->spin_surface_evaluator(t, &p, &d1, &d2, KSV3_DS_NO_DISCONTINUITY);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 2.0 - 0.5 * t, tol) << t;
+        EXPECT_NEAR(length(d1), 1.0, tol);
+        expect_near(d2, KSV3_vec_3d(0, 0, 0));
+    }
+    // Other kinds write nothing.
+    auto line = on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    KSV3_vec_3d untouched(7, 7, 7);
+    line->spin_surface_evaluator(0.5, &untouched, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+    expect_near(untouched, KSV3_vec_3d(7, 7, 7));
+    // The spin axis of the torus is its own axis line.
+    const KSV3_ray_3d axis = torus->spin_surface_axis();
+    EXPECT_NEAR(axis.distance_to_vec(&globals, KSV3_vec_3d(0, 0, 42)), 0.0, tol);
+    EXPECT_NEAR(std::fabs(axis.dir()->z()), 1.0, tol);
 }
 
 } // namespace
