@@ -5,6 +5,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/pla_3d.h"
@@ -246,6 +247,21 @@ TEST(spn_3d, CoincidenceBySpecialPoints)
     EXPECT_FALSE(KSV3_spn_3d(&a.geometry).coincident(&g, KSV3_spn_3d(&b.geometry), KSV3_current_accuracy(), nullptr));
     b.data->special = KSV3_vec_3d(0, -2, 1);
     EXPECT_FALSE(KSV3_spn_3d(&a.geometry).coincident(&g, KSV3_spn_3d(&b.geometry), KSV3_current_accuracy(), nullptr));
+}
+
+// The value factory copies spin values with their kind, frame and geometry.
+TEST(spn_3d, FactoryCopiesSpinValues)
+{
+    test_support::geometry_globals g;
+    spin s(&g, KSV3_GT_SPIN_SPLINE_SURFACE);
+    const KSV3_sps_3d value(&s.geometry, y_dir(), -x_dir());
+    const std::unique_ptr<KSV3_geo_3d> copy(KSV3_new_geo_3d(value));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->sps(), nullptr);
+    EXPECT_EQ(copy->geometry(), &s.geometry);
+    KSV3_vec_3d p;
+    copy->uv_evaluator(&g, 0.5, 0.0, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER, KSV3_DS_UPPER);
+    expect_near(p, KSV3_vec_3d(0, 2, 0.5));
 }
 
 } // namespace
