@@ -7,6 +7,7 @@
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_value_views.h"
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
@@ -262,6 +263,23 @@ TEST(spn_3d, FactoryCopiesSpinValues)
     KSV3_vec_3d p;
     copy->uv_evaluator(&g, 0.5, 0.0, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_UPPER, KSV3_DS_UPPER);
     expect_near(p, KSV3_vec_3d(0, 2, 0.5));
+}
+
+// Values made from a solver geometry are of the class of its type and read
+// that geometry.
+TEST(spn_3d, FactoryMakesFreeformValuesFromTheGeometry)
+{
+    test_support::geometry_globals g;
+    for (std::int32_t type :
+         {KSV3_GT_SPLINE_CURVE, KSV3_GT_SWEEP_SURFACE, KSV3_GT_SPIN_SURFACE, KSV3_GT_PARAMETRIC_SURFACE,
+          KSV3_GT_SPLINE_SURFACE, KSV3_GT_SWEEP_SPLINE_SURFACE, KSV3_GT_SPIN_SPLINE_SURFACE}) {
+        SCOPED_TRACE(type);
+        spin s(&g, type);
+        const std::unique_ptr<KSV3_geo_3d> value = KSV3_new_geo_3d(s.geometry, KSV3_ALIAS_WHOLE);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->type(), type);
+        EXPECT_EQ(value->geometry(), &s.geometry);
+    }
 }
 
 } // namespace
