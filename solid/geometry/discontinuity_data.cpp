@@ -28,7 +28,6 @@ KSV3_discontinuity_data::KSV3_discontinuity_data(KSV3_geometry* geometry, KSV3_p
     const bool low_end = type == KSV3_PARAMETRIC_PERIODIC && first_at_low();
     const bool high_end = type == KSV3_PARAMETRIC_PERIODIC && last_at_high();
     m_seam_in_bounds = low_end || high_end;
-    m_low_prepended = high_end && !low_end;
     if (low_end == high_end) {
         m_number_of_bounds = count;
         m_bounds = copy_of(parameters, count);
@@ -48,8 +47,7 @@ KSV3_discontinuity_data::KSV3_discontinuity_data(KSV3_geometry* geometry, KSV3_p
 
 KSV3_discontinuity_data::KSV3_discontinuity_data(const KSV3_discontinuity_data& other)
     : m_geometry(other.m_geometry), m_count(other.m_count), m_seam_in_bounds(other.m_seam_in_bounds),
-      m_low_prepended(other.m_low_prepended), m_type(other.m_type), m_high(other.m_high), m_low(other.m_low),
-      m_accuracy(other.m_accuracy)
+      m_type(other.m_type), m_high(other.m_high), m_low(other.m_low), m_accuracy(other.m_accuracy)
 {
     copy_arrays(other);
 }
@@ -60,7 +58,6 @@ KSV3_discontinuity_data& KSV3_discontinuity_data::operator=(const KSV3_discontin
         m_geometry = other.m_geometry;
         m_count = other.m_count;
         m_seam_in_bounds = other.m_seam_in_bounds;
-        m_low_prepended = other.m_low_prepended;
         m_type = other.m_type;
         m_high = other.m_high;
         m_low = other.m_low;
@@ -149,16 +146,18 @@ int KSV3_discontinuity_data::find_interval(double value, double tolerance, int d
     return 0;
 }
 
-int KSV3_discontinuity_data::parameter_of_bound(int bound) const noexcept
+double KSV3_discontinuity_data::distance_ahead(double from, double to) const noexcept
 {
-    // With the low end prepended, bound j is parameter j - 1 (bound 0, the
-    // low end, stands for the last parameter at the high end).
-    int i = m_low_prepended ? bound - 1 : bound;
-    if (i < 0)
-        i += m_count;
-    if (i > m_count - 1)
-        i -= m_count;
-    return i;
+    // The distance travelled from one parameter to the other in the step's
+    // direction: round the seam on a periodic range, so that a range with a
+    // single discontinuity (one interval joined across the seam) still sees
+    // it; never round it on a bounded range, which ends at low and high.
+    const double d = to - from;
+    if (m_type != KSV3_PARAMETRIC_PERIODIC)
+        return d;
+    const double period = m_high - m_low;
+    const double r = std::fmod(d, period);
+    return r < 0.0 ? r + period : r;
 }
 
 KSV3_discontinuity_side KSV3_discontinuity_data::find_discontinuity(double t, double step, int* index,
@@ -166,25 +165,30 @@ KSV3_discontinuity_side KSV3_discontinuity_data::find_discontinuity(double t, do
 {
     if (m_count == 0)
         return KSV3_DS_NO_DISCONTINUITY;
-    const double t0 = KSV3_map_into_range(t, m_low, m_high);
-    const double t1 = KSV3_map_into_range(t + step, m_low, m_high);
+    *index = -1;
+    const bool periodic = m_type == KSV3_PARAMETRIC_PERIODIC;
+    // A bounded range is left at its ends, not wrapped round.
+    const double t0 = periodic ? KSV3_map_into_range(t, m_low, m_high) : std::clamp(t, m_low, m_high);
+    const double t1 = periodic ? t0 + step : std::clamp(t + step, m_low, m_high);
     // From above a discontinuity at t is already passed going up; from
     // below it still lies ahead.
     double tolerance = m_accuracy;
     if (side == KSV3_DS_UPPER || (side == KSV3_DS_NO_DISCONTINUITY && step >= 0.0))
         tolerance = -m_accuracy;
-    const int direction = step < 0.0 ? -1 : 1;
-    const int i0 = find_interval(t0, tolerance, direction);
-    const int i1 = find_interval(t1, tolerance, direction);
-    *index = -1;
-    if (i0 == i1)
-        return KSV3_DS_NO_DISCONTINUITY;
-    // The bound ahead: below the first bound found going down, above the
-    // last bound passed going up.
-    if (step < 0.0) {
-        *index = parameter_of_bound(i0 - 1);
-        return KSV3_DS_LOWER;
+    const bool up = step >= 0.0;
+    const double reach = up ? t1 - t0 : t0 - t1;
+    // The discontinuity crossed first: the nearest whose shifted bound lies
+    // ahead of t0 (or on it) and strictly within the step's reach.
+    double nearest = reach;
+    for (int i = 0; i < m_count; ++i) {
+        const double bound = m_parameters[i] + tolerance;
+        const double d = up ? distance_ahead(t0, bound) : distance_ahead(bound, t0);
+        if (d >= 0.0 && d < nearest) {
+            nearest = d;
+            *index = i;
+        }
     }
-    *index = parameter_of_bound(i0 + 1);
-    return KSV3_DS_UPPER;
+    if (*index < 0)
+        return KSV3_DS_NO_DISCONTINUITY;
+    return up ? KSV3_DS_UPPER : KSV3_DS_LOWER;
 }

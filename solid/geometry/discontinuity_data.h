@@ -55,6 +55,7 @@ public:
     // (index the discontinuity ahead), KSV3_DS_LOWER going down, else
     // KSV3_DS_NO_DISCONTINUITY with index -1 (left alone without parameters).
     // The side decides whether a discontinuity at t itself counts as passed.
+    // A periodic step may pass the seam; a bounded one stops at the ends.
     KSV3_discontinuity_side find_discontinuity(double t, double step, int* index, KSV3_discontinuity_side side) const;
 
 private:
@@ -62,14 +63,14 @@ private:
     bool first_at_low() const noexcept;
     bool last_at_high() const noexcept;
     int first_match(double t) const noexcept;
-    // The parameter index of a bound index, wrapped into 0..count-1.
-    int parameter_of_bound(int bound) const noexcept;
+    // How far a step from one parameter goes to reach the other, in the
+    // positive sense: round the seam on a periodic range, signed otherwise.
+    double distance_ahead(double from, double to) const noexcept;
     void copy_arrays(const KSV3_discontinuity_data& other);
 
     KSV3_geometry* m_geometry;              // not owned
     int m_count;                            // discontinuity parameters
     bool m_seam_in_bounds = false;          // periodic, with the bounds running from seam to seam
-    bool m_low_prepended = false;           // the bounds are the low end followed by the parameters
     std::unique_ptr<double[]> m_parameters; // ascending; null when the count is 0
     int m_number_of_bounds = 0;
     std::unique_ptr<double[]> m_bounds; // interval ends for the searches

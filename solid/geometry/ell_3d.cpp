@@ -23,9 +23,9 @@ constexpr double relative_integral_tolerance = 2.220446049250313e-15;
 } // namespace
 
 KSV3_ell_3d::KSV3_ell_3d(KSV3_geometry* geometry)
-    : KSV3_par_3d(geometry), m_frame(geometry->globals(), geometry->cache()->ellipse_centre(),
-                                     geometry->cache()->ellipse_axis(), geometry->cache()->major_axis_dir()),
-      m_a(geometry->cache()->ellipse_major_radius()), m_b(geometry->cache()->ellipse_minor_radius())
+    : KSV3_par_3d(geometry), m_frame(geometry->globals(), geometry->value(), geometry->direction(),
+                                     geometry->major_axis_dir()),
+      m_a(geometry->major_radius()), m_b(geometry->minor_radius())
 {
 }
 

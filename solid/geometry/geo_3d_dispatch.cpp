@@ -9,6 +9,8 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/geometry/spl_3d.h"
+#include "solid/geometry/spn_3d.h"
+#include "solid/geometry/sur_3d.h"
 #include "solid/geometry/swp_3d.h"
 #include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -148,6 +150,14 @@ KSV3_geo_3d* KSV3_new_geo_3d(const KSV3_geo_3d& value, KSV3_geometry_type type)
         return copy_of(value.swp());
     case KSV3_GT_SWEEP_SPLINE_SURFACE:
         return copy_of(value.sws());
+    case KSV3_GT_SPIN_SURFACE:
+        return copy_of(value.spn());
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return copy_of(value.sps());
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return copy_of(value.sur());
+    case KSV3_GT_SPLINE_SURFACE:
+        return copy_of(value.ssf());
     default:
         return nullptr;
     }

@@ -1,10 +1,15 @@
 #include "solid/geometry/geometry.h"
 
+#include "solid/freedom/temp_apply_transforms.h"
 #include "solid/geometry/analytic_geom.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
 #include "solid/geometry/copy_geom_data.h"
 #include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/ell_3d.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/internal_geom_data.h"
 #include "solid/geometry/internal_geometry.h"
@@ -13,11 +18,14 @@
 #include "solid/geometry/spin_surface_geom.h"
 #include "solid/geometry/spline_curve_geom.h"
 #include "solid/geometry/sweep_surface_geom.h"
+#include "solid/geometry/set_in_instance_position.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 KSV3_geometry::KSV3_geometry(KSV3_g3_globals* globals, KSV3_application_geometry* host, KSV3_internal_handle internal,
@@ -301,6 +309,21 @@ void KSV3_geometry::parametric_curve_evaluator(double t, KSV3_vec_3d* p, KSV3_ve
                                                KSV3_vec_3d* third, KSV3_discontinuity_side side, bool flag,
                                                bool apply) const
 {
+    // Circles, tori and ellipses evaluate their values in closed form; the
+    // values read the geometry in place only while transforms apply.
+    if (m_type == KSV3_GT_CIRCLE || m_type == KSV3_GT_TORUS || m_type == KSV3_GT_ELLIPSE) {
+        std::optional<KSV3_temp_apply_transforms> untransformed;
+        if (!apply)
+            untransformed.emplace(m_globals, KSV3_AT_STATUS_0);
+        KSV3_geometry* self = const_cast<KSV3_geometry*>(this);
+        if (m_type == KSV3_GT_ELLIPSE)
+            KSV3_ell_3d(self).curve_evaluator(m_globals, t, p, first, second, third, KSV3_DS_NO_DISCONTINUITY);
+        else
+            KSV3_cir_3d(this).curve_evaluator(m_globals, t, p, first, second, third, KSV3_DS_NO_DISCONTINUITY);
+        return;
+    }
+    const bool instance_scope = KSV3_transform_optimisations_off(m_globals) && m_type == KSV3_GT_SPLINE_CURVE;
+    const KSV3_set_in_instance_position scope(m_globals, false, instance_scope, true);
     m_cache->parametric_curve_evaluator(t, p, first, second, third, side, flag);
     if (apply)
         transform_point_and_vectors(m_current_transformp->transform(), p, {first, second, third});
@@ -310,6 +333,19 @@ void KSV3_geometry::uv_evaluator(double u, double v, KSV3_vec_3d* p, KSV3_vec_3d
                                  KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
                                  KSV3_discontinuity_side v_side, bool flag, bool apply) const
 {
+    std::optional<KSV3_temp_apply_transforms> untransformed;
+    if (!apply)
+        untransformed.emplace(m_globals, KSV3_AT_STATUS_0);
+    // Tori and cones evaluate their values, which read the geometry in place.
+    KSV3_geometry* self = const_cast<KSV3_geometry*>(this);
+    if (m_type == KSV3_GT_TORUS) {
+        KSV3_tor_3d(self).uv_evaluator(m_globals, u, v, p, pu, pv, puu, puv, pvv, u_side, v_side);
+        return;
+    }
+    if (m_type == KSV3_GT_CONE) {
+        KSV3_con_3d(self).uv_evaluator(m_globals, u, v, p, pu, pv, puu, puv, pvv, u_side, v_side);
+        return;
+    }
     m_cache->uv_evaluator(u, v, p, pu, pv, puu, puv, pvv, u_side, v_side, flag, flag);
     if (apply)
         transform_point_and_vectors(m_current_transformp->transform(), p, {pu, pv, puu, puv, pvv});

@@ -27,12 +27,14 @@ class KSV3_geo_3d;
 class KSV3_help_point;
 class KSV3_nr_info;
 class KSV3_pla_3d;
+class KSV3_ray_3d;
 class KSV3_parameters;
 class KSV3_current_accuracy;
 class KSV3_perpendicular_table;
 class KSV3_residual;
 class KSV3_vec_3d;
 enum dimension_type : std::int32_t;
+enum KSV3_g_comp : std::uint32_t;
 class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
@@ -560,6 +562,14 @@ public:
     // The spin's special point, in the current position when flag is set.
     KSV3_vec_3d spin_special_point(bool flag) const;
     void set_spin_special_point(const KSV3_vec_3d& point);
+    // The geometry seen as a profile turned about its axis: tori and cones by
+    // their values, spins by their data in the current position; the
+    // profile point and its first and second derivatives at t (outputs may
+    // be null). Other kinds write nothing.
+    void spin_surface_evaluator(double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                KSV3_discontinuity_side side) const;
+    // The axis about which the profile turns.
+    KSV3_ray_3d spin_surface_axis() const;
     // The special point of the sweep value built from this geometry.
     KSV3_vec_3d sweep_special_point(bool away) const;
 
@@ -581,6 +591,35 @@ public:
     // The end parameter of this curve at which a point lies, for a
     // coincidence; false for other types.
     bool find_pcurve_parameter(dimension_type type, const KSV3_geometry& other, double* t) const;
+    // Seeds the help point of the parametric one of the two geometries (the
+    // roles are swapped when other is the parametric one) against a point,
+    // line, plane, cylinder or sphere; false for two parametric geometries
+    // and for pairs it cannot seed.
+    bool find_parametric_help_point(KSV3_alias_type alias, const KSV3_geometry& other, KSV3_alias_type other_alias,
+                                    KSV3_help_point* help, KSV3_help_point* other_help) const;
+    // A curve end on the point.
+    bool find_pcurve_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // Turning points against the line or plane from eight curve samples.
+    bool find_pcurve_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_pcurve_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // The same over eight sweep samples; a line is searched like a point.
+    bool find_sweep_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_sweep_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const
+    {
+        return find_sweep_point_help_point(other, help);
+    }
+    bool find_sweep_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // The same over an 8 by 8 grid of surface samples.
+    bool find_psurf_point_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    bool find_psurf_line_help_point(const KSV3_geometry& other, KSV3_help_point* help) const
+    {
+        return find_psurf_point_help_point(other, help);
+    }
+    bool find_psurf_plane_help_point(const KSV3_geometry& other, KSV3_help_point* help) const;
+    // Two spline curves coincide for the component: 129 their planes, 2048
+    // and 2177 their control points when the splines can be equivalent;
+    // otherwise false with the linear residual misaligned.
+    bool coincident_spline(const KSV3_geometry& other, KSV3_g_comp component, KSV3_residual* residual) const;
 
 protected:
     // Moves the position and turns the vectors by the current transform;
@@ -591,6 +630,10 @@ protected:
     bool curve_length_calc(double t1, double t2, double* length, KSV3_curve_length_info* info) const;
 
 private:
+    // Turning points from the samples of the curve (or sweep) range, and
+    // from the sample grid of the surface.
+    bool seed_curve(const KSV3_geometry& other, KSV3_alias_type other_alias, KSV3_help_point* help, bool sweep) const;
+    bool seed_surface(const KSV3_geometry& other, KSV3_alias_type other_alias, KSV3_help_point* help) const;
     // Whole periods once, then the remainder, crossing the seam when it must.
     bool periodic_curve_length(double t1, double t2, double* length) const;
     // The first derivative of curvature; the second, when asked, is 0. False
@@ -715,6 +758,133 @@ public:
     void reset_coplanar_data() noexcept
     {
         clear_coplanar_data();
+    }
+
+    // The type code under its other name; set_type leaves the type bit, and
+    // so every kind question, as it was.
+    std::int32_t identify() const noexcept
+    {
+        return m_type;
+    }
+    void set_type(std::int32_t type) noexcept
+    {
+        m_type = type;
+    }
+    // The value, for reading in a debugger.
+    KSV3_vec_3d debug_value() const;
+
+    // Forwarders to the geometry data: the arguments pass unchanged and the
+    // answer comes back unchanged. The geometry must have its data.
+    bool a_copy() const;
+    bool an_internal() const;
+    void apply_changed_status(KSV3_g_node_status old_status, KSV3_g_node_status new_status);
+    void apply_transform_internal();
+    void cache_data(const KSV3_cached_spline_data& data);
+    void disable_cache();
+    bool has_changed(bool flag) const;
+    void reset_internal_cache();
+    void unlock_immutable_cache();
+    bool update_cache(bool report_change);
+    bool update_rigid_cache(bool report_change);
+    void update_spline_surface_cache();
+    void set_initial_value_invalid();
+    bool initial_frustum_value() const;
+    bool set_full_dof();
+    KSV3_g_rigidity rigid_status() const;
+    bool gref() const;
+    void set_gref(bool on);
+    KSV3_geometry* original_geometry() const;
+    KSV3_application_geometry* external() const;
+    void set_external_pointer(KSV3_application_geometry* host);
+    void set_generator(KSV3_geometry* generator);
+    // The plane of the given geometry (its value and direction).
+    void update_plane(const KSV3_geometry* plane);
+    void set_direction(const KSV3_dir_3d& direction);
+    void set_ray(const KSV3_ray_3d& ray);
+    void set_spin_centre(const KSV3_vec_3d& centre);
+
+    const KSV3_transform_3d* frustum_instance_transform() const;
+    bool instance_transform(KSV3_transform_3d* transform) const;
+    void set_instance_transform(const KSV3_transform_3d& transform);
+    void reset_instance_transform();
+    // The data's own relative transform, without this geometry's transform.
+    KSV3_transform_3d initial_relative_transform() const;
+    void transform_curve();
+    void transform_curve(const KSV3_matrix_3x4& matrix);
+    void transform_surface(const KSV3_matrix_3x4& matrix);
+
+    double initial_pattern_value() const;
+    void initialise_pattern_value(double value);
+    int pattern_period() const;
+    bool pattern_periodic() const;
+    void set_pattern_period(int period);
+
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) const;
+    KSV3_parametric_type sweep_limits(double* lower, double* upper) const;
+    KSV3_parametric_type spin_limits(double* lower, double* upper) const;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) const;
+    bool periodic() const;
+    bool u_periodic() const;
+    bool v_periodic() const;
+    double u_parameter_map_into_range(double u) const;
+    double v_parameter_map_into_range(double v) const;
+    void set_para_type(KSV3_parametric_type type);
+    KSV3_discontinuity_data* discons() const;
+    KSV3_discontinuity_data* my_u_discons() const;
+    KSV3_discontinuity_data* my_v_discons() const;
+    void get_parametric_discontinuities();
+    void spline_discontinuities(int continuity, int* count, std::vector<double>* parameters);
+    void spline_surface_discontinuities(int u_continuity, int v_continuity, int* u_count, int* v_count,
+                                        std::vector<double>* u_parameters, std::vector<double>* v_parameters);
+    double parameter_scaling_factor() const;
+    bool parameters_scaled() const;
+    bool external_parametric_curve_evaluator(double t, int order, double* values, KSV3_discontinuity_side side);
+
+    double basis_function_evaluator(int index, double t);
+    int knot_multiplicity(double knot) const;
+    std::vector<double> knot_vector() const;
+    bool knots_differ(KSV3_at_status a, KSV3_at_status b) const;
+    KSV3_bs3_curve* my_curve() const;
+    double my_knot(int index) const;
+    int my_order() const;
+    KSV3_bs3_surface* my_surface() const;
+    double my_u_knot(int index) const;
+    int my_u_order() const;
+    double my_v_knot(int index) const;
+    int my_v_order() const;
+    double my_weight(int index) const;
+    double my_weight(int u_index, int v_index) const;
+    int n_knots() const;
+    int n_points() const;
+    int n_ucp() const;
+    int n_vcp() const;
+    bool rational() const;
+    bool surface_rational() const;
+    const KSV3_spline_curve* spline_curve() const;
+    void restore_control_points(const KSV3_record_transform& record);
+    void save_control_points(const KSV3_record_transform& record);
+    void undo_control_point(int index, bool flag);
+    void undo_control_point_last_step(int index, bool flag);
+    void undo_control_point_to_normal(int index);
+    void undo_knot_vector(bool flag);
+    void undo_knot_vector_last_step();
+    void undo_knot_vector_to_normal();
+    void update_control_point(int index, const KSV3_vec_3d& point);
+    void update_knot_vector(const std::vector<double>& knots);
+    void update_spline_geometry(bool periodic, bool rational, bool flag, int order, int count,
+                                const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights,
+                                const std::vector<double>& knots);
+    void update_spline_surface_geometry(bool u_periodic, bool v_periodic, bool rational, int u_order, int v_order,
+                                        int u_count, int v_count, const std::vector<KSV3_vec_3d>& points,
+                                        const std::vector<double>& weights, const std::vector<double>& u_knots,
+                                        const std::vector<double>& v_knots);
+    void update_weight(int index, double weight);
+
+protected:
+    void set_type_bp(KSV3_geometry_type_bp bp) noexcept
+    {
+        m_type_bp = bp;
     }
 
 private:

@@ -11,6 +11,8 @@
 #include "solid/geometry/parameters.h"
 #include "solid/geometry/parametric_derivatives.h"
 #include "solid/geometry/spl_3d.h"
+#include "solid/geometry/spn_3d.h"
+#include "solid/geometry/sur_3d.h"
 #include "solid/geometry/swp_3d.h"
 #include "solid/geometry/tor_3d.h"
 
@@ -94,9 +96,19 @@ bool KSV3_geometry::parasurf_derivatives(const KSV3_parameters& parameters, KSV3
     case KSV3_GT_CONE:
         return KSV3_con_3d(self).parasurf_derivatives(m_globals, parameters.v_parameter(), tu, tu_u, tu_v, tv, tv_u,
                                                       tv_v, n, n_u, n_v);
+    case KSV3_GT_SPIN_SURFACE:
+        return KSV3_spn_3d(self).parasurf_derivatives(m_globals, parameters, tu, tu_u, tu_v, tv, tv_u, tv_v, n, n_u,
+                                                      n_v);
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return KSV3_sps_3d(self).parasurf_derivatives(m_globals, parameters, tu, tu_u, tu_v, tv, tv_u, tv_v, n, n_u,
+                                                      n_v);
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return KSV3_sur_3d(self).parasurf_derivatives(m_globals, parameters, tu, tu_u, tu_v, tv, tv_u, tv_v, n, n_u,
+                                                      n_v);
+    case KSV3_GT_SPLINE_SURFACE:
+        return KSV3_ssf_3d(self).parasurf_derivatives(m_globals, parameters, tu, tu_u, tu_v, tv, tv_u, tv_v, n, n_u,
+                                                      n_v);
     default:
-        // Parametric, spin and spline surfaces answer once their values can
-        // be made here.
         return false;
     }
 }

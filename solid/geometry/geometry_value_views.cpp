@@ -3,6 +3,10 @@
 #include "solid/foundation/pos_3d.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/par_3d.h"
+#include "solid/geometry/spl_3d.h"
+#include "solid/geometry/spn_3d.h"
+#include "solid/geometry/sur_3d.h"
+#include "solid/geometry/swp_3d.h"
 
 #include <cmath>
 
@@ -74,6 +78,20 @@ std::unique_ptr<KSV3_geo_3d> KSV3_new_geo_3d(const KSV3_geometry& g, KSV3_alias_
         return std::make_unique<KSV3_con_3d>(cone_value(g));
     case KSV3_GT_PARAMETRIC_CURVE:
         return std::make_unique<KSV3_par_3d>(source);
+    case KSV3_GT_SPLINE_CURVE:
+        return std::make_unique<KSV3_spl_3d>(KSV3_par_3d(source));
+    case KSV3_GT_SWEEP_SURFACE:
+        return std::make_unique<KSV3_swp_3d>(source);
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return std::make_unique<KSV3_sws_3d>(source);
+    case KSV3_GT_SPIN_SURFACE:
+        return std::make_unique<KSV3_spn_3d>(source);
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return std::make_unique<KSV3_sps_3d>(source);
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return std::make_unique<KSV3_sur_3d>(source);
+    case KSV3_GT_SPLINE_SURFACE:
+        return std::make_unique<KSV3_ssf_3d>(source);
     case KSV3_GT_LINEAR_PATTERN:
         return std::make_unique<KSV3_lpt_3d>(g.pattern_direction(), g.pattern_value());
     case KSV3_GT_CIRCULAR_PATTERN:

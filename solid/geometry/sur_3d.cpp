@@ -2,6 +2,7 @@
 
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/newton_raphson.h"
 #include "solid/geometry/nr_data.h"
@@ -169,4 +170,19 @@ bool KSV3_sur_3d::parasurf_derivatives(KSV3_g3_globals* g, const KSV3_parameters
     if (n_v != nullptr)
         *n_v = KSV3_unit_vector_derivative(normal_dir, s, w_v);
     return true;
+}
+
+void KSV3_sur_3d::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                            KSV3_parametric_type* v_type, double* v_lower, double* v_upper) const
+{
+    if (m_geometry != nullptr)
+        m_geometry->uv_limits(u_type, u_lower, u_upper, v_type, v_lower, v_upper);
+}
+
+void KSV3_sur_3d::uv_evaluator(KSV3_g3_globals*, double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
+                               KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
+                               KSV3_discontinuity_side v_side) const
+{
+    if (m_geometry != nullptr)
+        m_geometry->uv_evaluator(u, v, p, pu, pv, puu, puv, pvv, u_side, v_side, true, true);
 }

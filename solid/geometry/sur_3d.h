@@ -66,10 +66,15 @@ public:
     using KSV3_geo_3d::parasurf_derivatives;
     // Replaces the solver geometry.
     virtual void set_geometry(KSV3_geometry* geometry) { m_geometry = geometry; }
-    // The parameter ranges and whether each wraps round; every kind answers
-    // its own (a parametric surface those of its solver geometry).
+    // The parameter ranges and whether each wraps round: those of the solver
+    // geometry; kinds with a closed form answer their own.
     virtual void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
-                           double* v_lower, double* v_upper) const = 0;
+                           double* v_lower, double* v_upper) const;
+    // The solver geometry's surface point and derivatives, in its current
+    // position; any output may be null. Nothing is written without a geometry.
+    void uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
+                      KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side) const override;
 
     // Where the line meets the surface, by a Newton search in (u, v) from
     // (us, vs). intersect_ray puts the start back on failure; relax_ray

@@ -119,6 +119,8 @@ TEST(DiscontinuityData, FindDiscontinuityWithinAStep)
     const KSV3_discontinuity_data one = make(KSV3_PARAMETRIC_BOUNDED, {0.5});
     const KSV3_discontinuity_data two = make(KSV3_PARAMETRIC_PERIODIC, {0.25, 0.75});
     const KSV3_discontinuity_data seam_high = make(KSV3_PARAMETRIC_PERIODIC, {0.5, 1});
+    const KSV3_discontinuity_data single = make(KSV3_PARAMETRIC_PERIODIC, {0.5});
+    const KSV3_discontinuity_data shifted = make(KSV3_PARAMETRIC_BOUNDED, {2.5}, 2.0, 3.0);
     struct step_case {
         const KSV3_discontinuity_data* data;
         double t;
@@ -148,6 +150,23 @@ TEST(DiscontinuityData, FindDiscontinuityWithinAStep)
         {&seam_high, 0.8, 0.3, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_UPPER, 1},
         {&seam_high, 0.2, -0.3, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_LOWER, 1},
         {&seam_high, 0.7, -0.1, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        // A periodic range with one discontinuity is one interval joined at
+        // the seam: a step over 0.5 still meets it, either way and round the
+        // seam (0.9 + 0.7 reaches 0.5 at 1.5), and a step short of it does not.
+        {&single, 0.4, 0.2, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_UPPER, 0},
+        {&single, 0.6, -0.2, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_LOWER, 0},
+        {&single, 0.9, 0.7, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_UPPER, 0},
+        {&single, 0.1, -0.7, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_LOWER, 0},
+        {&single, 0.9, 0.4, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        {&single, 0.4, 0.05, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        {&single, 1.4, 0.2, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_UPPER, 0},
+        // A bounded range ends at its ends: stepping past high (0.9 + 0.3)
+        // or below low (0.1 - 0.3) does not come round to 0.5.
+        {&one, 0.9, 0.3, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        {&one, 0.1, -0.3, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        {&one, 0.3, 0.9, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_UPPER, 0},
+        {&shifted, 2.9, 0.3, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, -1},
+        {&shifted, 2.9, -0.5, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_LOWER, 0},
     };
     for (const step_case& c : cases) {
         int index = -7;

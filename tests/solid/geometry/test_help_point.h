@@ -35,6 +35,7 @@ public:
     // Takes the other's position.
     void set_value(const KSV3_help_point& other) override { position = other.vector(); }
     bool has_uv_parameters() const override { return on_surface; }
+    KSV3_help_point* clone() const override { return new parameter_help(*this); }
     using position_help::set_value;
 
     double t = 0.0;
