@@ -113,7 +113,7 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "# \n"
                                  "CLASS KSV_IDIMENSION 2 \n"
                                  "TYPE 0 \n"
-                                 "VALUE 0 \n"
+                                 "VALUE 1.5 \n"
                                  "FIXED_VALUE 0 \n"
                                  "# \n"
                                  "CLASS DIMENSION 3 \n"

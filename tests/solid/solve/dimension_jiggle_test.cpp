@@ -33,7 +33,6 @@ struct jiggle_model {
         g_node* a = system.add(host.add_point({0, 0, 0}));
         g_node* b = system.add(host.add_point({value, 0, 0}));
         KSV3_d_node* d = KSV3_dimension_of(system.add(host.add_dimension(KSV3_DISTANCE, value), a, b));
-        d->make_dimension_data(d->application_pointer(), DISTANCE, d->frustum());
         return d;
     }
 };
