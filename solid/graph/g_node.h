@@ -454,6 +454,14 @@ public:
     static KSV3_placement_pass_end placement_pass_end(std::int32_t k, std::int32_t steps, bool stepping,
                                                       std::int32_t r) noexcept;
 
+    // --- splines and ladders ------------------------------------------------------
+    // Whether the node is what a dependence makes a spline curve depend on;
+    // each such spline goes on dependents when one is given.
+    bool is_spline_dependee(KSV3_g_node_stack* dependents = nullptr) const;
+    // Whether a link of the node belongs to an axis symmetry, or to the centre
+    // of an equal relative transform, a pattern or an array pattern.
+    bool a_ladder_third_end() const;
+
     // --- bond order, point order and the singularity index ------------------------
     // Whether the second bond goes before the first in this geometry's
     // placement order: by kind rank, alias of the far end, minimum flag and
