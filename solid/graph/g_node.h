@@ -25,6 +25,7 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
+class KSV3_s_index_data;
 class KSV3_flag;
 class KSV3_partition;
 class KSV3_transform_3d;
@@ -467,6 +468,31 @@ public:
     static KSV3_placement_pass_end placement_pass_end(std::int32_t k, std::int32_t steps, bool stepping,
                                                       std::int32_t r) noexcept;
 
+    // --- splines and ladders ------------------------------------------------------
+    // Whether the node is what a dependence makes a spline curve depend on;
+    // each such spline goes on dependents when one is given.
+    bool is_spline_dependee(KSV3_g_node_stack* dependents = nullptr) const;
+    // Whether a link of the node belongs to an axis symmetry, or to the centre
+    // of an equal relative transform, a pattern or an array pattern.
+    bool a_ladder_third_end() const;
+
+    // --- bond order, point order and the singularity index ------------------------
+    // Whether the second bond goes before the first in this geometry's
+    // placement order: by kind rank, alias of the far end, minimum flag and
+    // the far end's list position, in the order the geometry type asks.
+    bool will_change_order(const KSV3_h_node& first, const KSV3_h_node& second) const;
+    // For a parametric curve, ellipse or spline curve: +1 when the help
+    // parameter of first is not past that of second, -1 when it is, each
+    // turned when the two straddle the curve's join; 0 for any other node.
+    std::int32_t point_order_on_curve_root(const KSV3_h_node& first, const KSV3_h_node& second) const;
+    // The stored singularity index (a copy), null when none.
+    const KSV3_s_index_data* s_index_data() const noexcept { return m_s_index_data.get(); }
+    void store_s_index_data(const KSV3_s_index_data& data);
+    bool s_index_is_singular() const;
+    bool s_index_singular_but_computable() const noexcept;
+    // Replaces the stored index's value; false when none is stored.
+    bool update_s_index_value(double value) noexcept;
+
 protected:
     // A view of original: copied from its original, with its host move, depths.
     void become_view_of(KSV3_g_node& original);
@@ -515,6 +541,7 @@ private:
     bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
     std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
+    std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
     std::int32_t m_root_number = -1;
     std::int32_t m_geometry_dof = 0;
     std::int32_t m_int_underdef_status = 0;

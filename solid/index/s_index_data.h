@@ -10,7 +10,8 @@ enum KSV3_s_index_case : int {
     KSV3_S_INDEX_CASE_2 = 2,
     KSV3_S_INDEX_CASE_3 = 3,
     KSV3_S_INDEX_CASE_4 = 4,
-    KSV3_S_INDEX_CASE_5 = 5
+    KSV3_S_INDEX_CASE_5 = 5,
+    KSV3_S_INDEX_CASE_6 = 6 // singular but computable
 };
 
 class KSV3_s_index_data {
@@ -33,6 +34,12 @@ public:
     // case 2 side dominate, otherwise the lower case.
     void combine(KSV3_g3_globals* g, const KSV3_s_index_data& other) noexcept;
     bool not_analytic_solvable() const noexcept { return m_case == KSV3_S_INDEX_CASE_3; }
+    // A resolvable configuration conditioned below the angular resolution.
+    bool singular(double angular_resolution) const noexcept
+    {
+        return m_case != KSV3_S_INDEX_CASE_0 && m_value < angular_resolution;
+    }
+    bool singular_but_computable() const noexcept { return m_case == KSV3_S_INDEX_CASE_6; }
 
 private:
     double m_value = 0.0; // conditioning value
