@@ -1,6 +1,7 @@
 #include "solid/geometry/analytic_geom.h"
 
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/vec_3d_operations.h"
@@ -410,9 +411,11 @@ bool KSV3_set_geom::update_cache(bool report_change, bool)
     const bool had = before != nullptr;
     const KSV3_transform_3d old = had ? *before : KSV3_transform_3d();
     KSV3_transform_3d host_transform;
-    if (g->frustum()->transform_of_set(external(), &host_transform))
+    if (g->frustum()->transform_of_set(external(), &host_transform)) {
         m_instance.set_frustum_transform(&host_transform);
-    else
+        if (globals->g3_graph_globals() != nullptr)
+            globals->g3_graph_globals()->set_host_set_transforms(true);
+    } else
         m_instance.set_frustum_transform(nullptr);
     const KSV3_transform_3d* now = m_instance.frustum_instance_transform();
     bool changed = report_change && ((now != nullptr) != had ||

@@ -34,6 +34,9 @@ public:
     // Curve-length constraints measure a rigid curve by its stored length.
     bool use_rigid_length() const noexcept { return m_use_rigid_length != 0; }
     void set_use_rigid_length(bool on) noexcept { m_use_rigid_length = on ? 1 : 0; }
+    // Raised once the host has supplied a transform for a set.
+    bool host_set_transforms() const noexcept { return m_host_set_transforms; }
+    void set_host_set_transforms(bool on) noexcept { m_host_set_transforms = on; }
 
 private:
     void* m_application_pointer = nullptr;         // the host's
@@ -43,4 +46,5 @@ private:
     unsigned char m_correct_parameter_scaling = 0; // off after construction
     unsigned char m_fix_spline_ends = 1;           // on after construction
     unsigned char m_use_rigid_length = 0;          // off after construction
+    bool m_host_set_transforms = false;
 };

@@ -144,7 +144,7 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
 void KSV3_geometry::cache_type(bool identify)
 {
     if (m_cache && m_cache->an_internal()) {
-        m_type = m_cache->internal()->type();
+        m_type = m_cache->internal()->identify();
     } else {
         KSV3_application_geometry* host = m_cache ? m_cache->external() : nullptr;
         if (host != nullptr && identify && m_frustum != nullptr)

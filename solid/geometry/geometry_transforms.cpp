@@ -213,7 +213,7 @@ void KSV3_geometry::apply_transform(bool* transformed, int* size_changes)
                 m_cache->apply_transform_internal();
             }
         } else {
-            m_cache->internal()->apply_transform(t);
+            m_cache->internal()->concatenate_transform(&t);
         }
     }
     apply_size_changes(host, size_changes);
@@ -230,7 +230,7 @@ void KSV3_geometry::apply_size_changes(KSV3_application_geometry* host, int* siz
         if (!passed)
             return;
         if (internal)
-            internal->move_internal_freedom(index, offsets[index]);
+            internal->concatenate_intf_offset(offsets[index], index);
         else if (host != nullptr)
             tell();
     };

@@ -415,7 +415,7 @@ void KSV3_geometry::set_value(const KSV3_vec_3d& v)
 {
     const KSV3_internal_handle internal = this->internal();
     if (auto* point = dynamic_cast<KSV3_internal_point*>(internal.get()))
-        point->set_position(v);
+        point->set_point(v);
 }
 
 // ---- parameters ------------------------------------------------------------

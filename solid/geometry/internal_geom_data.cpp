@@ -19,6 +19,6 @@ KSV3_geometry* KSV3_internal_geom_data::original_geometry() const
 KSV3_vec_3d KSV3_internal_geom_data::point_value() const
 {
     if (const auto* point = dynamic_cast<const KSV3_internal_point*>(m_internal.get()))
-        return point->position();
+        return point->point();
     return KSV3_base_geom_data::point_value();
 }

@@ -10,18 +10,21 @@ class KSV3_geometry;
 
 class KSV3_internal_point : public KSV3_internal_geometry {
 public:
-    explicit KSV3_internal_point(const KSV3_vec_3d& position, std::int32_t watermark = 0) noexcept
-        : KSV3_internal_geometry(watermark), m_position(position)
+    // At NaN.
+    explicit KSV3_internal_point(KSV3_g3_globals* globals) noexcept;
+    KSV3_internal_point(KSV3_g3_globals* globals, const KSV3_vec_3d& position) noexcept
+        : KSV3_internal_geometry(globals), m_position(position)
     {
     }
 
-    KSV3_geometry_type type() const override { return KSV3_GT_POINT; }
-    void apply_transform(const KSV3_transform_3d& t) override;
-    // A point has no internal freedom.
-    void move_internal_freedom(int, double) override {}
+    KSV3_geometry_type identify() const override { return KSV3_GT_POINT; }
+    void concatenate_transform(const KSV3_transform_3d* t) override;
+    KSV3_internal_geometry* copy() const override { return new KSV3_internal_point(*this); }
+    void overwrite_cache(KSV3_vec_3d v) override { m_position = v; }
 
-    const KSV3_vec_3d& position() const noexcept { return m_position; }
-    void set_position(const KSV3_vec_3d& position) noexcept { m_position = position; }
+    const KSV3_vec_3d& point() const noexcept { return m_position; }
+    const KSV3_vec_3d& point_point() const noexcept { return m_position; }
+    void set_point(const KSV3_vec_3d& position) noexcept { m_position = position; }
 
 private:
     KSV3_vec_3d m_position;

@@ -29,6 +29,7 @@ public:
     void set_x_axis(const KSV3_dir_3d& x) override { m_frame.set_x_axis(x); }
     void set_y_axis(const KSV3_dir_3d& y) override { m_frame.set_y_axis(y); }
     const KSV3_dir_3d* dir() const override { return m_frame.dir(); }
+    void set_direction(KSV3_g3_globals* g, const KSV3_dir_3d& d) override { m_frame.set_direction(g, d); }
     // The geometry's surface at u and at the angle v measured in this frame.
     void uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
                       KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,

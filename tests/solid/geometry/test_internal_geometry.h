@@ -12,11 +12,12 @@ namespace test_support {
 
 class internal_geometry : public KSV3_internal_geometry {
 public:
-    explicit internal_geometry(KSV3_geometry_type type) : KSV3_internal_geometry(0), m_type(type) {}
+    explicit internal_geometry(KSV3_geometry_type type) : KSV3_internal_geometry(nullptr), m_type(type) {}
 
-    KSV3_geometry_type type() const override { return m_type; }
-    void apply_transform(const KSV3_transform_3d& t) override { transforms.push_back(t); }
-    void move_internal_freedom(int index, double offset) override { freedom_moves.emplace_back(index, offset); }
+    KSV3_geometry_type identify() const override { return m_type; }
+    void concatenate_transform(const KSV3_transform_3d* t) override { transforms.push_back(*t); }
+    void concatenate_intf_offset(double offset, int which) override { freedom_moves.emplace_back(which, offset); }
+    KSV3_internal_geometry* copy() const override { return new internal_geometry(*this); }
 
     std::vector<KSV3_transform_3d> transforms;
     std::vector<std::pair<int, double>> freedom_moves;
