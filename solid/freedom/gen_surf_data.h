@@ -4,25 +4,30 @@
 // generator spline is the surface's own B-spline rather than a geometry node
 // of the model.
 
-class KSV3_g_node;
-class KSV3_spline_g_node_data;
+#include "solid/graph/g_node_data.h"
 
-class KSV3_gen_surf_data {
+class KSV3_gen_surf_data : public KSV3_g_node_data {
 public:
     KSV3_gen_surf_data(KSV3_g_node* gnode, KSV3_g_node* generator, KSV3_spline_g_node_data* generator_data,
                        bool own_generator) noexcept
-        : m_gnode(gnode), m_generator(generator), m_generator_data(generator_data), m_own_generator(own_generator)
+        : KSV3_g_node_data(gnode), m_generator(generator), m_generator_data(generator_data),
+          m_own_generator(own_generator)
+    {
+    }
+    // A copy of from for the surface node gnode.
+    KSV3_gen_surf_data(KSV3_g_node* gnode, const KSV3_gen_surf_data& from) noexcept
+        : KSV3_gen_surf_data(gnode, from.m_generator, from.m_generator_data, from.m_own_generator)
     {
     }
 
-    KSV3_g_node* gnode() const noexcept { return m_gnode; }
+    KSV3_gen_surf_data* generated_surface_data() override { return this; }
+
     KSV3_g_node* generator() const noexcept { return m_generator; }
     // The spline data of the generator node.
     KSV3_spline_g_node_data* generator_data() const noexcept { return m_generator_data; }
     bool own_generator() const noexcept { return m_own_generator; }
 
 private:
-    KSV3_g_node* m_gnode;                       // not owned
     KSV3_g_node* m_generator;                   // not owned
     KSV3_spline_g_node_data* m_generator_data; // not owned
     bool m_own_generator;

@@ -10,20 +10,21 @@
 #include "solid/index/s_index_data.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
-    : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this))
+    : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this)),
+      m_node_data(std::make_unique<KSV3_g_node_data>(this))
 {
 }
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, void* application, KSV3_node_list* list, std::int32_t type,
                          KSV3_base_frustum* frustum)
-    : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this))
+    : KSV3_g_node(globals, list)
 {
     set_geometry(std::make_unique<KSV3_geometry>(this->globals(), static_cast<KSV3_application_geometry*>(application),
                                                  type, frustum));
 }
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::unique_ptr<KSV3_geometry> geometry)
-    : KSV3_basic_g_node(globals, list)
+    : KSV3_g_node(globals, list)
 {
     set_geometry(std::move(geometry));
 }
@@ -42,6 +43,7 @@ void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry)
         return;
     m_geometry->set_my_gnode(this);
     set_geometry_type(m_geometry->type());
+    m_node_data = KSV3_make_g_node_data(this, m_geometry->type());
     const std::int32_t dof = rigid_dof_count(m_geometry->type());
     m_geometry_dof = fixed() ? -dof : dof;
 }

@@ -9,6 +9,7 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/fixed_type.h"
+#include "solid/graph/g_node_data.h"
 #include "solid/graph/regen_state.h"
 
 #include <cstdint>
@@ -246,8 +247,8 @@ public:
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
 
-    // The reference node of a pattern node; null for every other kind.
-    virtual KSV3_g_node* pattern_ref_node() const { return nullptr; }
+    // The reference node of a pattern node (the kind data's answer).
+    virtual KSV3_g_node* pattern_ref_node() const;
 
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.
@@ -268,6 +269,16 @@ public:
     std::int32_t n_sub_classes() const noexcept;
     std::uint32_t sub_class(std::int32_t index) const noexcept;
     std::uint32_t g_comp() const noexcept;
+    // The whole component seen from the centre: without internal freedoms,
+    // a circle's plane and axis as its axis.
+    std::uint32_t g_comp_centre() const noexcept;
+    // The component of the geometry's rigid alias (0 without geometry).
+    std::uint32_t g_comp_rigid() const noexcept;
+    // The node that carries this node's position when it was split off
+    // positionally; null for a node that was not split.
+    virtual KSV3_g_node* position_only_partner() const;
+    // The alias under which the node is canonically seen.
+    virtual KSV3_alias_type canonical_alias_type() const;
     // The internal under-defined bits that belong to component.
     std::int32_t solved_status_component_bits(std::uint32_t component) const;
 
@@ -468,6 +479,31 @@ public:
     static KSV3_placement_pass_end placement_pass_end(std::int32_t k, std::int32_t steps, bool stepping,
                                                       std::int32_t r) noexcept;
 
+    // --- kind data -----------------------------------------------------------------
+    // The node's kind data, chosen by geometry type when the geometry is given.
+    KSV3_g_node_data& node_data() const noexcept { return *m_node_data; }
+    // Forwarded to the kind data: each kind's own data (null for another
+    // kind) and the pattern, multiplier and spline state it keeps.
+    virtual KSV3_spline_g_node_data* spline_g_node() const;
+    virtual KSV3_spline_surface_g_node_data* spline_surface_g_node() const;
+    virtual KSV3_gen_surf_data* generated_surface_data() const;
+    KSV3_pattern_node_data* pattern_node_data() const;
+    virtual bool patterned_across_equivalence(bool flag) const;
+    virtual void set_fixed_pattern_value(double value);
+    virtual void set_starting_pattern_value();
+    virtual void imply_patterns(KSV3_rigid_star_stack& stars);
+    virtual bool multipliers_match(std::int32_t a, std::int32_t b) const;
+    virtual void add_equal_dimension_value(KSV3_equal_dimension_value* value);
+    virtual void reset_spline_data();
+    // The kind data becomes a copy of data made for this node.
+    void initialise_spline(const KSV3_spline_g_node_data& data);
+    void initialise_spline_surface(const KSV3_spline_surface_g_node_data& data);
+    void initialise_generated_surface(const KSV3_gen_surf_data& data);
+    // The geometry's periodicity and pattern period; false and 0 without geometry.
+    bool periodic() const;
+    std::int32_t period() const;
+    void set_period(std::int32_t period);
+
     // --- splines and ladders ------------------------------------------------------
     // Whether the node is what a dependence makes a spline curve depend on;
     // each such spline goes on dependents when one is given.
@@ -536,6 +572,7 @@ private:
     std::unique_ptr<KSV3_node_list> m_ag_list;            // owns its entries; null until used
     KSV3_g_node* m_radial_node = nullptr;                 // not owned
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
+    std::unique_ptr<KSV3_g_node_data> m_node_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
     bool m_still_in_set = false;
     bool m_system = false;

@@ -54,8 +54,9 @@ dimension_type KSV3_g_node::internal_freedom_type(std::int32_t index) const noex
 
 std::int32_t KSV3_g_node::internal_dof() const
 {
-    // A member of a set moves with it, and a fixed original keeps its shape.
-    if (active_in_set() || fixed_not_dragged())
+    // A member of a set moves with it, a fixed original keeps its shape, and
+    // a positional split leaves the shape with its partner.
+    if (position_only_partner() != nullptr || active_in_set() || fixed_not_dragged())
         return 0;
     return n_internal_freedoms();
 }

@@ -6,10 +6,28 @@
 
 KSV3_spline_g_node_data::KSV3_spline_g_node_data(KSV3_g_node* gnode, double linear_resolution,
                                                  std::unique_ptr<KSV3_interp_conditions_strategy> strategy)
-    : m_gnode(gnode), m_linear_resolution(linear_resolution), m_strategy(std::move(strategy))
+    : KSV3_g_node_data(gnode), m_linear_resolution(linear_resolution), m_strategy(std::move(strategy))
 {
     if (m_strategy)
         m_strategy->set_owner(this);
+}
+
+KSV3_spline_g_node_data::KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_spline_g_node_data& from)
+    : KSV3_spline_g_node_data(gnode, from.m_linear_resolution,
+                              from.m_strategy ? from.m_strategy->create_copy() : nullptr)
+{
+    m_data_mask = from.m_data_mask;
+    m_dependence = from.m_dependence;
+    m_rigidity = from.m_rigidity;
+    m_planarity = from.m_planarity;
+    m_solving_mode = from.m_solving_mode;
+    m_parameterisation = from.m_parameterisation;
+    m_knot_generation = from.m_knot_generation;
+    m_interp_magnitude = from.m_interp_magnitude;
+    m_control_points = from.m_control_points;
+    m_conditions = from.m_conditions;
+    m_periodic = from.m_periodic;
+    m_closing_parameter = from.m_closing_parameter;
 }
 
 KSV3_vec_3d KSV3_spline_g_node_data::condition_vector(std::int32_t condition, bool /*flag*/) const

@@ -5,6 +5,7 @@
 // conditions into a curve. It owns the strategy and tells it its owner.
 
 #include "solid/foundation/vec_3d.h"
+#include "solid/graph/g_node_data.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/resolve/interp_conditions_strategy.h"
 
@@ -34,16 +35,16 @@ struct KSV3_spline_control_point {
     bool node_fixed = false;           // the point node is fixed outright (fixed type 7)
 };
 
-class KSV3_spline_g_node_data {
+class KSV3_spline_g_node_data : public KSV3_g_node_data {
 public:
     // The data of the curve node, with its strategy; linear_resolution is the
     // node's linear resolution.
     KSV3_spline_g_node_data(KSV3_g_node* gnode, double linear_resolution,
                             std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
-    KSV3_spline_g_node_data(const KSV3_spline_g_node_data&) = delete;
-    KSV3_spline_g_node_data& operator=(const KSV3_spline_g_node_data&) = delete;
+    // A copy of from for the curve node gnode, with a strategy of its own.
+    KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_spline_g_node_data& from);
 
-    KSV3_g_node* gnode() const noexcept { return m_gnode; }
+    KSV3_spline_g_node_data* spline_g_node() override { return this; }
     double linear_resolution() const noexcept { return m_linear_resolution; }
     KSV3_interp_conditions_strategy* strategy() const noexcept { return m_strategy.get(); }
 
@@ -93,7 +94,6 @@ private:
     // The parameter of each control point the conditions determine.
     std::vector<double> control_point_parameters() const;
 
-    KSV3_g_node* m_gnode; // not owned
     double m_linear_resolution;
     std::unique_ptr<KSV3_interp_conditions_strategy> m_strategy;
     std::uint32_t m_data_mask = 0;

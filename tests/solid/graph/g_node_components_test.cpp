@@ -61,4 +61,35 @@ TEST_F(components, UnderDefinedBitsOfAComponent)
     }
 }
 
+TEST_F(components, CentreRigidComponentsAndCanonicalAlias)
+{
+    struct row {
+        std::int32_t type;
+        std::uint32_t centre;
+        std::uint32_t rigid;
+        KSV3_alias_type alias;
+    } rows[] = {
+        {KSV3_GT_POINT, 32, 32, KSV3_ALIAS_RIGID},    // whole = rigid = a point
+        {KSV3_GT_LINE, 65, 65, KSV3_ALIAS_RIGID},     // direction and axis
+        {KSV3_GT_CIRCLE, 65, 195, KSV3_ALIAS_RIGID},  // its rigid alias is itself
+        {KSV3_GT_ELLIPSE, 4289, 4295, KSV3_ALIAS_RIGID},
+        {KSV3_GT_PLANE, 129, 129, KSV3_ALIAS_PLANE},   // a plane before anything else
+        {KSV3_GT_SPHERE, 32, 32, KSV3_ALIAS_WHOLE},    // the radius is in neither
+        {KSV3_GT_CYLINDER, 65, 65, KSV3_ALIAS_WHOLE},
+        {KSV3_GT_TORUS, 65, 195, KSV3_ALIAS_WHOLE},
+        {KSV3_GT_CONE, 65, 195, KSV3_ALIAS_WHOLE},
+        {KSV3_GT_SPIN_SURFACE, 1089, 195, KSV3_ALIAS_CENTRE}, // rigid alias a circle, no internal freedom
+        {KSV3_GT_LINEAR_PATTERN, 1, 65, KSV3_ALIAS_WHOLE},
+        {28, 0, 8192, KSV3_ALIAS_WHOLE}, // whole and centre both empty
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.type);
+        const KSV3_g_node& n = node(r.type);
+        EXPECT_EQ(n.g_comp_centre(), r.centre);
+        EXPECT_EQ(n.g_comp_rigid(), r.rigid);
+        EXPECT_EQ(n.position_only_partner(), nullptr);
+        EXPECT_EQ(n.canonical_alias_type(), r.alias);
+    }
+}
+
 } // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// KSV3_g_node_data: the kind data of a geometry node. The plain object knows
+// only its node and gives the answer of a geometry without kind state; the
+// spline, spline-surface and generated-surface data derive from it and
+// answer for their kinds.
+
+#include "solid/foundation/zq_stl_stack.h"
+
+#include <cstdint>
+#include <memory>
+
+class KSV3_g_node;
+class KSV3_spline_g_node_data;
+class KSV3_spline_surface_g_node_data;
+class KSV3_gen_surf_data;
+class KSV3_pattern_node_data;
+class KSV3_rigid_star_node;
+class KSV3_equal_dimension_value;
+
+using KSV3_rigid_star_stack = Tarvo::ksv3::zq_stl::stack<KSV3_rigid_star_node*, 4>;
+
+class KSV3_g_node_data {
+public:
+    explicit KSV3_g_node_data(KSV3_g_node* gnode) noexcept : m_gnode(gnode) {}
+    KSV3_g_node_data(const KSV3_g_node_data&) = delete;
+    KSV3_g_node_data& operator=(const KSV3_g_node_data&) = delete;
+    virtual ~KSV3_g_node_data() = default;
+
+    KSV3_g_node* gnode() const noexcept { return m_gnode; }
+
+    // The kind's own data; null for a kind that is not that one.
+    virtual KSV3_spline_g_node_data* spline_g_node() { return nullptr; }
+    virtual KSV3_spline_surface_g_node_data* spline_surface_g_node() { return nullptr; }
+    virtual KSV3_gen_surf_data* generated_surface_data() { return nullptr; }
+    virtual KSV3_pattern_node_data* pattern_node_data() { return nullptr; }
+
+    // Patterns: the reference node, and the values and constraints a pattern
+    // keeps; nothing without a pattern.
+    virtual KSV3_g_node* pattern_ref_node() const { return nullptr; }
+    virtual bool patterned_across_equivalence(bool /*flag*/) const { return false; }
+    virtual void set_fixed_pattern_value(double /*value*/) {}
+    virtual void set_starting_pattern_value() {}
+    virtual void imply_patterns(KSV3_rigid_star_stack& /*stars*/) {}
+    // Whether two multipliers stand for the same step.
+    virtual bool multipliers_match(std::int32_t a, std::int32_t b) const;
+    virtual void add_equal_dimension_value(KSV3_equal_dimension_value* /*value*/) {}
+    virtual void reset_spline_data() {}
+    virtual bool effectively_rigid() const { return false; }
+
+private:
+    KSV3_g_node* m_gnode; // not owned: the node owns its data
+};
+
+// The kind data a node of geometry type gets when it is made: spline curves,
+// spline surfaces and the generated spline surfaces get their own kinds,
+// every other type the plain object.
+std::unique_ptr<KSV3_g_node_data> KSV3_make_g_node_data(KSV3_g_node* gnode, std::int32_t type);
