@@ -39,6 +39,10 @@ public:
 
     bool vkt_abort_numerics() const noexcept { return m_vkt_abort_numerics; }
     void set_vkt_abort_numerics(bool on) noexcept { m_vkt_abort_numerics = on; }
+    // Cleared while the partition regenerates its dependents after a
+    // compute pass, so splines are not regenerated from their own data.
+    bool spline_regeneration() const noexcept { return m_spline_regeneration; }
+    void set_spline_regeneration(bool on) noexcept { m_spline_regeneration = on; }
     // Copied into every new vertex node.
     bool unambiguous_decision_watermark() const noexcept { return m_unambiguous_decision_watermark; }
     void set_unambiguous_decision_watermark(bool on) noexcept { m_unambiguous_decision_watermark = on; }
@@ -78,6 +82,7 @@ private:
     std::int32_t m_available_stack = 1000000;
     bool m_stack_overflow = false;
     bool m_vkt_abort_numerics = false;
+    bool m_spline_regeneration = true;
     bool m_unambiguous_decision_watermark = false;
     std::int32_t m_solving_mode = 0;
     std::int32_t m_apply_biases = 3;

@@ -97,6 +97,7 @@ void KSV3_partition::initialise(bool force)
             static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);
     if (m_abort_controller != nullptr)
         m_abort_controller->reset();
+    m_jiggled_dimensions_compute_completed = false;
     reset_evaluate_state();
     m_overdefined = false;
     m_status = KSV3_DS_INITIALISED;

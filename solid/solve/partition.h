@@ -155,6 +155,9 @@ public:
     void set_was_undone(bool on) noexcept { m_was_undone = on; }
     bool do_jiggled_compute() const noexcept { return m_do_jiggled_compute; }
     void set_do_jiggled_compute(bool on) noexcept { m_do_jiggled_compute = on; }
+    // The jiggled-dimension pass runs once until the partition is initialised.
+    bool jiggled_dimensions_compute_completed() const noexcept { return m_jiggled_dimensions_compute_completed; }
+    void mark_jiggled_dimensions_compute_completed() noexcept { m_jiggled_dimensions_compute_completed = true; }
     bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
     void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
     void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
@@ -381,6 +384,7 @@ private:
     bool m_ever_evaluated = false;
     bool m_was_undone = false;
     bool m_do_jiggled_compute = false;
+    bool m_jiggled_dimensions_compute_completed = false;
     bool m_transform_classes_calculated = false;
     bool m_overdefined = false;
     bool m_overdefined_found = false;

@@ -352,13 +352,19 @@ void KSV3_solver::undo_evaluation(KSV3_undo_mode mode)
 {
     if (m_partition->raw() || !m_partition->ever_evaluated() || m_partition->half_cocked())
         return;
+    m_globals->set_needs_transform(true);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_1);
     const bool undone = m_partition->undone() || m_partition->drag_undone();
-    if (mode == KSV3_UNDO_TO_INITIAL)
+    KSV3_undo_state undo = 0;
+    if (mode == KSV3_UNDO_TO_INITIAL) {
+        undo = undone ? 3 : 1;
         m_partition->toggle_with_start();
-    else if (mode == KSV3_UNDO_TO_PREVIOUS && !undone)
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS && !undone) {
+        undo = 2;
         m_partition->toggle_with_inter();
-    m_globals->set_last_apply_transforms(m_globals->apply_transforms());
+    }
+    m_globals->set_last_solution_transform(m_globals->apply_transforms());
+    m_partition->regenerate_dependents(3, undo);
 }
 
 bool KSV3_solver::initialised(bool flag) const
@@ -472,19 +478,18 @@ void KSV3_solver::resolve_geometries(std::int32_t)
     m_partition->set_in_resolving(false);
 }
 
-void KSV3_solver::compute(bool, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed)
+void KSV3_solver::compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed)
 {
     if (!soft_references_processed)
         number_nodes(count, nodes);
     m_solver_stage->now_in_compute();
-    // Computation of placed geometry lands with analytic resolution: the
-    // least form has nothing placed to compute.
     if (aborted()) {
         early_exit_cleanup();
         if (ok != nullptr)
             *ok = false;
         return;
     }
+    compute_passes(jiggle);
     compute_statuses();
     tidy_up();
 }

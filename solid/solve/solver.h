@@ -21,6 +21,7 @@ class KSV3_dimension_jiggler;
 class KSV3_ksv3_globals;
 class KSV3_partition;
 class KSV3_solver_stage;
+enum KSV3_at_status : std::int32_t;
 
 // The mode every stage reads from the partition-level globals.
 enum KSV3_solving_mode : std::int32_t {
@@ -97,6 +98,11 @@ public:
     bool all_nodes_resolved() const;
     // Computes, sets statuses and tidies up; clears *ok when computation failed.
     void compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed);
+    // The jiggled, jiggled-dimension and within-bounds passes, each ending
+    // with the dependents regenerated from the normal solve.
+    void compute_passes(bool jiggle);
+    // Some bounded or inequality dimension is not rigid and none is.
+    bool has_non_rigid_bounded_dims();
     void compute_statuses();
     void tidy_up();
     // Marks the partition half-cocked.
@@ -147,6 +153,10 @@ private:
     bool aborted() const;
     // Numbers the soft-reference nodes by their place in the request.
     static void number_nodes(int count, KSV3_basic_g_node** nodes);
+    // A pass's transform copy, remembering the one before.
+    void begin_pass(KSV3_at_status status);
+    // Back to the copy of the normal solve; dependents regenerate from it.
+    void end_pass(KSV3_at_status back);
     KSV3_m_and_e_outcome move_and_evaluate_common(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
                                                   KSV3_m_and_e_outcome* outcomes);
 

@@ -9,7 +9,11 @@
 #include "solid/api/graph.h"
 #include "solid/api/handle_cast.h"
 #include "solid/api/implementation.h"
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
 
@@ -133,6 +137,114 @@ TEST(host_road, UnsolvableModelEndsComputedAndReportsItsDimension)
     EXPECT_EQ(a->status, KSV3_G_FIXED);
     EXPECT_EQ(b->status, KSV3_G_FIXED);
     EXPECT_EQ(m.calls("d_status"), 1u) << "the dimension's status reaches the host";
+}
+
+// A point driven by a dependence on a fixed point: the host is asked to
+// regenerate the driven point whenever the partition regenerates its
+// dependents.
+struct driven_model : host_model {
+    host::solid_geometry* driven = host.add_point({1, 0, 0});
+    host::solid_geometry* driver = host.add_point({0, 0, 0});
+
+    driven_model()
+    {
+        g_node* driven_handle = system.add(driven);
+        g_node* driver_handle = system.add(driver);
+        // The host's distance keeps both points in one partition; the
+        // solver's own dependence drives the first from the second.
+        EXPECT_NE(system.add(host.add_dimension(KSV3_DISTANCE, 1.0), driven_handle, driver_handle), nullptr);
+        KSV3_g_node* first = KSV3_geometry_node_of(driven_handle)->gnode();
+        KSV3_g_node* second = KSV3_geometry_node_of(driver_handle)->gnode();
+        second->fix();
+        new KSV3_d_node(partition().globals(), first, second, partition().dimension_list(), DEPENDENCE);
+    }
+    std::size_t regenerations(const host::solid_geometry* h) const
+    {
+        return static_cast<std::size_t>(std::count_if(host.calls().begin(), host.calls().end(), [&](const host::solid_call& c) {
+            return c.entry == "parametric_regenerate" && c.object == h;
+        }));
+    }
+};
+
+// A bounded dimension of the solver's own, not rigid.
+class bounded_dimension final : public KSV3_d_node {
+public:
+    using KSV3_d_node::KSV3_d_node;
+    bool a_bounded_dimension() const override { return true; }
+};
+
+TEST(host_road, EachComputePassRegeneratesTheDrivenGeometryFromTheNormalSolve)
+{
+    struct pass_case {
+        const char* what;
+        bool rigid_to_fixed;  // the jiggled-dimension pass runs after the jiggled one
+        bool within_bounds;   // the within-bounds pass runs last
+        bool bounded;         // a non-rigid bounded dimension asks for it
+        std::size_t expected;
+    };
+    const pass_case cases[] = {
+        {"jiggled pass", false, false, false, 1},
+        {"jiggled and jiggled-dimension passes", true, false, false, 2},
+        {"jiggled and within-bounds passes", false, true, true, 2},
+        {"within bounds without a bounded dimension", false, true, false, 1},
+        {"all three passes", true, true, true, 3},
+    };
+    for (const pass_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        driven_model m;
+        KSV3_user_settings& settings = *m.partition().globals()->user_settings();
+        ASSERT_LE(settings.set_option2(30010, c.rigid_to_fixed ? 1 : 0), KSV3_SET_OPT_OK_NO_CHANGE);
+        ASSERT_LE(settings.set_option2(30060, c.within_bounds ? 0 : 2), KSV3_SET_OPT_OK_NO_CHANGE);
+        if (c.bounded)
+            new bounded_dimension(m.partition().globals(), m.partition().dimension_list());
+        m.host.clear_calls();
+        m.evaluate();
+        EXPECT_TRUE(m.partition().computed());
+        EXPECT_EQ(m.regenerations(m.driven), c.expected);
+        EXPECT_EQ(m.regenerations(m.driver), 0u) << "the dependee is not regenerated";
+        EXPECT_EQ(m.partition().jiggled_dimensions_compute_completed(), c.rigid_to_fixed);
+        EXPECT_TRUE(m.partition().globals()->ksv3_partition_globals()->spline_regeneration()) << "the guard put it back";
+        EXPECT_FALSE(m.partition().globals()->g3_partition_globals()->bounded_dimensions_frozen());
+    }
+}
+
+TEST(host_road, JiggledDimensionPassRunsOnceUntilThePartitionIsInitialised)
+{
+    driven_model m;
+    ASSERT_LE(m.partition().globals()->user_settings()->set_option2(30010, 1), KSV3_SET_OPT_OK_NO_CHANGE);
+    m.evaluate();
+    EXPECT_TRUE(m.partition().jiggled_dimensions_compute_completed());
+    m.partition().initialise(true);
+    EXPECT_FALSE(m.partition().jiggled_dimensions_compute_completed());
+}
+
+TEST(host_road, UndoRegeneratesTheDrivenGeometry)
+{
+    struct undo_case {
+        const char* what;
+        KSV3_undo_mode mode;
+        std::size_t expected;
+    };
+    const undo_case cases[] = {
+        {"to initial", KSV3_UNDO_TO_INITIAL, 1},
+        {"to previous", KSV3_UNDO_TO_PREVIOUS, 1},
+    };
+    for (const undo_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        driven_model m;
+        m.evaluate();
+        m.host.clear_calls();
+        m.partition().undo_evaluation(c.mode);
+        EXPECT_EQ(m.regenerations(m.driven), c.expected);
+        EXPECT_EQ(m.regenerations(m.driver), 0u);
+        EXPECT_EQ(m.partition().globals()->last_solution_transform(), KSV3_AT_STATUS_1);
+    }
+
+    // A partition never evaluated has nothing to undo.
+    driven_model fresh;
+    fresh.host.clear_calls();
+    fresh.partition().undo_evaluation(KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(fresh.regenerations(fresh.driven), 0u);
 }
 
 } // namespace

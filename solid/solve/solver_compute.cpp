@@ -1,0 +1,98 @@
+// The compute passes after the normal computation: the jiggled pass that
+// tells well-defined from under-defined geometry, the jiggled-dimension pass
+// and the within-bounds pass. After each one the partition goes back to the
+// transform copy of the normal solve and regenerates the geometry driven by
+// dependences from it.
+
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
+#include "solid/foundation/user_settings.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/v_node.h"
+#include "solid/graph/v_node_list.h"
+#include "solid/solve/dimension_jiggler.h"
+#include "solid/solve/partition.h"
+#include "solid/solve/solver.h"
+
+namespace {
+
+// Clears the globals' spline regeneration flag while dependents regenerate.
+class regeneration_guard {
+public:
+    explicit regeneration_guard(KSV3_ksv3_partition_globals& globals) noexcept
+        : m_globals(globals), m_saved(globals.spline_regeneration())
+    {
+        m_globals.set_spline_regeneration(false);
+    }
+    regeneration_guard(const regeneration_guard&) = delete;
+    regeneration_guard& operator=(const regeneration_guard&) = delete;
+    ~regeneration_guard() { m_globals.set_spline_regeneration(m_saved); }
+
+private:
+    KSV3_ksv3_partition_globals& m_globals;
+    bool m_saved;
+};
+
+} // namespace
+
+void KSV3_solver::compute_passes(bool jiggle)
+{
+    const KSV3_user_settings& settings = *m_globals->user_settings();
+    m_partition->set_do_jiggled_compute(jiggle ||
+                                        (settings.calc_statuses_on_full_re_evaluate() && m_partition->full_evaluate()));
+    const KSV3_at_status back = settings.local_solve() ? KSV3_AT_STATUS_2 : KSV3_AT_STATUS_1;
+    begin_pass(back);
+    // Placed geometry is computed where resolution put it; the least
+    // resolution places nothing, so the passes compute no node yet.
+    if (m_partition->do_jiggled_compute()) {
+        begin_pass(KSV3_AT_STATUS_3);
+        end_pass(back);
+        jiggle = true;
+    }
+    if (settings.compute_rigid_to_fixed() && jiggle) {
+        begin_pass(KSV3_AT_STATUS_4);
+        if (!m_partition->jiggled_dimensions_compute_completed()) {
+            KSV3_g3_partition_globals& g3 = *m_globals->g3_partition_globals();
+            g3.set_rigid_to_fixed_jiggling(true);
+            KSV3_rigid_to_fixed_dimension_jiggler jiggler(m_globals, true);
+            jiggle_dimensions(&jiggler);
+            unjiggle_dimensions();
+            g3.set_rigid_to_fixed_jiggling(false);
+            m_partition->mark_jiggled_dimensions_compute_completed();
+        }
+        end_pass(back);
+    }
+    if (settings.calc_within_bounds_status() && has_non_rigid_bounded_dims()) {
+        m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(true);
+        begin_pass(KSV3_AT_STATUS_4);
+        end_pass(back);
+    }
+    m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(false);
+}
+
+void KSV3_solver::begin_pass(KSV3_at_status status)
+{
+    m_globals->set_last_apply_transforms(m_globals->apply_transforms());
+    m_globals->set_apply_transforms(status);
+    m_globals->set_needs_transform(true);
+}
+
+void KSV3_solver::end_pass(KSV3_at_status back)
+{
+    m_globals->set_apply_transforms(back);
+    const regeneration_guard guard(*m_globals->ksv3_partition_globals());
+    m_partition->regenerate_dependents(1, 0);
+}
+
+bool KSV3_solver::has_non_rigid_bounded_dims()
+{
+    bool rigid = false;
+    bool non_rigid = false;
+    for (KSV3_node_iter it(m_partition->dimension_list()); it.cur() != nullptr; ++it) {
+        auto* node = static_cast<KSV3_v_node*>(it.cur());
+        if (node->dnode() == nullptr || !(node->a_bounded_dimension() || node->inequality_d_node() != nullptr))
+            continue;
+        (node->rigid() ? rigid : non_rigid) = true;
+    }
+    return !rigid && non_rigid;
+}
