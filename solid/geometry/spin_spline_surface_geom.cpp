@@ -38,13 +38,12 @@ void KSV3_spin_spline_surface_geom::find_axes()
     double lower = 0.0;
     double upper = 0.0;
     spin_limits(&lower, &upper);
-    const KSV3_spin_axes axes = KSV3_find_spin_axes(geometry()->globals(), m_axis_point, m_axis_direction, lower,
-                                                    upper, [this](double c) {
-                                                        KSV3_vec_3d q(0, 0, 0);
-                                                        parametric_curve_evaluator(c, &q, nullptr, nullptr, nullptr,
-                                                                                   KSV3_DS_NO_DISCONTINUITY, true);
-                                                        return q;
-                                                    });
+    const KSV3_spin_axes axes =
+        KSV3_find_spin_axes(geometry()->globals(), m_axis_point, m_axis_direction, lower, upper, [this](double c) {
+            KSV3_vec_3d q(0, 0, 0);
+            parametric_curve_evaluator(c, &q, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, true);
+            return q;
+        });
     m_x_axis = axes.x;
     m_y_axis = axes.y;
 }
@@ -64,9 +63,9 @@ KSV3_parametric_type KSV3_spin_spline_surface_geom::spin_limits(double* lower, d
 // The generator point K(u), seen by its height a along the axis A and its
 // reach h along X, turned to the angle v: O + a A + h R(v).
 void KSV3_spin_spline_surface_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du,
-                                                 KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv,
-                                                 KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
-                                                 KSV3_discontinuity_side, bool jiggle, bool)
+                                                 KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                                 KSV3_discontinuity_side u_side, KSV3_discontinuity_side, bool jiggle,
+                                                 bool)
 {
     if (generator() == nullptr)
         return;

@@ -45,8 +45,8 @@ std::vector<double> repeated_knots(const KSV3_bs3_basis_funcs& basis, int minimu
 
 KSV3_bs3_parameter sided(double t, KSV3_discontinuity_side side)
 {
-    return KSV3_bs3_parameter(t, side == KSV3_DS_LOWER ? KSV3_bs3_parameter::LOWER_SIDE
-                                                       : KSV3_bs3_parameter::UPPER_SIDE);
+    return KSV3_bs3_parameter(t,
+                              side == KSV3_DS_LOWER ? KSV3_bs3_parameter::LOWER_SIDE : KSV3_bs3_parameter::UPPER_SIDE);
 }
 
 } // namespace
@@ -120,10 +120,10 @@ void KSV3_spline_surface_geom::get_parametric_discontinuities()
     double u_accuracy = 0.0;
     double v_accuracy = 0.0;
     g->parametric_accuracies(&u_accuracy, &v_accuracy);
-    m_u_discontinuities = std::make_unique<KSV3_discontinuity_data>(
-        g, m_u_type, static_cast<int>(u_values.size()), u_values.data(), m_u_upper, m_u_lower, u_accuracy);
-    m_v_discontinuities = std::make_unique<KSV3_discontinuity_data>(
-        g, m_v_type, static_cast<int>(v_values.size()), v_values.data(), m_v_upper, m_v_lower, v_accuracy);
+    m_u_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_u_type, static_cast<int>(u_values.size()),
+                                                                    u_values.data(), m_u_upper, m_u_lower, u_accuracy);
+    m_v_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_v_type, static_cast<int>(v_values.size()),
+                                                                    v_values.data(), m_v_upper, m_v_lower, v_accuracy);
 }
 
 int KSV3_spline_surface_geom::my_u_order() const

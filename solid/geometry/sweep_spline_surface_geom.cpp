@@ -39,9 +39,9 @@ KSV3_parametric_type KSV3_sweep_spline_surface_geom::sweep_limits(double* lower,
 
 // The curve point K(u) moved v along the direction D.
 void KSV3_sweep_spline_surface_geom::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du,
-                                                  KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv,
-                                                  KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
-                                                  KSV3_discontinuity_side, bool jiggle, bool)
+                                                  KSV3_vec_3d* dv, KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                                  KSV3_discontinuity_side u_side, KSV3_discontinuity_side, bool jiggle,
+                                                  bool)
 {
     if (generator() == nullptr)
         return;

@@ -132,8 +132,8 @@ TEST_F(spline_surface_fixture, BiquadraticCubicNetOfAPlaneIsThatPlane)
     c.update_spline_surface_geometry(false, false, false, 3, 4, 3, 4, points, weights, {0, 0, 0, 2, 2, 2},
                                      {0, 0, 0, 0, 1, 1, 1, 1});
     const auto plane = [&](double u, double v) {
-        return surface_values{KSV3_vec_3d(u / 2, v, u + 3 * v), KSV3_vec_3d(0.5, 0, 1), KSV3_vec_3d(0, 1, 3),
-                              zero, zero, zero};
+        return surface_values{
+            KSV3_vec_3d(u / 2, v, u + 3 * v), KSV3_vec_3d(0.5, 0, 1), KSV3_vec_3d(0, 1, 3), zero, zero, zero};
     };
     for (auto [u, v] : {std::array{0.0, 0.0}, std::array{0.6, 0.25}, std::array{1.7, 0.9}, std::array{2.0, 1.0}}) {
         SCOPED_TRACE(u);
@@ -157,11 +157,10 @@ TEST_F(spline_surface_fixture, RationalNetGivesACylinderPatch)
     const double w = std::sqrt(0.5);
     auto g = make(KSV3_GT_SPLINE_SURFACE);
     KSV3_i_geom_data& c = *g->cache();
-    c.update_spline_surface_geometry(
-        false, false, true, 3, 2, 3, 2,
-        {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(1, 0, 2), KSV3_vec_3d(1, 1, 0), KSV3_vec_3d(1, 1, 2), KSV3_vec_3d(0, 1, 0),
-         KSV3_vec_3d(0, 1, 2)},
-        {1, 1, w, w, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1});
+    c.update_spline_surface_geometry(false, false, true, 3, 2, 3, 2,
+                                     {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(1, 0, 2), KSV3_vec_3d(1, 1, 0),
+                                      KSV3_vec_3d(1, 1, 2), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(0, 1, 2)},
+                                     {1, 1, w, w, 1, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1});
     EXPECT_TRUE(c.surface_rational());
     expect_vec(c.my_surface_control_point(1, 1, false), KSV3_vec_3d(1, 1, 2));
     for (double u : {0.0, 0.3, 0.5, 0.8}) {
@@ -183,11 +182,10 @@ TEST_F(spline_surface_fixture, CreaseIsADiscontinuityAndSidesChooseThePiece)
 {
     auto g = make(KSV3_GT_SPLINE_SURFACE);
     KSV3_i_geom_data& c = *g->cache();
-    c.update_spline_surface_geometry(
-        false, true, false, 2, 2, 3, 2,
-        {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(1, 0, 1), KSV3_vec_3d(1, 1, 1), KSV3_vec_3d(2, 0, 1),
-         KSV3_vec_3d(2, 1, 1)},
-        {1, 1, 1, 1, 1, 1}, {0, 0, 0.5, 1, 1}, {0, 0, 1, 1});
+    c.update_spline_surface_geometry(false, true, false, 2, 2, 3, 2,
+                                     {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(1, 0, 1),
+                                      KSV3_vec_3d(1, 1, 1), KSV3_vec_3d(2, 0, 1), KSV3_vec_3d(2, 1, 1)},
+                                     {1, 1, 1, 1, 1, 1}, {0, 0, 0.5, 1, 1}, {0, 0, 1, 1});
     ASSERT_NE(c.my_u_discons(), nullptr);
     ASSERT_EQ(c.my_u_discons()->count(), 1);
     EXPECT_EQ(c.my_u_discons()->parameters()[0], 0.5);
@@ -220,10 +218,10 @@ TEST_F(spline_surface_fixture, TransformsMoveTheNetEachTime)
 {
     auto g = make(KSV3_GT_SPLINE_SURFACE);
     KSV3_i_geom_data& c = *g->cache();
-    c.update_spline_surface_geometry(false, false, false, 2, 2, 2, 2,
-                                     {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(1, 0, 0),
-                                      KSV3_vec_3d(1, 1, 1)},
-                                     {1, 1, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1});
+    c.update_spline_surface_geometry(
+        false, false, false, 2, 2, 2, 2,
+        {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(1, 1, 1)}, {1, 1, 1, 1},
+        {0, 0, 1, 1}, {0, 0, 1, 1});
     // The saddle S(u, v) = (u, v, uv).
     expect_values(evaluate(c, 0.5, 0.25), surface_values{KSV3_vec_3d(0.5, 0.25, 0.125), KSV3_vec_3d(1, 0, 0.25),
                                                          KSV3_vec_3d(0, 1, 0.5), zero, KSV3_vec_3d(0, 0, 1), zero});
@@ -318,9 +316,9 @@ TEST_F(spline_surface_fixture, SpinOfALineIsACone)
         const double r = 1 + u;
         const KSV3_vec_3d radial(std::cos(v), std::sin(v), 0);
         const KSV3_vec_3d around(-std::sin(v), std::cos(v), 0);
-        expect_values(evaluate(c, u, v), surface_values{r * radial + KSV3_vec_3d(0, 0, 2 * u),
-                                                        radial + KSV3_vec_3d(0, 0, 2), r * around, zero, around,
-                                                        -r * radial});
+        expect_values(evaluate(c, u, v),
+                      surface_values{r * radial + KSV3_vec_3d(0, 0, 2 * u), radial + KSV3_vec_3d(0, 0, 2), r * around,
+                                     zero, around, -r * radial});
     }
     KSV3_parametric_type v_type = KSV3_PARAMETRIC_BOUNDED;
     double v_lower = -1;
