@@ -15,8 +15,11 @@
 #include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/para_surface_geom.h"
 #include "solid/geometry/parametric_curve_geom.h"
+#include "solid/geometry/spin_spline_surface_geom.h"
 #include "solid/geometry/spin_surface_geom.h"
 #include "solid/geometry/spline_curve_geom.h"
+#include "solid/geometry/spline_surface_geom.h"
+#include "solid/geometry/sweep_spline_surface_geom.h"
 #include "solid/geometry/sweep_surface_geom.h"
 #include "solid/geometry/set_in_instance_position.h"
 #include "solid/geometry/tor_3d.h"
@@ -136,6 +139,12 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_spin_surface_geom>(this, host);
     case KSV3_GT_PARAMETRIC_SURFACE:
         return std::make_unique<KSV3_para_surface_geom>(this, host);
+    case KSV3_GT_SPLINE_SURFACE:
+        return std::make_unique<KSV3_spline_surface_geom>(this, host);
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return std::make_unique<KSV3_sweep_spline_surface_geom>(this, host);
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return std::make_unique<KSV3_spin_spline_surface_geom>(this, host);
     default:
         return std::make_unique<KSV3_base_geom_data>(this, host);
     }

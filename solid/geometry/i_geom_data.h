@@ -17,7 +17,7 @@
 class KSV3_application_geometry;
 class KSV3_bs3_curve;
 class KSV3_bs3_surface;
-class KSV3_cached_spline_data;
+enum KSV3_cached_spline_data : std::int32_t;
 class KSV3_curve_length_info;
 class KSV3_dir_3d;
 class KSV3_discontinuity_data;
@@ -26,7 +26,7 @@ class KSV3_geometry;
 class KSV3_internal_geometry;
 class KSV3_pla_3d;
 class KSV3_ray_3d;
-class KSV3_record_transform;
+enum KSV3_record_transform : std::int32_t;
 class KSV3_spline_curve;
 class KSV3_transform_3d;
 class KSV3_vec_3d;

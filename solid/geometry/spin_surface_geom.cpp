@@ -8,6 +8,7 @@
 #include "solid/geometry/guarded_evaluators.h"
 #include "solid/geometry/jiggled_evaluation.h"
 #include "solid/geometry/jiggled_parametric.h"
+#include "solid/geometry/spin_axes.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/call_back_enums.h"
 
@@ -60,28 +61,16 @@ bool KSV3_spin_surface_geom::update_cache(bool, bool)
 
 void KSV3_spin_surface_geom::find_axes()
 {
-    KSV3_g3_globals* globals = geometry()->globals();
-    const KSV3_vec_3d a = m_axis_direction.vec_3d();
-    bool found = false;
-    for (double c = (m_lower + m_upper) / 2; !found && c > m_lower + globals->resnor();
-         c = m_lower + (c - m_lower) / 2) {
-        KSV3_vec_3d q;
-        spin_evaluator(c, &q, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, false);
-        const KSV3_vec_3d foot = m_axis_point + dot(q - m_axis_point, a) * a;
-        const KSV3_vec_3d out = q - foot;
-        const double distance = length(out);
-        if (distance > 10 * globals->resabs()) {
-            m_special_point = q;
-            const KSV3_vec_3d x = out / distance;
-            m_x_axis = KSV3_dir_3d(&x);
-            found = true;
-        }
-    }
-    if (!found)
-        m_x_axis = orthogonal(globals, m_axis_direction);
-    const KSV3_vec_3d y_vector = cross(a, m_x_axis.vec_3d());
-    const KSV3_vec_3d y = y_vector / length(y_vector);
-    m_y_axis = KSV3_dir_3d(&y);
+    const KSV3_spin_axes axes =
+        KSV3_find_spin_axes(geometry()->globals(), m_axis_point, m_axis_direction, m_lower, m_upper, [this](double c) {
+            KSV3_vec_3d q;
+            spin_evaluator(c, &q, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, false);
+            return q;
+        });
+    m_x_axis = axes.x;
+    m_y_axis = axes.y;
+    if (axes.special_point)
+        m_special_point = *axes.special_point;
 }
 
 // A spin surface has no discontinuities of its own.

@@ -4,9 +4,11 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/record_transform.h"
 #include "solid/geometry/set_in_instance_position.h"
 #include "solid/geometry/spline_curve_length.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/solve/cached_spline_data.h"
 
 KSV3_spline_curve_geom::KSV3_spline_curve_geom(KSV3_geometry* geometry, KSV3_application_geometry* host)
     : KSV3_base_geom_data(geometry, host), m_spline(geometry->globals())
@@ -104,6 +106,22 @@ void KSV3_spline_curve_geom::spline_discontinuities(int continuity, int* count, 
 double KSV3_spline_curve_geom::basis_function_evaluator(int index, double t)
 {
     return m_spline.basis_function_evaluator(index, t);
+}
+
+void KSV3_spline_curve_geom::cache_data(const KSV3_cached_spline_data& data)
+{
+    if (data >= 0 && data < KSV3_spline_curve::copy_count)
+        m_spline.cache_data(static_cast<KSV3_spline_curve::copy_kind>(data));
+}
+
+void KSV3_spline_curve_geom::save_control_points(const KSV3_record_transform& record)
+{
+    m_spline.save_control_points(record);
+}
+
+void KSV3_spline_curve_geom::restore_control_points(const KSV3_record_transform& record)
+{
+    m_spline.restore_control_points(record);
 }
 
 void KSV3_spline_curve_geom::undo_control_point(int index, bool swap)

@@ -52,6 +52,11 @@ public:
     KSV3_bs3_curve* my_curve() const override { return m_spline.curve(); }
     void spline_discontinuities(int continuity, int* count, std::vector<double>* parameters) override;
     double basis_function_evaluator(int index, double t) override;
+    // The control points and knots into the copy of that kind; a kind out
+    // of range does nothing.
+    void cache_data(const KSV3_cached_spline_data& data) override;
+    void save_control_points(const KSV3_record_transform& record) override;
+    void restore_control_points(const KSV3_record_transform& record) override;
     void undo_control_point(int index, bool swap) override;
     void undo_control_point_last_step(int index, bool swap) override;
     void undo_control_point_to_normal(int index) override;
