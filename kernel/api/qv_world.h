@@ -22,6 +22,7 @@ struct QV_box3;
 struct QV_vec3;
 class TPX_JOU_DATA;
 class TPX_journal_file;
+class TPX_bspline_curve;
 class QV_FQV_manager;
 struct TPX_view_region;
 class TPX_primitive;
@@ -660,6 +661,20 @@ private:
     TPX_OUTCOME add_ellipse_edge(TPX_AG* ag, TPX_edge** out);
     TPX_OUTCOME add_helix_edge(TPX_AG* ag, TPX_edge** out);
     TPX_OUTCOME add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out);
+    // The per-kind routine of the edge type.
+    TPX_OUTCOME add_edge_of_type(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out);
+    TPX_OUTCOME add_bspline_edge(TPX_AG* ag, bool simplify, TPX_edge** out);
+    TPX_OUTCOME add_polyline_edge(TPX_AG* ag, TPX_edge** out);
+    TPX_OUTCOME add_bspline_face(TPX_AG* ag, TPX_face** out);
+    TPX_OUTCOME add_facet_face(TPX_AG* ag, TPX_face** out);
+    TPX_OUTCOME add_generic_face(TPX_AG* ag, TPX_face** out);
+    // Counts a simplified surface as used (1) or kept aside (2) by the mode.
+    void note_surface_simplification();
+    // Reports ends that do not lie on the curve at the edge's parameters.
+    void check_bspline_ends(const TPX_edge& edge, const TPX_bspline_curve& curve, const QV_vec3& start,
+                            const QV_vec3& end);
+    // Counts a simplified curve as used (1) or kept aside (2) by the mode.
+    void note_curve_simplification();
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);

@@ -85,6 +85,14 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
     if (type == TPX_EDGE_TYPE_UNKNOWN &&
         callback_manager->QV_FQV_edge_type(application_pointer, ag, &type) != TPX_F_OUTCOME_OK)
         return TPX_OUTCOME_FRUSTUM_ERROR;
+    const TPX_OUTCOME outcome = add_edge_of_type(ag, type, simplify, out);
+    if (outcome == TPX_OUTCOME_OK)
+        (*out)->set_tolerant_data_from_frustum();
+    return outcome;
+}
+
+TPX_OUTCOME QV_world::add_edge_of_type(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TPX_edge** out)
+{
     switch (type) {
     case TPX_EDGE_TYPE_LINE:
         return add_line_edge(ag, out);
@@ -97,9 +105,9 @@ TPX_OUTCOME QV_world::add_edge(TPX_AG* ag, TPX_EDGE_TYPE type, bool simplify, TP
     case TPX_EDGE_TYPE_GENERIC:
         return add_generic_edge(ag, simplify, out);
     case TPX_EDGE_TYPE_BSPLINE:
+        return add_bspline_edge(ag, simplify, out);
     case TPX_EDGE_TYPE_POLYLINE:
-        // Their curves are not part of this build.
-        return TPX_OUTCOME_NOT_INSTALLED;
+        return add_polyline_edge(ag, out);
     default:
         return TPX_OUTCOME_FRUSTUM_ERROR;
     }
@@ -269,13 +277,9 @@ TPX_OUTCOME QV_world::add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out
         return TPX_OUTCOME_ERROR;
     }
     edges.push(edge);
-    if (simplify) {
-        // The count says whether later work may use a simpler curve; the
-        // recognition of simpler curves itself waits for the simplifiers.
-        const bool used = curve_simplification == TPX_CURVE_SIMPLIFICATION_LINEARLY_SCALED ||
-                          curve_simplification == TPX_CURVE_SIMPLIFICATION_ALL;
-        simplified_curve_count = used ? 1 : 2;
-    }
+    // The recognition of simpler curves itself waits for the simplifiers.
+    if (simplify)
+        note_curve_simplification();
     *out = edge;
     return TPX_OUTCOME_OK;
 }
@@ -295,10 +299,11 @@ TPX_OUTCOME QV_world::add_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out)
     case TPX_FACE_TYPE_TORUS:
         return add_analytic_face(ag, type, out);
     case TPX_FACE_TYPE_BSPLINE:
+        return add_bspline_face(ag, out);
     case TPX_FACE_TYPE_FACET:
+        return add_facet_face(ag, out);
     case TPX_FACE_TYPE_GENERIC:
-        // Their surfaces are not part of this build.
-        return TPX_OUTCOME_NOT_INSTALLED;
+        return add_generic_face(ag, out);
     default:
         return TPX_OUTCOME_FRUSTUM_ERROR;
     }

@@ -54,6 +54,10 @@ public:
     // Unknown again.
     void reset(form f) { m_flags &= ~(f | (f << 1)); }
 
+    // Asks the host whether the surface is a rolling-ball blend; when it is,
+    // with its spine edge, radius and flag.
+    bool is_rolling_ball(TPX_AG** spine_edge, double* radius, bool* flag) const;
+
     bool known_if_swept() const { return known(swept_form); }
     bool swept() const { return has(swept_form); }
     void set_swept() { set(swept_form); }

@@ -83,8 +83,13 @@ public:
     void set_parent_edge(TPX_edge* parent) { m_parent = parent; }
 
     // Tolerant ends, from the host's tolerance data.
-    bool is_start_tolerant() const { return false; }
-    bool is_end_tolerant() const { return false; }
+    bool is_start_tolerant() const { return m_start_tolerant; }
+    bool is_end_tolerant() const { return m_end_tolerant; }
+    double start_tolerance() const { return m_start_tolerance; }
+    double end_tolerance() const { return m_end_tolerance; }
+    // Asks the host whether each end is tolerant and with what tolerance;
+    // an end the host does not answer for stays exact.
+    void set_tolerant_data_from_frustum();
 
     // The edge's own bits.
     bool is_interp() const { return (m_logicals & interp_bit) != 0; }
@@ -226,6 +231,10 @@ private:
     QV_edge_table* m_table = nullptr; // shared with replicas
     TPX_set* m_set = nullptr;
     TPX_edge* m_parent;
+    bool m_start_tolerant = false;
+    bool m_end_tolerant = false;
+    double m_start_tolerance = 0.0;
+    double m_end_tolerance = 0.0;
     // The host's answers start unknown: suppression, occludee and
     // smoothness 2, tolerance type 0. A replica reads its original's.
     std::uint32_t m_logicals = (2u << 2) | (2u << 4) | (2u << 9);

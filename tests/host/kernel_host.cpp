@@ -26,6 +26,10 @@ TPX_EDGE_TYPE edge_type_of(const kernel_edge& edge)
         return TPX_EDGE_TYPE_HELIX;
     case kernel_edge_kind::generic:
         return TPX_EDGE_TYPE_GENERIC;
+    case kernel_edge_kind::bspline:
+        return TPX_EDGE_TYPE_BSPLINE;
+    case kernel_edge_kind::polyline:
+        return TPX_EDGE_TYPE_POLYLINE;
     default:
         return TPX_EDGE_TYPE_LINE;
     }
@@ -246,6 +250,11 @@ TPX_F_OUTCOME kernel_host::edge_parameter_range(TPX_AP* ap, TPX_AG* edge, double
         *end = e->helix.range[1];
         return TPX_F_OUTCOME_OK;
     }
+    if (const auto* e = reinterpret_cast<const kernel_edge*>(edge); e && e->kind == kernel_edge_kind::bspline) {
+        *start = e->bspline.range[0];
+        *end = e->bspline.range[1];
+        return TPX_F_OUTCOME_OK;
+    }
     double point[3], direction[3];
     if (line_data(ap, edge, point, direction) != TPX_F_OUTCOME_OK)
         return TPX_F_OUTCOME_ERROR;
@@ -274,8 +283,85 @@ TPX_F_OUTCOME kernel_host::edge_box(TPX_AP* ap, TPX_AG* edge, double* box)
         }
         return TPX_F_OUTCOME_OK;
     }
+    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge); e.kind == kernel_edge_kind::bspline) {
+        // The curve lies in the hull of its control points.
+        bound(e.bspline.points, box);
+        return TPX_F_OUTCOME_OK;
+    }
+    if (const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+        e.kind == kernel_edge_kind::polyline && !e.polyline.empty()) {
+        bound(e.polyline, box);
+        return TPX_F_OUTCOME_OK;
+    }
     const point3 ends[2] = {{start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
     bound(ends, box);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::bspline_curve_info(TPX_AP*, TPX_AG* edge, TPX_BSPLINE_CURVE_INFO* info)
+{
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    if (e.kind != kernel_edge_kind::bspline)
+        return TPX_F_OUTCOME_ERROR;
+    const kernel_bspline& b = e.bspline;
+    *info = {b.degree,
+             static_cast<int>(b.points.size()),
+             static_cast<int>(b.weights.size()),
+             static_cast<int>(b.knots.size()),
+             static_cast<int>(b.multiplicities.size()),
+             0,
+             0};
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::bspline_curve_data(TPX_AP*, TPX_AG* edge, TPX_BSPLINE_CURVE_INFO*,
+                                              TPX_BSPLINE_CURVE_DATA* data)
+{
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    if (e.kind != kernel_edge_kind::bspline)
+        return TPX_F_OUTCOME_ERROR;
+    const kernel_bspline& b = e.bspline;
+    for (std::size_t i = 0; i < b.points.size(); ++i)
+        copy(b.points[i], data->vertices + 3 * i);
+    std::copy(b.weights.begin(), b.weights.end(), data->weights);
+    std::copy(b.knots.begin(), b.knots.end(), data->knots);
+    std::copy(b.multiplicities.begin(), b.multiplicities.end(), data->multiplicities);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::polyline_info(TPX_AP*, TPX_AG* edge, TPX_POLYLINE_INFO* info)
+{
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    if (e.kind != kernel_edge_kind::polyline)
+        return TPX_F_OUTCOME_ERROR;
+    info->point_count = static_cast<int>(e.polyline.size());
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::polyline_data(TPX_AP*, TPX_AG* edge, TPX_POLYLINE_INFO*, TPX_POLYLINE_DATA* data)
+{
+    const auto& e = *reinterpret_cast<const kernel_edge*>(edge);
+    if (e.kind != kernel_edge_kind::polyline)
+        return TPX_F_OUTCOME_ERROR;
+    for (std::size_t i = 0; i < e.polyline.size(); ++i)
+        copy(e.polyline[i], data->points + 3 * i);
+    if (e.polyline_parameters.empty())
+        data->parameters = nullptr;
+    else
+        std::copy(e.polyline_parameters.begin(), e.polyline_parameters.end(), data->parameters);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME kernel_host::edge_vertex_is_tolerant(TPX_AP* ap, TPX_AG* edge, int end, int* flag, double* tolerance,
+                                                   double* position)
+{
+    // Entities the host does not hold (tests pass their own) are exact.
+    const double t = of(ap).solid_of_edge(edge)
+                         ? reinterpret_cast<const kernel_edge*>(edge)->end_tolerances[end != 0 ? 1 : 0]
+                         : 0.0;
+    *flag = t > 0.0 ? 1 : 0;
+    *tolerance = t;
+    position[0] = position[1] = position[2] = 0.0;
     return TPX_F_OUTCOME_OK;
 }
 
@@ -376,6 +462,11 @@ TPX_MDF_register kernel_host::model_data_functions()
     table.generic_curve_point_of_parameter = generic_curve_point;
     table.edge_parameter_range = edge_parameter_range;
     table.edge_box = edge_box;
+    table.bspline_curve_info = bspline_curve_info;
+    table.bspline_curve_data = bspline_curve_data;
+    table.edge_vertex_is_tolerant = edge_vertex_is_tolerant;
+    table.polyline_info = polyline_info;
+    table.polyline_data = polyline_data;
     table.face_type = face_type;
     table.face_sense = face_sense;
     table.plane_data = plane_data;

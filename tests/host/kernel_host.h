@@ -41,9 +41,20 @@ struct kernel_helix {
     double range[2] = {0.0, 1.0};
 };
 
+// A B-spline curve in the host's own form: distinct knots with their
+// multiplicities, weights only for a rational curve, and the edge's range.
+struct kernel_bspline {
+    int degree = 1;
+    std::vector<point3> points;
+    std::vector<double> weights;
+    std::vector<double> knots;
+    std::vector<int> multiplicities;
+    double range[2] = {0.0, 1.0};
+};
+
 // A generic edge is a straight one that the host evaluates itself, along its
 // length from the start vertex.
-enum class kernel_edge_kind { line, ellipse, helix, generic };
+enum class kernel_edge_kind { line, ellipse, helix, generic, bspline, polyline };
 
 struct kernel_edge {
     int start; // vertex indices
@@ -51,6 +62,12 @@ struct kernel_edge {
     kernel_edge_kind kind = kernel_edge_kind::line;
     kernel_ellipse ellipse{}; // of an ellipse edge
     kernel_helix helix{};     // of a helix edge
+    kernel_bspline bspline{}; // of a B-spline edge
+    // Of a polyline edge: its points and, when not empty, their parameters.
+    std::vector<point3> polyline{};
+    std::vector<double> polyline_parameters{};
+    // The host's tolerances of the start and end vertex; 0 for exact ends.
+    double end_tolerances[2] = {0.0, 0.0};
 };
 
 struct kernel_face {
@@ -136,6 +153,13 @@ private:
                                              double* values);
     static TPX_F_OUTCOME edge_parameter_range(TPX_AP*, TPX_AG* edge, double* start, double* end);
     static TPX_F_OUTCOME edge_box(TPX_AP*, TPX_AG* edge, double* box);
+    static TPX_F_OUTCOME bspline_curve_info(TPX_AP*, TPX_AG* edge, TPX_BSPLINE_CURVE_INFO* info);
+    static TPX_F_OUTCOME bspline_curve_data(TPX_AP*, TPX_AG* edge, TPX_BSPLINE_CURVE_INFO* info,
+                                            TPX_BSPLINE_CURVE_DATA* data);
+    static TPX_F_OUTCOME polyline_info(TPX_AP*, TPX_AG* edge, TPX_POLYLINE_INFO* info);
+    static TPX_F_OUTCOME polyline_data(TPX_AP*, TPX_AG* edge, TPX_POLYLINE_INFO* info, TPX_POLYLINE_DATA* data);
+    static TPX_F_OUTCOME edge_vertex_is_tolerant(TPX_AP*, TPX_AG* edge, int end, int* flag, double* tolerance,
+                                                 double* position);
     static TPX_F_OUTCOME face_type(TPX_AP*, TPX_AG* face, TPX_FACE_TYPE* type);
     static TPX_F_OUTCOME face_sense(TPX_AP*, TPX_AG* face, TPX_F_FACE_SENSE* sense);
     static TPX_F_OUTCOME plane_data(TPX_AP*, TPX_AG* face, double* point, double* normal);

@@ -1,0 +1,86 @@
+// The world's side of the model definition for faces on surfaces the host
+// describes in its own terms: B-spline surfaces loaded from the host, facet
+// nets read when needed, and generic surfaces the host evaluates.
+
+#include "kernel/api/qv_world.h"
+#include "kernel/foundation/core_blocks.h"
+#include "kernel/geometry/bspline_surface.h"
+#include "kernel/output/netsurface.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/facetted_face.h"
+
+void QV_world::note_surface_simplification()
+{
+    // Recognising simpler surfaces waits for the simplifiers; the count
+    // says whether later work would use one.
+    simplified_surface_count = surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON ? 1 : 2;
+}
+
+TPX_OUTCOME QV_world::add_bspline_face(TPX_AG* ag, TPX_face** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    auto* surface = TPX_new<TPX_bspline_surface>(ag, this);
+    if (!surface)
+        return TPX_OUTCOME_ERROR;
+    auto* face = TPX_new<TPX_generic_face>(ag, tag, surface, this, nullptr);
+    if (!face) {
+        TPX_delete(surface);
+        return TPX_OUTCOME_ERROR;
+    }
+    // A surface whose data did not load is no surface: the face goes too.
+    if (const TPX_OUTCOME loaded = surface->set_from_frustum(ag); loaded != TPX_OUTCOME_OK) {
+        TPX_delete(face);
+        return loaded;
+    }
+    faces.push(face);
+    note_surface_simplification();
+    *out = face;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_facet_face(TPX_AG* ag, TPX_face** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    auto* surface = TPX_new<QV_netsurface>(ag, this);
+    if (!surface)
+        return TPX_OUTCOME_ERROR;
+    auto* face = TPX_new<TPX_facetted_face>(ag, tag, surface, this, nullptr);
+    if (!face) {
+        TPX_delete(surface);
+        return TPX_OUTCOME_ERROR;
+    }
+    faces.push(face);
+    *out = face;
+    return TPX_OUTCOME_OK;
+}
+
+TPX_OUTCOME QV_world::add_generic_face(TPX_AG* ag, TPX_face** out)
+{
+    const int tag = new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    auto* surface = TPX_new<QV_gensurface>(ag, this);
+    if (!surface)
+        return TPX_OUTCOME_ERROR;
+    auto* face = TPX_new<TPX_generic_face>(ag, tag, surface, this, nullptr);
+    if (!face) {
+        TPX_delete(surface);
+        return TPX_OUTCOME_ERROR;
+    }
+    TPX_AG* spine = nullptr;
+    double radius = 0.0;
+    bool flag = false;
+    if (surface->is_rolling_ball(&spine, &radius, &flag)) {
+        // The rolling-ball surface and face are not part of this build.
+        TPX_delete(face);
+        return TPX_OUTCOME_NOT_INSTALLED;
+    }
+    faces.push(face);
+    note_surface_simplification();
+    *out = face;
+    return TPX_OUTCOME_OK;
+}
