@@ -72,7 +72,7 @@ public:
     // Flag bit 2 of a relative-transform dimension: it defines the transform.
     bool defines_relative_transform() const noexcept { return m_defines_relative_transform; }
     // An ANGLE's axis, else null.
-    KSV3_g_node* angle_axis() const noexcept { return type() == ANGLE ? m_angle_axis_node : nullptr; }
+    KSV3_g_node* angle_axis() const noexcept override { return type() == ANGLE ? m_angle_axis_node : nullptr; }
     // The axis node becomes new_node when it was old_node.
     void move_third_end(const KSV3_g_node* old_node, KSV3_g_node* new_node) noexcept
     {

@@ -455,6 +455,10 @@ public:
     // Links the node to a third geometry node, replacing any third end.
     void create_h3_node(KSV3_basic_g_node* geometry);
     void erase_h3_node();
+    // Brings the third end in line with the dimension data: an ANGLE's third
+    // node is its data's axis, a DISTANCE directed parallel to a geometry has
+    // that geometry; any other dimension keeps its third end.
+    void verify_h3_node();
     // The third geometry node, or null.
     KSV3_basic_g_node* third_node() const noexcept;
     // Activates both ends.

@@ -14,6 +14,7 @@
 
 class KSV3_base_frustum;
 class KSV3_dimension_jiggler;
+class KSV3_g_node;
 class KSV3_g3_partition_globals;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
@@ -163,6 +164,8 @@ public:
     // The host's surface orientation of the dimension; here asked each time,
     // not specified without a host dimension.
     virtual KSV3_surface_orientation cached_surface_orientation() const;
+    // The axis geometry the host gives an ANGLE (not a planar angle), else null.
+    virtual KSV3_g_node* angle_axis() const;
     // The help parameter of an end (and its point, and whether the host gave
     // it, each when asked); false when the end has none.
     bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* given) const noexcept;

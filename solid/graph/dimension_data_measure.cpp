@@ -125,3 +125,12 @@ bool KSV3_dimension_data::measured_effective_distance(double* value, const KSV3_
     // Data without help points measures the geometries themselves.
     return g1->measured_distance(*g2, value, alias1, alias2, nullptr);
 }
+
+KSV3_g_node* KSV3_dimension_data::angle_axis() const
+{
+    // A planar angle's axis is its node's third geometry, not the host's answer.
+    if (type() != ANGLE || external() == nullptr || frustum() == nullptr ||
+        frustum()->dimension_type(external()) != KSV3_ANGLE)
+        return nullptr;
+    return frustum()->angle_axis(external());
+}

@@ -187,6 +187,19 @@ public:
     virtual bool contains_fixed(bool not_dragged_only) const;
     void save_fixed_status() noexcept { m_saved_fixed_status = m_fixed_status; }
     void restore_fixed_status() { set_fixed_status(m_saved_fixed_status); }
+    // Fixed by the host itself, whatever set the node is in.
+    bool fixed_independent_of_set() const noexcept { return m_fixed_status == KSV3_FT_HOST_FIXED; }
+    bool free_in_original_set() const { return fixed_type_in_original_set(nullptr) == KSV3_FT_FREE; }
+    // The positional fixes the node has had: bits are ORed in and cleared together.
+    std::uint32_t num_pos_fix_status() const noexcept { return m_pos_fix_status; }
+    void set_num_pos_fix_status(std::uint32_t bits) noexcept { m_pos_fix_status |= bits; }
+    void reset_num_pos_fix_status() noexcept { m_pos_fix_status = 0; }
+    bool being_pinned() const noexcept { return m_pinned; }
+    void mark_pinned() noexcept { m_pinned = true; }
+    bool was_interface_moved() const noexcept { return m_interface_moved; }
+    void set_was_interface_moved() noexcept { m_interface_moved = true; }
+    void reset_was_interface_moved() noexcept { m_interface_moved = false; }
+    bool same_type(const KSV3_g_node& other) const noexcept { return type() == other.type(); }
     // Both fixed and not dragged, or both active members of the same set.
     bool simply_relatively_rigid(const KSV3_g_node& other) const;
     // For a fixed node: whether another fixed node is reached through bonds
@@ -587,6 +600,9 @@ private:
     KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
     KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
     bool m_imported = false;
+    std::uint32_t m_pos_fix_status = 0;
+    bool m_pinned = false;
+    bool m_interface_moved = false;
 };
 
 class KSV3_set_g_node : public KSV3_g_node {

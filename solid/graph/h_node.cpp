@@ -3,6 +3,7 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/p_node.h"
 
 KSV3_h_node::KSV3_h_node(KSV3_d_node* dimension, KSV3_basic_g_node* geometry)
     : KSV3_node(geometry->h_list(), geometry->h_list()->head()), m_dimension(dimension), m_geometry(geometry),
@@ -16,6 +17,12 @@ void KSV3_h_node::erase()
     if (m_other != nullptr && m_other->m_other == this)
         m_other->m_other = nullptr;
     KSV3_node::erase();
+}
+
+KSV3_h_node::~KSV3_h_node()
+{
+    if (m_p_node != nullptr)
+        m_p_node->detach_h_node();
 }
 
 KSV3_g_node* KSV3_h_node::gnode() const noexcept

@@ -16,7 +16,9 @@
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_g_node;
+class KSV3_equal_size;
 class KSV3_node_list;
+class KSV3_p_node;
 class KSV3_partition;
 class KSV3_set_g_node;
 
@@ -28,6 +30,10 @@ public:
 
     // An active link on the end's main list, after the active links there.
     KSV3_h_node(KSV3_d_node* dimension, KSV3_basic_g_node* geometry);
+    KSV3_h_node(const KSV3_h_node&) = delete;
+    KSV3_h_node& operator=(const KSV3_h_node&) = delete;
+    // Its parameter node no longer names it.
+    ~KSV3_h_node() override;
     // Unlinks the link; its partner no longer names it.
     void erase() override;
 
@@ -80,6 +86,17 @@ public:
     bool effective_fixed_directed() const noexcept { return m_effective_fixed != ef_none; }
     bool effective_fixed_redundant() const noexcept { return m_effective_fixed == ef_redundant; }
 
+    // --- help parameters ----------------------------------------------------------
+    // The parameter node of the end's help point, null without one; not owned.
+    KSV3_p_node* p_node() const noexcept { return m_p_node; }
+    void set_p_node(KSV3_p_node* node) noexcept { m_p_node = node; }
+    // Puts parameter (0 or 1) of this end's help point in one class with
+    // other's, giving either end that has no parameter node an internal one
+    // on the partition's unknown list; answers the class.
+    KSV3_equal_size* make_equal_p_node(KSV3_h_node* other, std::int32_t parameter);
+    // Every parameter of the end's geometry (one on a curve, two on a surface).
+    void make_equal_p_node(KSV3_h_node* other);
+
     // Start of a solve: the per-solve effective-fixing state is forgotten.
     void initialise() noexcept { m_effective_fixed = ef_none; }
 
@@ -101,6 +118,7 @@ private:
     KSV3_basic_g_node* const m_original_application; // as the host added it
     link_state m_state = active;
     effective_fixed_state m_effective_fixed = ef_none;
+    KSV3_p_node* m_p_node = nullptr; // not owned
 };
 
 // Walks the active links of a main list from its first link; stops at the

@@ -2,7 +2,11 @@
 // KSV3_star_node: the node through which a patterned constraint ties its two
 // geometry nodes to a pattern; it records the geometry node at each end.
 
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/g_component.h"
+
+#include <cstdint>
 
 class KSV3_g_node;
 
@@ -16,7 +20,23 @@ public:
     KSV3_g_node* gact_node() const noexcept { return m_gact; }
     KSV3_g_node* goth_node() const noexcept { return m_goth; }
 
+    // The components that cannot be resolved through the star: a component
+    // counts only when every one of its bits was marked, any when one was.
+    void set_gc_not_resolvable(KSV3_g_component component) noexcept { m_not_resolvable |= component.bits(); }
+    bool gc_not_resolvable(KSV3_g_component component) const noexcept
+    {
+        return (m_not_resolvable & component.bits()) == component.bits();
+    }
+    bool gc_any_not_resolvable(KSV3_g_component component) const noexcept
+    {
+        return (m_not_resolvable & component.bits()) != 0;
+    }
+    // A star ties one position and is seen whole.
+    std::int32_t n_positional_constraints() const noexcept { return 1; }
+    KSV3_alias_type canonical_alias_type() const noexcept { return KSV3_ALIAS_WHOLE; }
+
 private:
     KSV3_g_node* m_gact; // not owned
     KSV3_g_node* m_goth; // not owned
+    std::uint32_t m_not_resolvable = 0;
 };

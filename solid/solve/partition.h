@@ -170,6 +170,7 @@ public:
     bool in_preprocessing() const noexcept { return has(in_preprocessing_bit); }
     bool in_resolving() const noexcept { return has(in_resolving_bit); }
     bool incremental_fopa() const noexcept { return has(incremental_bit) && has(in_fopa_bit); }
+    bool type_classes_set() const noexcept { return has(type_classes_set_bit); }
     void set_in_preprocessing(bool on) noexcept { set_bit(in_preprocessing_bit, on); }
     void set_in_resolving(bool on) noexcept { set_bit(in_resolving_bit, on); }
     // Geometry nodes take graph numbers only while this is set.
