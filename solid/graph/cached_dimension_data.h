@@ -62,7 +62,7 @@ public:
     // Pattern multipliers: n read from the host, rounded half away from zero,
     // or as read.
     void cache_multiplier(int n);
-    std::vector<int> multiplier_vec() const;
+    std::vector<int> multiplier_vec() const override;
     int pattern_multiplier(int i) const;
     std::vector<double> double_multiplier_vec() const { return m_multipliers; }
 
@@ -72,7 +72,7 @@ public:
     // Flag bit 2 of a relative-transform dimension: it defines the transform.
     bool defines_relative_transform() const noexcept { return m_defines_relative_transform; }
     // An ANGLE's axis, else null.
-    KSV3_g_node* angle_axis() const noexcept { return type() == ANGLE ? m_angle_axis_node : nullptr; }
+    KSV3_g_node* angle_axis() const noexcept override { return type() == ANGLE ? m_angle_axis_node : nullptr; }
     // The axis node becomes new_node when it was old_node.
     void move_third_end(const KSV3_g_node* old_node, KSV3_g_node* new_node) noexcept
     {

@@ -17,6 +17,10 @@
 
 class KSV3_all_connected_data;
 class KSV3_angular_g_node;
+class KSV3_array_pattern_g_node;
+class KSV3_gen_surf_data;
+class KSV3_spline_g_node_data;
+class KSV3_spline_surface_g_node_data;
 class KSV3_base_frustum;
 class KSV3_d_node;
 class KSV3_dir_3d;
@@ -32,6 +36,7 @@ struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
 class KSV3_h_node;
+enum KSV3_bias_component : std::int32_t;
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
 using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
@@ -247,6 +252,19 @@ public:
 
     // The reference node of a pattern node; null for every other kind.
     virtual KSV3_g_node* pattern_ref_node() const { return nullptr; }
+
+    // The records written for the node in passes of their own; null for
+    // every node that is not of that kind.
+    virtual KSV3_array_pattern_g_node* array_pattern_gnode() { return nullptr; }
+    virtual KSV3_spline_g_node_data* spline_g_node() const { return nullptr; }
+    virtual KSV3_spline_surface_g_node_data* spline_surface_g_node() const { return nullptr; }
+    virtual KSV3_gen_surf_data* generated_surface_data() const { return nullptr; }
+
+    // The user bias of one component (whole, centre point, axis, direction,
+    // first and second internal freedom); null until the host gives one.
+    KSV3_res_bias_comp* real_user_res_bias(KSV3_bias_component component) const;
+    // False for a component outside those six.
+    bool add_user_bias(KSV3_res_bias_type type, double value, KSV3_bias_component component);
 
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.
@@ -523,6 +541,7 @@ private:
     KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
     KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
     bool m_imported = false;
+    std::unique_ptr<KSV3_res_bias_comp> m_user_res_bias[6]; // per bias component; null until given
 };
 
 class KSV3_set_g_node : public KSV3_g_node {
