@@ -10,6 +10,8 @@ class KSV3_array_pattern_g_node : public KSV3_g_node {
 public:
     using KSV3_g_node::KSV3_g_node;
 
+    KSV3_array_pattern_g_node* array_pattern_gnode() override { return this; }
+
     // The pattern nodes of the array, in order; not owned.
     const std::vector<KSV3_g_node*>& patterns() const noexcept { return m_patterns; }
     void add_pattern(KSV3_g_node* pattern) { m_patterns.push_back(pattern); }

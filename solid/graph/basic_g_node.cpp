@@ -7,6 +7,7 @@
 #include "solid/graph/checksum_data.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/resolve/res_bias_comp.h"
 #include "solid/solve/partition.h"
 
 #include <utility>

@@ -35,6 +35,8 @@ class KSV3_subdiagram;
 using KSV3_compute_accuracy = std::int32_t;
 
 class KSV3_gg_data_dependence_node_list;
+class KSV3_res_bias_comp;
+enum KSV3_res_bias_type : std::int32_t;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
 public:
@@ -345,6 +347,11 @@ public:
     KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
     KSV3_gg_data_dependence_node_list* gg_data_dependence_list() const noexcept { return m_gg_dependences.get(); }
 
+    // The node's own resolution bias (of a parameter or variable node);
+    // null until the host gives one.
+    KSV3_res_bias_comp* real_res_bias() const noexcept { return m_res_bias.get(); }
+    void set_user_bias(KSV3_res_bias_type type, double value);
+
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;
 
@@ -392,6 +399,7 @@ private:
     std::unique_ptr<KSV3_node_list> m_dormant_h3_list;
     std::unique_ptr<KSV3_node_list> m_dormant_h4_list;
     std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
+    std::unique_ptr<KSV3_res_bias_comp> m_res_bias; // null until a bias is given
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;

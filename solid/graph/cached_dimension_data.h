@@ -62,7 +62,7 @@ public:
     // Pattern multipliers: n read from the host, rounded half away from zero,
     // or as read.
     void cache_multiplier(int n);
-    std::vector<int> multiplier_vec() const;
+    std::vector<int> multiplier_vec() const override;
     int pattern_multiplier(int i) const;
     std::vector<double> double_multiplier_vec() const { return m_multipliers; }
 

@@ -707,3 +707,9 @@ KSV3_basic_g_node* KSV3_d_node::third_node() const noexcept
 {
     return m_third != nullptr ? m_third->geometry_node() : nullptr;
 }
+
+KSV3_g_node* KSV3_d_node::angle_axis() const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    return data != nullptr ? data->angle_axis() : nullptr;
+}

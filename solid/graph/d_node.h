@@ -473,6 +473,9 @@ public:
     // node: entries below n are written; the answer is how many there are.
     std::int32_t get_assoc_g_nodes(std::int32_t n, KSV3_basic_g_node** nodes) const;
 
+    // The axis of an angle, as its dimension data names it; null otherwise.
+    virtual KSV3_g_node* angle_axis() const;
+
     // The star node of a patterned constraint, null for any other.
     KSV3_star_node* star_node() const noexcept { return m_star; }
     void set_star_node(KSV3_star_node* star) noexcept { m_star = star; }

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_base_frustum;
 class KSV3_dimension_jiggler;
 class KSV3_g_node;
 class KSV3_g3_partition_globals;
+class KSV3_g_node;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
 class KSV3_vec_3d;
@@ -171,6 +173,12 @@ public:
     bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* given) const noexcept;
     // The (u, v) of a help point of the dimension on geometry; false when none lies on it.
     bool help_uv_parameters(const KSV3_geometry* geometry, double* u, double* v) const noexcept;
+    // The axis of an angle; null for every other dimension and for data that
+    // does not keep one.
+    virtual KSV3_g_node* angle_axis() const noexcept { return nullptr; }
+    // The pattern multipliers of a patterned dimension; none for data that
+    // does not keep them.
+    virtual std::vector<int> multiplier_vec() const { return {}; }
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
     void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;

@@ -8,6 +8,7 @@
 #include "solid/graph/g_node_transforms.h"
 #include "solid/graph/h_node.h"
 #include "solid/index/s_index_data.h"
+#include "solid/resolve/res_bias_comp.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
     : KSV3_basic_g_node(globals, list), m_copy_data(std::make_unique<KSV3_not_copy_g_node_data>(this)),

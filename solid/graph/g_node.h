@@ -18,6 +18,10 @@
 
 class KSV3_all_connected_data;
 class KSV3_angular_g_node;
+class KSV3_array_pattern_g_node;
+class KSV3_gen_surf_data;
+class KSV3_spline_g_node_data;
+class KSV3_spline_surface_g_node_data;
 class KSV3_base_frustum;
 class KSV3_d_node;
 class KSV3_dir_3d;
@@ -34,6 +38,7 @@ struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
 class KSV3_h_node;
+enum KSV3_bias_component : std::int32_t;
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
 using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
@@ -262,6 +267,15 @@ public:
 
     // The reference node of a pattern node (the kind data's answer).
     virtual KSV3_g_node* pattern_ref_node() const;
+
+    // The array pattern node itself; null for every other kind.
+    virtual KSV3_array_pattern_g_node* array_pattern_gnode() { return nullptr; }
+
+    // The user bias of one component (whole, centre point, axis, direction,
+    // first and second internal freedom); null until the host gives one.
+    KSV3_res_bias_comp* real_user_res_bias(KSV3_bias_component component) const;
+    // False for a component outside those six.
+    bool add_user_bias(KSV3_res_bias_type type, double value, KSV3_bias_component component);
 
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.
@@ -603,6 +617,7 @@ private:
     std::uint32_t m_pos_fix_status = 0;
     bool m_pinned = false;
     bool m_interface_moved = false;
+    std::unique_ptr<KSV3_res_bias_comp> m_user_res_bias[6]; // per bias component; null until given
 };
 
 class KSV3_set_g_node : public KSV3_g_node {

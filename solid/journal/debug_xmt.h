@@ -34,6 +34,7 @@ class KSV3_array_pattern_g_node;
 class KSV3_flag;
 class KSV3_set_g_node;
 class KSV3_p_node;
+class KSV3_res_bias_comp;
 class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
 class KSV3_gen_surf_data;
@@ -200,6 +201,11 @@ public:
     void write_g_node(KSV3_g_node* node, std::int32_t& position);
     // The node body shared by every geometry-node record.
     void write_bgeom(KSV3_g_node* node, std::int32_t position, bool with_fixed);
+    // The resolution biases the host gave the node, strong then weak, each
+    // only when it is not 0: the node's own bias, or for a geometry node
+    // those of its six components in order.
+    void write_resolve_bias(KSV3_basic_g_node* node);
+    void write_resolve_bias(KSV3_g_node* node);
     // "POSITION" and "VISIBLE" 2.
     void write_prim(std::int32_t position);
     // "FPATTERN_NODE TAG" and "FMULTIPLIER" of a patterned constraint.
@@ -309,6 +315,8 @@ protected:
 
 private:
     void write_records();
+    // The tag of the record written last.
+    std::int32_t last_tag() const noexcept { return m_tag - 1; }
     void write_line(const char* keyword, const std::string& value, const char* end);
     void write_list_item(const std::string& item);
     void write_check_message(const char* file_kind, const char* journal_kind, const char* text);
@@ -327,6 +335,8 @@ private:
     void write_inline_list_end();
     // A list of tags eight to a line, the first line after the key; nothing for no tags.
     void write_tag_lines(const char* key, const std::vector<std::int32_t>& tags);
+    // The strong and the weak user bias of one component under their keys.
+    void write_biases(const KSV3_res_bias_comp* bias, const char* strong, const char* weak);
     // A line holding only text, with no blank before its newline.
     void write_marker(const char* text);
     // 1 when the node's original set is the host's (its geometry has a host pointer).

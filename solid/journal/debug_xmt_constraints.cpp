@@ -1,6 +1,8 @@
 // Constraint records of the debug transmit file: the internal-dimension
 // record, the help points and the constraint record tying them to its ends.
 #include "solid/geometry/base_frustum.h"
+#include "solid/graph/basic_g_node.h"
+#include "solid/graph/bounded_d_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
@@ -8,6 +10,7 @@
 #include "solid/journal/debug_xmt.h"
 
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -23,9 +26,18 @@ KSV3_d_type radius_kind(const KSV3_d_node* d, const KSV3_g_node* end)
     return frustum->equal_radius_type(host_dimension, end != nullptr ? end->application_pointer() : nullptr);
 }
 
+// The bounded node of a bounded dimension, else null.
+KSV3_bounded_d_node* bounded_of(KSV3_d_node* d)
+{
+    auto* bounded = d->a_bounded_dimension() ? dynamic_cast<KSV3_bounded_d_node*>(d) : nullptr;
+    return bounded != nullptr ? bounded->bounded_dnode() : nullptr;
+}
+
 // The class of the constraint record: the first rule that applies.
 const char* constraint_class(const KSV3_d_node* d, dimension_type data_type, bool equal_half_angle)
 {
+    if (d->a_bounded_dimension())
+        return "CLASS BOUNDED_DIMENSION";
     switch (d->type()) {
     case SYMMETRIC:
         return "CLASS SYMMETRY_CONSTRAINT";
@@ -76,14 +88,28 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
     const bool equal_half_angle = first_radius == KSV3_HALF_ANGLE;
 
     const std::int32_t internal_tag = next_tag();
-    write_entry("CLASS KSV_IDIMENSION", internal_tag);
-    if (data_type == INTERSECT) {
+    if (const KSV3_bounded_d_node* bounded = bounded_of(d)) {
+        // The bounded node is the dimension itself, so its type is the data's.
+        write_entry("CLASS KSV_BOUNDED_IDIMENSION", internal_tag);
+        write_entry("TYPE", static_cast<std::int32_t>(data_type));
+        write_entry("HAS_MAX", bounded->has_upper());
+        if (bounded->has_upper())
+            write_entry("MAX_BOUND", bounded->upper_limit());
+        write_entry("HAS_MIN", bounded->has_lower());
+        if (bounded->has_lower())
+            write_entry("MIN_BOUND", bounded->lower_limit());
+        if (!d->constraint())
+            write_entry("FIXED_VALUE", d->rigid());
+    } else if (data_type == INTERSECT) {
+        write_entry("CLASS KSV_IDIMENSION", internal_tag);
         write_entry("TYPE", 0);
         write_entry("VALUE", 0);
         write_entry("FIXED_VALUE", 1);
     } else if (equal_half_angle) {
+        write_entry("CLASS KSV_IDIMENSION", internal_tag);
         write_entry("TYPE", static_cast<std::int32_t>(EQUAL_HALF_ANGLES));
     } else {
+        write_entry("CLASS KSV_IDIMENSION", internal_tag);
         write_entry("TYPE", static_cast<std::int32_t>(data_type));
         double value = 0.0;
         d->value(&value);
@@ -115,6 +141,16 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
         write_entry("FSURFACE_ORIENTATION", static_cast<std::int32_t>(data->cached_surface_orientation()));
     if (d->user_info())
         write_entry("FINFO_DIMENSION 1");
+    // The third end of a symmetry is its axis or plane, of a midpoint its
+    // centre, and of a patterned constraint its pattern.
+    KSV3_basic_g_node* third = d->third_bgnode();
+    KSV3_g_node* third_g = third != nullptr ? third->gnode() : nullptr;
+    if ((d->type() == SYMMETRIC || d->type() == MIDPOINT) && third_g != nullptr)
+        write_third_end(third_g);
+    if (data_type == PATTERNED && third_g != nullptr && data != nullptr) {
+        const std::vector<int> multipliers = data->multiplier_vec();
+        write_pattern_node(third_g, multipliers.empty() ? 0 : multipliers.front());
+    }
     write_entry("FDEBUG_INT", d->int_value(m_globals));
     const KSV3_h_node* first_h = d->end_a();
     const KSV3_h_node* second_h = d->end_o();

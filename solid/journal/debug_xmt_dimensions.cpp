@@ -37,6 +37,10 @@ void KSV3_debug_xmt::write_dimension(KSV3_d_node* d, std::int32_t position, bool
     write_entry("FCENTRE TAG", centre);
     write_entry("N_ROOT", 0);
     write_entry("DISPLAY_VEC", KSV3_vec_3d(0, 0, 1));
+    if (KSV3_g_node* axis = d->angle_axis()) {
+        write_angle_axis(axis);
+        write_entry("FPLANAR_ANGLE", 1);
+    }
     const KSV3_dimension_data* data = d->dimension_data();
     if (data != nullptr && data->type() == ANGLE)
         write_entry("FKSV_ANGLE", 1);

@@ -10,6 +10,8 @@
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/g_node.h"
 #include "solid/journal/debug_xmt.h"
+#include "solid/journal/interface_enums.h"
+#include "solid/resolve/res_bias_comp.h"
 #include "solid/solve/partition.h"
 
 #include <cmath>
@@ -206,6 +208,7 @@ void KSV3_debug_xmt::write_bgeom(KSV3_g_node* node, std::int32_t position, bool 
     write_entry("FDEBUG_INT", node->int_value(m_globals));
     write_entry("USER_LABEL", node->application_pointer());
     write_entry("KSV_LABEL", static_cast<const void*>(node));
+    write_resolve_bias(node);
     write_label(node->text_label());
     write_entry("FDEBUG_CREATION_NUMBER", node->creation_number());
     write_entry("FRUSTUM STATUS", node->output_status());
@@ -239,4 +242,41 @@ void KSV3_debug_xmt::write_discon_entry(double value)
     m_stream.flush();
     ++m_line_number;
     m_column = 0;
+}
+
+void KSV3_debug_xmt::write_resolve_bias(KSV3_basic_g_node* node)
+{
+    const KSV3_res_bias_comp* bias = node->real_res_bias();
+    if (bias == nullptr)
+        return;
+    write_biases(bias, "FBIAS_STRONG", "FBIAS_WEAK");
+}
+
+void KSV3_debug_xmt::write_resolve_bias(KSV3_g_node* node)
+{
+    struct keys {
+        KSV3_bias_component component;
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr keys components[] = {
+        {KSV3_BIAS_COMPONENT_WHOLE, "FBIAS_WHOLE_STRONG", "FBIAS_WHOLE_WEAK"},
+        {KSV3_BIAS_COMPONENT_CENTRE_POINT, "FBIAS_CENTRE_STRONG", "FBIAS_CENTRE_WEAK"},
+        {KSV3_BIAS_COMPONENT_AXIS, "FBIAS_AXIS_STRONG", "FBIAS_AXIS_WEAK"},
+        {KSV3_BIAS_COMPONENT_DIRECTION, "FBIAS_DIRECTION_STRONG", "FBIAS_DIRECTION_WEAK"},
+        {KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM1, "FBIAS_IF1_STRONG", "FBIAS_IF1_WEAK"},
+        {KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM2, "FBIAS_IF2_STRONG", "FBIAS_IF2_WEAK"},
+    };
+    for (const keys& k : components)
+        if (const KSV3_res_bias_comp* bias = node->real_user_res_bias(k.component))
+            write_biases(bias, k.strong, k.weak);
+}
+
+void KSV3_debug_xmt::write_biases(const KSV3_res_bias_comp* bias, const char* strong, const char* weak)
+{
+    // A NaN bias is not equal to 0, so it is written.
+    if (const double value = bias->original_user_bias(KSV3_RES_BIAS_STRONG); !(value == 0.0))
+        write_entry(strong, value);
+    if (const double value = bias->original_user_bias(KSV3_RES_BIAS_WEAK); !(value == 0.0))
+        write_entry(weak, value);
 }

@@ -88,4 +88,5 @@ void KSV3_debug_xmt::write_set_g_node(KSV3_set_g_node* set, std::int32_t positio
     write_entry("FSET_GEOM TAG", geometry_tag);
     write_set_members(set, false, nullptr);
     write_entry("FDOF", cache->set_full_dof());
+    write_resolve_bias(static_cast<KSV3_basic_g_node*>(set));
 }

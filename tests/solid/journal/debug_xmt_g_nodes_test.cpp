@@ -5,6 +5,8 @@
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
+#include "solid/journal/interface_enums.h"
+#include "solid/resolve/res_bias_comp.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
@@ -230,6 +232,38 @@ TEST_F(g_node_records, ReferenceEntries)
     writer.write_discon_entry(0.25);
     EXPECT_EQ(out.str(), "FMID_G TAG 12 \nFANGLE_AXIS TAG 12 \nFPATTERN_NODE TAG 12 \nFMULTIPLIER -2 \n"
                          "POSITION 3 \nVISIBLE 2 \n 0.25\n");
+}
+
+// The host's biases follow the node's labels in its body: per component in
+// the fixed order, strong before weak, and only those that are not 0.
+TEST_F(g_node_records, ResolveBiasesFollowTheLabels)
+{
+    KSV3_g_node& n = node_on(host.add_point({0, 0, 0}), KSV3_GT_POINT);
+    EXPECT_TRUE(n.add_user_bias(KSV3_RES_BIAS_WEAK, -1.5, KSV3_BIAS_COMPONENT_INTERNAL_FREEDOM2));
+    EXPECT_TRUE(n.add_user_bias(KSV3_RES_BIAS_STRONG, 2.0, KSV3_BIAS_COMPONENT_WHOLE));
+    EXPECT_TRUE(n.add_user_bias(KSV3_RES_BIAS_WEAK, 0.25, KSV3_BIAS_COMPONENT_WHOLE));
+    EXPECT_TRUE(n.add_user_bias(KSV3_RES_BIAS_STRONG, 0.0, KSV3_BIAS_COMPONENT_AXIS)); // a component of zeros
+    EXPECT_FALSE(n.add_user_bias(KSV3_RES_BIAS_STRONG, 1.0, static_cast<KSV3_bias_component>(6)));
+    writer.write_bgeom(&n, 1, false);
+    const std::string text = out.str();
+    const std::string labels = "KSV_LABEL " + pointer(&n) + "\n";
+    ASSERT_NE(text.find(labels), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.find(labels) + labels.size()),
+              "FBIAS_WHOLE_STRONG 2 \nFBIAS_WHOLE_WEAK 0.25 \nFBIAS_IF2_WEAK -1.5 \nFDEBUG_CREATION_NUMBER " +
+                  std::to_string(n.creation_number()) + " \nFRUSTUM STATUS " +
+                  std::to_string(static_cast<int>(n.output_status())) + " \n");
+
+    // The node's own bias, as parameter and variable nodes carry it; a NaN counts as set.
+    std::ostringstream own;
+    KSV3_debug_xmt own_writer{&graph_globals, nullptr, nullptr, own, false, 0, 0};
+    KSV3_basic_g_node& basic = n;
+    own_writer.write_resolve_bias(&basic);
+    EXPECT_EQ(own.str(), "");
+    basic.set_user_bias(KSV3_RES_BIAS_WEAK, 3.0);
+    own_writer.write_resolve_bias(&basic);
+    basic.set_user_bias(KSV3_RES_BIAS_STRONG, std::nan(""));
+    own_writer.write_resolve_bias(&basic);
+    EXPECT_EQ(own.str(), "FBIAS_WEAK 3 \nFBIAS_STRONG nan \nFBIAS_WEAK 3 \n");
 }
 
 } // namespace

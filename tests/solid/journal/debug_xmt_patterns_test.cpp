@@ -11,6 +11,7 @@
 #include "solid/graph/star_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
+#include "solid/journal/transmit_graph.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/graph/graph_test_globals.h"
 
@@ -148,6 +149,61 @@ TEST_F(pattern_records, AnArrayPatternListsItsPatternsOnOneTagLine)
     writer.write_array_pattern_g_node(&array, 3);
     EXPECT_EQ(out.str(), "CLASS ARRAY_PATTERN_GEOMETRY 1 \nFVALUE 0 0 0 \n# \nCLASS ARRAY_PATTERN 2 \n"
                          "POSITION 3 \nVISIBLE 2 \nFMY_GEOMETRY TAG 1 \nNPATTERNS 2 \nPATTERN TAGS 7 9  \n");
+}
+
+// A writer run over nodes of its own choosing, as a derived writer is.
+class chosen_nodes_writer : public KSV3_debug_xmt {
+public:
+    using KSV3_debug_xmt::KSV3_debug_xmt;
+    using KSV3_debug_xmt::write;
+};
+
+class evaluated_graph : public KSV3_transmit_graph {
+public:
+    bool initialised() const override { return true; }
+    bool computed() const override { return true; }
+    void behaviour_version(std::int32_t&, std::int32_t&, std::int32_t&) const override {}
+};
+
+// Plain geometry first, then patterns, then array patterns, whatever the
+// order of the nodes: each turn ends with a separator, positions count on,
+// and a later record refers to an earlier node by that node's record tag.
+TEST_F(pattern_records, PassesWritePlainGeometryThenPatternsThenArrays)
+{
+    auto& array = *new KSV3_array_pattern_g_node(&graph_globals, &list);
+    auto& pattern = *new KSV3_g_node(&graph_globals, &list, geometry(KSV3_GT_LINEAR_PATTERN));
+    KSV3_g_node& p = point(KSV3_vec_3d(1, 1, 1));
+    array.add_pattern(&pattern);
+    evaluated_graph graph;
+    chosen_nodes_writer driven{&graph_globals, &graph, nullptr, out, false, 0, 0};
+    Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4> chosen;
+    for (KSV3_basic_g_node* n : {static_cast<KSV3_basic_g_node*>(&array), static_cast<KSV3_basic_g_node*>(&pattern),
+                                 static_cast<KSV3_basic_g_node*>(&p)})
+        chosen.push(n);
+    driven.new_node_arrays(chosen);
+    driven.set_node_ints_as_list_order(true);
+    driven.write(2, true);
+
+    const std::string text = out.str();
+    const auto at = [&text](const std::string& line) { return text.find(line); };
+    // The newest node heads the list: the point, made last, is at list position 1.
+    const std::string point_record = "CLASS POINT 1 \nFVALUE 1 1 1 \nFIN_SET 0 \n# \nCLASS VERTEX 2 \nPOSITION 1 \n";
+    EXPECT_EQ(at(point_record), 0u) << text;
+    EXPECT_NE(at("FIXED 0 \nFDEBUG_INT 1 \n"), std::string::npos) << text;
+    EXPECT_NE(at("FMY_POINT TAG 1 \n# \nCLASS PATTERN_GEOMETRY 3 \n"), std::string::npos) << text;
+    EXPECT_NE(at("# \nCLASS PATTERN_NODE 4 \nFPATTERN TAG 3 \nPOSITION 2 \n"), std::string::npos);
+    EXPECT_NE(at("FIXED 0 \nFDEBUG_INT 2 \n"), std::string::npos);
+    EXPECT_NE(at(" \n# \nCLASS ARRAY_PATTERN_GEOMETRY 5 \n"), std::string::npos);
+    EXPECT_NE(at("CLASS ARRAY_PATTERN 6 \nPOSITION 3 \nVISIBLE 2 \nFMY_GEOMETRY TAG 5 \nNPATTERNS 1 \n"
+                 "PATTERN TAGS 4  \n# \nCLASS KSV_INTERNAL_SYSTEM 7 \nKSV_STATUS 5 \n# \n# end of data \n"),
+              std::string::npos)
+        << text;
+    EXPECT_LT(at("CLASS VERTEX"), at("CLASS PATTERN_NODE"));
+    EXPECT_LT(at("CLASS PATTERN_NODE"), at("CLASS ARRAY_PATTERN "));
+    // Every node integer is given back.
+    for (const KSV3_g_node* n : {static_cast<KSV3_g_node*>(&array), &pattern, &p})
+        EXPECT_EQ(n->int_value(&graph_globals), 0);
+    EXPECT_EQ(driven.n_g_nodes(), 0);
 }
 
 } // namespace

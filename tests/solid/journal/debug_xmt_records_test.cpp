@@ -10,6 +10,7 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/frustum_functions.h"
 #include "solid/geometry/geometry.h"
+#include "solid/graph/bounded_d_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -90,38 +92,87 @@ TEST(TransmitFile, UnopenableFileAnswersZeroAndOldContentIsReplaced)
     EXPECT_EQ(read_file(m.path).find("old text"), std::string::npos);
 }
 
-// A dimension and a constraint written in creation order after the
-// geometry: references are list positions (the newest geometry node heads
-// its list, dimension nodes are appended to theirs),
-// tags count on through the file, and afterwards every node integer is 0
-// again and the integers are given back.
+// The geometry, then a dimension and a constraint, in creation order:
+// each geometry node is a shape record and a node record that refers back
+// to it; references are the referred node's record tag once it is written,
+// else its list position (the newest geometry node heads its list,
+// dimension nodes are appended to theirs); positions and tags count on
+// through the file, and afterwards every node integer is 0 again and the
+// integers are given back.
 TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
 {
     host_model m;
-    g_node* a = m.system.add(m.host.add_point({0, 0, 0}));
-    g_node* b = m.system.add(m.host.add_point({2, 4, 6}));
-    g_node* l1 = m.system.add(m.host.add_line({0, 0, 0}, {1, 0, 0}));
-    g_node* l2 = m.system.add(m.host.add_line({0, 1, 0}, {1, 0, 0}));
+    host::solid_geometry* ha = m.host.add_point({0, 0, 0});
+    host::solid_geometry* hb = m.host.add_point({2, 4, 6});
+    host::solid_geometry* hl1 = m.host.add_line({0, 0, 0}, {1, 0, 0});
+    host::solid_geometry* hl2 = m.host.add_line({0, 1, 0}, {1, 0, 0});
+    g_node* a = m.system.add(ha);
+    g_node* b = m.system.add(hb);
+    g_node* l1 = m.system.add(hl1);
+    g_node* l2 = m.system.add(hl2);
     host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 1.5);
     host::solid_dimension* parallel = m.host.add_dimension(KSV3_PARALLEL, 0.0);
     d_node* d1 = m.system.add(distance, a, b);
     d_node* d2 = m.system.add(parallel, l1, l2);
+
+    // The node body of a free host node in no partition of its own, without label.
+    const auto body = [](g_node* n, const void* host_geometry, int position, int list_position) {
+        const KSV3_basic_g_node* node = KSV3_basic_of(n);
+        return "POSITION " + std::to_string(position) + " \nVISIBLE 2 \nFIXED 0 \nFDEBUG_INT " +
+               std::to_string(list_position) + " \nUSER_LABEL " + pointer_text(host_geometry) + "\nKSV_LABEL " +
+               pointer_text(node) + "\nFDEBUG_CREATION_NUMBER " + std::to_string(node->creation_number()) +
+               " \nFRUSTUM STATUS " + std::to_string(static_cast<int>(node->output_status())) + " \n";
+    };
     ASSERT_EQ(m.system.get()->debug_xmit(m.path.c_str(), 5), 1);
 
     const std::string expected = "CLASS POINT 1 \n"
+                                 "FVALUE 0 0 0 \n"
+                                 "FIN_SET 0 \n"
+                                 "# \n"
+                                 "CLASS VERTEX 2 \n" +
+                                 body(a, ha, 1, 4) +
+                                 "FMY_POINT TAG 1 \n"
+                                 "# \n"
+                                 "CLASS POINT 3 \n"
+                                 "FVALUE 2 4 6 \n"
+                                 "FIN_SET 0 \n"
+                                 "# \n"
+                                 "CLASS VERTEX 4 \n" +
+                                 body(b, hb, 2, 3) +
+                                 "FMY_POINT TAG 3 \n"
+                                 "# \n"
+                                 "CLASS LINE 5 \n"
+                                 "FBASE_POINT 0 0 0 \n"
+                                 "FDIRECTION 1 0 0 \n"
+                                 "FIN_SET 0 \n"
+                                 "# \n"
+                                 "CLASS BOUNDED_LINE 6 \n" +
+                                 body(l1, hl1, 3, 2) +
+                                 "FMY_LINE TAG 5 \n"
+                                 "# \n"
+                                 "CLASS LINE 7 \n"
+                                 "FBASE_POINT 0 1 0 \n"
+                                 "FDIRECTION 1 0 0 \n"
+                                 "FIN_SET 0 \n"
+                                 "# \n"
+                                 "CLASS BOUNDED_LINE 8 \n" +
+                                 body(l2, hl2, 4, 1) +
+                                 "FMY_LINE TAG 7 \n"
+                                 "# \n"
+                                 "CLASS POINT 9 \n"
                                  "FVALUE 1 2 3 \n" // midway between the two points
                                  "# \n"
-                                 "CLASS KSV_IDIMENSION 2 \n"
+                                 "CLASS KSV_IDIMENSION 10 \n"
                                  "TYPE 0 \n"
                                  "VALUE 1.5 \n"
                                  "FIXED_VALUE 0 \n"
                                  "# \n"
-                                 "CLASS DIMENSION 3 \n"
-                                 "POSITION 1 \n"
+                                 "CLASS DIMENSION 11 \n"
+                                 "POSITION 5 \n"
                                  "VISIBLE 2 \n"
-                                 "FEND_1 TAG 4 \n"
-                                 "FEND_2 TAG 3 \n"
-                                 "FDIMENSION TAG 2 \n"
+                                 "FEND_1 TAG 2 \n"
+                                 "FEND_2 TAG 4 \n"
+                                 "FDIMENSION TAG 10 \n"
                                  "FDEBUG_INT 1 \n"
                                  "FDEBUG_H_INT1 1 \n"
                                  "FDEBUG_H_INT2 1 \n"
@@ -129,20 +180,20 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "KSV_LABEL " + pointer_text(d1) + "\n"
                                  "FRUSTUM STATUS 0 \n"
                                  "FHALF_SPACE 0 \n"
-                                 "FCENTRE TAG 1 \n"
+                                 "FCENTRE TAG 9 \n"
                                  "N_ROOT 0 \n"
                                  "DISPLAY_VEC 0 0 1 \n"
                                  "# \n"
-                                 "CLASS KSV_IDIMENSION 4 \n"
+                                 "CLASS KSV_IDIMENSION 12 \n"
                                  "TYPE 4 \n"
                                  "VALUE 0 \n"
                                  "# \n"
-                                 "CLASS CONSTRAINT 5 \n"
-                                 "POSITION 2 \n"
+                                 "CLASS CONSTRAINT 13 \n"
+                                 "POSITION 6 \n"
                                  "VISIBLE 0 \n"
-                                 "FEND_1 TAG 2 \n"
-                                 "FEND_2 TAG 1 \n"
-                                 "FDIMENSION TAG 4 \n"
+                                 "FEND_1 TAG 6 \n"
+                                 "FEND_2 TAG 8 \n"
+                                 "FDIMENSION TAG 12 \n"
                                  "FDEBUG_INT 2 \n"
                                  "FDEBUG_H_INT1 1 \n"
                                  "FDEBUG_H_INT2 1 \n"
@@ -150,7 +201,7 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "KSV_LABEL " + pointer_text(d2) + "\n"
                                  "FRUSTUM STATUS 0 \n"
                                  "# \n"
-                                 "CLASS KSV_INTERNAL_SYSTEM 6 \n"
+                                 "CLASS KSV_INTERNAL_SYSTEM 14 \n"
                                  "KSV_STATUS 0 \n"
                                  "# \n"
                                  "# end of data \n";
@@ -173,7 +224,7 @@ TEST(TransmitFile, JournalSnapshotCarriesTheModel)
     std::string text;
     m.idim.debug_xmit(text, 1, 12);
     EXPECT_NE(text.find("# Journal file command number 12 \n"), std::string::npos);
-    EXPECT_NE(text.find("CLASS KSV_INTERNAL_SYSTEM 1 \n"), std::string::npos);
+    EXPECT_NE(text.find("CLASS KSV_INTERNAL_SYSTEM 3 \n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 15), "# end of data \n");
 }
 
@@ -230,6 +281,34 @@ TEST_F(transmit_records, ConstraintClassAndVisibility)
         EXPECT_NE(text.find("# \n" + std::string(r.class_line) + " \nPOSITION 7 \n" + r.visible + " \n"),
                   std::string::npos)
             << r.type << "\n" << text;
+    }
+}
+
+// A symmetry names its axis, a midpoint its centre and a patterned
+// constraint its pattern (with a multiplier only data that keeps
+// multipliers has), each by the third end's debug integer, after the
+// alignment entries and before the constraint's own debug integer.
+TEST_F(transmit_records, ThirdEndsOfSymmetryMidpointAndPattern)
+{
+    struct row {
+        dimension_type type;
+        const char* lines;
+    };
+    const row rows[] = {
+        {SYMMETRIC, "FDIMENSION TAG 1 \nFMID_G TAG 21 \nFDEBUG_INT 5 \n"},
+        {MIDPOINT, "FDIMENSION TAG 1 \nFMID_G TAG 21 \nFDEBUG_INT 5 \n"},
+        {PATTERNED, "FDIMENSION TAG 1 \nFPATTERN_NODE TAG 21 \nFMULTIPLIER 0 \nFDEBUG_INT 5 \n"},
+        {DISTANCE, "FDIMENSION TAG 1 \nFDEBUG_INT 5 \n"}, // a third end of no such kind is not written
+    };
+    for (const row& r : rows) {
+        KSV3_debug_xmt w{&globals, nullptr, nullptr, out, true, 0, 0};
+        out.str("");
+        KSV3_d_node* d = dimension(r.type, 0.0);
+        KSV3_g_node& third = node(KSV3_GT_LINE);
+        third.set_int(&globals, 21);
+        d->create_h3_node(&third);
+        w.write_constraint(d, 1, true);
+        EXPECT_NE(out.str().find(r.lines), std::string::npos) << r.type << "\n" << out.str();
     }
 }
 
@@ -465,6 +544,64 @@ TEST_F(transmit_records, DimensionFrame)
                                                               "N_ROOT 0 \n"
                                                               "DISPLAY_VEC 0 0 1 \n"
                                                               "FKSV_ANGLE 1 \n");
+}
+
+// A bounded dimension writes the bounds it has in place of a value and is
+// a bounded-dimension record whatever its type.
+TEST_F(transmit_records, BoundedDimension)
+{
+    struct row {
+        bool has_lower;
+        bool has_upper;
+        const char* lines;
+    };
+    const row rows[] = {
+        {true, true, "CLASS KSV_BOUNDED_IDIMENSION 1 \nTYPE 0 \nHAS_MAX 1 \nMAX_BOUND 2.5 \nHAS_MIN 1 \n"
+                     "MIN_BOUND 0.5 \nFIXED_VALUE 0 \n# \nCLASS BOUNDED_DIMENSION 2 \nPOSITION 3 \nVISIBLE 2 \n"},
+        {false, true, "CLASS KSV_BOUNDED_IDIMENSION 1 \nTYPE 0 \nHAS_MAX 1 \nMAX_BOUND 2.5 \nHAS_MIN 0 \n"
+                      "FIXED_VALUE 0 \n# \nCLASS BOUNDED_DIMENSION 2 \n"},
+        {true, false, "CLASS KSV_BOUNDED_IDIMENSION 1 \nTYPE 0 \nHAS_MAX 0 \nHAS_MIN 1 \nMIN_BOUND 0.5 \n"
+                      "FIXED_VALUE 0 \n# \nCLASS BOUNDED_DIMENSION 2 \n"},
+    };
+    for (const row& r : rows) {
+        KSV3_debug_xmt w{&globals, nullptr, nullptr, out, true, 0, 0};
+        out.str("");
+        auto* d = new KSV3_bounded_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false),
+                                          &node(KSV3_GT_POINT), &node(KSV3_GT_POINT), &dimensions, r.has_lower,
+                                          r.has_upper);
+        d->set_limits(0.5, 2.5);
+        w.write_constraint(d, 3, true);
+        EXPECT_EQ(out.str().rfind(r.lines, 0), 0u) << out.str();
+    }
+}
+
+// Angle data that names an axis geometry.
+class axis_angle_data : public KSV3_dimension_data {
+public:
+    explicit axis_angle_data(KSV3_g_node* axis)
+        : KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(ANGLE, 0.5, false)), m_axis(axis)
+    {
+    }
+    KSV3_g_node* angle_axis() const noexcept override { return m_axis; }
+
+private:
+    KSV3_g_node* m_axis;
+};
+
+// An angle with an axis names it after the display direction and is planar.
+TEST_F(transmit_records, AngleAxis)
+{
+    KSV3_d_node* d = dimension(ANGLE, 0.5);
+    KSV3_g_node& axis = node(KSV3_GT_LINE);
+    axis.set_int(&globals, 21);
+    d->set_dimension_data(KSV3_dimension_data_ptr(new axis_angle_data(&axis)));
+    EXPECT_EQ(d->angle_axis(), &axis);
+    writer.write_dimension(d, 4, true);
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(text.find("DISPLAY_VEC")), "DISPLAY_VEC 0 0 1 \n"
+                                                     "FANGLE_AXIS TAG 21 \n"
+                                                     "FPLANAR_ANGLE 1 \n"
+                                                     "FKSV_ANGLE 1 \n");
 }
 
 // The half-space code of the two ends' sides (0 unknown, 1 positive, 2 negative).
