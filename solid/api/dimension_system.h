@@ -90,6 +90,11 @@ public:
     int transform(g_node* node, double transform[4][4], double* first, double* second);
 
     // --- accuracy ----------------------------------------------------------------------
+    // Whether every dimension holds at the linear resolution and model size
+    // given; with flag 0 dimensions between rigid geometry are not checked.
+    // Each dimension found unsatisfied, unsupported or unchecked is told so.
+    KSV3_satisfied_status model_satisfied(int flag, double linear_resolution, double model_size);
+
     // The accuracy warnings of the last solve (all, or those touching set):
     // count receives how many there are, the first max go into the arrays given.
     KSV3_accuracy_warning_return list_accuracy_warnings(int max, g_node* set, int* count, g_node** first_nodes,

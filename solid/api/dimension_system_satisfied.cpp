@@ -1,9 +1,12 @@
-// KSV3_dimension_system: whether a dimension holds at resolutions the host chooses.
+// KSV3_dimension_system: whether a dimension, or the whole model, holds at
+// resolutions the host chooses.
 
 #include "solid/api/dimension_system.h"
 
 #include "solid/api/api_call.h"
+#include "solid/api/graph_api.h"
 #include "solid/api/handle_cast.h"
+#include "solid/api/implementation.h"
 #include "solid/graph/d_node.h"
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journalling.h"
@@ -18,5 +21,16 @@ KSV3_satisfied_status KSV3_dimension_system::satisfied(d_node* node, double line
     const KSV3_satisfied_status result =
         dimension != nullptr ? dimension->external_satisfied(linear_resolution, size) : KSV3_SS_NOT_CHECKED;
     j << static_cast<const void*>(node) << linear_resolution << size << returning << result << jendl;
+    return result;
+}
+
+KSV3_satisfied_status KSV3_dimension_system::model_satisfied(int flag, double linear_resolution, double model_size)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::model_satisfied", "KSV3_model_satisfied");
+    KSV3_journalling& j = call.record();
+    boolean(j, flag) << linear_resolution << model_size << jendl;
+    const KSV3_satisfied_status result =
+        implementation().graph_api()->model_satisfied(flag != 0, linear_resolution, model_size);
+    boolean(j, flag) << linear_resolution << model_size << returning << result << jendl;
     return result;
 }

@@ -7,6 +7,7 @@
 // model changes, and erases everything on request.
 
 #include "numeric/managed_ptr.h"
+#include "solid/foundation/zq_stl_stack.h"
 #include "solid/journal/interface_enums.h"
 
 #include <cstdint>
@@ -20,8 +21,10 @@ class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
+class KSV3_v_node;
 struct KSV3_solve_signature_values;
 
+using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 using KSV3_partition_share = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>;
 
 // Which components of a split share a partition: components at least
@@ -104,6 +107,13 @@ public:
     std::int32_t reason_for_exit() const;
     // The worst of the partitions' worst statuses, solved (11) when all are.
     std::int32_t worst_status() const;
+    // Every partition tests its dimensions (see KSV3_partition::model_satisfied),
+    // even after one answered false; true when all did.
+    bool model_satisfied(KSV3_v_node_stack* unsatisfied, KSV3_v_node_stack* between_rigid,
+                         KSV3_v_node_stack* recompute) const;
+    // The coarsest resolutions the partitions of evaluated allow: from this
+    // graph's model size and a full turn, lowered to each partition's answer.
+    void maximum_resolutions(const KSV3_graph& evaluated, double* linear, double* angular) const;
     // Sums over the partitions.
     std::int32_t n_not_resolvable_subdiagrams() const;
     std::int32_t degree_of_singularity() const;

@@ -102,6 +102,12 @@ public:
     std::int32_t transform(KSV3_basic_g_node* node, double transform[4][4], double* first, double* second) const;
 
     // --- accuracy -----------------------------------------------------------------------
+    // Whether the host's geometry satisfies every dimension at the linear
+    // resolution and model size given (both back as they were on return);
+    // dimensions between rigid geometry are left untested unless check_rigid.
+    // The dimensions found are told their satisfied status.
+    KSV3_satisfied_status model_satisfied(bool check_rigid, double linear_resolution, double model_size);
+
     // The accuracy warnings of the last solve, of every partition or, with a
     // set, those of its partition that touch it; counted as the lists are,
     // the first max written into each array given.

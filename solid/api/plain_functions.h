@@ -76,6 +76,8 @@ KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g
 double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node);
 int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,
                                    double transform[4][4]);
+KSV3_satisfied_status KSV3_model_satisfied(KSV3_dimension_system* system, int flag, double linear_resolution,
+                                           double model_size);
 KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* system, int max, g_node* set,
                                                          int* count, g_node** first_nodes, void** first_pointers,
                                                          KSV3_dimension_to* first_to, g_node** second_nodes,

@@ -89,6 +89,12 @@ KSV3_measured_status KSV3_measured_value(KSV3_dimension_system* system, d_node* 
     return system->measured_value(node, value);
 }
 
+KSV3_satisfied_status KSV3_model_satisfied(KSV3_dimension_system* system, int flag, double linear_resolution,
+                                           double model_size)
+{
+    return system->model_satisfied(flag, linear_resolution, model_size);
+}
+
 KSV3_accuracy_warning_return KSV3_list_accuracy_warnings(KSV3_dimension_system* system, int max, g_node* set,
                                                          int* count, g_node** first_nodes, void** first_pointers,
                                                          KSV3_dimension_to* first_to, g_node** second_nodes,

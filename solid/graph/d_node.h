@@ -678,6 +678,12 @@ public:
     // The one set both current ends (and a third end) are still in; null
     // when they are not all in one set.
     virtual KSV3_set_g_node* still_inside_set() const;
+    // The one set both ends (and a third end) lie in, counting the sets
+    // first given with original; null when they differ or an end is missing.
+    virtual KSV3_set_g_node* inside_set(bool original) const;
+    // Both ends fixed and not dragged, or inside one set: the dimension
+    // cannot change by solving.
+    virtual bool between_rigid() const;
     // Both current ends fixed (see between_fixed) or still in one set;
     // never with a parameter-fixed end.
     virtual bool still_between_rigid(bool undragged) const;

@@ -51,6 +51,33 @@ bool KSV3_d_node::still_between_rigid(bool undragged) const
     return between_fixed(undragged) || still_inside_set() != nullptr;
 }
 
+KSV3_set_g_node* KSV3_d_node::inside_set(bool original) const
+{
+    const KSV3_g_node* a = gact();
+    const KSV3_g_node* o = goth();
+    if (a == nullptr || o == nullptr)
+        return nullptr;
+    const KSV3_g_node* third = nullptr;
+    if (m_third != nullptr) {
+        KSV3_basic_g_node* node = m_third->geometry_node();
+        third = node != nullptr ? node->gnode() : nullptr;
+        if (third == nullptr)
+            return nullptr;
+    }
+    // The dimension data names no directed-distance direction and no node
+    // holds equal sizes yet, so only the ends decide.
+    const auto set_of = [original](const KSV3_g_node* node) { return original ? node->original_set() : node->set(); };
+    KSV3_set_g_node* set = set_of(a);
+    if (set_of(o) != set || (third != nullptr && set_of(third) != set))
+        return nullptr;
+    return set;
+}
+
+bool KSV3_d_node::between_rigid() const
+{
+    return between_fixed() || inside_set(false) != nullptr;
+}
+
 KSV3_set_g_node* KSV3_d_node::was_inside_set() const
 {
     if (goth() == nullptr || renormalised())

@@ -8,6 +8,7 @@
 
 #include "solid/foundation/abort_call_handler.h"
 #include "solid/foundation/wild_box.h"
+#include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
@@ -31,6 +32,7 @@ class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
 class KSV3_ksv3_master_globals;
 class KSV3_solver;
+class KSV3_v_node;
 
 // Status of a partition's last evaluation.
 enum KSV3_ds_status : std::int32_t {
@@ -59,6 +61,7 @@ enum KSV3_eval_type : std::int32_t {
 
 // How far the host's caches were refreshed; stored and answered as given.
 using KSV3_cache_update_status = std::int32_t;
+using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 
 class KSV3_partition {
 public:
@@ -305,6 +308,20 @@ public:
     bool cache_locking_disabled() const noexcept { return initialised() || raw(); }
     KSV3_cache_update_status get_cache_update_status() const noexcept { return m_cache_update_status; }
     void set_cache_update_status(KSV3_cache_update_status status) noexcept { m_cache_update_status = status; }
+    // --- satisfaction
+    // Tests every user dimension against the host's current geometry; the
+    // unsatisfied go onto unsatisfied (without it the first one ends the test),
+    // dimensions between rigid geometry onto between_rigid untested when it is
+    // given. With recompute the caches are refreshed first. True when all hold.
+    bool model_satisfied(KSV3_v_node_stack* unsatisfied, KSV3_v_node_stack* between_rigid,
+                         KSV3_v_node_stack* recompute);
+    // Refreshes the caches for a satisfaction test; with all_lists the ignored
+    // dimensions, equations and r nodes take part and are ignored again after.
+    void model_satisfied_update_cache(bool all_lists);
+    // The coarsest resolutions the partition's geometry still allows: the
+    // model size and a full turn, lowered to every radius (linear) and cone
+    // half angle or circular pattern value (angular) it holds.
+    void maximum_resolutions(double* linear, double* angular);
     // Counts of the geometry (resolved, unresolved, unknown) and of the
     // dimensions, r nodes and equations by the status the host was told.
     KSV3_g_signature_data g_signature() const;

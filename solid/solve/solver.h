@@ -136,6 +136,10 @@ public:
     void remove_depth(const KSV3_basic_g_node& node) override;
     void add_depth(const KSV3_basic_g_node& node) override;
     bool make_sub_sets() const override { return m_make_sub_sets; }
+    // Marks the stretch in which the solver updates the statuses.
+    void start_updating_statuses() noexcept { m_updating_statuses = true; }
+    void finish_updating_statuses() noexcept { m_updating_statuses = false; }
+    bool updating_statuses() const noexcept { return m_updating_statuses; }
 
     bool doing_soft_references() const noexcept { return m_doing_soft_references; }
     bool graph_splitting_allowed() const noexcept { return m_graph_split_allowed; }
@@ -169,6 +173,7 @@ private:
     bool m_biased_split_done = false;
     bool m_depth_changed = false;
     bool m_make_sub_sets = true;
+    bool m_updating_statuses = false;
     KSV3_depth_manager m_depth_manager;
     std::unique_ptr<KSV3_solver_stage> m_solver_stage;
 };

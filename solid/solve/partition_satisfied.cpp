@@ -1,0 +1,106 @@
+// KSV3_partition: whether the host's current geometry satisfies the
+// partition's dimensions, for the host's satisfaction enquiry.
+
+#include "solid/api/ksv3_globals.h"
+#include "solid/foundation/node_list.h"
+#include "solid/freedom/temp_apply_transforms.h"
+#include "solid/geometry/geometry_type.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/v_node.h"
+#include "solid/solve/partition.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// The cache update status a satisfaction refresh leaves behind.
+constexpr KSV3_cache_update_status satisfied_update_status = 7;
+
+template <class Visit> void each_v(std::initializer_list<KSV3_v_node_list*> lists, Visit visit)
+{
+    for (KSV3_v_node_list* list : lists)
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            visit(*static_cast<KSV3_v_node*>(it.cur()));
+}
+
+template <class Visit> void each_g(std::initializer_list<KSV3_g_node_list*> lists, Visit visit)
+{
+    for (KSV3_g_node_list* list : lists)
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            visit(*static_cast<KSV3_basic_g_node*>(it.cur()));
+}
+
+constexpr double full_turn = 6.283185307179586;
+
+} // namespace
+
+void KSV3_partition::model_satisfied_update_cache(bool all_lists)
+{
+    KSV3_v_node_stack ignored;
+    if (all_lists)
+        each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
+               [&ignored](KSV3_v_node& node) {
+                   if (!node.ignore())
+                       return;
+                   ignored.push(&node);
+                   node.set_ignore(false);
+               });
+    update_cache(false, false, cache_locking_disabled());
+    set_cache_update_status(satisfied_update_status);
+    for (KSV3_v_node* node : ignored)
+        node->set_ignore(true);
+}
+
+bool KSV3_partition::model_satisfied(KSV3_v_node_stack* unsatisfied, KSV3_v_node_stack* between_rigid,
+                                     KSV3_v_node_stack* recompute)
+{
+    // The host's positions, not those a solve left in the transforms.
+    const KSV3_temp_apply_transforms transforms(m_globals, KSV3_AT_STATUS_5);
+    if (recompute != nullptr)
+        model_satisfied_update_cache(between_rigid == nullptr);
+    bool all = true;
+    // Only dimension nodes carry a satisfaction test so far.
+    const auto test = [&](KSV3_v_node& node) {
+        KSV3_d_node* dimension = node.dnode();
+        if ((!all && unsatisfied == nullptr) || dimension == nullptr || !node.user())
+            return;
+        if (between_rigid != nullptr && dimension->between_rigid()) {
+            between_rigid->push(&node);
+            return;
+        }
+        if (dimension->satisfied(recompute == nullptr, nullptr))
+            return;
+        all = false;
+        if (unsatisfied != nullptr)
+            unsatisfied->push(&node);
+    };
+    each_v({&m_dimension_list, &m_pruned_dimension_list, &m_radius_list}, test);
+    each_v({&m_equation_list}, [&test](KSV3_v_node& node) {
+        if (!node.a_bounded_dimension())
+            test(node);
+    });
+    return all;
+}
+
+void KSV3_partition::maximum_resolutions(double* linear, double* angular)
+{
+    *angular = full_turn;
+    *linear = m_globals->resabs() / m_globals->resnor();
+    // Curve-length dimensions carry no length record yet, so only the
+    // internal freedoms of the geometry limit the resolutions.
+    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [&](KSV3_basic_g_node& node) {
+        const KSV3_g_node* geometry = node.gnode();
+        if (geometry == nullptr)
+            return;
+        const std::int32_t freedoms = geometry->n_internal_freedoms();
+        if (freedoms == 2)
+            *linear = std::min(*linear, geometry->measured_internal_freedom(1));
+        if (freedoms != 1 && freedoms != 2)
+            return;
+        const bool angular_freedom = node.type() == KSV3_GT_CONE || node.type() == KSV3_GT_CIRCULAR_PATTERN;
+        double& maximum = angular_freedom ? *angular : *linear;
+        maximum = std::min(maximum, geometry->measured_internal_freedom(0));
+    });
+}
