@@ -173,9 +173,6 @@ public:
     bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* given) const noexcept;
     // The (u, v) of a help point of the dimension on geometry; false when none lies on it.
     bool help_uv_parameters(const KSV3_geometry* geometry, double* u, double* v) const noexcept;
-    // The axis of an angle; null for every other dimension and for data that
-    // does not keep one.
-    virtual KSV3_g_node* angle_axis() const noexcept { return nullptr; }
     // The pattern multipliers of a patterned dimension; none for data that
     // does not keep them.
     virtual std::vector<int> multiplier_vec() const { return {}; }
