@@ -8,6 +8,7 @@
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/index/bond_kind_rank.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -125,36 +126,7 @@ concentric_answer concentric_for(std::int32_t t, std::int32_t u) noexcept
 
 std::int32_t KSV3_bond_priority(std::int32_t e) noexcept
 {
-    if (one_of(e, {1, 4, 5}))
-        return 10;
-    if (one_of(e, {2, 6, 22}))
-        return 8;
-    if (one_of(e, {14, 16, 57, 120, 121, 122, 123}))
-        return 9;
-    if (one_of(e, {50, 103, 104}))
-        return 3;
-    switch (e) {
-    case 19:
-        return 6;
-    case 21:
-        return 7;
-    case 25:
-        return 11;
-    case 52:
-        return 4;
-    case 53:
-        return 5;
-    case 59:
-        return 12;
-    case 61:
-        return 14;
-    case 102:
-        return 2;
-    case 127:
-        return 13;
-    default:
-        return 1;
-    }
+    return KSV3_bond_kind_rank(e);
 }
 
 bool KSV3_support_relationship::supports_match(const KSV3_bond_data& other) const noexcept
