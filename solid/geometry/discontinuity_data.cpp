@@ -2,6 +2,7 @@
 
 #include "solid/foundation/angle_helpers.h"
 #include "solid/foundation/geo_3d.h"
+#include "solid/geometry/geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,4 +192,34 @@ KSV3_discontinuity_side KSV3_discontinuity_data::find_discontinuity(double t, do
     if (*index < 0)
         return KSV3_DS_NO_DISCONTINUITY;
     return up ? KSV3_DS_UPPER : KSV3_DS_LOWER;
+}
+
+std::unique_ptr<KSV3_discontinuity_data> mapped_discontinuity_data(KSV3_geometry* geometry, KSV3_parametric_type type,
+                                                                   std::vector<double> values, double high, double low)
+{
+    for (double& value : values)
+        value = geometry->parameter_map_into_range(value);
+    return std::make_unique<KSV3_discontinuity_data>(geometry, type, static_cast<int>(values.size()),
+                                                     values.empty() ? nullptr : values.data(), high, low,
+                                                     geometry->parametric_accuracy());
+}
+
+std::unique_ptr<KSV3_discontinuity_data> mapped_uv_discontinuity_data(KSV3_geometry* geometry, bool along_u,
+                                                                      KSV3_parametric_type type,
+                                                                      std::vector<double> values, double high,
+                                                                      double low, double other_low)
+{
+    for (double& value : values) {
+        double other = other_low;
+        if (along_u)
+            geometry->uv_map_into_range(&value, &other);
+        else
+            geometry->uv_map_into_range(&other, &value);
+    }
+    double u_accuracy = 0.0;
+    double v_accuracy = 0.0;
+    geometry->parametric_accuracies(&u_accuracy, &v_accuracy);
+    return std::make_unique<KSV3_discontinuity_data>(geometry, type, static_cast<int>(values.size()),
+                                                     values.empty() ? nullptr : values.data(), high, low,
+                                                     along_u ? u_accuracy : v_accuracy);
 }

@@ -11,6 +11,7 @@
 #include "solid/geometry/discontinuity_side.h"
 
 #include <memory>
+#include <vector>
 
 class KSV3_geometry;
 
@@ -79,3 +80,16 @@ private:
     double m_low;
     double m_accuracy; // the parametric tolerance
 };
+
+// The discontinuity data of a host-described curve or surface: its raw
+// discontinuity parameters brought into the geometry's range, at the
+// geometry's parametric accuracy.
+std::unique_ptr<KSV3_discontinuity_data> mapped_discontinuity_data(KSV3_geometry* geometry, KSV3_parametric_type type,
+                                                                   std::vector<double> values, double high, double low);
+
+// The same for one direction of a surface: along_u says whether the values
+// are u (mapped with v at other_low) or v (mapped with u at other_low).
+std::unique_ptr<KSV3_discontinuity_data> mapped_uv_discontinuity_data(KSV3_geometry* geometry, bool along_u,
+                                                                      KSV3_parametric_type type,
+                                                                      std::vector<double> values, double high,
+                                                                      double low, double other_low);

@@ -2,6 +2,7 @@
 
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/cache_outputs.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
@@ -14,17 +15,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double quiet_nan = std::numeric_limits<double>::quiet_NaN();
-
-void copy_out(const KSV3_vec_3d& value, KSV3_vec_3d* out)
-{
-    if (out != nullptr)
-        *out = value;
-}
 
 } // namespace
 
@@ -75,24 +71,11 @@ void KSV3_para_surface_geom::get_parametric_discontinuities()
         g->frustum()->para_surface_discon_values(
             external(), static_cast<int>(u_values.size()), u_values.empty() ? nullptr : u_values.data(),
             static_cast<int>(v_values.size()), v_values.empty() ? nullptr : v_values.data());
-        for (double& u : u_values) {
-            double v = m_v_lower;
-            g->uv_map_into_range(&u, &v);
-        }
-        for (double& v : v_values) {
-            double u = m_u_lower;
-            g->uv_map_into_range(&u, &v);
-        }
     }
-    double u_accuracy = 0.0;
-    double v_accuracy = 0.0;
-    g->parametric_accuracies(&u_accuracy, &v_accuracy);
-    m_u_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_u_type, static_cast<int>(u_values.size()),
-                                                                    u_values.empty() ? nullptr : u_values.data(),
-                                                                    m_u_upper, m_u_lower, u_accuracy);
-    m_v_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_v_type, static_cast<int>(v_values.size()),
-                                                                    v_values.empty() ? nullptr : v_values.data(),
-                                                                    m_v_upper, m_v_lower, v_accuracy);
+    m_u_discontinuities = mapped_uv_discontinuity_data(g, true, m_u_type, std::move(u_values), m_u_upper, m_u_lower,
+                                                       m_v_lower);
+    m_v_discontinuities = mapped_uv_discontinuity_data(g, false, m_v_type, std::move(v_values), m_v_upper, m_v_lower,
+                                                       m_u_lower);
 }
 
 void KSV3_para_surface_geom::uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,

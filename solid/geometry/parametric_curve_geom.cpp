@@ -1,6 +1,7 @@
 #include "solid/geometry/parametric_curve_geom.h"
 
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/cache_outputs.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
@@ -14,17 +15,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double quiet_nan = std::numeric_limits<double>::quiet_NaN();
-
-void copy_out(const KSV3_vec_3d& value, KSV3_vec_3d* out)
-{
-    if (out != nullptr)
-        *out = value;
-}
 
 } // namespace
 
@@ -74,14 +70,9 @@ void KSV3_parametric_curve_geom::get_parametric_discontinuities()
     KSV3_base_frustum* frustum = g->frustum();
     const int count = frustum->parametric_curve_n_discons(external());
     std::vector<double> values(count > 0 ? count : 0);
-    if (count > 0) {
+    if (count > 0)
         frustum->parametric_curve_discon_values(external(), count, values.data());
-        for (double& value : values)
-            value = g->parameter_map_into_range(value);
-    }
-    m_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_para_type, count > 0 ? count : 0,
-                                                                  values.empty() ? nullptr : values.data(), m_upper,
-                                                                  m_lower, g->parametric_accuracy());
+    m_discontinuities = mapped_discontinuity_data(g, m_para_type, std::move(values), m_upper, m_lower);
 }
 
 KSV3_parametric_type KSV3_parametric_curve_geom::parametric_curve_limits(double* lower, double* upper)

@@ -2,6 +2,7 @@
 
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/cache_outputs.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr double quiet_nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double two_pi = 2.0 * std::numbers::pi;
-
-KSV3_dir_3d unknown_direction()
-{
-    const KSV3_vec_3d unknown(quiet_nan, quiet_nan, quiet_nan);
-    return KSV3_dir_3d(&unknown);
-}
-
-void copy_out(const KSV3_vec_3d& value, KSV3_vec_3d* out)
-{
-    if (out != nullptr)
-        *out = value;
-}
 
 } // namespace
 

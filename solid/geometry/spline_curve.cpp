@@ -428,16 +428,7 @@ void KSV3_spline_curve::transform_curve(const double (&matrix)[3][4])
 void KSV3_spline_curve::transform_curve(const KSV3_transform_3d& transform)
 {
     double m[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
-    const KSV3_vec_3d axes[3] = {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(0, 0, 1)};
-    for (int j = 0; j < 3; ++j) {
-        const KSV3_vec_3d column = transform.rot() * axes[j];
-        m[0][j] = column.x;
-        m[1][j] = column.y;
-        m[2][j] = column.z;
-    }
-    m[0][3] = transform.translation().x;
-    m[1][3] = transform.translation().y;
-    m[2][3] = transform.translation().z;
+    KSV3_transform_matrix_rows(transform, m);
     transform_by(m);
 }
 

@@ -109,21 +109,10 @@ void KSV3_spline_surface_geom::get_parametric_discontinuities()
     KSV3_geometry* g = geometry();
     std::vector<double> u_values = repeated_knots(m_surface->u_basis(), m_surface->u_basis().degree());
     std::vector<double> v_values = repeated_knots(m_surface->v_basis(), m_surface->v_basis().degree());
-    for (double& u : u_values) {
-        double v = m_v_lower;
-        g->uv_map_into_range(&u, &v);
-    }
-    for (double& v : v_values) {
-        double u = m_u_lower;
-        g->uv_map_into_range(&u, &v);
-    }
-    double u_accuracy = 0.0;
-    double v_accuracy = 0.0;
-    g->parametric_accuracies(&u_accuracy, &v_accuracy);
-    m_u_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_u_type, static_cast<int>(u_values.size()),
-                                                                    u_values.data(), m_u_upper, m_u_lower, u_accuracy);
-    m_v_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_v_type, static_cast<int>(v_values.size()),
-                                                                    v_values.data(), m_v_upper, m_v_lower, v_accuracy);
+    m_u_discontinuities = mapped_uv_discontinuity_data(g, true, m_u_type, std::move(u_values), m_u_upper, m_u_lower,
+                                                       m_v_lower);
+    m_v_discontinuities = mapped_uv_discontinuity_data(g, false, m_v_type, std::move(v_values), m_v_upper, m_v_lower,
+                                                       m_u_lower);
 }
 
 int KSV3_spline_surface_geom::my_u_order() const
@@ -209,16 +198,7 @@ void KSV3_spline_surface_geom::update_spline_surface_cache()
 {
     const KSV3_transform_3d transform = geometry()->transform();
     KSV3_matrix_3x4 m;
-    const KSV3_vec_3d axes[3] = {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(0, 0, 1)};
-    for (int j = 0; j < 3; ++j) {
-        const KSV3_vec_3d column = transform.rot() * axes[j];
-        m[0][j] = column.x;
-        m[1][j] = column.y;
-        m[2][j] = column.z;
-    }
-    m[0][3] = transform.translation().x;
-    m[1][3] = transform.translation().y;
-    m[2][3] = transform.translation().z;
+    KSV3_transform_matrix_rows(transform, m);
     transform_surface(m);
 }
 

@@ -2,6 +2,7 @@
 
 #include "solid/foundation/geo_3d.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/cache_outputs.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
@@ -14,23 +15,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double quiet_nan = std::numeric_limits<double>::quiet_NaN();
-
-KSV3_dir_3d unknown_direction()
-{
-    const KSV3_vec_3d unknown(quiet_nan, quiet_nan, quiet_nan);
-    return KSV3_dir_3d(&unknown);
-}
-
-void copy_out(const KSV3_vec_3d& value, KSV3_vec_3d* out)
-{
-    if (out != nullptr)
-        *out = value;
-}
 
 } // namespace
 
@@ -70,14 +60,9 @@ void KSV3_sweep_surface_geom::get_parametric_discontinuities()
     KSV3_base_frustum* frustum = g->frustum();
     const int count = frustum->sweep_n_discons(external());
     std::vector<double> values(count > 0 ? count : 0);
-    if (count > 0) {
+    if (count > 0)
         frustum->sweep_discon_values(external(), count, values.data());
-        for (double& value : values)
-            value = g->parameter_map_into_range(value);
-    }
-    m_discontinuities = std::make_unique<KSV3_discontinuity_data>(g, m_sweep_type, static_cast<int>(values.size()),
-                                                                  values.empty() ? nullptr : values.data(), m_upper,
-                                                                  m_lower, g->parametric_accuracy());
+    m_discontinuities = mapped_discontinuity_data(g, m_sweep_type, std::move(values), m_upper, m_lower);
 }
 
 KSV3_parametric_type KSV3_sweep_surface_geom::sweep_limits(double* lower, double* upper)

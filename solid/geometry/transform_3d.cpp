@@ -228,6 +228,20 @@ KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d&
     return r;
 }
 
+void KSV3_transform_matrix_rows(const KSV3_transform_3d& transform, double (*rows)[4]) noexcept
+{
+    const KSV3_vec_3d axes[3] = {KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(0, 1, 0), KSV3_vec_3d(0, 0, 1)};
+    for (int j = 0; j < 3; ++j) {
+        const KSV3_vec_3d column = transform.rot() * axes[j];
+        rows[0][j] = column.x;
+        rows[1][j] = column.y;
+        rows[2][j] = column.z;
+    }
+    rows[0][3] = transform.translation().x;
+    rows[1][3] = transform.translation().y;
+    rows[2][3] = transform.translation().z;
+}
+
 void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& d1,
                          const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint)
 {

@@ -109,6 +109,9 @@ private:
 // The composition applying b first: (a * b)(p) = a(b(p)).
 KSV3_transform_3d operator*(const KSV3_transform_3d& a, const KSV3_transform_3d& b) noexcept;
 
+// Writes the transform as the top three rows [M | t] of its 4x4 matrix.
+void KSV3_transform_matrix_rows(const KSV3_transform_3d& transform, double (*rows)[4]) noexcept;
+
 // Maps p1 to p2 and d1 to d2 (the hint serves opposite directions).
 void KSV3_find_transform(KSV3_g3_globals* g, KSV3_transform_3d* transform, const KSV3_vec_3d& p1, const KSV3_dir_3d& d1,
                          const KSV3_vec_3d& p2, const KSV3_dir_3d& d2, const KSV3_dir_3d* hint = nullptr);
