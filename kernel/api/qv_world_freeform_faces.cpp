@@ -9,6 +9,29 @@
 #include "kernel/topology/face.h"
 #include "kernel/topology/facetted_face.h"
 
+namespace {
+
+// A new face of kind Face on a new surface of kind Surface, under a fresh
+// tag. On failure nothing made is left behind.
+template <class Face, class Surface>
+TPX_OUTCOME new_face_on_new_surface(QV_world* world, TPX_AG* ag, Surface*& surface, Face*& face)
+{
+    const int tag = world->new_tag();
+    if (tag == 0)
+        return TPX_OUTCOME_TOO_MANY_ENTITIES;
+    surface = TPX_new<Surface>(ag, world);
+    if (!surface)
+        return TPX_OUTCOME_ERROR;
+    face = TPX_new<Face>(ag, tag, surface, world, nullptr);
+    if (!face) {
+        TPX_delete(surface);
+        return TPX_OUTCOME_ERROR;
+    }
+    return TPX_OUTCOME_OK;
+}
+
+} // namespace
+
 void QV_world::note_surface_simplification()
 {
     // Recognising simpler surfaces waits for the simplifiers; the count
@@ -18,17 +41,10 @@ void QV_world::note_surface_simplification()
 
 TPX_OUTCOME QV_world::add_bspline_face(TPX_AG* ag, TPX_face** out)
 {
-    const int tag = new_tag();
-    if (tag == 0)
-        return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    auto* surface = TPX_new<TPX_bspline_surface>(ag, this);
-    if (!surface)
-        return TPX_OUTCOME_ERROR;
-    auto* face = TPX_new<TPX_generic_face>(ag, tag, surface, this, nullptr);
-    if (!face) {
-        TPX_delete(surface);
-        return TPX_OUTCOME_ERROR;
-    }
+    TPX_bspline_surface* surface = nullptr;
+    TPX_generic_face* face = nullptr;
+    if (const TPX_OUTCOME made = new_face_on_new_surface(this, ag, surface, face); made != TPX_OUTCOME_OK)
+        return made;
     // A surface whose data did not load is no surface: the face goes too.
     if (const TPX_OUTCOME loaded = surface->set_from_frustum(ag); loaded != TPX_OUTCOME_OK) {
         TPX_delete(face);
@@ -42,17 +58,10 @@ TPX_OUTCOME QV_world::add_bspline_face(TPX_AG* ag, TPX_face** out)
 
 TPX_OUTCOME QV_world::add_facet_face(TPX_AG* ag, TPX_face** out)
 {
-    const int tag = new_tag();
-    if (tag == 0)
-        return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    auto* surface = TPX_new<QV_netsurface>(ag, this);
-    if (!surface)
-        return TPX_OUTCOME_ERROR;
-    auto* face = TPX_new<TPX_facetted_face>(ag, tag, surface, this, nullptr);
-    if (!face) {
-        TPX_delete(surface);
-        return TPX_OUTCOME_ERROR;
-    }
+    QV_netsurface* surface = nullptr;
+    TPX_facetted_face* face = nullptr;
+    if (const TPX_OUTCOME made = new_face_on_new_surface(this, ag, surface, face); made != TPX_OUTCOME_OK)
+        return made;
     faces.push(face);
     *out = face;
     return TPX_OUTCOME_OK;
@@ -60,17 +69,10 @@ TPX_OUTCOME QV_world::add_facet_face(TPX_AG* ag, TPX_face** out)
 
 TPX_OUTCOME QV_world::add_generic_face(TPX_AG* ag, TPX_face** out)
 {
-    const int tag = new_tag();
-    if (tag == 0)
-        return TPX_OUTCOME_TOO_MANY_ENTITIES;
-    auto* surface = TPX_new<QV_gensurface>(ag, this);
-    if (!surface)
-        return TPX_OUTCOME_ERROR;
-    auto* face = TPX_new<TPX_generic_face>(ag, tag, surface, this, nullptr);
-    if (!face) {
-        TPX_delete(surface);
-        return TPX_OUTCOME_ERROR;
-    }
+    QV_gensurface* surface = nullptr;
+    TPX_generic_face* face = nullptr;
+    if (const TPX_OUTCOME made = new_face_on_new_surface(this, ag, surface, face); made != TPX_OUTCOME_OK)
+        return made;
     TPX_AG* spine = nullptr;
     double radius = 0.0;
     bool flag = false;

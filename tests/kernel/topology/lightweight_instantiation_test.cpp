@@ -8,10 +8,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/lightweight_instantiation.h"
 #include "kernel/topology/set.h"
-#include "tests/kernel/geometry/geometry_test_world.h"
-
-#include <memory>
-#include <vector>
+#include "tests/kernel/topology/owning_test_world.h"
 
 namespace {
 
@@ -32,26 +29,16 @@ QV_transform3 quarter_turn()
     return result;
 }
 
-class lightweight_instantiation : public geometry_test_world {
+class lightweight_instantiation : public owning_test_world {
 protected:
-    template <class T> T* keep(T* primitive)
-    {
-        owned.emplace_back(primitive, [](TPX_primitive* p) { TPX_delete(p); });
-        return primitive;
-    }
     void SetUp() override
     {
-        geometry_test_world::SetUp();
+        owning_test_world::SetUp();
         set = keep(TPX_new<TPX_set>(nullptr, 1, world, nullptr));
         auto* line = TPX_new<QV_line>(world, QV_vec3(1, 0, 0), QV_vec3(0, 1, 0));
         edge = keep(TPX_new<TPX_linear_edge>(nullptr, 2, line, QV_cvec(line, QV_vec3(1, 0, 0)),
                                              QV_cvec(line, QV_vec3(1, 1, 0)), world, nullptr));
         edge->set_set(set);
-    }
-    void TearDown() override
-    {
-        owned.clear();
-        geometry_test_world::TearDown();
     }
     void expect_start(double x, double y, double z) const
     {
@@ -63,7 +50,6 @@ protected:
 
     TPX_set* set = nullptr;
     TPX_edge* edge = nullptr;
-    std::vector<std::unique_ptr<TPX_primitive, void (*)(TPX_primitive*)>> owned;
 };
 
 TEST_F(lightweight_instantiation, places_the_set_for_the_block)

@@ -12,10 +12,7 @@
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/sarc_uv_data.h"
-#include "tests/kernel/geometry/geometry_test_world.h"
-
-#include <memory>
-#include <vector>
+#include "tests/kernel/topology/owning_test_world.h"
 
 namespace {
 
@@ -59,16 +56,11 @@ int tag_storage[2];
 TPX_AG* const face_ag = reinterpret_cast<TPX_AG*>(&tag_storage[0]);
 TPX_AG* const edge_ag = reinterpret_cast<TPX_AG*>(&tag_storage[1]);
 
-class sarc_uv_data : public geometry_test_world {
+class sarc_uv_data : public owning_test_world {
 protected:
-    template <class T> T* keep(T* primitive)
-    {
-        owned.emplace_back(primitive, [](TPX_primitive* p) { TPX_delete(p); });
-        return primitive;
-    }
     void SetUp() override
     {
-        geometry_test_world::SetUp();
+        owning_test_world::SetUp();
         host = host_answers{};
         TPX_MDF_register table{};
         table.generic_surface_parameters_of_curve = parameters_of_curve;
@@ -76,11 +68,6 @@ protected:
         table.generic_surface_parameters_of_point = parameters_of_point;
         world->mdf_registry->register_me(table, nullptr);
         generic = keep(TPX_new<TPX_generic_face>(face_ag, 1, TPX_new<QV_gensurface>(face_ag, world), world, nullptr));
-    }
-    void TearDown() override
-    {
-        owned.clear();
-        geometry_test_world::TearDown();
     }
     TPX_edge* line_edge(double from, double to, TPX_edge* parent = nullptr)
     {
@@ -96,7 +83,6 @@ protected:
     }
 
     TPX_face* generic = nullptr;
-    std::vector<std::unique_ptr<TPX_primitive, void (*)(TPX_primitive*)>> owned;
 };
 
 TEST_F(sarc_uv_data, the_host_describes_the_arc_once)
