@@ -14,7 +14,7 @@
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
-#include "tests/kernel/geometry/geometry_test_world.h"
+#include "tests/kernel/topology/owning_test_world.h"
 
 #include <memory>
 #include <vector>
@@ -34,13 +34,8 @@ TPX_F_OUTCOME host_suppress(TPX_AP*, TPX_AG*, int* flag)
 
 enum class shape { two_fins, no_fins, transparent_fin, silhouette, one_prop, two_props };
 
-class edge_suppression : public geometry_test_world {
+class edge_suppression : public owning_test_world {
 protected:
-    template <class T> T* keep(T* primitive)
-    {
-        owned.emplace_back(primitive, [](TPX_primitive* p) { TPX_delete(p); });
-        return primitive;
-    }
     TPX_face* plane_face()
     {
         auto* plane = TPX_new<QV_plane>(nullptr, world, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
@@ -90,15 +85,9 @@ protected:
         geometry_test_world::SetUp();
         set = keep(TPX_new<TPX_set>(nullptr, 5, world, nullptr));
     }
-    void TearDown() override
-    {
-        owned.clear();
-        geometry_test_world::TearDown();
-    }
 
     TPX_set* set = nullptr;
     std::vector<std::unique_ptr<QV_sil>> sils;
-    std::vector<std::unique_ptr<TPX_primitive, void (*)(TPX_primitive*)>> owned;
 };
 
 TEST_F(edge_suppression, host_answer_view_answer_and_outlines)

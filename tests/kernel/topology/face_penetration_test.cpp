@@ -6,20 +6,14 @@
 #include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/svec.h"
 #include "kernel/topology/face.h"
-#include "tests/kernel/geometry/geometry_test_world.h"
+#include "tests/kernel/topology/owning_test_world.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-class face_penetration : public geometry_test_world {
+class face_penetration : public owning_test_world {
 protected:
-    template <class T> T* keep(T* face)
-    {
-        owned.emplace_back(face, [](TPX_primitive* p) { TPX_delete(p); });
-        return face;
-    }
     void SetUp() override
     {
         geometry_test_world::SetUp();
@@ -35,11 +29,6 @@ protected:
             keep(TPX_new<TPX_toroidal_face>(nullptr, 5, TPX_new<QV_torus>(nullptr, world, o, z, 2.0, 0.5, x, false),
                                             world, nullptr)),
         };
-    }
-    void TearDown() override
-    {
-        owned.clear();
-        geometry_test_world::TearDown();
     }
     // Asks the face about the other through the form for the other's kind;
     // kind 8 asks through the form for a face in general.
@@ -62,7 +51,6 @@ protected:
     }
 
     std::vector<TPX_face*> faces;
-    std::vector<std::unique_ptr<TPX_primitive, void (*)(TPX_primitive*)>> owned;
 };
 
 TEST_F(face_penetration, every_pair_may_penetrate_and_no_points_are_invented)

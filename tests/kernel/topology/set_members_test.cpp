@@ -14,27 +14,13 @@
 #include "kernel/topology/sarc_splits.h"
 #include "kernel/topology/set.h"
 #include "kernel/topology/vertex.h"
-#include "tests/kernel/geometry/geometry_test_world.h"
-
-#include <memory>
-#include <vector>
+#include "tests/kernel/topology/owning_test_world.h"
 
 namespace {
 
-class set_members : public geometry_test_world {
+class set_members : public owning_test_world {
 protected:
-    template <class T> T* keep(T* primitive)
-    {
-        owned.emplace_back(primitive, [](TPX_primitive* p) { TPX_delete(p); });
-        return primitive;
-    }
     TPX_set* new_set(int tag) { return keep(TPX_new<TPX_set>(nullptr, tag, world, nullptr)); }
-    void TearDown() override
-    {
-        owned.clear();
-        geometry_test_world::TearDown();
-    }
-    std::vector<std::unique_ptr<TPX_primitive, void (*)(TPX_primitive*)>> owned;
 };
 
 TEST_F(set_members, exclusion_bits_count_a_whole_set_as_its_faces)
