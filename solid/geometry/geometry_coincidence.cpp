@@ -288,6 +288,8 @@ bool KSV3_geometry::coincident(KSV3_alias_type alias, const KSV3_geometry& other
             return curve_in_plane(*this, other, accuracy, residual);
         if (a == KSV3_GT_ELLIPSE && b == KSV3_GT_ELLIPSE)
             return ellipse_value(*this).coincident(g, ellipse_value(other), residual);
+        if (a == KSV3_GT_SPLINE_CURVE && b == KSV3_GT_SPLINE_CURVE)
+            return coincident_spline(other, KSV3_g_comp{2048}, residual);
         if (a != KSV3_GT_SPLINE_CURVE && (b == KSV3_GT_ELLIPSE || b == KSV3_GT_PARAMETRIC_CURVE))
             return same_definition(*this, other, accuracy, residual);
         return false;

@@ -4,6 +4,7 @@
 #include "geometry_test_globals.h"
 #include "solid/freedom/residual.h"
 #include "solid/geometry/base_geom_data.h"
+#include "solid/geometry/current_accuracy.h"
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
@@ -147,6 +148,27 @@ TEST(spline_comparison, MirrorImagesPairControlPointsByIndex)
     a.data->points.clear();
     b.data->points.clear();
     EXPECT_TRUE(left.symmetric(&g, &b.geometry, mirror, nullptr));
+}
+
+// Two spline curves coincide when their control points pair up by index;
+// with a residual the largest point error is kept.
+TEST(spline_comparison, SplineCurvesCoincideByControlPoints)
+{
+    test_support::geometry_globals g;
+    spline a(&g);
+    spline b(&g);
+    a.data->knots = b.data->knots = {0, 0, 0, 1, 1, 1};
+    a.data->points = b.data->points = {{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
+    KSV3_residual same;
+    EXPECT_TRUE(a.geometry.coincident(KSV3_ALIAS_WHOLE, b.geometry, KSV3_ALIAS_WHOLE, KSV3_current_accuracy(), &same));
+    EXPECT_EQ(same.linear(), 0.0);
+
+    // The middle point raised by 0.25: the curves differ.
+    b.data->points[1] = {1, 2, 0.25};
+    KSV3_residual apart;
+    EXPECT_FALSE(
+        a.geometry.coincident(KSV3_ALIAS_WHOLE, b.geometry, KSV3_ALIAS_WHOLE, KSV3_current_accuracy(), &apart));
+    EXPECT_NEAR(apart.linear(), 0.25, 1e-12);
 }
 
 TEST(spline_comparison, ParametersAwayFromDiscontinuitiesAndAtCurveEnds)
