@@ -36,6 +36,8 @@ using KSV3_compute_accuracy = std::int32_t;
 
 class KSV3_gg_data_dependence_node_list;
 class KSV3_res_bias_comp;
+class KSV3_variable_g_node;
+class KSV3_equal_dimension_value;
 enum KSV3_res_bias_type : std::int32_t;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
@@ -65,9 +67,12 @@ public:
     virtual void set_globals_from_partition();
     KSV3_partition* partition() const;
 
-    // Views of the node: as an ordinary geometry node, as a set; null for other kinds.
+    // Views of the node: as an ordinary geometry node, a set, a variable, an
+    // equal-dimension value; null for other kinds.
     virtual KSV3_g_node* gnode() { return nullptr; }
     virtual KSV3_set_g_node* set_gnode() { return nullptr; }
+    virtual KSV3_variable_g_node* variable_gnode() { return nullptr; }
+    virtual KSV3_equal_dimension_value* equal_dimension_value() { return nullptr; }
     // The node as a geometry node of any kind (sets included), null when it is none.
     KSV3_g_node* dynamic_cast_gnode();
     // A node standing for a solved numerical subdiagram.

@@ -39,6 +39,10 @@ class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
 class KSV3_gen_surf_data;
 class KSV3_v_node;
+class KSV3_e_node;
+class KSV3_r_node;
+class KSV3_variable_g_node;
+class KSV3_equal_dimension_value;
 enum KSV3_discontinuity_side : int;
 
 namespace Tarvo::ksv3::matrix::v1 {
@@ -281,8 +285,12 @@ public:
     std::int32_t var_g_node_list_pos(const KSV3_basic_g_node* node) const;
     // The node belongs to a partition other than the one written.
     bool wrong_partition(const KSV3_d_node* d) const;
+    bool wrong_partition(const KSV3_e_node* e) const;
+    bool wrong_partition(const KSV3_r_node* r) const;
     std::int32_t n_g_nodes() const noexcept { return m_n_g_nodes; }
     std::int32_t n_d_nodes() const noexcept { return m_n_d_nodes; }
+    std::int32_t n_e_nodes() const noexcept { return m_n_e_nodes; }
+    std::int32_t n_r_nodes() const noexcept { return m_n_r_nodes; }
     KSV3_basic_g_node* g_node_at(std::int32_t index) const { return m_g_nodes[index]; }
     KSV3_d_node* d_node_at(std::int32_t index) const { return m_d_nodes[index]; }
     KSV3_node_list& spare_list() noexcept { return m_spare_list; }
@@ -292,11 +300,40 @@ public:
     std::int32_t write_help_point(KSV3_d_node* d, KSV3_g_node* end);
     // A dimension: centre point, constraint group and the dimension's entries.
     void write_dimension(KSV3_d_node* d, std::int32_t position, bool use_original_geometry);
+    // "START ANGLE": the angle the host gives an angle dimension's variable to start from.
+    void write_start_angle(KSV3_d_node* d);
     // "FHALF_SPACE" with the code of the two ends' half spaces.
     void write_half_space(KSV3_d_node* d);
     // The code written for the half spaces a and b of the two ends
     // (0 not specified, 1 positive, 2 negative).
     static std::int32_t half_space_code(std::int32_t a, std::int32_t b) noexcept;
+
+    // "FEQUAL_DISTANCE_NODE TAG": the equal-distance value a constraint shares.
+    void write_eqd_node(KSV3_equal_dimension_value* value);
+    // "FRELATIVE_TRANSFORM TAG": the relative transform of a constraint.
+    void write_relative_transform_node(KSV3_g_node* node);
+    // A radius (r) node: centre point, optional expression, internal
+    // dimension and the dimension record, whose tag the node then carries.
+    void write_radius(KSV3_r_node* r, std::int32_t position);
+
+    // --- variables, equal distances, equations, relative transforms -------------------
+    // Records without a shape of their own, stacked in a display column at
+    // the column's index; see KSV3_stacked_record_height.
+    void write_variable(KSV3_variable_g_node* variable, std::int32_t position, std::int32_t column);
+    void write_eqd_value(KSV3_equal_dimension_value* value, std::int32_t position, std::int32_t column);
+    void write_linear_equation(KSV3_e_node* e, std::int32_t position, std::int32_t column);
+    void write_linear_inequality(KSV3_e_node* e, std::int32_t position, std::int32_t column);
+    void write_non_linear_equation(KSV3_e_node* e, std::int32_t position, std::int32_t column);
+    // The "TERMS" and "GIVEN_TERMS" lists of a linear equation or inequality
+    // (the caller ends the second); appends the equation's text and answers
+    // its constant.
+    double get_equation(KSV3_e_node* e, std::string& text);
+    double get_inequality(KSV3_e_node* e, std::string& text);
+    // The text of a non-linear equation: f(v1,v3)=0.
+    void get_nl_equation(KSV3_e_node* e, std::ostream& out);
+    // A relative-transform node: its geometry record with the transform,
+    // then the node record.
+    void write_relative_transform(KSV3_g_node* node, std::int32_t position);
 
     KSV3_transmit_graph* graph() const noexcept { return m_graph; }
     KSV3_idimension_system* idim_sys() const noexcept { return m_idim_sys; }
@@ -315,6 +352,15 @@ protected:
 
 private:
     void write_records();
+    // The equation and radius nodes of every partition, in list order.
+    void list_e_and_r_nodes();
+    // The expression record naming a dimension's variable (with the
+    // variable's labels when asked); its tag.
+    std::int32_t write_expression(KSV3_variable_g_node* variable, bool with_details);
+    // The entries by which a dimension refers to its expression record.
+    void write_expression_references(KSV3_variable_g_node* variable, std::int32_t expression);
+    // The shared body of linear equations and inequalities.
+    void write_linear(KSV3_e_node* e, std::int32_t position, std::int32_t column, bool inequality);
     // The tag of the record written last.
     std::int32_t last_tag() const noexcept { return m_tag - 1; }
     void write_line(const char* keyword, const std::string& value, const char* end);
@@ -362,8 +408,12 @@ private:
     // The collected nodes; copies of the writer share them.
     std::shared_ptr<KSV3_basic_g_node*[]> m_g_nodes;
     std::shared_ptr<KSV3_d_node*[]> m_d_nodes;
+    std::shared_ptr<KSV3_e_node*[]> m_e_nodes;
+    std::shared_ptr<KSV3_r_node*[]> m_r_nodes;
     std::int32_t m_n_g_nodes = 0;
     std::int32_t m_n_d_nodes = 0;
+    std::int32_t m_n_e_nodes = 0;
+    std::int32_t m_n_r_nodes = 0;
 };
 
 // The node is fixed in its own right: host-fixed, or p-fixed or fixed by a
@@ -371,6 +421,10 @@ private:
 bool really_fixed(const KSV3_basic_g_node* node);
 // The mean of the values of the set's associated geometry nodes; the origin when it has none.
 KSV3_vec_3d KSV3_centre_of_set(KSV3_set_g_node* set);
+
+// The mean of the values at both ends of every star (patterned) constraint
+// on the node's links; the origin when there is none.
+KSV3_vec_3d KSV3_star_ends_mean(const KSV3_g_node* node);
 
 // Ascending order of two parameter values; 0 when they are equal or either is NaN.
 std::int32_t compare_parameters(const double* a, const double* b);

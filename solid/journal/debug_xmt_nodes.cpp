@@ -3,8 +3,12 @@
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
 #include "solid/foundation/node_flags.h"
+#include "solid/graph/cf_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/e_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/r_node.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
 #include "solid/solve/partition.h"
@@ -54,6 +58,9 @@ void KSV3_debug_xmt::collect()
             graph->list_d_nodes(m_n_d_nodes, m_d_nodes.get(), nullptr, m_host_nodes_only);
             sort_by_creation(m_d_nodes.get(), m_n_d_nodes);
         }
+        list_e_and_r_nodes();
+        sort_by_creation(m_e_nodes.get(), m_n_e_nodes);
+        sort_by_creation(m_r_nodes.get(), m_n_r_nodes);
     }
     KSV3_reserve_ints(m_globals);
     set_node_ints_as_list_order(true);
@@ -74,14 +81,42 @@ void KSV3_debug_xmt::new_node_arrays(const Tarvo::ksv3::zq_stl::stack<KSV3_basic
     m_n_d_nodes = graph->list_d_nodes(0, nullptr, nullptr, true);
     m_d_nodes.reset(new KSV3_d_node*[static_cast<std::size_t>(m_n_d_nodes)]);
     graph->list_d_nodes(m_n_d_nodes, m_d_nodes.get(), nullptr, true);
+    list_e_and_r_nodes();
+}
+
+void KSV3_debug_xmt::list_e_and_r_nodes()
+{
+    const KSV3_graph* graph = m_idim_sys != nullptr ? m_idim_sys->graph() : nullptr;
+    if (graph == nullptr)
+        return;
+    std::vector<KSV3_e_node*> equations;
+    std::vector<KSV3_r_node*> radii;
+    for (const KSV3_partition_share& share : graph->partitions()) {
+        for (KSV3_node_iter it(share->equation_list()); it.cur() != nullptr; ++it)
+            if (KSV3_e_node* e = static_cast<KSV3_v_node*>(it.cur())->enode())
+                equations.push_back(e);
+        for (KSV3_node_iter it(share->radius_list()); it.cur() != nullptr; ++it)
+            if (KSV3_r_node* r = static_cast<KSV3_v_node*>(it.cur())->rnode())
+                radii.push_back(r);
+    }
+    m_n_e_nodes = static_cast<std::int32_t>(equations.size());
+    m_e_nodes.reset(new KSV3_e_node*[equations.size()]);
+    std::copy(equations.begin(), equations.end(), m_e_nodes.get());
+    m_n_r_nodes = static_cast<std::int32_t>(radii.size());
+    m_r_nodes.reset(new KSV3_r_node*[radii.size()]);
+    std::copy(radii.begin(), radii.end(), m_r_nodes.get());
 }
 
 void KSV3_debug_xmt::delete_node_arrays() noexcept
 {
     m_g_nodes.reset();
     m_d_nodes.reset();
+    m_e_nodes.reset();
+    m_r_nodes.reset();
     m_n_g_nodes = 0;
     m_n_d_nodes = 0;
+    m_n_e_nodes = 0;
+    m_n_r_nodes = 0;
 }
 
 void KSV3_debug_xmt::set_node_ints_as_list_order(bool list_order)
@@ -90,12 +125,18 @@ void KSV3_debug_xmt::set_node_ints_as_list_order(bool list_order)
     KSV3_number_nodes_by_list_order(m_globals, nodes.data(), m_n_g_nodes, list_order);
     nodes.assign(m_d_nodes.get(), m_d_nodes.get() + m_n_d_nodes);
     KSV3_number_nodes_by_list_order(m_globals, nodes.data(), m_n_d_nodes, list_order);
+    nodes.assign(m_e_nodes.get(), m_e_nodes.get() + m_n_e_nodes);
+    KSV3_number_nodes_by_list_order(m_globals, nodes.data(), m_n_e_nodes, list_order);
+    nodes.assign(m_r_nodes.get(), m_r_nodes.get() + m_n_r_nodes);
+    KSV3_number_nodes_by_list_order(m_globals, nodes.data(), m_n_r_nodes, list_order);
 
     const bool numbered = list_order && m_graph != nullptr && m_graph->initialised();
     for (std::int32_t i = 0; i < m_n_g_nodes; ++i) {
         KSV3_basic_g_node* node = m_g_nodes[i];
         number_list(m_globals, node->h_list(), numbered);
         number_list(m_globals, node->pruned_h_list(), numbered);
+        if (KSV3_variable_g_node* variable = node->variable_gnode())
+            number_list(m_globals, variable->cf_list(), list_order);
     }
 }
 
@@ -129,6 +170,24 @@ bool KSV3_debug_xmt::wrong_partition(const KSV3_d_node* d) const
         if (end != nullptr && partition_number_of(end) == m_partition_number)
             return false;
     return true;
+}
+
+bool KSV3_debug_xmt::wrong_partition(const KSV3_e_node* e) const
+{
+    if (m_partition_number == 0)
+        return false;
+    for (const KSV3_cf_node* term : e->terms()) {
+        if (term == nullptr)
+            break;
+        if (partition_number_of(term->variable()) == m_partition_number)
+            return false;
+    }
+    return true;
+}
+
+bool KSV3_debug_xmt::wrong_partition(const KSV3_r_node* r) const
+{
+    return m_partition_number != 0 && partition_number_of(r->measured_node()) != m_partition_number;
 }
 
 bool really_fixed(const KSV3_basic_g_node* node)

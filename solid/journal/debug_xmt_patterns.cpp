@@ -19,11 +19,7 @@
 
 #include <string>
 
-namespace {
-
-// The mean of the values at both ends of every patterned constraint on the
-// node's links; the origin when there is none.
-KSV3_vec_3d patterned_ends_mean(const KSV3_g_node* node)
+KSV3_vec_3d KSV3_star_ends_mean(const KSV3_g_node* node)
 {
     KSV3_vec_3d sum(0, 0, 0);
     int count = 0;
@@ -38,15 +34,13 @@ KSV3_vec_3d patterned_ends_mean(const KSV3_g_node* node)
     return count > 0 ? sum / static_cast<double>(count) : sum;
 }
 
-} // namespace
-
 void KSV3_debug_xmt::write_pattern(KSV3_g_node* node, std::int32_t position)
 {
     const KSV3_geometry* g = node->geometry();
     const KSV3_g_node* reference = node->pattern_ref_node();
     const std::int32_t geometry_tag = next_tag();
     write_entry("CLASS PATTERN_GEOMETRY", geometry_tag);
-    write_entry("FVALUE", patterned_ends_mean(node));
+    write_entry("FVALUE", KSV3_star_ends_mean(node));
     const bool linear = g->type() == KSV3_GT_LINEAR_PATTERN;
     if (reference != nullptr)
         write_entry(linear ? "FTYPE ZRK_PATTERN_LINEAR" : "FTYPE ZRK_PATTERN_CIRCULAR");

@@ -9,7 +9,11 @@
 #include "solid/geometry/set_in_instance_position.h"
 #include "solid/graph/array_pattern_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/e_node.h"
+#include "solid/graph/equal_dimension_value.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/r_node.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/journal/debug_xmt.h"
 
 #include <memory>
@@ -72,14 +76,33 @@ void KSV3_debug_xmt::write(std::int32_t samples, bool untransformed)
 void KSV3_debug_xmt::write_records()
 {
     std::int32_t position = 1;
+    // Variables, equal-distance values and equations are stacked one below
+    // another in the display, in the order written.
+    std::int32_t column = 0;
 
-    // Plain geometry, in creation order; a separator closes each node's
-    // turn, also for a node that has no record.
+    // Plain geometry, variables, relative transforms and equal-distance
+    // values, in creation order; a separator closes each node's turn, also
+    // for a node that has no record (distance and angle variables are
+    // written inside their dimensions).
     for (std::int32_t i = 0; i < m_n_g_nodes; ++i) {
-        if (written_in_own_pass(m_g_nodes[i]))
+        KSV3_basic_g_node* node = m_g_nodes[i];
+        if (written_in_own_pass(node))
             continue;
-        if (KSV3_g_node* g = m_g_nodes[i]->gnode())
+        KSV3_g_node* g = node->gnode();
+        if (KSV3_variable_g_node* variable = node->variable_gnode()) {
+            if (variable->variable_type() == KSV3_variable_g_node::simple_variable) {
+                write_variable(variable, position++, column++);
+                variable->set_int(m_globals, last_tag());
+            }
+        } else if (node->a_relative_transform_node() && g != nullptr) {
+            write_relative_transform(g, position++);
+            g->set_int(m_globals, last_tag());
+        } else if (KSV3_equal_dimension_value* value = node->equal_dimension_value()) {
+            write_eqd_value(value, position++, column++);
+            value->set_int(m_globals, last_tag());
+        } else if (g != nullptr) {
             write_g_node(g, position);
+        }
         write_separator();
     }
 
@@ -156,6 +179,31 @@ void KSV3_debug_xmt::write_records()
             continue;
         write_dimension(d, position, true);
         write_separator();
+        ++position;
+    }
+
+    // Radii, then equations of the written partition; an equation record
+    // keeps the node's list position, written after it.
+    for (std::int32_t i = 0; i < m_n_r_nodes; ++i) {
+        KSV3_r_node* r = m_r_nodes[i];
+        if (wrong_partition(r))
+            continue;
+        write_radius(r, position++);
+        write_separator();
+    }
+    for (std::int32_t i = 0; i < m_n_e_nodes; ++i) {
+        KSV3_e_node* e = m_e_nodes[i];
+        if (wrong_partition(e))
+            continue;
+        if (e->linear_equation())
+            write_linear_equation(e, position, column);
+        else if (e->inequality())
+            write_linear_inequality(e, position, column);
+        else
+            write_non_linear_equation(e, position, column);
+        write_entry("FDEBUG_INT", e->int_value(m_globals));
+        write_separator();
+        ++column;
         ++position;
     }
 

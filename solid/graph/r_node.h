@@ -1,0 +1,34 @@
+#pragma once
+// KSV3_r_node: a host dimension on one geometry alone (a radius, a pattern
+// value, an equal-dimension value), measuring the node it links to. This is
+// the least form the debug transmit writer needs: the type, the value, the
+// measured node and the flags.
+
+#include "solid/graph/dimension_type.h"
+#include "solid/graph/v_node.h"
+
+class KSV3_basic_g_node;
+
+class KSV3_r_node : public KSV3_v_node {
+public:
+    // The host's dimension of type on list, measuring measured.
+    KSV3_r_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, void* application, KSV3_basic_g_node* measured,
+                dimension_type type, double value, bool rigid);
+
+    KSV3_r_node* rnode() override { return this; }
+    bool rigid() const override { return m_rigid; }
+    bool dormant() const override { return m_dormant; }
+    void set_dormant(bool on) noexcept { m_dormant = on; }
+
+    dimension_type type() const noexcept { return m_type; }
+    double value() const noexcept { return m_value; }
+    // The node measured; null when none.
+    KSV3_basic_g_node* measured_node() const noexcept { return m_measured; }
+
+private:
+    KSV3_basic_g_node* m_measured; // not owned
+    dimension_type m_type;
+    double m_value;
+    bool m_rigid;
+    bool m_dormant = false;
+};
