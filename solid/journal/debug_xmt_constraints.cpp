@@ -4,9 +4,14 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/bounded_d_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/equal_parameter_d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/p_node.h"
+#include "solid/graph/variable_g_node.h"
+#include "solid/graph/cf_node.h"
 #include "solid/journal/debug_xmt.h"
 
 #include <numbers>
@@ -74,6 +79,22 @@ std::int32_t visibility(const KSV3_d_node* d)
         !d->a_variable())
         return -2;
     return 2;
+}
+
+// The other end link of the link's dimension.
+const KSV3_h_node* partner_of(const KSV3_h_node* link)
+{
+    const KSV3_d_node* d = link != nullptr ? link->d_node() : nullptr;
+    if (d == nullptr)
+        return nullptr;
+    return d->end_a() == link ? d->end_o() : d->end_a();
+}
+
+// The debug integer of the host-level node standing for the link's geometry; 0 without one.
+std::int32_t link_geometry_int(KSV3_ksv_globals* globals, const KSV3_h_node* link)
+{
+    KSV3_g_node* g = link != nullptr ? link->gnode() : nullptr;
+    return g != nullptr ? g->copy_data().original_application_gnode()->int_value(globals) : 0;
 }
 
 } // namespace
@@ -172,10 +193,26 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
             write_entry("DORMANT", 1);
         write_udm_details(static_cast<KSV3_v_node*>(d));
     }
+    if (const KSV3_cf_node* cf = d->cf_of_variable_g(); cf != nullptr && cf->variable() != nullptr)
+        write_resolve_bias(static_cast<KSV3_basic_g_node*>(cf->variable()));
 }
 
 void KSV3_debug_xmt::write_constraint_ends(KSV3_d_node* d, bool use_original_geometry)
 {
+    // An equal parameter ties two help parameters: both ends of each one's dimension, then the parameters.
+    if (const auto* equal = dynamic_cast<const KSV3_equal_parameter_d_node*>(d)) {
+        const KSV3_p_node* first = equal->first();
+        const KSV3_p_node* second = equal->second();
+        const KSV3_h_node* first_link = first != nullptr ? first->h_node() : nullptr;
+        const KSV3_h_node* second_link = second != nullptr ? second->h_node() : nullptr;
+        write_entry("FEND_1 TAG", link_geometry_int(m_globals, first_link));
+        write_entry("FEND_2 TAG", link_geometry_int(m_globals, partner_of(first_link)));
+        write_entry("FEND_3 TAG", link_geometry_int(m_globals, second_link));
+        write_entry("FEND_4 TAG", link_geometry_int(m_globals, partner_of(second_link)));
+        write_entry("FPN_1 TAG", first != nullptr ? first->int_value(m_globals) : 0);
+        write_entry("FPN_2 TAG", second != nullptr ? second->int_value(m_globals) : 0);
+        return;
+    }
     const KSV3_basic_g_node* first = use_original_geometry ? d->bgorig_a() : d->bgact();
     const KSV3_basic_g_node* second = use_original_geometry ? d->bgorig_o() : d->bgoth();
     write_entry("FEND_1 TAG", first != nullptr ? first->int_value(m_globals) : 0);

@@ -11,12 +11,16 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/e_node.h"
 #include "solid/graph/equal_dimension_value.h"
+#include "solid/graph/equal_parameter_d_node.h"
+#include "solid/graph/h_node.h"
+#include "solid/graph/p_node.h"
 #include "solid/graph/r_node.h"
 #include "solid/graph/star_node.h"
 #include "solid/graph/variable_g_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
+#include "solid/resolve/res_bias_comp.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/graph/g_node_test_fixture.h"
 
@@ -320,6 +324,46 @@ TEST_F(equation_records, FirstPassStacksVariablesAndValues)
         << text;
     EXPECT_NE(text.find("# \nCLASS KSV_INTERNAL_SYSTEM 5 \n"), std::string::npos) << text;
     EXPECT_EQ(v.int_value(&globals), 0); // numbered back to 0 after the file
+}
+
+// An equal parameter names the geometry at both ends of each parameter's
+// dimension, then the two parameter nodes.
+TEST_F(equation_records, EqualParameterEnds)
+{
+    const auto dimension = [this](std::int32_t first_int, std::int32_t second_int) {
+        KSV3_g_node& a = node(KSV3_GT_LINE);
+        KSV3_g_node& o = node(KSV3_GT_LINE);
+        a.set_int(&globals, first_int);
+        o.set_int(&globals, second_int);
+        return new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1, false), &a, &o, &dimensions);
+    };
+    KSV3_d_node* d1 = dimension(11, 12);
+    KSV3_d_node* d2 = dimension(21, 22);
+    // The second parameter hangs on its dimension's second end.
+    auto* p1 = new KSV3_p_node(&globals, nullptr, d1->end_a(), &list, true);
+    auto* p2 = new KSV3_p_node(&globals, nullptr, d2->end_o(), &list, true);
+    p1->set_int(&globals, 31);
+    p2->set_int(&globals, 32);
+    auto* equal = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0, false), p1,
+                                                  p2, &dimensions);
+    writer.write_constraint_ends(equal, true);
+    EXPECT_EQ(out.str(), "FEND_1 TAG 11 \nFEND_2 TAG 12 \nFEND_3 TAG 22 \nFEND_4 TAG 21 \nFPN_1 TAG 31 \n"
+                         "FPN_2 TAG 32 \n");
+}
+
+// A dimension with a variable carries the variable's resolve biases after
+// its own entries.
+TEST_F(equation_records, DimensionVariableBias)
+{
+    KSV3_g_node& a = node(KSV3_GT_POINT);
+    KSV3_g_node& o = node(KSV3_GT_POINT);
+    auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1, false), &a, &o, &dimensions);
+    KSV3_variable_g_node& v = variable(KSV3_variable_g_node::distance_variable, 1);
+    v.set_user_bias(KSV3_RES_BIAS_WEAK, 0.5);
+    d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
+    writer.write_constraint(d, 1, true);
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(text.size() - 16), "FBIAS_WEAK 0.5 \n") << text;
 }
 
 struct host_model {
