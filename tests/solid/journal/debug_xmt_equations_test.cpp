@@ -366,6 +366,44 @@ TEST_F(equation_records, DimensionVariableBias)
     EXPECT_EQ(text.substr(text.size() - 16), "FBIAS_WEAK 0.5 \n") << text;
 }
 
+// A dimension whose value is a variable gets an expression record naming
+// the variable and refers to it after its frame; a bounded dimension's
+// variable gets none; an angle is marked as one either way.
+TEST_F(equation_records, DimensionExpression)
+{
+    int host_variable = 0;
+    KSV3_variable_g_node& other = variable(KSV3_variable_g_node::simple_variable, 1);
+    KSV3_variable_g_node& v = variable(KSV3_variable_g_node::angle_variable, 1, &host_variable);
+    v.set_text_label("a b");
+    v.make_dormant();
+    collect({&other, &v});
+    const auto angle = [this, &v] {
+        KSV3_g_node& a = node(KSV3_GT_LINE);
+        KSV3_g_node& o = node(KSV3_GT_LINE);
+        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(ANGLE, 1, false), &a, &o, &dimensions);
+        d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
+        return d;
+    };
+    writer.write_dimension(angle(), 1, true);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("# \nCLASS EXPRESSION 2 \nEXPRESSION v2 \nUSER_LABEL " + pointer_text(&host_variable) +
+                        "\nKSV_LABEL " + pointer_text(&v) + "\nKSV3_TEXT_LABEL a@b \nDORMANT_VARIABLE 1 \n# \n"
+                        "CLASS KSV_IDIMENSION 3 \n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("DISPLAY_VEC 0 0 1 \nFDEBUG_V_INT 2 \nFEXPRESSION TAG 2 \nFEXPRESSION FRUSTUM STATUS " +
+                        std::to_string(static_cast<int>(v.output_status())) + " \nFKSV_ANGLE 1 \n"),
+              std::string::npos)
+        << text;
+
+    out.str("");
+    KSV3_d_node* plain = angle();
+    plain->set_cf_of_variable_g(nullptr);
+    writer.write_dimension(plain, 1, true);
+    EXPECT_EQ(out.str().find("EXPRESSION"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("DISPLAY_VEC 0 0 1 \nFKSV_ANGLE 1 \n"), std::string::npos) << out.str();
+}
+
 struct host_model {
     host::solid_host host;
     host::solid_system system{host};
