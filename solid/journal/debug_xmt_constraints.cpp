@@ -4,6 +4,7 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/bounded_d_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/cached_dimension_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/equal_parameter_d_node.h"
@@ -168,6 +169,9 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
     KSV3_g_node* third_g = third != nullptr ? third->gnode() : nullptr;
     if ((d->type() == SYMMETRIC || d->type() == MIDPOINT) && third_g != nullptr)
         write_third_end(third_g);
+    // The third end of an equal relative transform is the transform.
+    if (d->type() == EQUAL_RELATIVE_TRANSFORM && third_g != nullptr)
+        write_relative_transform_node(third_g);
     if (data_type == PATTERNED && third_g != nullptr && data != nullptr) {
         const std::vector<int> multipliers = data->multiplier_vec();
         write_pattern_node(third_g, multipliers.empty() ? 0 : multipliers.front());
@@ -187,6 +191,10 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
             write_entry("FRT1", static_cast<std::int32_t>(first_radius));
         if (const KSV3_d_type second_radius = radius_kind(d, d->gorig_o()); second_radius != KSV3_RADIUS)
             write_entry("FRT2", static_cast<std::int32_t>(second_radius));
+    }
+    if (data_type == EQUAL_RELATIVE_TRANSFORM) {
+        const auto* cached = dynamic_cast<const KSV3_cached_dimension_data*>(data);
+        write_entry("FRELATIVE_TRANSFORM_DEFINING", cached != nullptr && cached->defines_relative_transform());
     }
     if (d->external()) {
         if (d->dormant())

@@ -404,6 +404,19 @@ TEST_F(equation_records, DimensionExpression)
     EXPECT_NE(out.str().find("DISPLAY_VEC 0 0 1 \nFKSV_ANGLE 1 \n"), std::string::npos) << out.str();
 }
 
+// An equal relative transform says whether it defines the transform; a
+// dimension without the host's data does not.
+TEST_F(equation_records, EqualRelativeTransformDefining)
+{
+    KSV3_g_node& a = node(KSV3_GT_POINT);
+    KSV3_g_node& o = node(KSV3_GT_POINT);
+    auto* d =
+        new KSV3_d_node(&globals, KSV3_internal_dimension(EQUAL_RELATIVE_TRANSFORM, 0, false), &a, &o, &dimensions);
+    writer.write_constraint(d, 1, true);
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(text.size() - 32), "FRELATIVE_TRANSFORM_DEFINING 0 \n") << text;
+}
+
 struct host_model {
     host::solid_host host;
     host::solid_system system{host};

@@ -284,7 +284,8 @@ TEST_F(transmit_records, ConstraintClassAndVisibility)
     }
 }
 
-// A symmetry names its axis, a midpoint its centre and a patterned
+// A symmetry names its axis, a midpoint its centre, an equal relative
+// transform its transform and a patterned
 // constraint its pattern (with a multiplier only data that keeps
 // multipliers has), each by the third end's debug integer, after the
 // alignment entries and before the constraint's own debug integer.
@@ -298,6 +299,7 @@ TEST_F(transmit_records, ThirdEndsOfSymmetryMidpointAndPattern)
         {SYMMETRIC, "FDIMENSION TAG 1 \nFMID_G TAG 21 \nFDEBUG_INT 5 \n"},
         {MIDPOINT, "FDIMENSION TAG 1 \nFMID_G TAG 21 \nFDEBUG_INT 5 \n"},
         {PATTERNED, "FDIMENSION TAG 1 \nFPATTERN_NODE TAG 21 \nFMULTIPLIER 0 \nFDEBUG_INT 5 \n"},
+        {EQUAL_RELATIVE_TRANSFORM, "FDIMENSION TAG 1 \nFRELATIVE_TRANSFORM TAG 21 \nFDEBUG_INT 5 \n"},
         {DISTANCE, "FDIMENSION TAG 1 \nFDEBUG_INT 5 \n"}, // a third end of no such kind is not written
     };
     for (const row& r : rows) {
