@@ -7,6 +7,7 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/graph/bounded_d_node.h"
 #include "solid/graph/cf_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/e_node.h"
@@ -402,6 +403,20 @@ TEST_F(equation_records, DimensionExpression)
     writer.write_dimension(plain, 1, true);
     EXPECT_EQ(out.str().find("EXPRESSION"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("DISPLAY_VEC 0 0 1 \nFKSV_ANGLE 1 \n"), std::string::npos) << out.str();
+}
+
+// A bounded dimension's variable is not written as an expression.
+TEST_F(equation_records, BoundedDimensionHasNoExpression)
+{
+    KSV3_variable_g_node& v = variable(KSV3_variable_g_node::distance_variable, 1);
+    collect({&v});
+    auto* d = new KSV3_bounded_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &node(KSV3_GT_POINT),
+                                      &node(KSV3_GT_POINT), &dimensions, true, true);
+    d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
+    writer.write_dimension(d, 1, true);
+    EXPECT_NE(out.str().find("CLASS BOUNDED_DIMENSION"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("EXPRESSION"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("FDEBUG_V_INT"), std::string::npos) << out.str();
 }
 
 // An equal relative transform says whether it defines the transform; a
