@@ -5,6 +5,8 @@
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/application_frustum.h"
+#include "solid/geometry/frustum_functions.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/bounded_d_node.h"
@@ -19,6 +21,7 @@
 #include "solid/graph/star_node.h"
 #include "solid/graph/variable_g_node.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/journal/call_back_enums.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
 #include "solid/resolve/res_bias_comp.h"
@@ -403,6 +406,37 @@ TEST_F(equation_records, DimensionExpression)
     writer.write_dimension(plain, 1, true);
     EXPECT_EQ(out.str().find("EXPRESSION"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("DISPLAY_VEC 0 0 1 \nFKSV_ANGLE 1 \n"), std::string::npos) << out.str();
+}
+
+// The host's answer to the start-angle question.
+KSV3_variable_angle_return host_angle_answer = KSV3_VARIABLE_ANGLE_KEEP;
+
+// An angle with a variable gives the angle the host starts the variable
+// from, only when the host gives one.
+TEST_F(equation_records, StartAngle)
+{
+    KSV3_frustum_functions table{};
+    table.variable_angle_value = [](void*, double* value) {
+        *value = 0.75;
+        return host_angle_answer;
+    };
+    KSV3_application_frustum frustum{&globals, nullptr, nullptr};
+    frustum.set_functions(&table);
+    int host_variable = 0;
+    auto& v = *new KSV3_variable_g_node(&globals, &list, &host_variable, &frustum,
+                                        KSV3_variable_g_node::angle_variable, 1);
+    collect({&v});
+    for (const KSV3_variable_angle_return answer : {KSV3_VARIABLE_ANGLE_VALUE, KSV3_VARIABLE_ANGLE_KEEP}) {
+        host_angle_answer = answer;
+        out.str("");
+        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(ANGLE, 1, false), &node(KSV3_GT_LINE),
+                                  &node(KSV3_GT_LINE), &dimensions);
+        d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
+        writer.write_dimension(d, 1, true);
+        const bool given = answer == KSV3_VARIABLE_ANGLE_VALUE;
+        EXPECT_EQ(out.str().find("FKSV_ANGLE 1 \nSTART ANGLE 0.75 \n") != std::string::npos, given) << out.str();
+        EXPECT_EQ(out.str().find("START ANGLE") != std::string::npos, given) << out.str();
+    }
 }
 
 // A bounded dimension's variable is not written as an expression.
