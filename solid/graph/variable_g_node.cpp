@@ -5,8 +5,8 @@
 
 KSV3_variable_g_node::KSV3_variable_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, void* application,
                                            KSV3_base_frustum* frustum, std::int32_t variable_type, double value)
-    : KSV3_basic_g_node(globals, list), m_application(application), m_frustum(frustum),
-      m_variable_type(variable_type), m_value(value)
+    : KSV3_basic_g_node(globals, list), m_application(application), m_frustum(frustum), m_variable_type(variable_type),
+      m_value(value)
 {
     set_geometry_type(24);
 }

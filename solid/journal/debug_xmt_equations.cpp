@@ -3,9 +3,9 @@
 // in a display column, and relative transforms placed at the mean of the
 // constraints that use them.
 
-#include "solid/geometry/transform_3d.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/cf_node.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/e_node.h"
@@ -114,7 +114,8 @@ void KSV3_debug_xmt::write_linear(KSV3_e_node* e, std::int32_t position, std::in
     write_entry("FCONST", constant);
     write_entry("FSTRING", text);
     const KSV3_equation_data& data = e->equation_data();
-    write_entry("FGIVEN", 2 * static_cast<std::int32_t>(data.second_given) + static_cast<std::int32_t>(data.constant_fixed));
+    write_entry("FGIVEN",
+                2 * static_cast<std::int32_t>(data.second_given) + static_cast<std::int32_t>(data.constant_fixed));
     write_entry("USER_LABEL", e->application_pointer());
     write_entry("KSV_LABEL", static_cast<const void*>(e));
     write_label(e->text_label());
@@ -143,8 +144,8 @@ double KSV3_debug_xmt::get_equation(KSV3_e_node* e, std::string& text)
         write_list_entry(term->host_coefficient() ? "P" : "C");
     const KSV3_equation_data& data = e->equation_data();
     return KSV3_linear_equation_text(terms.data(), static_cast<std::int32_t>(terms.size()), data.constant,
-                                     data.constant_fixed, e->angle_expression(), e->inequality(),
-                                     m_globals->resnor(), text);
+                                     data.constant_fixed, e->angle_expression(), e->inequality(), m_globals->resnor(),
+                                     text);
 }
 
 double KSV3_debug_xmt::get_inequality(KSV3_e_node* e, std::string& text)

@@ -19,8 +19,8 @@
 #include "solid/graph/p_node.h"
 #include "solid/graph/r_node.h"
 #include "solid/graph/star_node.h"
-#include "solid/graph/variable_g_node.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/journal/call_back_enums.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
@@ -114,8 +114,7 @@ TEST_F(equation_records, VariableRecord)
     v.set_int(&globals, 4);
     writer.write_variable(&v, 3, 2);
     EXPECT_EQ(out.str(), "CLASS POINT 1 \nFVALUE 0 0 116 \n# \nCLASS VARIABLE 2 \nPOSITION 3 \nVISIBLE 2 \n" +
-                             partition_line() +
-                             "FNAME v2 \nFPOINT TAG 1 \nFVALUE 2.5 \nUSER_LABEL " +
+                             partition_line() + "FNAME v2 \nFPOINT TAG 1 \nFVALUE 2.5 \nUSER_LABEL " +
                              pointer_text(&host_variable) + "\nKSV_LABEL " + pointer_text(&v) +
                              "\nKSV3_TEXT_LABEL my@var \nFRUSTUM STATUS " +
                              std::to_string(static_cast<int>(v.output_status())) + " \nFDEBUG_INT 4 \n");
@@ -137,10 +136,9 @@ TEST_F(equation_records, EqualDistanceValueRecord)
     EXPECT_EQ(out.str(), "CLASS EQUAL_DISTANCE_GEOMETRY 1 \nFEQUAL_DISTANCE_VALUE 7.25 \n# \n"
                          "CLASS EQUAL_DISTANCE_NODE 2 \nFEQUAL_DISTANCE_GEOMETRY TAG 1 \nPOSITION 4 \nVISIBLE 2 \n"
                          "FIXED 1 \n" +
-                             partition_line() +
-                             "FPOSITION 0 0 122 \nFEXTENDED 0 \nUSER_LABEL " +
-                             pointer_text(&host_geometry) + "\nKSV_LABEL " + pointer_text(&q) +
-                             "\nFRUSTUM STATUS " + std::to_string(static_cast<int>(q.output_status())) + " \n");
+                             partition_line() + "FPOSITION 0 0 122 \nFEXTENDED 0 \nUSER_LABEL " +
+                             pointer_text(&host_geometry) + "\nKSV_LABEL " + pointer_text(&q) + "\nFRUSTUM STATUS " +
+                             std::to_string(static_cast<int>(q.output_status())) + " \n");
     out.str("");
     q.set_int(&globals, 9);
     writer.write_eqd_node(&q);
@@ -252,8 +250,8 @@ TEST_F(equation_records, RadiusRecord)
                          "CLASS KSV_IDIMENSION 3 \nTYPE 3 \nVALUE 2 \n# \nCLASS DIMENSION 4 \nPOSITION 9 \n"
                          "VISIBLE 2 \nFEND_1 TAG 8 \nFDIMENSION TAG 3 \nFRIGID_DIMENSION 1 \nFDEBUG_INT 3 \n"
                          "USER_LABEL " +
-                             pointer_text(&host_dimension) + "\nKSV_LABEL " + pointer_text(&r) +
-                             "\nFRUSTUM STATUS " + status +
+                             pointer_text(&host_dimension) + "\nKSV_LABEL " + pointer_text(&r) + "\nFRUSTUM STATUS " +
+                             status +
                              " \nFCENTRE TAG 1 \nN_ROOT 0 \nDISPLAY_VEC 0 0 1 \nCIR_CENTRE -1 \nFDEBUG_V_INT 2 \n"
                              "FEXPRESSION TAG 2 \nFEXPRESSION FRUSTUM STATUS " +
                              std::to_string(static_cast<int>(v.output_status())) + " \n");
@@ -348,8 +346,8 @@ TEST_F(equation_records, EqualParameterEnds)
     auto* p2 = new KSV3_p_node(&globals, nullptr, d2->end_o(), &list, true);
     p1->set_int(&globals, 31);
     p2->set_int(&globals, 32);
-    auto* equal = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0, false), p1,
-                                                  p2, &dimensions);
+    auto* equal = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0, false), p1, p2,
+                                                  &dimensions);
     writer.write_constraint_ends(equal, true);
     EXPECT_EQ(out.str(), "FEND_1 TAG 11 \nFEND_2 TAG 12 \nFEND_3 TAG 22 \nFEND_4 TAG 21 \nFPN_1 TAG 31 \n"
                          "FPN_2 TAG 32 \n");
@@ -391,7 +389,8 @@ TEST_F(equation_records, DimensionExpression)
     writer.write_dimension(angle(), 1, true);
     const std::string text = out.str();
     EXPECT_NE(text.find("# \nCLASS EXPRESSION 2 \nEXPRESSION v2 \nUSER_LABEL " + pointer_text(&host_variable) +
-                        "\nKSV_LABEL " + pointer_text(&v) + "\nKSV3_TEXT_LABEL a@b \nDORMANT_VARIABLE 1 \n# \n"
+                        "\nKSV_LABEL " + pointer_text(&v) +
+                        "\nKSV3_TEXT_LABEL a@b \nDORMANT_VARIABLE 1 \n# \n"
                         "CLASS KSV_IDIMENSION 3 \n"),
               std::string::npos)
         << text;
@@ -423,8 +422,8 @@ TEST_F(equation_records, StartAngle)
     KSV3_application_frustum frustum{&globals, nullptr, nullptr};
     frustum.set_functions(&table);
     int host_variable = 0;
-    auto& v = *new KSV3_variable_g_node(&globals, &list, &host_variable, &frustum,
-                                        KSV3_variable_g_node::angle_variable, 1);
+    auto& v =
+        *new KSV3_variable_g_node(&globals, &list, &host_variable, &frustum, KSV3_variable_g_node::angle_variable, 1);
     collect({&v});
     for (const KSV3_variable_angle_return answer : {KSV3_VARIABLE_ANGLE_VALUE, KSV3_VARIABLE_ANGLE_KEEP}) {
         host_angle_answer = answer;
