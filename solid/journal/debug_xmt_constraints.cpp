@@ -3,16 +3,16 @@
 #include "solid/geometry/base_frustum.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/bounded_d_node.h"
-#include "solid/graph/d_node.h"
 #include "solid/graph/cached_dimension_data.h"
+#include "solid/graph/cf_node.h"
 #include "solid/graph/copy_g_node_data.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/equal_parameter_d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/p_node.h"
 #include "solid/graph/variable_g_node.h"
-#include "solid/graph/cf_node.h"
 #include "solid/journal/debug_xmt.h"
 
 #include <numbers>

@@ -3,9 +3,9 @@
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/geometry.h"
+#include "solid/graph/cf_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
-#include "solid/graph/cf_node.h"
 #include "solid/graph/equal_dimension_value.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/p_node.h"
@@ -112,8 +112,8 @@ void KSV3_debug_xmt::write_radius(KSV3_r_node* r, std::int32_t position)
 
     // A pattern value measured from a reference, and an equal-dimension
     // value, are shown as radii.
-    const bool referenced_pattern = geometry_node != nullptr && geometry_node->a_pattern_node() &&
-                                    geometry_node->pattern_ref_node() != nullptr;
+    const bool referenced_pattern =
+        geometry_node != nullptr && geometry_node->a_pattern_node() && geometry_node->pattern_ref_node() != nullptr;
     dimension_type type = r->type();
     if ((type == PATTERN_VALUE_FREEDOM && referenced_pattern) || type == EQUAL_DIMENSION_VALUE)
         type = RADIUS;
