@@ -50,6 +50,10 @@ struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DEB_MESH_CHECKING_INFO;
+struct TPX_DEB_MESH_CHECKING_DATA;
+class QV_segmentation_snapshot;
+class TPX_mesh_checker;
 struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
@@ -393,6 +397,33 @@ public:
     TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
     TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
 
+    // Whether either of two faces hides part of the other in the view; the
+    // answer is left alone while the stored hidden-line results are valid.
+    TPX_OUTCOME segment_face_face_in_view(TPX_face* first, TPX_face* second, bool* hidden);
+    // The segmentation snapshot for inspection: kept, compared with the
+    // current segmentation, and enquired. ERROR without a snapshot.
+    TPX_OUTCOME cache_segmentation_for_inspection();
+    TPX_OUTCOME compare_segmentation_to_cached();
+    TPX_OUTCOME get_changed_edges_tags(int* tags);
+    TPX_OUTCOME number_of_changed_edges(int* count);
+    TPX_OUTCOME get_suspect_faces_vis_hints(int* tags);
+    TPX_OUTCOME get_suspect_faces_vis_hints_ptr(TPX_AG** pointers);
+    TPX_OUTCOME number_of_suspect_faces_vis_hints(int* count);
+    TPX_OUTCOME track_suspect_faces_vis_hints();
+    // Checks the segments of the stored results of the view's instance sets
+    // and writes the verification report into text; 1 without view
+    // instance sets, else the number of problems found.
+    int verify_qv(bool detailed, char* text, int size);
+    // Every segment on a global outline must be seen (unless the outline
+    // ignores hidden parts): NO_SOLUTION when the global outline is off (or
+    // a set outline covers several sets), ERROR when no outline segment
+    // exists or one is not seen.
+    TPX_OUTCOME outline_verification(int mode);
+    // The mesh check of a face (null: the face examined last), its counts
+    // added into info; the problems found so far, into the host's arrays.
+    TPX_OUTCOME check_mesh(TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info, int checks);
+    TPX_OUTCOME enquire_mesh_results(TPX_NODE* node, TPX_DEB_MESH_CHECKING_DATA* data);
+
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
     // The debug keyword switch: changes the setting the keyword names and
@@ -635,6 +666,8 @@ public:
     // The debug transmit options: flags and size threshold.
     int debug_xmit_option_values[2] = {0, 0};
     TPX_verification_results* verification_results = nullptr; // owned
+    QV_segmentation_snapshot* segmentation_snapshot = nullptr; // owned
+    TPX_mesh_checker* mesh_checker = nullptr;                  // owned
     bool cl_ap_verification = false;
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
