@@ -10,6 +10,7 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/hidden_line/regional_faces.h"
 #include "kernel/hidden_line/segmentation_snapshot.h"
 #include "kernel/hidden_line/sil.h"
 #include "kernel/proximity/approach_cache.h"
@@ -122,6 +123,7 @@ QV_world::~QV_world()
     TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
     TPX_delete(segmentation_snapshot);
+    TPX_delete(regional_faces);
     TPX_delete(mesh_checker);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);

@@ -36,6 +36,9 @@ class QV_unload_state;
 class QV_xmit_write;
 class QV_cvec;
 class QV_enter_leave;
+class QV_regional_pairs;
+class TPX_regional_faces;
+struct QV_pla3;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
@@ -244,6 +247,12 @@ public:
     // composite) the target keeps its values. False for a null list.
     bool map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
+    // ORs into the target the component's regional pair list, mapped onto
+    // the composite's curve, closed at the component's end unless it is the
+    // last and opened at its start unless it is the first. False for a null
+    // list.
+    bool map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first, bool last,
+                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
     // A new segment pair table and intersector, an empty segment cache.
     void renew_segment_structures();
     // Replaces the table by a new empty one; false when none could be made.
@@ -289,6 +298,19 @@ public:
     // set marked in or out of the region. Past the face limit the region is
     // one record, the union of the faces' regions.
     bool build_region_boxes();
+    // The first step of the region build: the region of each regional
+    // face's entry box, onto regional_boxes when it (or, where only the
+    // volumes are computed, the face's own region) meets a volume box.
+    void build_regional_boxes();
+    // The regional faces, taken over (null drops them); a change
+    // invalidates the hidden-line results.
+    void set_regional_faces(TPX_regional_faces* faces);
+    void destroy_regional_faces();
+    // Regional faces are set and not empty.
+    bool has_regional_faces() const;
+    // False only for a straight edge whose box lies wholly behind the plane
+    // (on the side its normal turns from) by more than resabs.
+    bool edge_passes_plane_test(TPX_edge* edge, const QV_pla3& plane) const;
     // Whether the last region build found faces of the instance set.
     bool instance_in_region(const TPX_instance_set* instance) const;
     void empty_region_stacks();
@@ -589,6 +611,7 @@ public:
     TPX_segment_pair_table* segment_table = nullptr;
     QV_seg_x_seg_view* seg_x_seg_view = nullptr;
     TPX_segmentation_cache segment_cache;
+    TPX_regional_faces* regional_faces = nullptr; // owned
 
     int collision_pairs_state = 2;
     int maximum_collisions_limit = 0;
