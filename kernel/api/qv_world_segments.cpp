@@ -215,9 +215,8 @@ bool QV_world::map_component_list(QV_enter_leave* target, const QV_enter_leave* 
     return true;
 }
 
-bool QV_world::map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first,
-                                   bool last, const QV_cvec& point, const QV_cvec& composite_point,
-                                   const double* range) const
+bool QV_world::map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first, bool last,
+                                   const QV_cvec& point, const QV_cvec& composite_point, const double* range) const
 {
     if (!target || !component)
         return false;

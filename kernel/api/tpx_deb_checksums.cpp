@@ -28,8 +28,7 @@ QV_JOURNAL& quoted_or_null(QV_JOURNAL& entry, const char* text)
     return text ? quote(entry, text) : entry << static_cast<const void*>(text);
 }
 
-template <class Checksum>
-TPX_OUTCOME hand_out(QV_JOURNAL& entry, QV_world& world, int size, int* length, char* text)
+template <class Checksum> TPX_OUTCOME hand_out(QV_JOURNAL& entry, QV_world& world, int size, int* length, char* text)
 {
     write_checksum_call(entry, size, length, text);
     const Checksum checksum(world);

@@ -116,8 +116,7 @@ TPX_OUTCOME TPX_DEB::segment_face_face_in_view(TPX_NODE* first, TPX_NODE* second
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__segment_face_face_in_view", this);
     entry << ptr(first) << ptr(second) << ptr(hidden) << jendl;
     bool answer = false;
-    const TPX_OUTCOME outcome =
-        world->qvworld()->segment_face_face_in_view(face_of(first), face_of(second), &answer);
+    const TPX_OUTCOME outcome = world->qvworld()->segment_face_face_in_view(face_of(first), face_of(second), &answer);
     if (hidden)
         *hidden = answer ? 1 : 0;
     out(entry << ptr(first) << ptr(second), hidden) << returning << outcome << jendl;
@@ -193,8 +192,7 @@ extern "C" TPX_OUTCOME TPX_DEB_outline_verification(TPX_BASE* base)
     return base->deb()->outline_verification();
 }
 
-extern "C" TPX_OUTCOME TPX_DEB_segment_face_face_in_view(TPX_BASE* base, TPX_NODE* first, TPX_NODE* second,
-                                                         int* hidden)
+extern "C" TPX_OUTCOME TPX_DEB_segment_face_face_in_view(TPX_BASE* base, TPX_NODE* first, TPX_NODE* second, int* hidden)
 {
     return base->deb()->segment_face_face_in_view(first, second, hidden);
 }

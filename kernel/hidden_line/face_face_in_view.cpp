@@ -82,9 +82,7 @@ bool crossing(const uv& p0, const uv& p1, const uv& q0, const uv& q1, double& t)
 
 class face_in_view {
 public:
-    face_in_view(const QV_view& view, const QV_resolution& resolution) : m_view(view), m_resabs(resolution.resabs())
-    {
-    }
+    face_in_view(const QV_view& view, const QV_resolution& resolution) : m_view(view), m_resabs(resolution.resabs()) {}
 
     // Some edge of the first face has a piece hidden by the second.
     bool hides_part_of(const placed_face& hidden, const placed_face& hider) const

@@ -28,8 +28,7 @@ TPX_OUTCOME QV_world::compare_segmentation_to_cached()
 
 TPX_OUTCOME QV_world::get_changed_edges_tags(int* tags)
 {
-    return segmentation_snapshot && segmentation_snapshot->changed_edge_tags(tags) ? TPX_OUTCOME_OK
-                                                                                    : TPX_OUTCOME_ERROR;
+    return segmentation_snapshot && segmentation_snapshot->changed_edge_tags(tags) ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
 }
 
 TPX_OUTCOME QV_world::number_of_changed_edges(int* count)
@@ -45,14 +44,13 @@ TPX_OUTCOME QV_world::number_of_changed_edges(int* count)
 
 TPX_OUTCOME QV_world::get_suspect_faces_vis_hints(int* tags)
 {
-    return segmentation_snapshot && segmentation_snapshot->suspect_face_tags(tags) ? TPX_OUTCOME_OK
-                                                                                    : TPX_OUTCOME_ERROR;
+    return segmentation_snapshot && segmentation_snapshot->suspect_face_tags(tags) ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
 }
 
 TPX_OUTCOME QV_world::get_suspect_faces_vis_hints_ptr(TPX_AG** pointers)
 {
     return segmentation_snapshot && segmentation_snapshot->suspect_face_pointers(pointers) ? TPX_OUTCOME_OK
-                                                                                            : TPX_OUTCOME_ERROR;
+                                                                                           : TPX_OUTCOME_ERROR;
 }
 
 TPX_OUTCOME QV_world::number_of_suspect_faces_vis_hints(int* count)
@@ -66,8 +64,7 @@ TPX_OUTCOME QV_world::number_of_suspect_faces_vis_hints(int* count)
 
 TPX_OUTCOME QV_world::track_suspect_faces_vis_hints()
 {
-    return segmentation_snapshot && segmentation_snapshot->track_suspect_faces() ? TPX_OUTCOME_OK
-                                                                                  : TPX_OUTCOME_ERROR;
+    return segmentation_snapshot && segmentation_snapshot->track_suspect_faces() ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
 }
 
 namespace {
@@ -138,8 +135,8 @@ TPX_OUTCOME QV_world::outline_verification(int)
         return TPX_OUTCOME_NO_SOLUTION;
     // Where the outline ignores hidden parts, a hidden outline segment is
     // no fault.
-    const bool must_be_seen = global_outline_mode == TPX_GLOBAL_OUTLINE_MODE_SET ||
-                              global_outline_mode == TPX_GLOBAL_OUTLINE_MODE_MODEL;
+    const bool must_be_seen =
+        global_outline_mode == TPX_GLOBAL_OUTLINE_MODE_SET || global_outline_mode == TPX_GLOBAL_OUTLINE_MODE_MODEL;
     int outline_segments = 0;
     int unseen = 0;
     each_view_edge(*this, [&](TPX_edge&, const TPX_segmentation_cache& cache) {

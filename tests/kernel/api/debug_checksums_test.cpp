@@ -144,9 +144,9 @@ TEST_F(checksums, the_edge_region_checksum_reads_each_edge_answer)
     ASSERT_EQ(deb->er_checksum(length + 1, &length, after.data()), TPX_OUTCOME_OK);
     std::string diff(256, '\0');
     ASSERT_EQ(deb->diff_er_checksums(before.c_str(), after.c_str(), 256, &length, diff.data(), 0), TPX_OUTCOME_OK);
-    EXPECT_EQ(diff.substr(0, static_cast<std::size_t>(length)),
-              "! edge " + std::to_string(edge->get_tag()) + " : 2 | edge " + std::to_string(edge->get_tag()) +
-                  " : 0\n");
+    EXPECT_EQ(diff.substr(0, static_cast<std::size_t>(length)), "! edge " + std::to_string(edge->get_tag()) +
+                                                                    " : 2 | edge " + std::to_string(edge->get_tag()) +
+                                                                    " : 0\n");
 }
 
 TEST_F(checksums, the_journal_quotes_the_text_and_verification_writes_nothing)

@@ -75,14 +75,12 @@ TEST_F(face_face_in_view, valid_results_answer_at_once_and_the_state_is_kept)
     world->set_view(&eye, false);
     world->hidden_line_state = QV_RESULT_MODEL_CHANGED;
     int answer = -1;
-    ASSERT_EQ(TPX_DEB_segment_face_face_in_view(base, front.faces[low_z], back.faces[high_z], &answer),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_DEB_segment_face_face_in_view(base, front.faces[low_z], back.faces[high_z], &answer), TPX_OUTCOME_OK);
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(world->hidden_line_state, QV_RESULT_MODEL_CHANGED);
 
     world->hidden_line_state = QV_RESULT_VALID;
-    ASSERT_EQ(TPX_DEB_segment_face_face_in_view(base, front.faces[low_z], back.faces[high_z], &answer),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_DEB_segment_face_face_in_view(base, front.faces[low_z], back.faces[high_z], &answer), TPX_OUTCOME_OK);
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(world->hidden_line_state, QV_RESULT_VALID);
 

@@ -112,12 +112,11 @@ TEST_F(plane_test, a_straight_edge_wholly_behind_the_plane_fails)
         bool passes;
     };
     const plane_case cases[] = {
-        {{0, 0, 0.5}, {0, 0, 1}, 0, false},  // at z = 0, 0.5 behind
-        {{0, 0, 0.5}, {0, 0, 1}, 2, true},   // crosses the plane
-        {{0, 0, 0.5}, {0, 0, -1}, 0, true},  // in front of the turned plane
-        {{0, 0, 0.5}, {0, 0, -1}, 11, false},
-        {{0, 0, 0}, {0, 0, 1}, 1, true},     // in the plane
-        {{0, 0, 1e-7}, {0, 0, 1}, 1, true},  // behind by less than resabs
+        {{0, 0, 0.5}, {0, 0, 1}, 0, false},                                    // at z = 0, 0.5 behind
+        {{0, 0, 0.5}, {0, 0, 1}, 2, true},                                     // crosses the plane
+        {{0, 0, 0.5}, {0, 0, -1}, 0, true},                                    // in front of the turned plane
+        {{0, 0, 0.5}, {0, 0, -1}, 11, false}, {{0, 0, 0}, {0, 0, 1}, 1, true}, // in the plane
+        {{0, 0, 1e-7}, {0, 0, 1}, 1, true},                                    // behind by less than resabs
         {{0, 0, 1e-5}, {0, 0, 1}, 1, false},
     };
     // Edges without a box of their own are held by the box of their ends;
