@@ -64,7 +64,7 @@ TPX_OUTCOME QV_world::number_of_suspect_faces_vis_hints(int* count)
 
 TPX_OUTCOME QV_world::track_suspect_faces_vis_hints()
 {
-    return segmentation_snapshot && segmentation_snapshot->track_suspect_faces() ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
+    return segmentation_snapshot && segmentation_snapshot->track_suspect_faces(*this) ? TPX_OUTCOME_OK : TPX_OUTCOME_ERROR;
 }
 
 namespace {

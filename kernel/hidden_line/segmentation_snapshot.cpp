@@ -97,22 +97,33 @@ bool QV_segmentation_snapshot::same(const edge_record& a, const edge_record& b) 
 bool QV_segmentation_snapshot::compare(QV_world& world)
 {
     const std::vector<edge_record> now = segment_all(world);
-    m_changed.clear();
-    m_suspect.clear();
+    std::vector<const TPX_edge*> changed;
     for (const edge_record& record : now) {
         const auto held = std::find_if(m_edges.begin(), m_edges.end(), [&](const edge_record& r) {
             return r.edge == record.edge && r.instance == record.instance;
         });
         if ((held == m_edges.end() || !same(*held, record)) &&
-            std::find(m_changed.begin(), m_changed.end(), record.edge) == m_changed.end())
-            m_changed.push_back(record.edge);
+            std::find(changed.begin(), changed.end(), record.edge) == changed.end())
+            changed.push_back(record.edge);
     }
+    m_changed.clear();
+    for (const TPX_edge* edge : changed)
+        m_changed.push_back(edge->get_tag());
     // A face hinted hidden or seen whole is suspect once one of its edges
-    // changed.
-    for (const face_record& face : m_faces)
-        if (face.hint != 0 && std::any_of(m_changed.begin(), m_changed.end(),
-                                          [&](const TPX_edge* edge) { return edge_of(*face.face, edge); }))
-            m_suspect.push_back(face.face);
+    // changed; only faces still in the model are read.
+    m_suspect.clear();
+    for (const face_record& current : hints_of(world)) {
+        const auto held = std::find_if(m_faces.begin(), m_faces.end(), [&](const face_record& r) {
+            return r.face == current.face && r.instance == current.instance;
+        });
+        if (held == m_faces.end() || held->hint == 0 ||
+            !std::any_of(changed.begin(), changed.end(),
+                         [&](const TPX_edge* edge) { return edge_of(*current.face, edge); }))
+            continue;
+        if (std::none_of(m_suspect.begin(), m_suspect.end(),
+                         [&](const suspect_face& s) { return s.face == current.face; }))
+            m_suspect.push_back({current.face, current.face->get_tag(), current.face->get_ap()});
+    }
     m_compared = true;
     return m_changed.empty();
 }
@@ -121,8 +132,7 @@ bool QV_segmentation_snapshot::changed_edge_tags(int* tags) const
 {
     if (!m_compared || !tags)
         return false;
-    for (std::size_t i = 0; i < m_changed.size(); ++i)
-        tags[i] = m_changed[i]->get_tag();
+    std::copy(m_changed.begin(), m_changed.end(), tags);
     return true;
 }
 
@@ -131,7 +141,7 @@ bool QV_segmentation_snapshot::suspect_face_tags(int* tags) const
     if (!m_compared || !tags)
         return false;
     for (std::size_t i = 0; i < m_suspect.size(); ++i)
-        tags[i] = m_suspect[i]->get_tag();
+        tags[i] = m_suspect[i].tag;
     return true;
 }
 
@@ -140,17 +150,22 @@ bool QV_segmentation_snapshot::suspect_face_pointers(TPX_AG** pointers) const
     if (!m_compared || !pointers)
         return false;
     for (std::size_t i = 0; i < m_suspect.size(); ++i)
-        pointers[i] = m_suspect[i]->get_ap();
+        pointers[i] = m_suspect[i].ap;
     return true;
 }
 
-bool QV_segmentation_snapshot::track_suspect_faces()
+bool QV_segmentation_snapshot::track_suspect_faces(QV_world& world)
 {
     if (!m_compared)
         return false;
-    for (face_record& record : m_faces)
-        if (std::find(m_suspect.begin(), m_suspect.end(), record.face) != m_suspect.end())
-            record.hint = hint_of(*record.face, record.instance);
+    for (const face_record& current : hints_of(world)) {
+        if (std::none_of(m_suspect.begin(), m_suspect.end(),
+                         [&](const suspect_face& s) { return s.face == current.face; }))
+            continue;
+        for (face_record& held : m_faces)
+            if (held.face == current.face && held.instance == current.instance)
+                held.hint = current.hint;
+    }
     m_suspect.clear();
     return true;
 }

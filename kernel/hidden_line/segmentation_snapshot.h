@@ -28,9 +28,9 @@ public:
     bool changed_edge_tags(int* tags) const;
     bool suspect_face_tags(int* tags) const;
     bool suspect_face_pointers(TPX_AG** pointers) const;
-    // Each suspect face takes its hint from the current segmentation and
-    // stops being suspect; false until a comparison ran.
-    bool track_suspect_faces();
+    // Each suspect face still in the model takes its hint from the current
+    // segmentation; none stays suspect. False until a comparison ran.
+    bool track_suspect_faces(QV_world& world);
 
 private:
     struct edge_record {
@@ -52,7 +52,14 @@ private:
     double m_resabs;
     std::vector<edge_record> m_edges;
     std::vector<face_record> m_faces;
-    std::vector<const TPX_edge*> m_changed;
-    std::vector<TPX_face*> m_suspect;
+    // Kept by tag and application pointer, so that the enquiries read no
+    // primitive erased since the comparison.
+    struct suspect_face {
+        const TPX_face* face; // compared, never read
+        int tag;
+        TPX_AG* ap;
+    };
+    std::vector<int> m_changed;
+    std::vector<suspect_face> m_suspect;
     bool m_compared = false;
 };

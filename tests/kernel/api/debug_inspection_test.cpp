@@ -177,6 +177,19 @@ TEST_F(stored_results, the_snapshot_names_changed_edges_and_suspect_faces)
     EXPECT_EQ(count, 0);
 }
 
+TEST_F(stored_results, a_model_erased_after_the_snapshot_leaves_nothing_to_name)
+{
+    set_all(QV_edge_data::visible, true);
+    ASSERT_EQ(TPX_DEB_cache_segmentation_for_inspection(base), TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_erase_set(base, handles.set), TPX_OUTCOME_OK);
+    // No edge is left to have changed, and no erased face is read.
+    EXPECT_EQ(TPX_DEB_compare_segmentation_to_cached(base), TPX_OUTCOME_OK);
+    int count = -1;
+    ASSERT_EQ(TPX_DEB_number_of_suspect_faces_vis_hints(base, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(TPX_DEB_track_suspect_faces_vis_hints(base), TPX_OUTCOME_OK);
+}
+
 TEST_F(stored_results, verification_checks_the_segments_of_the_view_instance_sets)
 {
     char text[256];
