@@ -4,11 +4,14 @@
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
+#include "kernel/diagnostics/mesh_checker.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/hidden_line/regional_faces.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/hidden_line/segmentation_snapshot.h"
 #include "kernel/hidden_line/sil.h"
 #include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/collision_info.h"
@@ -119,6 +122,9 @@ QV_world::~QV_world()
     TPX_delete(clap_collision_info);
     TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
+    TPX_delete(segmentation_snapshot);
+    TPX_delete(regional_faces);
+    TPX_delete(mesh_checker);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

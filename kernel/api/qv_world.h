@@ -36,6 +36,9 @@ class QV_unload_state;
 class QV_xmit_write;
 class QV_cvec;
 class QV_enter_leave;
+class QV_regional_pairs;
+class TPX_regional_faces;
+struct QV_pla3;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
@@ -50,6 +53,10 @@ struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DEB_MESH_CHECKING_INFO;
+struct TPX_DEB_MESH_CHECKING_DATA;
+class QV_segmentation_snapshot;
+class TPX_mesh_checker;
 struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
@@ -240,6 +247,12 @@ public:
     // composite) the target keeps its values. False for a null list.
     bool map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
+    // ORs into the target the component's regional pair list, mapped onto
+    // the composite's curve, closed at the component's end unless it is the
+    // last and opened at its start unless it is the first. False for a null
+    // list.
+    bool map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first, bool last,
+                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
     // A new segment pair table and intersector, an empty segment cache.
     void renew_segment_structures();
     // Replaces the table by a new empty one; false when none could be made.
@@ -285,6 +298,19 @@ public:
     // set marked in or out of the region. Past the face limit the region is
     // one record, the union of the faces' regions.
     bool build_region_boxes();
+    // The first step of the region build: the region of each regional
+    // face's entry box, onto regional_boxes when it (or, where only the
+    // volumes are computed, the face's own region) meets a volume box.
+    void build_regional_boxes();
+    // The regional faces, taken over (null drops them); a change
+    // invalidates the hidden-line results.
+    void set_regional_faces(TPX_regional_faces* faces);
+    void destroy_regional_faces();
+    // Regional faces are set and not empty.
+    bool has_regional_faces() const;
+    // False only for a straight edge whose box lies wholly behind the plane
+    // (on the side its normal turns from) by more than resabs.
+    bool edge_passes_plane_test(TPX_edge* edge, const QV_pla3& plane) const;
     // Whether the last region build found faces of the instance set.
     bool instance_in_region(const TPX_instance_set* instance) const;
     void empty_region_stacks();
@@ -392,6 +418,33 @@ public:
     TPX_OUTCOME get_all_hidden_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
     TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
     TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+
+    // Whether either of two faces hides part of the other in the view; the
+    // answer is left alone while the stored hidden-line results are valid.
+    TPX_OUTCOME segment_face_face_in_view(TPX_face* first, TPX_face* second, bool* hidden);
+    // The segmentation snapshot for inspection: kept, compared with the
+    // current segmentation, and enquired. ERROR without a snapshot.
+    TPX_OUTCOME cache_segmentation_for_inspection();
+    TPX_OUTCOME compare_segmentation_to_cached();
+    TPX_OUTCOME get_changed_edges_tags(int* tags);
+    TPX_OUTCOME number_of_changed_edges(int* count);
+    TPX_OUTCOME get_suspect_faces_vis_hints(int* tags);
+    TPX_OUTCOME get_suspect_faces_vis_hints_ptr(TPX_AG** pointers);
+    TPX_OUTCOME number_of_suspect_faces_vis_hints(int* count);
+    TPX_OUTCOME track_suspect_faces_vis_hints();
+    // Checks the segments of the stored results of the view's instance sets
+    // and writes the verification report into text; 1 without view
+    // instance sets, else the number of problems found.
+    int verify_qv(bool detailed, char* text, int size);
+    // Every segment on a global outline must be seen (unless the outline
+    // ignores hidden parts): NO_SOLUTION when the global outline is off (or
+    // a set outline covers several sets), ERROR when no outline segment
+    // exists or one is not seen.
+    TPX_OUTCOME outline_verification(int mode);
+    // The mesh check of a face (null: the face examined last), its counts
+    // added into info; the problems found so far, into the host's arrays.
+    TPX_OUTCOME check_mesh(TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info, int checks);
+    TPX_OUTCOME enquire_mesh_results(TPX_NODE* node, TPX_DEB_MESH_CHECKING_DATA* data);
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -558,6 +611,7 @@ public:
     TPX_segment_pair_table* segment_table = nullptr;
     QV_seg_x_seg_view* seg_x_seg_view = nullptr;
     TPX_segmentation_cache segment_cache;
+    TPX_regional_faces* regional_faces = nullptr; // owned
 
     int collision_pairs_state = 2;
     int maximum_collisions_limit = 0;
@@ -635,6 +689,8 @@ public:
     // The debug transmit options: flags and size threshold.
     int debug_xmit_option_values[2] = {0, 0};
     TPX_verification_results* verification_results = nullptr; // owned
+    QV_segmentation_snapshot* segmentation_snapshot = nullptr; // owned
+    TPX_mesh_checker* mesh_checker = nullptr;                  // owned
     bool cl_ap_verification = false;
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
