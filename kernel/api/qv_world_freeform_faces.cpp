@@ -34,8 +34,7 @@ TPX_OUTCOME new_face_on_new_surface(QV_world* world, TPX_AG* ag, Surface*& surfa
 
 void QV_world::note_surface_simplification()
 {
-    // Recognising simpler surfaces waits for the simplifiers; the count
-    // says whether later work would use one.
+    // The count says whether later work may use a simpler surface.
     simplified_surface_count = surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON ? 1 : 2;
 }
 
@@ -50,9 +49,11 @@ TPX_OUTCOME QV_world::add_bspline_face(TPX_AG* ag, TPX_face** out)
         TPX_delete(face);
         return loaded;
     }
-    faces.push(face);
+    TPX_face* listed = face;
+    faces.push(listed);
+    simplify_face(&listed);
     note_surface_simplification();
-    *out = face;
+    *out = listed;
     return TPX_OUTCOME_OK;
 }
 
@@ -81,8 +82,10 @@ TPX_OUTCOME QV_world::add_generic_face(TPX_AG* ag, TPX_face** out)
         TPX_delete(face);
         return TPX_OUTCOME_NOT_INSTALLED;
     }
-    faces.push(face);
+    TPX_face* listed = face;
+    faces.push(listed);
+    simplify_face(&listed);
     note_surface_simplification();
-    *out = face;
+    *out = listed;
     return TPX_OUTCOME_OK;
 }

@@ -277,9 +277,10 @@ TPX_OUTCOME QV_world::add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out
         return TPX_OUTCOME_ERROR;
     }
     edges.push(edge);
-    // The recognition of simpler curves itself waits for the simplifiers.
-    if (simplify)
+    if (simplify) {
+        simplify_edge(&edge);
         note_curve_simplification();
+    }
     *out = edge;
     return TPX_OUTCOME_OK;
 }

@@ -136,6 +136,13 @@ public:
     int get_original_type() const { return m_simplification->original_type; }
     // Keeps what the simplification replaced; false when no memory was given.
     bool set_simplification_data(int original_type, bool kept_sense);
+    bool set_simplification_data(const TPX_simplification_data& data);
+    // Null for an edge that was not simplified.
+    const TPX_simplification_data* simplification_data() const { return m_simplification; }
+    // A generic edge on a generic or B-spline curve.
+    bool can_be_simplified() const;
+    // Takes over the other edge's tolerant ends.
+    void copy_tolerant_vertex_data(const TPX_edge& other);
 
     QV_tangent_range tangent_range() const { return m_tangent_range; }
     void set_tangent_range(std::uint32_t bits) override { m_tangent_range.set(bits, 0); }

@@ -124,6 +124,9 @@ public:
     bool get_simp_reversed() const { return m_simplification && !m_simplification->kept_sense; }
     // False when no memory was given.
     bool set_simplification_data(int original_type, bool kept_sense);
+    bool set_simplification_data(const TPX_simplification_data& data);
+    // Null for a face that was not simplified.
+    const TPX_simplification_data* simplification_data() const { return m_simplification; }
 
     QV_tangent_range tangent_range() const { return m_tangent_range; }
     void set_tangent_range(std::uint32_t bits) override { m_tangent_range.set(bits, 0); }
