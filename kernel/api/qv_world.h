@@ -691,6 +691,9 @@ private:
     TPX_OUTCOME add_bspline_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_facet_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_generic_face(TPX_AG* ag, TPX_face** out);
+    // The generic face's surface is a rolling ball about the host's spine
+    // edge: the face is made again as a rolling-ball face owning its spine.
+    TPX_OUTCOME add_rolling_ball_face(TPX_face* face, TPX_AG* spine_ag, double radius, bool flag, TPX_face** out);
     // Counts a simplified surface as used (1) or kept aside (2) by the mode.
     void note_surface_simplification();
     // Reports ends that do not lie on the curve at the edge's parameters.

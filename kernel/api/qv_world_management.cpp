@@ -10,7 +10,9 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/xbox3.h"
+#include "kernel/geometry/curve.h"
 #include "kernel/geometry/res_calculation.h"
+#include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/collision_info.h"
@@ -18,6 +20,7 @@
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/rolling_ball_face.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 #include "kernel/topology/tpx_node.h"
@@ -496,14 +499,30 @@ TPX_OUTCOME QV_world::add_face_to_set(TPX_face* face, TPX_set* set)
     if (set->is_group())
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     set->faces().push(face);
+    if (face->am_i_a(TPX_FACETTED_FACE))
+        set->has_facets(true);
     face->set_set(set);
     for (std::int32_t i = 0; i < face->get_fins().size(); ++i) {
         TPX_fin* fin = nullptr;
         face->get_fins().examine(&fin, i);
         fin->edge()->set_set(set);
     }
-    if (!face->is_hierarchically_analytic())
-        set->set_hierarchically_analytic(false);
+    if (face->am_i_a(TPX_ROLLING_BALL_FACE))
+        static_cast<TPX_rolling_ball_face*>(face)->spine_edge()->set_set(set);
+    if (face->is_hierarchically_analytic())
+        return TPX_OUTCOME_OK;
+    set->set_hierarchically_analytic(false);
+    if (!face->surface()->analytic()) {
+        set->add_generic_face();
+        return TPX_OUTCOME_OK;
+    }
+    // The analytic edges that this face is the first to bound.
+    for (std::int32_t i = 0; i < face->get_fins().size(); ++i) {
+        TPX_fin* fin = nullptr;
+        face->get_fins().examine(&fin, i);
+        if (fin->edge()->first_fin() == fin && fin->edge()->curve() && fin->edge()->curve()->analytic())
+            set->add_generic_fin_edge();
+    }
     return TPX_OUTCOME_OK;
 }
 
