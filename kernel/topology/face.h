@@ -56,6 +56,11 @@ public:
     QV_surface* surface() const { return m_surface; }
     QV_geometry* geometry() const override;
 
+    // The two boundary tests: the face has fins, and the ends of its fins'
+    // edges pair up into closed loops.
+    bool has_boundary() const { return !m_fins.empty(); }
+    bool boundary_closed() const;
+
     // Boundary and interior edges, borrowed from their edges.
     void add_fin(TPX_fin* fin) { m_fins.push(fin); }
     // The prop stack's lock is made with the first prop.
