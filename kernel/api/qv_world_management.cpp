@@ -145,6 +145,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     segment_cache.reset();
     if (!keep_lists)
         instance_sets.remove(instance);
+    instance->log_imprint_change(interpenetration_edges);
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -308,6 +309,8 @@ TPX_OUTCOME QV_world::unload_set(TPX_set* set)
     TPX_edge* edge = nullptr;
     while (set->edges().pop(&edge)) {
         edges.remove(edge);
+        // A model edge listed for a changed imprint leaves the list too.
+        interpenetration_edges.remove(edge);
         TPX_delete(edge);
     }
     TPX_vertex* vertex = nullptr;
@@ -352,6 +355,7 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
         return TPX_OUTCOME_OK;
     }
     mark_model_changed();
+    set->log_imprint_change(interpenetration_edges);
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     if (vkt_data && vkt_notifications)
@@ -360,6 +364,12 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     // geometry itself changed in place.
     if (matrix)
         move_placement(set, transform);
+    if (set->type() == QVL_SET_REFERENCE)
+        for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
+            TPX_instance_set* instance = nullptr;
+            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set)
+                instance->log_imprint_change(interpenetration_edges);
+        }
     notify_transform_caches(set, set->my_transform());
     if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
         state->reset();
@@ -394,6 +404,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
@@ -410,6 +421,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
@@ -462,8 +474,10 @@ TPX_OUTCOME QV_world::move_to_group(TPX_primitive* primitive, TPX_set* group)
 TPX_OUTCOME QV_world::move_to_set(TPX_primitive* primitive, TPX_set* set)
 {
     mark_model_changed();
-    if (set)
+    if (set) {
         set->set_qv_uptodate(false);
+        set->log_imprint_change(interpenetration_edges);
+    }
     switch (primitive->identify()) {
     case TPX_VERTEX:
         if (set && !set->is_group()) {
