@@ -362,8 +362,18 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
         notify_component_transform(vkt_notifications, vkt_data, cast_tpx_node(set), matrix);
     // With a transform the set's geometry moved by it; without one the
     // geometry itself changed in place.
-    if (matrix)
+    if (matrix) {
         move_placement(set, transform);
+    } else {
+        // The geometry changed in place: the host forgets the edges its
+        // self-interpenetration made, and the assembly data is stale unless
+        // the assembly manager's sequence is using it.
+        TPX_edge* edge = nullptr;
+        while (set->self_interpenetration_edges().pop(&edge))
+            callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
+        if (!in_lnk_sequence())
+            set->erase_lnk_data();
+    }
     if (set->type() == QVL_SET_REFERENCE)
         for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
             TPX_instance_set* instance = nullptr;

@@ -1,9 +1,11 @@
 // A set or instance that changes lists the edges of the interpenetration
 // records on its faces among the world's interpenetration edges, once each,
 // and marks its imprint changed; erasing the set takes its edges off that
-// list again.
+// list again. A set whose geometry changed in place ends the edges its
+// self-interpenetration made.
 
 #include "host/kernel_host.h"
+#include "kernel/api/tpx_callback_registry.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/topology/edge.h"
@@ -12,7 +14,17 @@
 #include "kernel/tpxcore.h"
 #include "tests/kernel/api/host_world_fixture.h"
 
+#include <vector>
+
 namespace {
+
+std::vector<const void*> erased_edges;
+
+TPX_F_OUTCOME record_edge_erase(TPX_AP*, TPX_AG* edge)
+{
+    erased_edges.push_back(edge);
+    return TPX_F_OUTCOME_OK;
+}
 
 class imprint_change : public test_support::host_world {
 protected:
@@ -74,6 +86,28 @@ TEST_F(imprint_change, erasing_a_set_takes_its_listed_edges_off)
     world->interpenetration_computed = 1;
     EXPECT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
     EXPECT_EQ(world->interpenetration_edges.size(), 0);
+}
+
+TEST_F(imprint_change, a_set_changed_in_place_ends_its_self_interpenetration_edges)
+{
+    erased_edges.clear();
+    TPX_QVF_register qv{};
+    qv.edge_erase = record_edge_erase;
+    world->qvf_registry->register_me(qv, nullptr);
+    const host::kernel_handles a = describe(host::kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    set(a.set)->self_interpenetration_edges().push(edge(a.edges[2]));
+
+    // Moved by a transform (here one that keeps it in place), the set keeps
+    // them.
+    double move[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    EXPECT_EQ(TPX_MD_set_has_changed(base, a.set, move), TPX_OUTCOME_OK);
+    EXPECT_EQ(set(a.set)->self_interpenetration_edges().size(), 1);
+    EXPECT_TRUE(erased_edges.empty());
+
+    EXPECT_EQ(TPX_MD_set_has_changed(base, a.set, nullptr), TPX_OUTCOME_OK);
+    EXPECT_TRUE(set(a.set)->self_interpenetration_edges().empty());
+    ASSERT_EQ(erased_edges.size(), 1u);
+    EXPECT_EQ(erased_edges[0], edge(a.edges[2])->get_ap());
 }
 
 } // namespace
