@@ -14,6 +14,7 @@
 #include "kernel/geometry/gencurve.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/instance_set.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 #include "kernel/topology/tpx_node.h"
@@ -60,6 +61,17 @@ int swapped_sense(int sense)
     return sense == TPX_EDGE_FACE_SENSE_LEFT_SIDED    ? TPX_EDGE_FACE_SENSE_RIGHT_SIDED
            : sense == TPX_EDGE_FACE_SENSE_RIGHT_SIDED ? TPX_EDGE_FACE_SENSE_LEFT_SIDED
                                                       : sense;
+}
+
+// The arcs of the compound edge that the arc's edge is a piece of, on the
+// old face, move to the new one.
+void move_compound_arcs(const TPX_sarc* arc, const TPX_face* old_face, TPX_face* new_face)
+{
+    TPX_edge* compound = arc->edge() ? arc->edge()->parent_edge() : nullptr;
+    TPX_sarc* first = compound ? compound->first_sarc() : nullptr;
+    for (TPX_sarc* walk = first; walk; walk = walk->next() == first ? nullptr : walk->next())
+        if (walk->face() == old_face)
+            walk->set_face(new_face);
 }
 
 } // namespace
@@ -137,6 +149,18 @@ void QV_world::exchange_face(TPX_face* old_face, TPX_face* new_face)
         new_face->get_props().push(prop);
     }
     old_face->get_props().clear();
+    // A compound edge's own arcs on the face, which the face does not list,
+    // move with its pieces'.
+    for (std::int32_t i = 0; i < new_face->get_fins().size(); ++i) {
+        TPX_fin* fin = nullptr;
+        new_face->get_fins().examine(&fin, i);
+        move_compound_arcs(fin, old_face, new_face);
+    }
+    for (std::int32_t i = 0; i < new_face->get_props().size(); ++i) {
+        TPX_prop* prop = nullptr;
+        new_face->get_props().examine(&prop, i);
+        move_compound_arcs(prop, old_face, new_face);
+    }
     new_face->set_sense(old_face->get_sense());
     replace_in(faces, old_face, new_face);
     exchange_handles(old_face, new_face);
@@ -370,6 +394,11 @@ bool QV_world::unsimplify_changed_face(TPX_face** face)
 bool QV_world::simplify_all(bool curves, bool surfaces)
 {
     bool ok = true;
+    for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
+        TPX_instance_set* instance = nullptr;
+        if (instance_sets.examine(&instance, i))
+            instance->log_imprint_change(interpenetration_edges);
+    }
     for (auto* list : {&reference_sets, &sets})
         for (std::int32_t i = 0; i < list->size(); ++i) {
             TPX_set* set = nullptr;
