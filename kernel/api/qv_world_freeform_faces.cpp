@@ -2,14 +2,14 @@
 // describes in its own terms: B-spline surfaces loaded from the host, facet
 // nets read when needed, and generic surfaces the host evaluates.
 
+#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
-#include "kernel/api/qv_fqv_manager.h"
 #include "kernel/geometry/bspline_surface.h"
 #include "kernel/geometry/rolling_ball_surface.h"
 #include "kernel/output/netsurface.h"
-#include "kernel/topology/face.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
 #include "kernel/topology/facetted_face.h"
 #include "kernel/topology/rolling_ball_face.h"
 
@@ -91,8 +91,7 @@ TPX_OUTCOME QV_world::add_generic_face(TPX_AG* ag, TPX_face** out)
     return TPX_OUTCOME_OK;
 }
 
-TPX_OUTCOME QV_world::add_rolling_ball_face(TPX_face* face, TPX_AG* spine_ag, double radius, bool flag,
-                                            TPX_face** out)
+TPX_OUTCOME QV_world::add_rolling_ball_face(TPX_face* face, TPX_AG* spine_ag, double radius, bool flag, TPX_face** out)
 {
     mark_model_changed();
     TPX_EDGE_TYPE type = TPX_EDGE_TYPE_UNKNOWN;

@@ -250,8 +250,8 @@ bool QV_world::simplify_edge_between(TPX_edge** edge, const QV_cvec& start, cons
     QV_cvec new_start(simpler, start.pvec()), new_end(simpler, end.pvec());
     TPX_edge* made = nullptr;
     if (simpler->identify() == QV_LINE) {
-        made = TPX_new<TPX_linear_edge>(current->get_ap(), current->get_tag(), simpler, new_start, new_end, this,
-                                        nullptr);
+        made =
+            TPX_new<TPX_linear_edge>(current->get_ap(), current->get_tag(), simpler, new_start, new_end, this, nullptr);
     } else {
         new_start.t(0.0); // the circle starts at the edge's start
         made = TPX_new<TPX_circular_edge>(current->get_ap(), current->get_tag(), simpler, new_start, new_end, this,

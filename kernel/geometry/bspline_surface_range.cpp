@@ -1,4 +1,5 @@
 #include "kernel/geometry/bspline_surface.h"
+
 #include "kernel/foundation/vec3.h"
 
 bool TPX_bspline_surface::parameter_box(double& u0, double& u1, double& v0, double& v1) const

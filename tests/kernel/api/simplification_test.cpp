@@ -246,7 +246,8 @@ TEST_F(simplification, simplifying_a_described_solid_keeps_its_fins_and_set_list
     ASSERT_EQ(after->identify(), TPX_LINEAR_EDGE);
     EXPECT_EQ(after->set(), set);
     int fins = 0;
-    for (TPX_fin* fin = after->first_fin(); fin && fins < 4; fin = fin->next() == after->first_fin() ? nullptr : fin->next()) {
+    for (TPX_fin* fin = after->first_fin(); fin && fins < 4;
+         fin = fin->next() == after->first_fin() ? nullptr : fin->next()) {
         EXPECT_EQ(fin->edge(), after);
         ++fins;
     }
@@ -308,8 +309,7 @@ TEST_F(simplification, a_planar_face_goes_back_to_its_bspline_and_keeps_its_fins
     TPX_NODE* edge_node = nullptr;
     ASSERT_EQ(TPX_MD_add_edge(base, host::kernel_host::ag(solid.edges[0]), &edge_node, TPX_EDGE_TYPE_UNKNOWN),
               TPX_OUTCOME_OK);
-    ASSERT_EQ(TPX_MD_add_edge_to_face(base, edge_node, node, TPX_EDGE_FACE_SENSE_LEFT_SIDED, -1, -1),
-              TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_add_edge_to_face(base, edge_node, node, TPX_EDGE_FACE_SENSE_LEFT_SIDED, -1, -1), TPX_OUTCOME_OK);
 
     world->surface_simplification = TPX_SURFACE_SIMPLIFICATION_ON;
     TPX_face* face = face_of(node);
