@@ -99,12 +99,14 @@ bool TPX_simplify_curve(const QV_curve& curve, const QV_cvec& start, const QV_cv
 bool TPX_simplify_surface(const QV_surface& surface, QV_surface** out, TPX_simplification_data* data)
 {
     *out = nullptr;
-    // A generic surface has no parameter range here to sample over.
-    if (surface.identify() != QV_BSPLINE_SURFACE)
-        return false;
+    const QV_geometry_type kind = surface.identify();
     double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-    if (!static_cast<const TPX_bspline_surface&>(surface).parameter_box(u0, u1, v0, v1))
+    if (kind == QV_BSPLINE_SURFACE) {
+        if (!static_cast<const TPX_bspline_surface&>(surface).parameter_box(u0, u1, v0, v1))
+            return false;
+    } else if (kind != QV_GENSURFACE || !static_cast<const QV_gensurface&>(surface).parameter_box(u0, u1, v0, v1)) {
         return false;
+    }
     QV_vec3 centre[3];
     if (!surface.evaluate(0.5 * (u0 + u1), 0.5 * (v0 + v1), 1, centre))
         return false;
@@ -122,6 +124,6 @@ bool TPX_simplify_surface(const QV_surface& surface, QV_surface** out, TPX_simpl
     *out = TPX_new<QV_plane>(surface.application_geometry(), surface.get_world(), centre[0], normal, !normal);
     if (!*out)
         return false;
-    *data = TPX_simplification_data{QV_BSPLINE_SURFACE, true, -999.0, -999.0};
+    *data = TPX_simplification_data{kind, true, -999.0, -999.0};
     return true;
 }

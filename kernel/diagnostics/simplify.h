@@ -1,8 +1,9 @@
 #pragma once
 // Recognising simpler geometry in the host's free-form curves and surfaces:
 // a generic or B-spline curve that is a straight line or a circular arc
-// between its end points, and a B-spline surface that is a plane, each within
-// the world's linear resolution. Anything else is not simplified.
+// between its end points, and a B-spline or generic surface that is a
+// plane, each within the world's linear resolution. Anything else is not
+// simplified.
 
 class QV_curve;
 class QV_cvec;

@@ -77,6 +77,25 @@ void expect_vec(const QV_vec3& v, double x, double y, double z, const char* what
     EXPECT_NEAR(v.z, z, 1e-9) << what;
 }
 
+// The host's generic surface over [0, 1]^2: the plane (u, v, 2u), or with
+// curved set the cylinder (u, v, u^2).
+bool curved = false;
+
+TPX_F_OUTCOME generic_point(TPX_AP*, TPX_AG*, double u, double v, int wanted, int* given, double* values)
+{
+    const double point[9] = {u, v, curved ? u * u : 2 * u, 1, 0, curved ? 2 * u : 2, 0, 1, 0};
+    *given = wanted;
+    std::copy(point, point + 3 * (wanted + 1) * (wanted + 2) / 2, values);
+    return TPX_F_OUTCOME_OK;
+}
+
+TPX_F_OUTCOME generic_range(TPX_AP*, TPX_AG*, double* u0, double* u1, double* v0, double* v1)
+{
+    *u0 = *v0 = 0.0;
+    *u1 = *v1 = 1.0;
+    return TPX_F_OUTCOME_OK;
+}
+
 class simplification : public test_support::host_world {
 protected:
     void SetUp() override
@@ -345,6 +364,36 @@ TEST_F(simplification, resimplifying_asks_only_generic_and_bspline_primitives)
     ASSERT_EQ(spline->identify(), TPX_GENERIC_EDGE);
     EXPECT_TRUE(world->resimplify_edge(&spline, nullptr, nullptr, false));
     EXPECT_EQ(spline->identify(), TPX_LINEAR_EDGE);
+}
+
+TEST_F(simplification, a_generic_surface_the_host_evaluates_as_a_plane_becomes_planar)
+{
+    world->surface_simplification = TPX_SURFACE_SIMPLIFICATION_ON;
+    auto add_generic = [this] {
+        TPX_NODE* node = nullptr;
+        EXPECT_EQ(TPX_MD_add_face(base, reinterpret_cast<TPX_AG*>(&host_face), &node, TPX_FACE_TYPE_GENERIC),
+                  TPX_OUTCOME_OK);
+        return face_of(node);
+    };
+    // Without the host's parameter range nothing is sampled.
+    EXPECT_EQ(add_generic()->identify(), TPX_GENERIC_FACE);
+
+    TPX_MDF_register md = host::kernel_host::model_data_functions();
+    md.generic_surface_point_of_parameters = generic_point;
+    md.generic_face_parameter_range = generic_range;
+    TPX_MD_register_frustum_functions(base, &md);
+    curved = false;
+    TPX_face* plane = add_generic();
+    ASSERT_EQ(plane->identify(), TPX_PLANAR_FACE);
+    EXPECT_EQ(plane->simplification_data()->original_type, QV_GENSURFACE);
+    // (1, 0, 2) x (0, 1, 0) = (-2, 0, 1).
+    QV_vec3 at[3];
+    ASSERT_TRUE(plane->surface()->evaluate(0.0, 0.0, 1, at));
+    QV_vec3 normal = at[1] * at[2];
+    ASSERT_TRUE(normal.normalise());
+    expect_vec(normal, -2 / std::sqrt(5.0), 0, 1 / std::sqrt(5.0), "normal");
+    curved = true;
+    EXPECT_EQ(add_generic()->identify(), TPX_GENERIC_FACE);
 }
 
 } // namespace
