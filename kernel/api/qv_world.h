@@ -168,6 +168,29 @@ public:
     TPX_OUTCOME move_to_group(TPX_primitive* instance, TPX_set* group);
     TPX_OUTCOME move_to_set(TPX_primitive* primitive, TPX_set* set);
     TPX_OUTCOME add_face_to_set(TPX_face* face, TPX_set* set);
+    // Simplified geometry. Generic and B-spline curves and surfaces are
+    // exchanged for the simpler geometry they are, keeping the handle, the
+    // tag and the place in every list; a simplified primitive goes back to
+    // its generic form through its copy.
+    bool curve_simplification_applies(const TPX_edge& edge) const;
+    bool simplify_edge(TPX_edge** edge);
+    bool simplify_face(TPX_face** face);
+    // Simplifies again between the given ends (the edge's own when null);
+    // false for an edge whose original curve is not generic or B-spline.
+    bool resimplify_edge(TPX_edge** edge, const QV_cvec* start, const QV_cvec* end, bool);
+    bool resimplify_face(TPX_face** face, bool);
+    bool unsimplify_changed_edge(TPX_edge** edge, bool resimplify);
+    bool unsimplify_changed_face(TPX_face** face);
+    // The generic form of a simplified edge or face, made anew from the
+    // host; out is the primitive itself when there is none.
+    bool generic_copy_of_edge(TPX_edge* edge, TPX_edge** out);
+    bool generic_copy_of_face(TPX_face* face, TPX_face** out);
+    bool replace_edge(TPX_edge* old_edge, TPX_edge* new_edge);
+    // Every reference set, then every set, simplifies its edges (curves)
+    // and its faces (surfaces); true when none failed.
+    bool simplify_all(bool curves, bool surfaces);
+    // Facetted faces whose boundary cannot be split get primitive flag 512.
+    void flag_unsplittable_faces();
     TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, void** out) const;
     TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, void* pointer);
     // Faces and sets that hidden-line work ignores: for one instance set,
@@ -724,6 +747,9 @@ private:
     TPX_OUTCOME add_bspline_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_facet_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_generic_face(TPX_AG* ag, TPX_face** out);
+    // The generic face's surface is a rolling ball about the host's spine
+    // edge: the face is made again as a rolling-ball face owning its spine.
+    TPX_OUTCOME add_rolling_ball_face(TPX_face* face, TPX_AG* spine_ag, double radius, bool flag, TPX_face** out);
     // Counts a simplified surface as used (1) or kept aside (2) by the mode.
     void note_surface_simplification();
     // Reports ends that do not lie on the curve at the edge's parameters.
@@ -732,6 +758,14 @@ private:
     // Counts a simplified curve as used (1) or kept aside (2) by the mode.
     void note_curve_simplification();
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
+    // The simplifiers' step: the generic edge or face exchanged for the
+    // simpler one found between the ends; true when nothing failed.
+    bool simplify_edge_between(TPX_edge** edge, const QV_cvec& start, const QV_cvec& end);
+    bool simplify_face_now(TPX_face** face);
+    // The new primitive takes the old one's place, data and handle; the old
+    // one is destroyed.
+    void exchange_edge(TPX_edge* old_edge, TPX_edge* new_edge);
+    void exchange_face(TPX_face* old_face, TPX_face* new_face);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);
     // Sends instance erased, with the erased set's or instance's pointer, to

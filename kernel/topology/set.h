@@ -120,6 +120,7 @@ public:
     void remove_instance() { --m_instance_count; }
     int non_analytic_edge_count() const { return m_non_analytic_edges; }
     void count_non_analytic_edge() { ++m_non_analytic_edges; }
+    void uncount_non_analytic_edge() { --m_non_analytic_edges; }
 
     // Where a point lies against the set's faces: 0 outside, 1 inside, 2 on
     // the boundary; 3 when no test ray could be fired cleanly, 4 when a face
