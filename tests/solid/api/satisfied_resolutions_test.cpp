@@ -89,3 +89,22 @@ TEST(satisfied_resolutions, BackdoorGateAndJournal)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("KSV3_SRR_SUCCEEDED"), std::string::npos) << lines[1];
 }
+
+// With the search switched on, an evaluation of a model that holds settles
+// at once (0) with the host's resolutions in force; model checking is back
+// off afterwards.
+TEST(satisfied_resolutions, EvaluationRunsTheResolutionSearch)
+{
+    constexpr int find_resolutions = 80010;
+    constexpr int model_checking = 30170;
+    model m(0.0);
+    ASSERT_LE(KSV3_set_option2(m.system.get(), find_resolutions, 1), KSV3_SET_OPT_OK_NO_CHANGE);
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    EXPECT_EQ(KSV3_find_resolutions_result(m.system.get()), 0);
+    const auto [resabs, size] = resolutions(m.system);
+    EXPECT_DOUBLE_EQ(resabs, 1e-8);
+    EXPECT_DOUBLE_EQ(size, 1000.0);
+    int state = -1;
+    KSV3_option_state(m.system.get(), model_checking, &state);
+    EXPECT_EQ(state, 0);
+}
