@@ -256,7 +256,27 @@ public:
     // third end is free, end o is missing or an end is fixed by parameter.
     bool between_fixed(bool undragged) const;
     // Both ends fixed and not dragged.
-    virtual bool between_fixed() const { return between_fixed(true); }
+    // Both ends fixed and not dragged, and for a distance directed along a
+    // geometry that geometry too.
+    virtual bool between_fixed() const;
+    // End o has an original node and both original ends are fixed and not dragged.
+    bool from_between_fixed() const;
+    // May be left out of the solve: inside one set (as original says), or
+    // between host-fixed ends, and third end, none of them preference-fixed;
+    // never a variable or a node marked user info.
+    bool ignorable(bool original) const override;
+    // Never a resolving dependence, a dependence or a minimum kind.
+    bool exciting() const override;
+    // A distance or an angle that is not rigid, a dependence or a variable,
+    // as the host's geometry stands: an angle always; a distance when the
+    // parallel or perpendicular it implies holds.
+    virtual bool can_be_made_satisfied() const;
+    // A constraint always; never a dependence; otherwise, while the node takes
+    // part in the solve (or the user solves between rigid geometry), as its
+    // dimension data says, and rigid when it does not.
+    bool rigid() const override;
+    // An angle that belongs to a planar-angle star and has an axis.
+    bool planar_angle_with_axis() const;
     // End o present and either end effectively fixed.
     virtual bool between_eff_fixed() const;
 
