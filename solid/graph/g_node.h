@@ -150,6 +150,9 @@ public:
     // The original set of the node's set instance; with none, the set it is
     // a member of.
     KSV3_set_g_node* original_set() const noexcept { return m_set; }
+    // The parallel bond the node's split data keeps. Least form: no node
+    // carries split data yet, so none.
+    const KSV3_d_node* parallel_bond() const noexcept { return nullptr; }
     // False once the set has let the node go.
     bool still_in_set() const noexcept { return m_still_in_set; }
     // A member the set still solves with itself.
