@@ -217,6 +217,12 @@ public:
     // The smaller of accuracy and that of the geometry at the far end of bond.
     virtual KSV3_compute_accuracy worst_support(const KSV3_h_node* bond, KSV3_compute_accuracy accuracy) const;
     KSV3_basic_g_node* third_bgnode() const noexcept { return third_node(); }
+    // The third node as a geometry node; null without one.
+    KSV3_g_node* third_gnode() const;
+    // The orientation the dimension asks of its surfaces (attribute bit 10):
+    // unless raw, swapped once for each end now on a plane whose direction
+    // sign opposes its original's; 0 when none is asked.
+    KSV3_surface_orientation surface_orientation(bool raw) const;
     // The third node when there is one, then the nodes of end a and end o.
     virtual void supporting_g_nodes(KSV3_basic_g_node_stack& nodes) const;
     // A same centre between nodes whose centre is not shared with a

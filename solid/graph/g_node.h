@@ -321,6 +321,9 @@ public:
     // transforms applied.
     bool same_centre_coincident(const KSV3_g_node& other) const;
     bool true_identical(const KSV3_g_node& other) const;
+    // Both geometries have a direction alignment sign for the aliases given
+    // and the signs differ.
+    bool opposite_direction_signs(KSV3_alias_type alias, const KSV3_g_node& other, KSV3_alias_type other_alias) const;
     bool equal_radius(const KSV3_g_node& other) const;
     bool equal_half_angle(const KSV3_g_node& other) const;
     // Whether other's type can share this node's kind of centre.
