@@ -281,6 +281,12 @@ public:
     // part in the solve (or the user solves between rigid geometry), as its
     // dimension data says, and rigid when it does not.
     bool rigid() const override;
+    // Whether the status reported for the node agrees with its ends: a
+    // constraint joining a node to itself holds, a node between rigid
+    // geometry reports not changed, an over-defined node lies between fixed
+    // or over-defined geometry, a failed distance or angle has an end failing
+    // the same way, and a solved node between fixed geometry is passive.
+    virtual bool check_status() const;
     // An angle that belongs to a planar-angle star and has an axis.
     bool planar_angle_with_axis() const;
     // End o present and either end effectively fixed.

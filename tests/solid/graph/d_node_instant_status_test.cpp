@@ -163,4 +163,53 @@ TEST_F(instant_status_fixture, FromBetweenFixedReadsTheOriginalEnds)
     EXPECT_FALSE(node->from_between_fixed());
 }
 
+TEST_F(instant_status_fixture, ReportedStatusMustAgreeWithTheEnds)
+{
+    // A node joining a geometry node to itself.
+    KSV3_g_node* self = g(KSV3_FT_FREE);
+    EXPECT_TRUE(d(self, self, PARALLEL)->check_status());
+    EXPECT_FALSE(d(self, self, PERPENDICULAR)->check_status());
+    EXPECT_FALSE(d(self, self, DISTANCE)->check_status());
+
+    KSV3_g_node* fixed_a = g(KSV3_FT_HOST_FIXED);
+    KSV3_g_node* fixed_b = g(KSV3_FT_HOST_FIXED);
+    KSV3_g_node* free_a = g(KSV3_FT_FREE);
+    KSV3_g_node* free_b = g(KSV3_FT_FREE);
+    ASSERT_EQ(fixed_a->ksv_status(), KSV3_G_FIXED);
+    free_a->set_status(KSV3_NS_NOT_CONSISTENT_DIMENSIONS);
+    ASSERT_EQ(free_a->ksv_status(), KSV3_G_NOT_CONSISTENT_DIMENSIONS);
+    free_b->set_status(KSV3_NS_RESOLVED);
+    ASSERT_NE(free_b->ksv_status(), KSV3_G_FIXED);
+
+    const struct {
+        const char* what;
+        KSV3_g_node *a, *o;
+        dimension_type type;
+        KSV3_node_status status;
+        bool agrees;
+    } rows[] = {
+        {"over-defined between fixed", fixed_a, fixed_b, DISTANCE, KSV3_NS_OVER_DEFINED, true},
+        {"over-defined between free", free_a, free_b, DISTANCE, KSV3_NS_OVER_DEFINED, false},
+        {"failed distance, end failed alike", free_a, free_b, DISTANCE, KSV3_NS_NOT_CONSISTENT_DIMENSIONS, true},
+        {"failed angle, end failed alike", free_b, free_a, ANGLE, KSV3_NS_NOT_CONSISTENT_DIMENSIONS, true},
+        {"failed distance, end failed otherwise", free_a, free_b, DISTANCE, KSV3_NS_NOT_CONSISTENT_OTHER, false},
+        {"solved between free", free_a, free_b, DISTANCE, KSV3_NS_RESOLVED, true},
+        {"solved between fixed, links active", fixed_a, fixed_b, DISTANCE, KSV3_NS_RESOLVED, false},
+        {"unresolved", fixed_a, fixed_b, DISTANCE, KSV3_NS_UNRESOLVED, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        KSV3_d_node* node = d(r.a, r.o, r.type);
+        node->set_status(r.status);
+        EXPECT_EQ(node->check_status(), r.agrees);
+    }
+
+    // A solved node between fixed geometry agrees once its links are passive.
+    KSV3_d_node* node = d(fixed_a, fixed_b);
+    node->set_status(KSV3_NS_RESOLVED);
+    node->end_a()->passify();
+    node->end_o()->passify();
+    EXPECT_TRUE(node->check_status());
+}
+
 } // namespace
