@@ -15,8 +15,8 @@ bool KSV3_v_node::exciting() const
 
 bool KSV3_v_node::update_start_status(KSV3_node_status& s)
 {
-    // Only dimension nodes lie between geometry here: no relative-transform
-    // node kind exists to be inside a set, between fixed or on rigid geometry.
+    // Only dimension nodes are given a start status here; relative-transform
+    // nodes do not yet say whether their geometry is a set or rigid.
     const KSV3_d_node* d = const_cast<KSV3_v_node*>(this)->dnode();
     if (d == nullptr)
         return false;
