@@ -7,6 +7,7 @@
 
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/par_3d.h"
 

@@ -1,0 +1,135 @@
+#include "solid/geometry/internal_geom_data.h"
+
+#include "geometry_test_globals.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/internal_analytic.h"
+#include "solid/geometry/internal_framed.h"
+#include "solid/geometry/internal_parametric.h"
+#include "solid/geometry/internal_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double tol = 1e-12;
+
+void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
+{
+    EXPECT_NEAR(v.x, x, tol);
+    EXPECT_NEAR(v.y, y, tol);
+    EXPECT_NEAR(v.z, z, tol);
+}
+
+KSV3_dir_3d dir(double x, double y, double z)
+{
+    const KSV3_vec_3d v(x, y, z);
+    return KSV3_dir_3d(&v);
+}
+
+struct internal_geom_data : ::testing::Test {
+    // The evaluator over a new internal geometry.
+    KSV3_internal_geom_data over(KSV3_internal_geometry* internal)
+    {
+        return KSV3_internal_geom_data(&owner, nullptr, KSV3_internal_handle(internal));
+    }
+
+    test_support::geometry_globals globals;
+    KSV3_geometry owner{&globals};
+};
+
+TEST_F(internal_geom_data, AnalyticKindsAnswerTheirStoredValues)
+{
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(1, 2, 3), dir(0, 1, 0)));
+    expect_vec(line.line_base_point(), 1, 2, 3);
+    expect_vec(line.line_direction().vec_3d(), 0, 1, 0);
+    EXPECT_TRUE(line.an_internal());
+    EXPECT_FALSE(line.a_copy());
+    // Not a circle, torus or cone: the x and y directions.
+    expect_vec(line.x_axis().vec_3d(), 1, 0, 0);
+    expect_vec(line.y_axis().vec_3d(), 0, 1, 0);
+
+    KSV3_internal_geom_data plane = over(new KSV3_internal_plane(&globals, KSV3_vec_3d(4, 5, 6), dir(0, 0, 1)));
+    expect_vec(plane.plane_base_point(), 4, 5, 6);
+    expect_vec(plane.plane_normal().vec_3d(), 0, 0, 1);
+
+    KSV3_internal_geom_data cylinder = over(new KSV3_internal_cylinder(&globals, KSV3_vec_3d(1, 0, 0), dir(1, 0, 0), -2));
+    expect_vec(cylinder.cylinder_centre(), 1, 0, 0);
+    expect_vec(cylinder.cylinder_axis_dir().vec_3d(), 1, 0, 0);
+    EXPECT_EQ(cylinder.cylinder_radius(), 2.0);
+
+    KSV3_internal_geom_data sphere = over(new KSV3_internal_sphere(&globals, KSV3_vec_3d(7, 8, 9), 3));
+    expect_vec(sphere.sphere_centre(), 7, 8, 9);
+    EXPECT_EQ(sphere.sphere_radius(), 3.0);
+
+    KSV3_internal_geom_data circle = over(new KSV3_internal_circle(&globals, KSV3_vec_3d(0, 0, 1), dir(0, 0, 1), 5));
+    expect_vec(circle.circle_centre(), 0, 0, 1);
+    expect_vec(circle.circle_axis().vec_3d(), 0, 0, 1);
+    EXPECT_EQ(circle.circle_radius(), 5.0);
+    EXPECT_NEAR(std::fabs(dot(circle.x_axis().vec_3d(), circle.y_axis().vec_3d())), 0.0, tol);
+    EXPECT_NEAR(circle.x_axis().z(), 0.0, tol);
+    double lower = -1.0;
+    double upper = -1.0;
+    EXPECT_EQ(circle.parametric_curve_limits(&lower, &upper), KSV3_PARAMETRIC_PERIODIC);
+    EXPECT_EQ(lower, 0.0);
+    EXPECT_NEAR(upper, 2 * std::numbers::pi, tol);
+
+    const KSV3_cir_3d spine(&globals, KSV3_vec_3d(0, 0, 0), dir(0, 0, 1), 4);
+    KSV3_internal_geom_data torus = over(new KSV3_internal_torus(&globals, spine, 1));
+    expect_vec(torus.torus_centre(), 0, 0, 0);
+    expect_vec(torus.torus_axis_dir().vec_3d(), 0, 0, 1);
+    EXPECT_EQ(torus.torus_major_radius(), 4.0);
+    EXPECT_EQ(torus.torus_minor_radius(), 1.0);
+    expect_vec(torus.x_axis().vec_3d(), spine.x_axis().x(), spine.x_axis().y(), spine.x_axis().z());
+
+    KSV3_internal_geom_data cone = over(new KSV3_internal_cone(&globals, spine, 0.6, 0.8));
+    EXPECT_EQ(cone.cone_radius(), 4.0);
+    EXPECT_NEAR(cone.cone_half_angle(), std::atan2(0.6, 0.8), tol);
+    expect_vec(cone.cone_axis_dir().vec_3d(), 0, 0, 1);
+
+    KSV3_internal_geom_data spin = over(new KSV3_internal_spin(&globals, KSV3_vec_3d(1, 1, 1), dir(0, 1, 0)));
+    expect_vec(spin.spin_centre(), 1, 1, 1);
+    expect_vec(spin.spin_direction().vec_3d(), 0, 1, 0);
+    EXPECT_EQ(spin.spin_radius(), 1.0);
+}
+
+bool planar_xy(void*, KSV3_pla_3d* plane, int)
+{
+    const KSV3_vec_3d n(0, 0, 1);
+    *plane = KSV3_pla_3d(KSV3_vec_3d(0, 0, 2), KSV3_dir_3d(&n));
+    return true;
+}
+
+TEST_F(internal_geom_data, CurvePlaneAndPatternAnswers)
+{
+    auto* curve = new KSV3_internal_parametric_curve(&globals);
+    KSV3_parametric_curve_function_ptrs functions;
+    functions.planar = planar_xy;
+    curve->set_function_ptrs(functions);
+    KSV3_internal_geom_data planar = over(curve);
+    expect_vec(planar.pcurve_direction().vec_3d(), 0, 0, 1);
+    expect_vec(planar.pcurve_plane_point(), 0, 0, 2);
+
+    KSV3_internal_geom_data other = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    expect_vec(other.pcurve_direction().vec_3d(), 1, 0, 0);
+    EXPECT_TRUE(std::isnan(other.pcurve_plane_point().x));
+
+    KSV3_internal_geom_data pattern =
+        over(new KSV3_internal_circular_pattern(&globals, KSV3_cpt_3d(KSV3_ray_3d(KSV3_vec_3d(1, 2, 3), dir(0, 0, 1)), 0.5)));
+    expect_vec(pattern.pattern_base_point(), 1, 2, 3);
+    expect_vec(pattern.pattern_direction().vec_3d(), 0, 0, 1);
+    EXPECT_EQ(pattern.initial_pattern_value(), 0.5);
+    EXPECT_EQ(pattern.pattern_value(), 0.5);
+    EXPECT_FALSE(pattern.gref());
+    pattern.set_gref(true);
+    EXPECT_TRUE(pattern.gref());
+
+    KSV3_transform_3d shift;
+    shift.set_translation_only(KSV3_vec_3d(1, 0, 0));
+    KSV3_internal_geom_data relative = over(new KSV3_internal_relative_transform(&globals, shift));
+    expect_vec(relative.relative_transform().translation(), 1, 0, 0);
+}
+
+} // namespace
