@@ -75,6 +75,17 @@ public:
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) override;
+    // Circles and ellipses by their values; other kinds through their own
+    // evaluator, untransformed, the third derivative by differences.
+    void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                    KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
+    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         KSV3_discontinuity_side side, bool flag1, bool flag2) override;
+    // A parametric surface through its cached evaluation, sides not read;
+    // other kinds as the base.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
     // The plane of a planar internal parametric curve; the x direction
     // (the NaN point) for other kinds.
     KSV3_dir_3d pcurve_direction() const override;

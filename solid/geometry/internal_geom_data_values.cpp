@@ -2,6 +2,8 @@
 // internal geometry kinds.
 #include "solid/geometry/internal_geom_data.h"
 
+#include "solid/freedom/temp_apply_transforms.h"
+#include "solid/geometry/geometry.h"
 #include "solid/geometry/internal_analytic.h"
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_parametric.h"
@@ -337,4 +339,36 @@ KSV3_vec_3d KSV3_internal_geom_data::pcurve_plane_point() const
         return plane.point();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return KSV3_vec_3d(nan, nan, nan);
+}
+
+void KSV3_internal_geom_data::parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first,
+                                                         KSV3_vec_3d* second, KSV3_vec_3d* third,
+                                                         KSV3_discontinuity_side side, bool)
+{
+    const KSV3_temp_apply_transforms untransformed(owner_geometry()->globals(), KSV3_AT_STATUS_0);
+    const KSV3_geometry_type type = m_internal->identify();
+    if (type == KSV3_GT_CIRCLE || type == KSV3_GT_ELLIPSE) {
+        m_internal->parametric_curve_evaluator(t, point, first, second, third, KSV3_DS_NO_DISCONTINUITY);
+        return;
+    }
+    m_internal->parametric_curve_evaluator(t, point, first, second, nullptr, KSV3_DS_NO_DISCONTINUITY);
+    if (third != nullptr)
+        *third = owner_geometry()->numerical_3rd_derivative(t, side);
+}
+
+void KSV3_internal_geom_data::sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                              KSV3_vec_3d* third, KSV3_discontinuity_side side, bool, bool)
+{
+    m_internal->sweep_evaluator(t, point, first, second, third, side);
+}
+
+void KSV3_internal_geom_data::uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                           KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                           KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side, bool flag1,
+                                           bool flag2)
+{
+    if (auto* surface = as<KSV3_internal_parametric_surface>(m_internal))
+        surface->uv_evaluator(u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY);
+    else
+        KSV3_base_geom_data::uv_evaluator(u, v, point, du, dv, duu, duv, dvv, u_side, v_side, flag1, flag2);
 }

@@ -132,4 +132,43 @@ TEST_F(internal_geom_data, CurvePlaneAndPatternAnswers)
     expect_vec(relative.relative_transform().translation(), 1, 0, 0);
 }
 
+// The unit circle (cos t, sin t, 0) as a host curve.
+void unit_circle(void*, double t, KSV3_vec_3d* p, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_discontinuity_side)
+{
+    *p = KSV3_vec_3d(std::cos(t), std::sin(t), 0);
+    if (first != nullptr)
+        *first = KSV3_vec_3d(-std::sin(t), std::cos(t), 0);
+    if (second != nullptr)
+        *second = KSV3_vec_3d(-std::cos(t), -std::sin(t), 0);
+}
+
+KSV3_parametric_type full_turn(void*, double* lower, double* upper)
+{
+    *lower = 0.0;
+    *upper = 2 * std::numbers::pi;
+    return KSV3_PARAMETRIC_PERIODIC;
+}
+
+// Through the solver geometry: position and derivatives from the call-back,
+// the third derivative (sin t, -cos t, 0) by differences.
+TEST_F(internal_geom_data, ParametricCurveEvaluatesThroughItsGeometry)
+{
+    auto* curve = new KSV3_internal_parametric_curve(&globals);
+    KSV3_parametric_curve_function_ptrs functions;
+    functions.evaluator = unit_circle;
+    functions.limits = full_turn;
+    curve->set_function_ptrs(functions);
+    const KSV3_geometry g(&globals, nullptr, KSV3_internal_handle(curve), KSV3_GT_TO_IDENTIFY, nullptr);
+    EXPECT_EQ(g.type(), KSV3_GT_PARAMETRIC_CURVE);
+    const double t = 0.7;
+    KSV3_vec_3d p;
+    KSV3_vec_3d first;
+    KSV3_vec_3d third;
+    g.parametric_curve_evaluator(t, &p, &first, nullptr, &third, KSV3_DS_UPPER, false, false);
+    expect_vec(p, std::cos(t), std::sin(t), 0);
+    expect_vec(first, -std::sin(t), std::cos(t), 0);
+    EXPECT_NEAR(third.x, std::sin(t), 1e-4);
+    EXPECT_NEAR(third.y, -std::cos(t), 1e-4);
+}
+
 } // namespace
