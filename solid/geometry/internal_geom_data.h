@@ -75,6 +75,14 @@ public:
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) override;
+    // A set's own instance transform; any other kind answers that of the
+    // rigid set its original geometry belongs to, false in none.
+    bool instance_transform(KSV3_transform_3d* transform) const override;
+    // A set's host transform; null for other kinds.
+    const KSV3_transform_3d* frustum_instance_transform() const override;
+    // Sets only; other kinds ignore them.
+    void set_instance_transform(const KSV3_transform_3d& transform) override;
+    void reset_instance_transform() override;
     // Circles and ellipses by their values; other kinds through their own
     // evaluator, untransformed, the third derivative by differences.
     void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,

@@ -8,6 +8,8 @@
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
+#include "solid/geometry/internal_set.h"
+#include "solid/graph/g_node.h"
 
 #include <limits>
 
@@ -371,4 +373,30 @@ void KSV3_internal_geom_data::uv_evaluator(double u, double v, KSV3_vec_3d* poin
         surface->uv_evaluator(u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY);
     else
         KSV3_base_geom_data::uv_evaluator(u, v, point, du, dv, duu, duv, dvv, u_side, v_side, flag1, flag2);
+}
+
+bool KSV3_internal_geom_data::instance_transform(KSV3_transform_3d* transform) const
+{
+    if (const auto* set = as<KSV3_internal_set>(m_internal))
+        return set->instance().instance_transform(transform);
+    const KSV3_set_g_node* set_node = original_geometry()->set();
+    return set_node != nullptr && set_node->geometry() != nullptr && set_node->geometry()->instance_transform(transform);
+}
+
+const KSV3_transform_3d* KSV3_internal_geom_data::frustum_instance_transform() const
+{
+    const auto* set = as<KSV3_internal_set>(m_internal);
+    return set != nullptr ? set->instance().frustum_instance_transform() : nullptr;
+}
+
+void KSV3_internal_geom_data::set_instance_transform(const KSV3_transform_3d& transform)
+{
+    if (auto* set = as<KSV3_internal_set>(m_internal))
+        set->instance().set_transform(transform);
+}
+
+void KSV3_internal_geom_data::reset_instance_transform()
+{
+    if (auto* set = as<KSV3_internal_set>(m_internal))
+        set->instance().reset_transform();
 }

@@ -6,6 +6,7 @@
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
+#include "solid/geometry/internal_set.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,34 @@ TEST_F(internal_geom_data, CurvePlaneAndPatternAnswers)
     shift.set_translation_only(KSV3_vec_3d(1, 0, 0));
     KSV3_internal_geom_data relative = over(new KSV3_internal_relative_transform(&globals, shift));
     expect_vec(relative.relative_transform().translation(), 1, 0, 0);
+}
+
+TEST_F(internal_geom_data, SetsKeepTheirInstanceTransform)
+{
+    // Until the host supplies a transform the set has none to keep.
+    KSV3_internal_geom_data bare = over(new KSV3_internal_set(&globals));
+    KSV3_transform_3d got;
+    EXPECT_FALSE(bare.instance_transform(&got));
+    EXPECT_EQ(bare.frustum_instance_transform(), nullptr);
+
+    KSV3_transform_3d host;
+    host.set_translation_only(KSV3_vec_3d(1, 0, 0));
+    KSV3_internal_geom_data set = over(new KSV3_internal_set(&globals, host));
+    ASSERT_NE(set.frustum_instance_transform(), nullptr);
+    expect_vec(set.frustum_instance_transform()->translation(), 1, 0, 0);
+    KSV3_transform_3d shift;
+    shift.set_translation_only(KSV3_vec_3d(0, 0, 5));
+    set.set_instance_transform(shift);
+    ASSERT_TRUE(set.instance_transform(&got));
+    expect_vec(got.translation(), 0, 0, 5);
+    set.reset_instance_transform();
+    ASSERT_TRUE(set.instance_transform(&got));
+    expect_vec(got.translation(), 1, 0, 0);
+
+    // A line in no rigid set has none.
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    EXPECT_FALSE(line.instance_transform(&got));
+    EXPECT_EQ(line.frustum_instance_transform(), nullptr);
 }
 
 // The unit circle (cos t, sin t, 0) as a host curve.
