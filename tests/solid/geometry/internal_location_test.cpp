@@ -4,6 +4,8 @@
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_point.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/graph/bond_data.h"
+#include "solid/graph/geo_data.h"
 
 #include <cmath>
 #include <limits>
@@ -218,6 +220,40 @@ TEST_F(internal_location, PlaneFollowsItsConstruction)
     EXPECT_EQ(p.construct(plane({0, 0, 0}, {0, 0, 1}), plane({0, 0, 4}, {0, 0, 1}), nullptr, 6), 1.0);
     expect_vec(p.plane_point(), 0, 0, 2);
     expect_vec(p.plane_normal().vec_3d(), 0, 0, -1);
+}
+
+// The constructions from a geometry's bonds follow the far geometries, and
+// refuse bonds of other kinds without recording anything.
+TEST_F(internal_location, ConstructionsFromBonds)
+{
+    KSV3_internal_point p(&globals, KSV3_vec_3d(9, 9, 9));
+    KSV3_geometry* own = point(0, 0, 0);
+    KSV3_geo_data none(&globals, own);
+    EXPECT_EQ(p.construct(none), 0.0);
+    EXPECT_EQ(p.construction_kind(), 0);
+
+    KSV3_geo_data parallel(&globals, own);
+    ASSERT_TRUE(parallel.append(KSV3_bond_data(own, line({0, 0, 0}, {1, 0, 0}), PARALLEL)));
+    EXPECT_EQ(p.construct(parallel), 0.0);
+    EXPECT_EQ(p.construct_geometry1(), nullptr);
+
+    KSV3_geo_data coincident(&globals, own);
+    ASSERT_TRUE(coincident.append(KSV3_bond_data(own, point(1, 2, 3), COINCIDENT)));
+    EXPECT_EQ(p.construct(coincident), 1.0);
+    EXPECT_EQ(p.construction_kind(), 1);
+    expect_vec(p.point(), 1, 2, 3);
+
+    // Two symmetry bonds to planes facing the same way: flipped, the plane
+    // midway between them (kind 6).
+    KSV3_internal_plane mid(&globals);
+    KSV3_geo_data symmetric(&globals, own);
+    ASSERT_TRUE(symmetric.append(KSV3_bond_data(own, plane({0, 0, 0}, {0, 0, 1}), SYMMETRY)));
+    ASSERT_TRUE(symmetric.append(KSV3_bond_data(own, plane({0, 0, 4}, {0, 0, 1}), SYMMETRY)));
+    EXPECT_EQ(mid.construct(symmetric, true), 1.0);
+    EXPECT_EQ(mid.construction_kind(), 6);
+    expect_vec(mid.plane_point(), 0, 0, 2);
+    EXPECT_EQ(mid.construct(symmetric, false), 0.0);
+    EXPECT_EQ(mid.construction_kind(), 4);
 }
 
 TEST_F(internal_location, CircleIsTheConesBase)
