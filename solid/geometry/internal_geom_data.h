@@ -71,7 +71,8 @@ public:
     KSV3_discontinuity_data* my_u_discons() const override;
     KSV3_discontinuity_data* my_v_discons() const override;
     KSV3_parametric_type sweep_limits(double* lower, double* upper) override;
-    // Circles, ellipses and tori: periodic on [0, 2 pi).
+    // Circles, ellipses and tori: periodic on [0, 2 pi); parametric and
+    // spline curves, sweeps and spins their own.
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
     void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
                    double* v_lower, double* v_upper) override;
@@ -94,8 +95,8 @@ public:
     void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
                       KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
                       KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
-    // The plane of a planar internal parametric curve; the x direction
-    // (the NaN point) for other kinds.
+    // The plane of a planar internal parametric curve or of an internal
+    // spline curve; the x direction (the NaN point) for other kinds.
     KSV3_dir_3d pcurve_direction() const override;
     KSV3_vec_3d pcurve_plane_point() const override;
 

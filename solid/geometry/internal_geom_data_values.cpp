@@ -9,6 +9,7 @@
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
 #include "solid/geometry/internal_set.h"
+#include "solid/geometry/internal_spline_curve.h"
 #include "solid/graph/g_node.h"
 
 #include <limits>
@@ -305,6 +306,8 @@ KSV3_parametric_type KSV3_internal_geom_data::parametric_curve_limits(double* lo
         return KSV3_PARAMETRIC_PERIODIC;
     case KSV3_GT_PARAMETRIC_CURVE:
         return as<KSV3_internal_parametric_curve>(m_internal)->parametric_curve_limits(lower, upper);
+    case KSV3_GT_SPLINE_CURVE:
+        return as<KSV3_internal_spline_curve>(m_internal)->spline().limits(lower, upper);
     case KSV3_GT_SWEEP_SURFACE:
         return sweep_limits(lower, upper);
     case KSV3_GT_SPIN_SURFACE:
@@ -331,6 +334,8 @@ KSV3_dir_3d KSV3_internal_geom_data::pcurve_direction() const
     KSV3_pla_3d plane;
     if (const auto* curve = as<KSV3_internal_parametric_curve>(m_internal); curve != nullptr && curve->curve_planar(&plane))
         return *plane.dir();
+    if (const auto* spline = as<KSV3_internal_spline_curve>(m_internal))
+        return *spline->spline().plane().dir();
     return x_dir();
 }
 
@@ -339,6 +344,8 @@ KSV3_vec_3d KSV3_internal_geom_data::pcurve_plane_point() const
     KSV3_pla_3d plane;
     if (const auto* curve = as<KSV3_internal_parametric_curve>(m_internal); curve != nullptr && curve->curve_planar(&plane))
         return plane.point();
+    if (const auto* spline = as<KSV3_internal_spline_curve>(m_internal))
+        return spline->spline().plane().point();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return KSV3_vec_3d(nan, nan, nan);
 }

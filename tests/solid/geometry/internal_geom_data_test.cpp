@@ -7,6 +7,7 @@
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
 #include "solid/geometry/internal_set.h"
+#include "solid/geometry/internal_spline_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(internal_geom_data, CurvePlaneAndPatternAnswers)
     KSV3_internal_geom_data other = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
     expect_vec(other.pcurve_direction().vec_3d(), 1, 0, 0);
     EXPECT_TRUE(std::isnan(other.pcurve_plane_point().x));
+
+    // A spline curve: the line from (0, 0, 0) to (2, 0, 0) on [0, 1] in the
+    // plane z = 1 with normal z.
+    auto* spline = new KSV3_internal_spline_curve(&globals);
+    spline->spline().update_spline_geometry(nullptr, false, false, false, 2, 2,
+                                            {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(2, 0, 0)}, {1.0, 1.0},
+                                            {0.0, 0.0, 1.0, 1.0});
+    spline->spline().update_plane(KSV3_pla_3d(KSV3_vec_3d(0, 0, 1), dir(0, 0, 1)), KSV3_transform_3d());
+    KSV3_internal_geom_data spline_data = over(spline);
+    expect_vec(spline_data.pcurve_direction().vec_3d(), 0, 0, 1);
+    expect_vec(spline_data.pcurve_plane_point(), 0, 0, 1);
+    double lower = -1.0;
+    double upper = -1.0;
+    EXPECT_EQ(spline_data.parametric_curve_limits(&lower, &upper), KSV3_PARAMETRIC_BOUNDED);
+    EXPECT_EQ(lower, 0.0);
+    EXPECT_EQ(upper, 1.0);
 
     KSV3_internal_geom_data pattern =
         over(new KSV3_internal_circular_pattern(&globals, KSV3_cpt_3d(KSV3_ray_3d(KSV3_vec_3d(1, 2, 3), dir(0, 0, 1)), 0.5)));
