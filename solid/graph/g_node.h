@@ -648,6 +648,10 @@ public:
     // number associated is returned.
     std::int32_t get_assoc_g_nodes(std::int32_t count, KSV3_g_node** nodes, void** host_pointers,
                                    bool include_dormant) const;
+    // Takes geometry from the set's present position back to where the set
+    // would stand without its evaluation: the inverse of the set geometry's
+    // full transform, with the host's move taken out first while it moves.
+    KSV3_transform_3d automatic_applied_transform() const;
 
 private:
     bool m_rigid_body = false;
