@@ -11,11 +11,13 @@
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/edge_data.h"
 #include "kernel/hidden_line/enter_leave_ppair.h"
+#include "kernel/hidden_line/gensil.h"
 #include "kernel/hidden_line/regional_pairs.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/set.h"
 
 #include <vector>
 
@@ -49,6 +51,8 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
             cut.own_occluded = restrict(lists.own_occluded, own_occluded);
         }
     }
+    // A silhouette curve may be cut on its march where that is safe.
+    const QV_gensil_approximation_scope approximation(edge->geometry());
     if (!segment_cache.segment(edge, instance, cut, periodic_segments))
         return nullptr;
     return &segment_cache;
@@ -56,11 +60,16 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
 
 namespace {
 
+// The edge's set draws it plainly: neither drawing-mode bit is set.
+bool drawn_plainly(const TPX_edge& edge)
+{
+    return !edge.set() || edge.set()->plain_drawing();
+}
+
 // The lists of the edge's data for the instance as the world's switches
 // select them (the regional pair lists viewed through pairs while regional
-// faces are set) and the crossing parameters; answers whether the visibility
-// lists hold only within the edge's outlines.
-bool collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists,
+// faces are set) and the crossing parameters.
+void collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists,
                    QV_enter_leave_ppair (&pairs)[2])
 {
     if (const QV_enter_leave* visible = data.get(QV_edge_data::visible))
@@ -85,8 +94,12 @@ bool collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_da
             }
     lists.crossings = data.crossings().data();
     lists.crossing_count = static_cast<int>(data.crossings().size());
-    // The suppression answer 1 of the edge's own record: its visibility
-    // lists hold only within its outlines.
+}
+
+// The suppression answer 1 of an edge's own record: its visibility lists
+// hold only within its outlines. Any other answer is the plain class.
+bool held_within_outlines(const TPX_edge& edge)
+{
     return edge.is_suppressed() == QV_NO;
 }
 
@@ -101,8 +114,10 @@ TPX_segmentation_cache* QV_world::segment_edge(TPX_edge* edge, TPX_instance_set*
     lists.visible = &empty;
     QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
-    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
-        restrict_to_outline = collect_lists(*this, *edge, *data, lists, pairs);
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
+        collect_lists(*this, *edge, *data, lists, pairs);
+        restrict_to_outline = drawn_plainly(*edge) && held_within_outlines(*edge);
+    }
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 
@@ -180,8 +195,15 @@ TPX_segmentation_cache* QV_world::segment_composite_edge(TPX_compound_edge* edge
     lists.visible = &empty;
     QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
-    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
-        restrict_to_outline = collect_lists(*this, *edge, *data, lists, pairs);
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
+        collect_lists(*this, *edge, *data, lists, pairs);
+        // The pieces are the edges the faces hold, so they carry the
+        // answers; one piece outside the plain class restricts the whole.
+        bool all_plain = true;
+        for (std::int32_t i = 0; i < edge->piece_count() && all_plain; ++i)
+            all_plain = !held_within_outlines(*edge->piece(i));
+        restrict_to_outline = drawn_plainly(*edge) && !all_plain;
+    }
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 

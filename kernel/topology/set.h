@@ -136,6 +136,14 @@ public:
     // from this one until there is none or a set names itself.
     QV_typed_stack<TPX_set>& replica_sets();
 
+    // The two drawing-mode bits; while neither is set the set's edges are
+    // drawn plainly, their visibility held within their outlines where
+    // their hidden-line records ask for it.
+    std::uint8_t drawing_mode() const { return m_drawing_mode; }
+    // Keeps the two low bits of the value.
+    void set_drawing_mode(unsigned bits) { m_drawing_mode = static_cast<std::uint8_t>(bits & 0x3u); }
+    bool plain_drawing() const { return m_drawing_mode == 0; }
+
 private:
     static constexpr std::uint32_t checked_omitted_faces_bit = 0x800;
 
@@ -168,5 +176,6 @@ private:
     int m_non_analytic_edges = 0;
     bool m_qv_uptodate = false;
     bool m_sequestered = false;
+    std::uint8_t m_drawing_mode = 0;
     TPX_mutex m_mutex; // guards the replica stack
 };

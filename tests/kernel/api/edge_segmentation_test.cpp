@@ -19,6 +19,7 @@
 #include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/set.h"
 #include "kernel/tpxcore.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,36 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
     expect_segments(world->segment_cache, {{0, 5, TPX_SEGMENT_INVISIBLE, 0},
                                            {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
                                            {7, 10, TPX_SEGMENT_INVISIBLE, 0}});
+}
+
+TEST_F(edge_segmentation, a_set_drawing_mode_keeps_the_lists_whole)
+{
+    // Hidden from 3 to 5, a local outline from 5 to 7, and answer 1 in the
+    // edge's own suppression record.
+    QV_edge_data* data = edge->provide_qv_data_for_instance(first);
+    ASSERT_NE(data, nullptr);
+    fill(*data->provide(QV_edge_data::visible), true, {3, 5});
+    fill(*data->provide(QV_edge_data::local_outline), false, {5, 7});
+    edge->set_suppressed(QV_NO);
+    world->local_outline = true;
+    auto* set = TPX_new<TPX_set>(nullptr, world->new_tag(), world, nullptr);
+    edge->set_set(set);
+    const std::vector<expected_segment> within_outline = {{0, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                                          {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                          {7, 10, TPX_SEGMENT_INVISIBLE, 0}};
+    const std::vector<expected_segment> whole = {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+                                                 {3, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                                 {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                 {7, 10, TPX_SEGMENT_VISIBLE, 0}};
+    for (unsigned mode : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(mode);
+        set->set_drawing_mode(mode);
+        world->segment_cache.reset();
+        world->segment_edge(edge, first);
+        expect_segments(world->segment_cache, mode == 0 ? within_outline : whole);
+    }
+    edge->set_set(nullptr);
+    TPX_delete(set);
 }
 
 TEST_F(edge_segmentation, periodic_segments_join_across_the_seam)
@@ -526,6 +557,55 @@ TEST_F(compound_segmentation, a_piece_without_results_leaves_the_compound_to_map
     ASSERT_EQ(visible->n_crossings(), 2);
     EXPECT_NEAR(visible->crossing_point(0), 2.0, 1e-12);
     EXPECT_NEAR(visible->crossing_point(1), 2.5, 1e-12);
+}
+
+TEST_F(compound_segmentation, pieces_outside_the_plain_class_hold_the_lists_within_the_outline)
+{
+    // Seen all along; the middle piece is a local outline from a quarter to
+    // three quarters along, the others nowhere.
+    world->local_outline = true;
+    for (int i = 0; i < 3; ++i) {
+        computed_piece(i, true, {});
+        QV_edge_data* data = compound->piece(i)->retrieve_stored_qv_data(first);
+        if (i == 1)
+            fill(*data->provide(QV_edge_data::local_outline), false, {0.25, 0.75});
+        else
+            fill(*data->provide(QV_edge_data::local_outline), false, {});
+    }
+    auto* set = TPX_new<TPX_set>(nullptr, world->new_tag(), world, nullptr);
+    compound->set_set(set);
+    const std::vector<expected_segment> within_outline = {{0, 1.25, TPX_SEGMENT_INVISIBLE, 0},
+                                                          {1.25, 1.75, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                          {1.75, 3, TPX_SEGMENT_INVISIBLE, 0}};
+    const std::vector<expected_segment> whole = {{0, 1.25, TPX_SEGMENT_VISIBLE, 0},
+                                                 {1.25, 1.75, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                 {1.75, 3, TPX_SEGMENT_VISIBLE, 0}};
+    struct report_case {
+        const char* what;
+        int compound_answer;
+        int middle_answer;
+        unsigned drawing_mode;
+        const std::vector<expected_segment>& segments;
+    };
+    const report_case cases[] = {
+        {"every piece plain", QV_UNKNOWN, QV_UNKNOWN, 0, whole},
+        // The compound's own record does not speak for its pieces.
+        {"the compound's own answer 1", QV_NO, QV_UNKNOWN, 0, whole},
+        {"middle piece answers 1", QV_UNKNOWN, QV_NO, 0, within_outline},
+        {"middle piece answers 1, drawing mode set", QV_UNKNOWN, QV_NO, 2, whole},
+        {"middle piece suppressed", QV_UNKNOWN, QV_YES, 0, whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compound->set_suppressed(c.compound_answer);
+        compound->piece(1)->set_suppressed(c.middle_answer);
+        set->set_drawing_mode(c.drawing_mode);
+        world->segment_cache.reset();
+        world->segment_edge(compound, first);
+        expect_segments(world->segment_cache, c.segments);
+    }
+    compound->set_set(nullptr);
+    TPX_delete(set);
 }
 
 } // namespace
