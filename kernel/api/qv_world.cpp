@@ -13,6 +13,7 @@
 #include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/clap_result.h"
 #include "kernel/proximity/colliding_primitives.h"
+#include "kernel/proximity/touching_solver.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/incremental_transforms.h"
 #include "kernel/proximity/lnk_interface.h"
@@ -121,6 +122,8 @@ QV_world::~QV_world()
     TPX_delete(collision_info);
     TPX_delete(clap_collision_info);
     TPX_delete(colliding_primitives_table);
+    TPX_delete(moving_collision_info);
+    TPX_delete(touching_solver);
     TPX_delete(clap_result);
     TPX_delete(incremental_transforms);
     TPX_delete(verification_results);

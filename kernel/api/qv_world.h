@@ -46,6 +46,7 @@ class TPX_LNK_interface;
 class TPX_collision_info;
 class TPX_colliding_primitives_combined;
 class TPX_clap_result;
+class TPX_touching_solver;
 class TPX_incremental_transforms;
 class TPX_verification_results;
 struct TPX_IFR_collision_info;
@@ -391,6 +392,8 @@ public:
     // Forgets every collision finding and the stored closest approach, as
     // when the whole model goes.
     void forget_collision_results();
+    // The touching solver, made on first use; null when no room could be had.
+    TPX_touching_solver* get_touching_solver();
 
     // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
     // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
@@ -663,6 +666,11 @@ public:
     // under collision_mutex.
     TPX_collision_info* clap_collision_info = nullptr; // owned
     TPX_colliding_primitives_combined* colliding_primitives_table = nullptr; // owned
+    // The findings of the moving-collision run, which sets it; owned.
+    TPX_collision_info* moving_collision_info = nullptr;
+    TPX_touching_solver* touching_solver = nullptr; // owned
+    // A touching solve is running.
+    bool in_touching_solve = false;
     // The mode of the last collision run and of the running one, and which
     // computation made the results: 0 a collision run, 2 none, 3 a run
     // that did not finish.

@@ -159,8 +159,9 @@ TPX_OUTCOME QV_world::compute_collisions(bool* colliding, int mode, TPX_collisio
 
 void QV_world::forget_collision_results()
 {
-    if (collision_info)
-        collision_info->clear();
+    for (TPX_collision_info* record : {collision_info, moving_collision_info})
+        if (record)
+            record->clear();
     if (colliding_primitives_table)
         colliding_primitives_table->clear();
     if (clap_result)

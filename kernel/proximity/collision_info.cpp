@@ -138,6 +138,8 @@ void QV_world::notify_transform_caches(TPX_instance_set* instance, const QV_tran
 void QV_world::forget_transform_caches(TPX_instance_set* instance)
 {
     // The findings about an erased instance set go with its moves.
+    if (moving_collision_info)
+        moving_collision_info->forget(instance);
     if (colliding_primitives_table)
         colliding_primitives_table->forget(instance);
     if (clap_result && clap_result->involves(instance)) {

@@ -121,6 +121,21 @@ bool TPX_placed_shape::build_edge_end(TPX_edge* edge, TPX_instance_set* instance
     return true;
 }
 
+void TPX_placed_shape::translate(const QV_vec3& offset)
+{
+    for (segment& s : m_segments) {
+        s.start += offset;
+        s.end += offset;
+    }
+    for (polygon& q : m_polygons) {
+        q.origin += offset;
+        for (segment& s : q.boundary) {
+            s.start += offset;
+            s.end += offset;
+        }
+    }
+}
+
 bool TPX_placed_shape::add_face(TPX_face* face, TPX_instance_set* instance)
 {
     QV_surface* surface = face->surface();

@@ -54,6 +54,8 @@ public:
     // resabs.
     bool lies_against(const TPX_placed_shape& other) const;
 
+    // Moves the whole shape by the offset.
+    void translate(const QV_vec3& offset);
     // The face of a shape built from one face; null otherwise.
     TPX_face* single_face() const { return m_polygons.size() == 1 ? m_polygons.front().face : nullptr; }
 

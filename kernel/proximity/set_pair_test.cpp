@@ -9,8 +9,12 @@
 bool TPX_set_pair_test::run(TPX_instance_set* first_set, TPX_instance_set* second_set, double resabs)
 {
     TPX_placed_shape a, b;
-    if (!a.build(first_set, first_set, resabs) || !b.build(second_set, second_set, resabs))
-        return false;
+    return a.build(first_set, first_set, resabs) && b.build(second_set, second_set, resabs) &&
+           classify(a, b, resabs);
+}
+
+bool TPX_set_pair_test::classify(const TPX_placed_shape& a, const TPX_placed_shape& b, double resabs)
+{
     TPX_placed_shape::near_point near_a, near_b;
     const double least = a.minimum_distance(b, &near_a, &near_b);
     if (least > resabs) {

@@ -16,6 +16,8 @@ struct TPX_set_pair_test {
     // False, leaving the fields as they were, when either set holds geometry
     // that cannot be measured or the two meet and are not both convex.
     bool run(TPX_instance_set* first_set, TPX_instance_set* second_set, double resabs);
+    // The same for two sets' shapes already placed.
+    bool classify(const TPX_placed_shape& a, const TPX_placed_shape& b, double resabs);
 
     relation_kind relation = apart;
     // The least distance (0 where they meet) and the penetration depth of

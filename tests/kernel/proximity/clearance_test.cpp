@@ -12,6 +12,7 @@
 #include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
+#include "kernel/proximity/touching_solver.h"
 #include "kernel/topology/instance_set.h"
 
 #include <cmath>
@@ -294,6 +295,51 @@ TEST_F(clearance, manual_unloading_marks_colliding_sets_needed)
     const TPX_Demand_unload_manager* apart = cast_TPX_instance_set(c.set)->get_unload_manager();
     EXPECT_NE(apart->need_a, TPX_NEEDED);
     EXPECT_TRUE(apart->candidate);
+}
+
+TEST_F(clearance, a_moving_box_stops_where_it_first_touches)
+{
+    const host::kernel_handles a = box({0, 0, 0}, {1, 1, 1});
+    box({3, 0, 0}, {4, 1, 1});
+    TPX_touching_solver* solver = world->get_touching_solver();
+    ASSERT_NE(solver, nullptr);
+    TPX_instance_set* moving = cast_TPX_instance_set(a.set);
+    const double resabs = world->res->resabs();
+    struct path_case {
+        const char* name;
+        QV_vec3 path;
+        bool touches;
+        double ratio;
+    } cases[] = {
+        // The gap of 2 closes at 2 / 5 of the path, head on or slanting
+        // while the faces still face each other.
+        {"head on", {5, 0, 0}, true, 0.4},
+        {"slanting", {5, 0.5, 0}, true, 0.4},
+        {"short of it", {1, 0, 0}, false, 1.0},
+        {"away", {-5, 0, 0}, false, 1.0},
+        // Passing by above: it never comes within reach.
+        {"passing over", {5, 0, 3}, false, 1.0},
+    };
+    for (const path_case& c : cases) {
+        double ratio = -1.0;
+        bool touches = !c.touches;
+        ASSERT_TRUE(solver->solve(moving, c.path, &ratio, &touches)) << c.name;
+        EXPECT_EQ(touches, c.touches) << c.name;
+        EXPECT_NEAR(ratio, c.ratio, resabs) << c.name;
+        if (c.touches) {
+            EXPECT_EQ(solver->stepper().get_estimate(), ratio) << c.name;
+        }
+    }
+    EXPECT_FALSE(world->in_touching_solve);
+    EXPECT_FALSE(world->unload_candidates()->busy);
+
+    // Starting inside another box there is no first touch.
+    box({0.5, 0, 0}, {1.5, 1, 1});
+    double ratio = -1.0;
+    bool touches = false;
+    EXPECT_FALSE(solver->solve(moving, {5, 0, 0}, &ratio, &touches));
+    EXPECT_EQ(ratio, -1.0);
+    EXPECT_FALSE(world->in_touching_solve);
 }
 
 } // namespace
