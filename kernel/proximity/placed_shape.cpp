@@ -170,7 +170,8 @@ bool TPX_placed_shape::add_set(TPX_primitive* set_primitive, TPX_instance_set* i
     // An instance of a reference set places the set's faces itself.
     if (!set_primitive->am_i_a(TPX_SET))
         instance = as_instance;
-    if (!set)
+    // Set data dropped by demand unloading is asked for again.
+    if (!set || !set->load())
         return false;
     QV_typed_stack<TPX_face>& faces = set->faces();
     for (std::int32_t i = 0; i < faces.size(); ++i) {
