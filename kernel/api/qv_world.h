@@ -392,6 +392,12 @@ public:
     // Forgets every collision finding and the stored closest approach, as
     // when the whole model goes.
     void forget_collision_results();
+    // The collision options from TPX_COLL_OPT bits; a change of any of
+    // them makes stored collision results out of date.
+    void set_collision_options(unsigned int bits);
+    // Whether sets are measured by their facets only; a change makes stored
+    // collision results out of date.
+    void set_use_only_facets(bool on);
     // The touching solver, made on first use; null when no room could be had.
     TPX_touching_solver* get_touching_solver();
 
@@ -665,10 +671,11 @@ public:
     // The collision record of the stored closest approach, made on first use
     // under collision_mutex.
     TPX_collision_info* clap_collision_info = nullptr; // owned
-    TPX_colliding_primitives_combined* colliding_primitives_table = nullptr; // owned
-    // The findings of the moving-collision run, which sets it; owned.
+    // Owned: the colliding primitives of the last run, the findings of the
+    // moving-collision run (which sets it) and the touching solver.
+    TPX_colliding_primitives_combined* colliding_primitives_table = nullptr;
     TPX_collision_info* moving_collision_info = nullptr;
-    TPX_touching_solver* touching_solver = nullptr; // owned
+    TPX_touching_solver* touching_solver = nullptr;
     // A touching solve is running.
     bool in_touching_solve = false;
     // The mode of the last collision run and of the running one, and which

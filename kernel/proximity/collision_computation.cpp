@@ -26,8 +26,8 @@ namespace {
 bool host_considers(QV_world& world, TPX_instance_set* a, TPX_instance_set* b)
 {
     int flag = 1;
-    return world.callback_manager->QV_FQV_consider_pair(world.application_pointer, a->get_ap(), b->get_ap(),
-                                                        &flag) != TPX_F_OUTCOME_OK ||
+    return world.callback_manager->QV_FQV_consider_pair(world.application_pointer, a->get_ap(), b->get_ap(), &flag) !=
+               TPX_F_OUTCOME_OK ||
            flag != 0;
 }
 
@@ -113,12 +113,20 @@ TPX_OUTCOME QV_world::compute_collisions(bool* colliding, int mode, TPX_collisio
             }
             const bool touching = test.relation == TPX_set_pair_test::touching;
             if (touching && find_contacts) {
+                std::vector<TPX_set_contact> contacts;
+                if (!TPX_set_contacts(a, b, resabs, contacts)) {
+                    failed = true;
+                    break;
+                }
                 info->set_contacts.push_back(a);
                 info->set_contacts.push_back(b);
-                for (const TPX_placed_shape::near_point* p : {&test.first, &test.second})
-                    if (p->dimension == 2)
+                // Faces that lie on each other.
+                for (const TPX_set_contact& c : contacts)
+                    if (c.kind == 2) {
+                        info->face_contacts.push_back({static_cast<TPX_face*>(c.first.primitive), placing_instance(a)});
                         info->face_contacts.push_back(
-                            {static_cast<TPX_face*>(p->primitive), placing_instance(p == &test.first ? a : b)});
+                            {static_cast<TPX_face*>(c.second.primitive), placing_instance(b)});
+                    }
             }
             if (test.relation != TPX_set_pair_test::penetrating && !(touching && contact_is_collision))
                 continue;
@@ -155,6 +163,30 @@ TPX_OUTCOME QV_world::compute_collisions(bool* colliding, int mode, TPX_collisio
     if (colliding)
         *colliding = found;
     return TPX_OUTCOME_OK;
+}
+
+void QV_world::set_collision_options(unsigned int bits)
+{
+    // The flags in their order in collision_options.
+    static constexpr unsigned int option_bits[5] = {TPX_COLL_OPT_CONTACT_IS_COLLISION, TPX_COLL_OPT_FIND_CONTACTS,
+                                                    TPX_COLL_OPT_IDENTITY_AS_MOVEMENT, TPX_COLL_OPT_CONSIDER_WIRE_WIRE,
+                                                    TPX_COLL_OPT_CONTACT_IS_COLLISION_COP};
+    bool changed = false;
+    for (int i = 0; i < 5; ++i) {
+        const bool on = (bits & option_bits[i]) != 0;
+        changed = changed || on != collision_options[i];
+        collision_options[i] = on;
+    }
+    if (changed)
+        invalidate_collisions();
+}
+
+void QV_world::set_use_only_facets(bool on)
+{
+    if (on == use_only_facets)
+        return;
+    use_only_facets = on;
+    invalidate_collisions();
 }
 
 void QV_world::forget_collision_results()

@@ -152,9 +152,8 @@ bool TPX_LNK_interface::unbounded_minimum(TPX_LNK_clap_pair* pair, double* dista
     return true;
 }
 
-bool TPX_LNK_interface::overlapping(TPX_LNK_clap_data* first, TPX_LNK_clap_data* second, bool,
-                                    TPX_LNK_clap_data* point, int, double*, LNK_TPX_constraint_data_stack*, bool*,
-                                    bool* out)
+bool TPX_LNK_interface::overlapping(TPX_LNK_clap_data* first, TPX_LNK_clap_data* second, bool, TPX_LNK_clap_data* point,
+                                    int, double*, LNK_TPX_constraint_data_stack*, bool*, bool* out)
 {
     const double resabs = m_world->res->resabs();
     TPX_placed_shape a, b;

@@ -9,8 +9,7 @@
 bool TPX_set_pair_test::run(TPX_instance_set* first_set, TPX_instance_set* second_set, double resabs)
 {
     TPX_placed_shape a, b;
-    return a.build(first_set, first_set, resabs) && b.build(second_set, second_set, resabs) &&
-           classify(a, b, resabs);
+    return a.build(first_set, first_set, resabs) && b.build(second_set, second_set, resabs) && classify(a, b, resabs);
 }
 
 bool TPX_set_pair_test::classify(const TPX_placed_shape& a, const TPX_placed_shape& b, double resabs)

@@ -175,10 +175,29 @@ TEST_F(clearance, touching_boxes_meet_without_colliding)
     EXPECT_EQ(penetrating, 0);
     EXPECT_EQ(depth, 0.0);
 
-    // With contact counting as collision, the pair collides.
-    world->collision_options[0] = true;
-    EXPECT_EQ(TPX_DEB_update_initial_collisions(base, &colliding, TPX_DEB_initial_collision_mode_standard), 1);
+    // With contact counting as collision, the pair collides; the stored
+    // answer is out of date as soon as the option changes.
+    ASSERT_EQ(world->collision_state, 2);
+    world->set_collision_options(TPX_COLL_OPT_CONTACT_IS_COLLISION | TPX_COLL_OPT_FIND_CONTACTS);
+    EXPECT_EQ(world->collision_state, 4);
+    EXPECT_EQ(TPX_DEB_compute_initial_collisions(base, &colliding, TPX_DEB_initial_collision_mode_standard),
+              TPX_OUTCOME_OK);
     EXPECT_EQ(colliding, 1);
+    // Found contacts name both sets and the two faces.
+    EXPECT_EQ(world->get_all_set_contacts(0, nullptr, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 2);
+    TPX_NODE* faces[2] = {};
+    TPX_NODE* instances[2] = {};
+    EXPECT_EQ(world->get_all_face_contacts(2, faces, instances, &count), TPX_OUTCOME_OK);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(instances[0], nullptr); // sets placed as themselves
+    EXPECT_TRUE((faces[0] == a.faces[1] && faces[1] == b.faces[0]) ||
+                (faces[0] == b.faces[0] && faces[1] == a.faces[1]));
+    // The same options again change nothing.
+    world->set_collision_options(TPX_COLL_OPT_CONTACT_IS_COLLISION | TPX_COLL_OPT_FIND_CONTACTS);
+    EXPECT_EQ(world->collision_state, 2);
+    world->set_use_only_facets(true);
+    EXPECT_EQ(world->collision_state, 4);
 }
 
 TEST_F(clearance, overlapping_boxes_penetrate_by_their_least_overlap)
