@@ -1,7 +1,7 @@
-// The world's collision computation in its least form: every pair of the
-// collision sets that the host lets through is classified by the placed
-// pair test, one pair after the other in the calling thread. A pair whose
-// geometry cannot be measured fails the run.
+// The world's collision computation: every pair of the collision sets that
+// the host lets through is classified by the placed pair test, one pair
+// after the other in the calling thread. A pair whose geometry cannot be
+// measured fails the run.
 
 #include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_fqv_manager.h"
