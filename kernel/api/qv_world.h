@@ -47,6 +47,9 @@ class TPX_approach_cache;
 class TPX_point_set_clapper;
 class TPX_LNK_interface;
 class TPX_collision_info;
+class TPX_colliding_primitives_combined;
+class TPX_clap_result;
+class TPX_touching_solver;
 class TPX_incremental_transforms;
 class TPX_verification_results;
 struct TPX_IFR_collision_info;
@@ -420,6 +423,32 @@ public:
     TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
     TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
     TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
+    // The instance sets a collision run examines: those named active for
+    // collision, else every instance set.
+    QV_typed_stack<TPX_instance_set>& collision_sets();
+    // Which pairs of the collision sets collide: a penetrating pair always,
+    // a touching one when contact counts as collision; with find contacts
+    // on, touching pairs are kept as contacts. Answers the stored result
+    // while it is valid and the mode is the last one. Modes 0 and 1 also
+    // record the colliding pairs in the caller's record; mode 4 stops at
+    // the first collision, mode 5 at the collision limit. ERROR, with the
+    // results stale, when a pair holds geometry that cannot be measured
+    // or meets without both being convex solids.
+    TPX_OUTCOME compute_collisions(bool* colliding, int mode, TPX_collision_info* caller);
+    // The colliding primitives of the last run, made on first use under
+    // collision_mutex with the collision limit.
+    TPX_colliding_primitives_combined* colliding_primitives();
+    // Forgets every collision finding and the stored closest approach, as
+    // when the whole model goes.
+    void forget_collision_results();
+    // The collision options from TPX_COLL_OPT bits; a change of any of
+    // them makes stored collision results out of date.
+    void set_collision_options(unsigned int bits);
+    // Whether sets are measured by their facets only; a change makes stored
+    // collision results out of date.
+    void set_use_only_facets(bool on);
+    // The touching solver, made on first use; null when no room could be had.
+    TPX_touching_solver* get_touching_solver();
 
     // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
     // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
@@ -721,6 +750,22 @@ public:
     // The collision record of the stored closest approach, made on first use
     // under collision_mutex.
     TPX_collision_info* clap_collision_info = nullptr; // owned
+    // Owned: the colliding primitives of the last run, the findings of the
+    // moving-collision run (which sets it) and the touching solver.
+    TPX_colliding_primitives_combined* colliding_primitives_table = nullptr;
+    TPX_collision_info* moving_collision_info = nullptr;
+    TPX_touching_solver* touching_solver = nullptr;
+    // A touching solve is running.
+    bool in_touching_solve = false;
+    // The mode of the last collision run and of the running one, and which
+    // computation made the results: 0 a collision run, 2 none, 3 a run
+    // that did not finish.
+    int last_collision_mode = 10;
+    int current_collision_mode = 10;
+    int collision_source = 2;
+    // The stored closest approach, and whether it holds one.
+    TPX_clap_result* clap_result = nullptr; // owned
+    bool clap_record_valid = false;
     // The instance sets moved since the last collision run.
     TPX_incremental_transforms* incremental_transforms = nullptr; // owned
     TPX_mutex tag_mutex;

@@ -55,6 +55,7 @@ TPX_OUTCOME QV_world::erase_all()
         remove_interpenetration_edges();
     erase_self_interpenetration_edges();
     active_collision_sets.clear();
+    forget_collision_results();
     for (TPX_collision_info* record : {collision_info, clap_collision_info})
         if (record)
             record->incremental_transforms.clear();
