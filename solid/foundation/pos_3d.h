@@ -35,4 +35,9 @@ public:
     bool near_point(KSV3_g3_globals* globals, KSV3_vec_3d* near_this, KSV3_vec_3d* near_other, const KSV3_geo_3d& other,
                     bool flag) const override;
     using KSV3_geo_3d::near_point;
+    // Whether m is as far from this point as from the position of g, which
+    // must be a point or a sphere; the difference raises the residual's
+    // linear part.
+    bool midpoint(KSV3_g3_globals* globals, const KSV3_geometry& g, const KSV3_vec_3d& m,
+                  KSV3_residual* residual) const;
 };

@@ -72,7 +72,7 @@ public:
     void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
                       double* major_radius, double* minor_radius) override;
     KSV3_g_rigidity ellipse_rigid(void* ag) override;
-    void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point);
+    void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point) override;
     KSV3_dof dof_of_set(void* ag) override;
     // The host's instance transform of a set; the buffer starts as the
     // identity and is read back whatever the answer. True when returned.

@@ -80,6 +80,7 @@ public:
     virtual void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
                               double* major_radius, double* minor_radius) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
+    virtual void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}
     // The curve's type and limits when both limits are wanted (else they are

@@ -15,6 +15,8 @@
 #include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/para_surface_geom.h"
 #include "solid/geometry/parametric_curve_geom.h"
+#include "solid/geometry/pattern_geom.h"
+#include "solid/geometry/relative_transform_geom.h"
 #include "solid/geometry/spin_spline_surface_geom.h"
 #include "solid/geometry/spin_surface_geom.h"
 #include "solid/geometry/spline_curve_geom.h"
@@ -104,8 +106,7 @@ void KSV3_geometry::initialise_cache(KSV3_application_geometry* host, KSV3_inter
     }
 }
 
-// The cache of the type as given; kinds without a cache of their own yet
-// answer neutrally.
+// The cache of the type as given; other kinds answer neutrally.
 std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_application_geometry* host)
 {
     switch (m_type) {
@@ -145,6 +146,11 @@ std::unique_ptr<KSV3_i_geom_data> KSV3_geometry::new_analytic_cache(KSV3_applica
         return std::make_unique<KSV3_sweep_spline_surface_geom>(this, host);
     case KSV3_GT_SPIN_SPLINE_SURFACE:
         return std::make_unique<KSV3_spin_spline_surface_geom>(this, host);
+    case KSV3_GT_RELATIVE_TRANSFORM:
+        return std::make_unique<KSV3_relative_transform_geom>(this, host);
+    case KSV3_GT_LINEAR_PATTERN:
+    case KSV3_GT_CIRCULAR_PATTERN:
+        return std::make_unique<KSV3_pattern_geom>(this, false, host);
     default:
         return std::make_unique<KSV3_base_geom_data>(this, host);
     }

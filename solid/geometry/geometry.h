@@ -38,9 +38,11 @@ enum KSV3_g_comp : std::uint32_t;
 class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
+class KSV3_internal_line;
 class KSV3_set_g_node;
 class KSV3_vec_3d;
 enum KSV3_discontinuity_side : int;
+enum KSV3_spline_plane_status : int;
 
 // One type-class object per kind of types table.
 inline constexpr int KSV3_TYPE_CLASS_KINDS = 7;
@@ -262,6 +264,13 @@ public:
     // a residual every pair is measured.
     bool cps_are_coi(const KSV3_geometry& other, KSV3_residual* residual) const;
     bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const;
+    // The point, line or plane the transformed control points span, with its
+    // dimension (0, 1 or 2); each output may be null.
+    KSV3_spline_plane_status create_plane_from_cps(KSV3_pla_3d* plane, int* dimension, KSV3_vec_3d* point,
+                                                   KSV3_ray_3d* line) const;
+    // The control points span a point or a line, or a plane in which the
+    // curve's tangents also lie; the point, line or plane is written.
+    bool cps_are_coplanar(int* dimension, KSV3_vec_3d* point, KSV3_ray_3d* line, KSV3_pla_3d* plane) const;
 
     // Direction relations of this geometry's direction d1 and the other's d2.
     // Parallel needs both geometries directed.
@@ -349,6 +358,9 @@ public:
     double measured_radius_diff(const KSV3_geometry& other) const;
     // From this geometry to other, between points and axis lines.
     KSV3_vec_3d measured_vector(const KSV3_geometry& other) const;
+    // A point or sphere and g1 (also a point or sphere) are equally far from
+    // g2's value point.
+    bool midpoint(const KSV3_geometry& g1, const KSV3_geometry& g2, KSV3_residual* residual) const;
     // This value point lies behind other's plane by more than resabs.
     bool below(const KSV3_geometry& other) const;
     // 1 when other's value point lies behind this geometry's plane.
@@ -398,6 +410,9 @@ public:
     // The mirror image of the value under the alias; null for kinds without
     // a value mirror.
     std::unique_ptr<KSV3_geo_3d> geo_mirror(const KSV3_geometry& plane_geometry, KSV3_alias_type alias) const;
+    // A new geometry on a new internal geometry, the mirror image under the
+    // alias; an empty geometry for kinds without a value mirror.
+    virtual std::unique_ptr<KSV3_geometry> mirror(const KSV3_geometry& plane_geometry, KSV3_alias_type alias) const;
 
     // The angle of point about a circle, torus or ellipse; t is left alone
     // for other kinds.
@@ -660,6 +675,10 @@ public:
     // The radius circle roots add under the alias; 0 for the plane alias and
     // for kinds that present no circle, cylinder or sphere.
     double circle_root_radius(KSV3_alias_type alias) const;
+    // A new internal line located from this geometry alone (its axis or the
+    // line itself); null when its construction is of poorer quality than
+    // resnor.
+    std::unique_ptr<KSV3_internal_line> alias_internal_line();
 
     // The nearest point to point of the geometry seen under alias; false for
     // a kind that does not project.

@@ -2,6 +2,7 @@
 
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/rotation_3d.h"
+#include "solid/geometry/set_in_instance_position.h"
 #include "solid/freedom/temp_apply_transforms.h"
 
 void KSV3_geometry_axes::initialise_from_direction(const KSV3_dir_3d& n)
@@ -21,6 +22,8 @@ void KSV3_geometry_axes::update_cache()
     KSV3_dir_3d d;
     {
         const KSV3_temp_apply_transforms untransformed(g, KSV3_AT_STATUS_0);
+        // Out of the set's instance position, as the frame is kept.
+        const KSV3_set_in_instance_position neutral(g, false, true, true);
         d = m_geometry->direction();
     }
     if (m_needs_initialising) {
@@ -40,6 +43,8 @@ void KSV3_geometry_axes::update_cache()
 
 void KSV3_geometry_axes::apply_transform()
 {
+    // The frame is kept out of the set's instance position.
+    const KSV3_set_in_instance_position neutral(m_geometry->globals(), false, true, true);
     m_transformed_x = m_geometry->x_axis();
     m_transformed_y = m_geometry->y_axis();
     m_direction = m_geometry->direction();

@@ -105,7 +105,7 @@ std::unique_ptr<KSV3_geo_3d> KSV3_geometry::geo_mirror(const KSV3_geometry& plan
     const KSV3_pla_3d plane = plane_value(plane_geometry);
     switch (alias == KSV3_ALIAS_PLANE ? KSV3_GT_PLANE : alias_type(alias)) {
     case KSV3_GT_POINT:
-        return std::make_unique<KSV3_pos_3d>(mirror(value(), g, plane));
+        return std::make_unique<KSV3_pos_3d>(::mirror(value(), g, plane));
     case KSV3_GT_LINE:
         return std::make_unique<KSV3_ray_3d>(line_value(*this).mirror(g, plane));
     case KSV3_GT_CIRCLE:

@@ -9,6 +9,7 @@
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/journaller.h"
@@ -122,8 +123,18 @@ void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_ve
                      const KSV3_geometry& g, double t, bool sweep, const char* first_name, const char* second_name)
 {
     void* host = g.cache()->external();
-    if (host == nullptr)
-        return; // the solver's own curves are evaluated by their internal geometry
+    if (host == nullptr) {
+        // The solver's own curve or sweep: its internal geometry evaluates it
+        // and there is no host code to check.
+        const KSV3_internal_handle internal = g.cache()->internal();
+        if (!internal)
+            return;
+        if (sweep)
+            internal->sweep_evaluator(t, point, first, second, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        else
+            internal->parametric_curve_evaluator(t, point, first, second, nullptr, KSV3_DS_NO_DISCONTINUITY);
+        return;
+    }
     if (sweep)
         g.frustum()->sweep_evaluator(t, point, first, second, host);
     else

@@ -109,6 +109,13 @@ KSV3_dof dof_of_set(void* ag)
 {
     return seen("dof_of_set", ag).dof;
 }
+void pattern_data(void* ag, double* value, double direction[3], double point[3])
+{
+    const solid_geometry& g = seen("pattern_data", ag);
+    *value = g.radius;
+    put(g.direction, direction);
+    put(g.point, point);
+}
 void pattern_new_value(double value, void* ag)
 {
     seen("pattern_new_value", ag).radius = value;
@@ -229,6 +236,12 @@ solid_geometry* solid_host::add_torus(std::array<double, 3> c, std::array<double
     return add({this, KSV3_TORUS, c, axis, major_radius, minor_radius});
 }
 
+solid_geometry* solid_host::add_pattern(KSV3_g_type type, std::array<double, 3> p, std::array<double, 3> d,
+                                        double value)
+{
+    return add({this, type, p, d, value});
+}
+
 solid_geometry* solid_host::add_ellipse(std::array<double, 3> c, std::array<double, 3> normal,
                                         std::array<double, 3> major_axis, double a, double b)
 {
@@ -261,6 +274,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
     f.set_radius = &set_radius;
     f.set_minor_radius = &set_minor_radius;
     f.set_half_angle = &set_half_angle;
+    f.pattern_data = &pattern_data;
     f.pattern_new_value = &pattern_new_value;
     f.transform_of_set = &transform_of_set;
     f.dof_of_set = &dof_of_set;

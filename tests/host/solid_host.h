@@ -65,6 +65,8 @@ public:
     solid_geometry* add_ellipse(std::array<double, 3> c, std::array<double, 3> normal, std::array<double, 3> major_axis,
                                 double a, double b);
     solid_geometry* add_set();
+    // A linear or circular pattern: base point, direction and pattern value.
+    solid_geometry* add_pattern(KSV3_g_type type, std::array<double, 3> p, std::array<double, 3> d, double value);
     solid_geometry* add_torus(std::array<double, 3> c, std::array<double, 3> axis, double major_radius,
                               double minor_radius);
 

@@ -4,6 +4,9 @@
 #include "geometry_host_fixture.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/frustum_functions.h"
+#include "solid/geometry/pattern_geom.h"
+#include "solid/geometry/relative_transform_geom.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/g_node.h"
@@ -36,6 +39,11 @@ TEST_F(caches_fixture, EachAnalyticKindHasItsCache)
         {host.add_torus({0, 0, 0}, {1, 0, 0}, 3, 1), KSV3_GT_TORUS, typeid(KSV3_torus_geom)},
         {host.add_set(), KSV3_GT_SET, typeid(KSV3_set_geom)},
         {host.add_ellipse({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 3, 1), KSV3_GT_ELLIPSE, typeid(KSV3_ellipse_geom)},
+        {host.add_pattern(KSV3_LINEAR_PATTERN, {0, 0, 0}, {1, 0, 0}, 1), KSV3_GT_LINEAR_PATTERN,
+         typeid(KSV3_pattern_geom)},
+        {host.add_pattern(KSV3_CIRCULAR_PATTERN, {0, 0, 0}, {1, 0, 0}, 1), KSV3_GT_CIRCULAR_PATTERN,
+         typeid(KSV3_pattern_geom)},
+        {host.add_set(), KSV3_GT_RELATIVE_TRANSFORM, typeid(KSV3_relative_transform_geom)},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.type);
@@ -279,6 +287,60 @@ TEST_F(caches_fixture, MembersAreSeenInTheSetInstancePosition)
     EXPECT_EQ(node.geometry()->point_value().z, 2.0);
     globals.set_set_in_instance_position(false);
     EXPECT_EQ(node.geometry()->point_value().z, 0.0);
+}
+
+// A pattern's cache holds nothing until read; then the host's step value,
+// base point and unit direction. Given by reference it reads only the start
+// value, and a host that gives none leaves the value invalid.
+TEST_F(caches_fixture, PatternCacheReadsTheHostPattern)
+{
+    host::solid_geometry* h = host.add_pattern(KSV3_LINEAR_PATTERN, {1, 2, 3}, {0, 0, 2}, 2.5);
+    KSV3_geometry g(&globals, reinterpret_cast<KSV3_application_geometry*>(h), KSV3_GT_LINEAR_PATTERN, &frustum);
+    KSV3_i_geom_data* cache = g.cache();
+    EXPECT_FALSE(cache->pattern_periodic());
+    EXPECT_EQ(cache->pattern_period(), -1);
+    EXPECT_FALSE(cache->initial_frustum_value());
+    EXPECT_TRUE(std::isnan(cache->pattern_base_point().x));
+    EXPECT_TRUE(std::isnan(cache->pattern_direction().vec_3d().z));
+
+    EXPECT_TRUE(cache->update_cache(false, false));
+    EXPECT_EQ(host_calls("pattern_data"), 1);
+    EXPECT_TRUE(cache->initial_frustum_value());
+    test_support::expect_vec(cache->pattern_base_point(), {1, 2, 3});
+    test_support::expect_vec(cache->pattern_direction().vec_3d(), {0, 0, 1});
+    EXPECT_EQ(cache->initial_pattern_value(), 2.5);
+    EXPECT_EQ(cache->pattern_value(), 2.5);
+    cache->set_pattern_period(6);
+    EXPECT_TRUE(cache->pattern_periodic());
+
+    KSV3_geometry by_reference(&globals, reinterpret_cast<KSV3_application_geometry*>(h), KSV3_GT_CIRCULAR_PATTERN,
+                               &frustum);
+    by_reference.cache()->set_gref(true);
+    EXPECT_TRUE(by_reference.cache()->update_cache(false, false));
+    EXPECT_EQ(host_calls("pattern_data"), 1);
+    EXPECT_FALSE(by_reference.cache()->initial_frustum_value());
+    EXPECT_TRUE(std::isnan(by_reference.cache()->pattern_base_point().x));
+}
+
+// A relative transform is the identity until the host's transform is read.
+TEST_F(caches_fixture, RelativeTransformCacheReadsTheHost)
+{
+    KSV3_zrk_frustum_functions zrk{};
+    zrk.relative_transform_transform = [](double t[16], void*) {
+        const double shifted[16] = {1, 0, 0, 4, 0, 1, 0, 5, 0, 0, 1, 6, 0, 0, 0, 1};
+        for (int i = 0; i < 16; ++i)
+            t[i] = shifted[i];
+    };
+    frustum.set_zrk_functions(&zrk);
+    KSV3_geometry g(&globals, reinterpret_cast<KSV3_application_geometry*>(host.add_set()),
+                    KSV3_GT_RELATIVE_TRANSFORM, &frustum);
+    KSV3_vec_3d v(1, 1, 1);
+    g.cache()->relative_transform().apply(v);
+    test_support::expect_vec(v, {1, 1, 1});
+    EXPECT_FALSE(g.cache()->update_cache(true, false));
+    v = KSV3_vec_3d(1, 1, 1);
+    g.relative_transform().apply(v);
+    test_support::expect_vec(v, {5, 6, 7});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "solid/geometry/geometry.h"
 
 #include "geometry_test_globals.h"
+#include "solid/geometry/internal_analytic.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,17 @@ TEST_F(classes_fixture, PlaneClassesAndThreeWayCoplanarity)
     EXPECT_EQ(surface.coplanar_classes(), nullptr);
     EXPECT_FALSE(surface.multiple_coplanar_classes());
     EXPECT_TRUE(circle.multiple_coplanar_classes());
+}
+
+} // namespace
+
+namespace {
+
+// A plane is no line under any alias: it gives no internal line.
+TEST_F(classes_fixture, NoAliasLineOfAPlane)
+{
+    KSV3_geometry plane = make(KSV3_GT_PLANE);
+    EXPECT_EQ(plane.alias_internal_line(), nullptr);
 }
 
 } // namespace

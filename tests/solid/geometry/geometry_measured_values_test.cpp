@@ -2,6 +2,7 @@
 
 #include "expect_vec.h"
 #include "geometry_host_fixture.h"
+#include "solid/freedom/residual.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/index/perpendicular_table.h"
 
@@ -129,6 +130,39 @@ TEST_F(measures_fixture, RelativeRank)
     auto s1 = on(host.add_set(), KSV3_GT_SET);
     auto s2 = on(host.add_set(), KSV3_GT_SET);
     EXPECT_EQ(s1->relative_rank(*s2), 0);
+}
+
+// A point or sphere centre and another point are equally far from a third
+// point; the residual keeps the difference of the two distances.
+TEST_F(measures_fixture, Midpoint)
+{
+    auto a = on(host.add_point({0, 0, 0}), KSV3_GT_POINT);
+    auto b = on(host.add_sphere({2, 0, 0}, 7), KSV3_GT_SPHERE);
+    struct row {
+        KSV3_vec_3d m;
+        bool expected;
+        double residual;
+    } rows[] = {
+        {{1, 0, 0}, true, 0.0},
+        {{1, 5, -3}, true, 0.0},
+        {{1.1, 0, 0}, false, 0.2}, // 1.1 against 0.9
+        {{0, 0, 0}, false, 2.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.m.x + r.m.y);
+        auto m = on(host.add_point({r.m.x, r.m.y, r.m.z}), KSV3_GT_POINT);
+        KSV3_residual residual;
+        EXPECT_EQ(a->midpoint(*b, *m, &residual), r.expected);
+        EXPECT_NEAR(residual.linear(), r.residual, 1e-12);
+        EXPECT_EQ(b->midpoint(*a, *m, nullptr), r.expected);
+    }
+    // Only points and spheres have a midpoint; the residual is left alone.
+    auto m = on(host.add_point({1, 0, 0}), KSV3_GT_POINT);
+    auto line = on(host.add_line({2, 0, 0}, {0, 1, 0}), KSV3_GT_LINE);
+    KSV3_residual residual;
+    EXPECT_FALSE(a->midpoint(*line, *m, &residual));
+    EXPECT_FALSE(line->midpoint(*a, *m, &residual));
+    EXPECT_EQ(residual.linear_state(), KSV3_RESIDUAL_NONE);
 }
 
 } // namespace

@@ -4,7 +4,13 @@
 #include "geometry_host_fixture.h"
 #include "solid/foundation/geo_3d.h"
 #include "solid/foundation/pos_3d.h"
+#include "solid/geometry/internal_analytic.h"
+#include "solid/geometry/internal_framed.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/vec_3d_operations.h"
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -84,6 +90,52 @@ TEST_F(symmetry_fixture, MirrorImages)
     EXPECT_NEAR(plane->pla()->distance_to_vec(&globals, KSV3_vec_3d(-2, 7, 7)), 0.0, 1e-12);
     auto set = on(host.add_set(), KSV3_GT_SET);
     EXPECT_EQ(set->geo_mirror(*mirror, whole), nullptr);
+}
+
+// Each kind's mirror image in x = 1 becomes a geometry of the same kind on
+// an internal geometry holding the reflected value.
+TEST_F(symmetry_fixture, MirroredGeometries)
+{
+    struct row {
+        const char* what;
+        host::solid_geometry* h;
+        std::int32_t type;
+    } rows[] = {
+        {"point", host.add_point({4, 1, 2}), KSV3_GT_POINT},
+        {"line", host.add_line({3, 0, 0}, {1, 1, 0}), KSV3_GT_LINE},
+        {"circle", host.add_circle({4, 0, 0}, {1, 0, 0}, 2), KSV3_GT_CIRCLE},
+        {"ellipse", host.add_ellipse({3, 1, 0}, {0, 0, 1}, {1, 0, 0}, 3, 1), KSV3_GT_ELLIPSE},
+        {"plane", host.add_plane({3, 0, 0}, {1, 1, 0}), KSV3_GT_PLANE},
+        {"cylinder", host.add_cylinder({3, 0, 0}, {0, 1, 0}, 2), KSV3_GT_CYLINDER},
+        {"sphere", host.add_sphere({5, 0, 0}, 1.5), KSV3_GT_SPHERE},
+        {"torus", host.add_torus({4, 0, 0}, {1, 1, 0}, 3, 1), KSV3_GT_TORUS},
+        {"cone", host.add_cone({4, 0, 0}, {0, 0, 1}, 1, 0.5), KSV3_GT_CONE},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::unique_ptr<KSV3_geometry> image = on(r.h, r.type)->mirror(*mirror, whole);
+        ASSERT_NE(image->cache(), nullptr);
+        ASSERT_TRUE(image->an_internal());
+        EXPECT_EQ(image->type(), r.type);
+        EXPECT_EQ(image->internal()->identify(), r.type);
+    }
+    expect_vec(on(rows[0].h, KSV3_GT_POINT)->mirror(*mirror, whole)->value(), {-2, 1, 2});
+    const std::unique_ptr<KSV3_geometry> line = on(rows[1].h, KSV3_GT_LINE)->mirror(*mirror, whole);
+    const auto& mirrored_line = static_cast<const KSV3_internal_line&>(*line->internal().get());
+    expect_vec(mirrored_line.line_point(), {-1, 0, 0});
+    EXPECT_NEAR(std::fabs(dot(mirrored_line.line_direction().vec_3d(), KSV3_vec_3d(-1, 1, 0))), std::sqrt(2.0), 1e-12);
+    const std::unique_ptr<KSV3_geometry> circle = on(rows[2].h, KSV3_GT_CIRCLE)->mirror(*mirror, whole);
+    const auto& mirrored_circle = static_cast<const KSV3_internal_circle&>(*circle->internal().get());
+    expect_vec(mirrored_circle.circle_center(), {-2, 0, 0});
+    EXPECT_NEAR(mirrored_circle.circle_radius(), 2.0, 1e-12);
+
+    // A circle under alias 2 mirrors as its plane: x = 4 goes to x = -2.
+    const std::unique_ptr<KSV3_geometry> plane = on(rows[2].h, KSV3_GT_CIRCLE)->mirror(*mirror, KSV3_ALIAS_PLANE);
+    EXPECT_EQ(plane->type(), KSV3_GT_PLANE);
+    EXPECT_NEAR(static_cast<const KSV3_internal_plane&>(*plane->internal().get()).plane_point().x, -2.0, 1e-12);
+    // A kind without a value mirror gives an empty geometry.
+    auto set = on(host.add_set(), KSV3_GT_SET);
+    EXPECT_EQ(set->mirror(*mirror, whole)->cache(), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/internal_framed.h"
+#include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/journaller.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +221,31 @@ TEST_F(compare_fixture, SurfaceDerivativesAreComparedUnderDataChecking)
         } else {
             EXPECT_EQ(warnings(), 0) << journal_text;
         }
+    }
+}
+
+// A curve the solver made itself has no host code behind it: its internal
+// geometry evaluates it (here a circle of radius 2 about (1, 2, 3)).
+TEST(guarded_evaluators, TheSolversOwnCurveIsEvaluatedByItsInternalGeometry)
+{
+    journalling_globals globals;
+    KSV3_geometry circle(&globals, nullptr,
+                         KSV3_internal_handle(new KSV3_internal_circle(&globals, KSV3_vec_3d(1, 2, 3),
+                                                                       z_dir(), 2)),
+                         KSV3_GT_TO_IDENTIFY, nullptr);
+    for (double t : {0.0, 0.7, 2.5}) {
+        SCOPED_TRACE(t);
+        KSV3_vec_3d point;
+        KSV3_vec_3d first;
+        KSV3_vec_3d second;
+        guarded_parametric_curve_evaluator(&globals, &point, &first, &second, circle, t);
+        const KSV3_vec_3d radial = point - KSV3_vec_3d(1, 2, 3);
+        EXPECT_NEAR(dot(radial, radial), 4.0, 1e-12);
+        EXPECT_NEAR(radial.z, 0.0, 1e-15);
+        EXPECT_NEAR(dot(first, radial), 0.0, 1e-12);
+        EXPECT_NEAR(dot(first, first), 4.0, 1e-12);
+        EXPECT_NEAR(second.x, -radial.x, 1e-12);
+        EXPECT_NEAR(second.y, -radial.y, 1e-12);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/gl_integral.h"
+#include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
+#include "solid/geometry/spline_plane_status.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,46 @@ TEST_F(spline_geom_fixture, LengthBySpansInTasks)
     EXPECT_NEAR(lengths[1], expected, 1e-11);
     EXPECT_NEAR(lengths[0], lengths[1], 1e-12);
     EXPECT_EQ(segments[0], segments[1]);
+}
+
+// The control points of a spline span a point, a line or a plane; a plane
+// is the curve's plane only when every control point lies in it.
+TEST_F(spline_geom_fixture, PlaneOfTheControlPoints)
+{
+    const auto g = spline();
+    int dimension = -1;
+    KSV3_vec_3d point;
+    KSV3_ray_3d line;
+    KSV3_pla_3d plane;
+
+    polyline(*g, {{1, 2, 3}, {1, 2, 3 + 1e-9}, {1, 2, 3}});
+    EXPECT_EQ(g->create_plane_from_cps(&plane, &dimension, &point, &line), KSV3_SPLINE_PLANE_POINT);
+    EXPECT_EQ(dimension, 0);
+    expect_vec(point, {1, 2, 3}, 0.0);
+    EXPECT_TRUE(g->cps_are_coplanar(&dimension, &point, &line, &plane));
+
+    polyline(*g, {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, {2, 2, 0}});
+    EXPECT_EQ(g->create_plane_from_cps(&plane, &dimension, &point, &line), KSV3_SPLINE_PLANE_LINE);
+    EXPECT_EQ(dimension, 1);
+    expect_vec(line.point(), {0, 0, 0}, 0.0);
+    EXPECT_NEAR(std::fabs(line.dir()->vec_3d().x), std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(line.dir()->vec_3d().x, line.dir()->vec_3d().y, 1e-15);
+    EXPECT_TRUE(g->cps_are_coplanar(&dimension, &point, &line, &plane));
+
+    // In the plane x + y + z = 1.
+    polyline(*g, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -1, 0}, {0.5, 0.5, 0}});
+    ASSERT_EQ(g->create_plane_from_cps(&plane, &dimension, nullptr, nullptr), KSV3_SPLINE_PLANE_FOUND);
+    EXPECT_EQ(dimension, 2);
+    const KSV3_vec_3d n = plane.dir()->vec_3d();
+    EXPECT_NEAR(std::fabs(n.x + n.y + n.z), std::sqrt(3.0), 1e-12);
+    KSV3_pla_3d coplanar;
+    EXPECT_TRUE(g->cps_are_coplanar(&dimension, nullptr, nullptr, &coplanar));
+    EXPECT_NEAR(coplanar.distance_to_vec(&globals, {1.0 / 3, 1.0 / 3, 1.0 / 3}), 0.0, 1e-12);
+
+    // The last point leaves the plane of the others.
+    polyline(*g, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -1, 0}, {0.5, 0.5, 1e-6}});
+    EXPECT_EQ(g->create_plane_from_cps(nullptr, &dimension, nullptr, nullptr), KSV3_SPLINE_PLANE_FOUND);
+    EXPECT_FALSE(g->cps_are_coplanar(&dimension, nullptr, nullptr, &plane));
 }
 
 } // namespace
