@@ -2,8 +2,8 @@
 // its ends' aliases, contacts, preferred orientations or help points yet:
 // these answer the defaults until it does.
 
-#include "solid/graph/dimension_data.h"
 #include "solid/graph/dim_end.h"
+#include "solid/graph/dimension_data.h"
 
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/application_frustum.h"

@@ -2,7 +2,6 @@
 // record, the help points and the constraint record tying them to its ends.
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry.h"
-#include "solid/graph/help_point.h"
 #include "solid/graph/array_pattern_d_node.h"
 #include "solid/graph/array_pattern_g_node.h"
 #include "solid/graph/basic_g_node.h"
@@ -18,11 +17,13 @@
 #include "solid/graph/equal_parameter_d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/help_point.h"
 #include "solid/graph/inequality_d_node.h"
 #include "solid/graph/p_node.h"
 #include "solid/graph/variable_g_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/dimension_flags.h"
+#include "solid/solve/partition.h"
 
 #include <cstdio>
 #include <cstring>
@@ -324,15 +325,15 @@ void KSV3_debug_xmt::write_constraint_ends(KSV3_d_node* d, bool use_original_geo
 std::int32_t KSV3_debug_xmt::write_help_point(KSV3_d_node* d, KSV3_g_node* end)
 {
     const KSV3_dimension_data* data = d->dimension_data();
-    if (end == nullptr || data == nullptr)
+    if (end == nullptr || end->geometry() == nullptr || data == nullptr)
         return -1;
     const bool first = end == d->gact() || end == d->gorig_a();
     if (!data->help_point_available(first))
         return -1;
     // A host point away from the help point on a geometry without parameters needs no record.
-    const std::int32_t type = end->geometry() != nullptr ? end->geometry()->type() : end->type();
-    const bool parametric = type >= KSV3_GT_PARAMETRIC_CURVE && type <= KSV3_GT_SPIN_SPLINE_SURFACE &&
-                            type != KSV3_GT_ISO_PARAMETER_CURVE;
+    const std::int32_t type = end->geometry()->type();
+    const bool parametric =
+        type >= KSV3_GT_PARAMETRIC_CURVE && type <= KSV3_GT_SPIN_SPLINE_SURFACE && type != KSV3_GT_ISO_PARAMETER_CURVE;
     const KSV3_dim_end* record = data->end(first);
     if (!parametric && record != nullptr && record->host_point && record->point_status != KSV3_DIM_TO_HELP_POINT)
         return -1;
@@ -344,12 +345,13 @@ std::int32_t KSV3_debug_xmt::write_help_point(KSV3_d_node* d, KSV3_g_node* end)
         point.add_curve_length_ref();
     data->enquire_help_point(first, point);
     write_entry("FVEC", data->help_vector(first));
-    KSV3_g_node* this_end =
-        d->gact() != nullptr && d->gact()->copy_data().original() == end->copy_data().original() ? d->gact() : d->goth();
+    KSV3_g_node* this_end = d->gact() != nullptr && d->gact()->copy_data().original() == end->copy_data().original()
+                                ? d->gact()
+                                : d->goth();
     KSV3_g_node* other_end = this_end == d->gact() ? d->goth() : d->gact();
-    const std::int32_t status = KSV3_help_point_status(this_end != nullptr ? d->dimensioned_to(this_end) : -1,
-                                                       data->type(),
-                                                       other_end != nullptr ? d->dimensioned_to(other_end) : -1);
+    const std::int32_t status =
+        KSV3_help_point_status(this_end != nullptr ? d->dimensioned_to(this_end) : -1, data->type(),
+                               other_end != nullptr ? d->dimensioned_to(other_end) : -1);
     if (status == 8 || status == 10 || (type == KSV3_GT_ELLIPSE && curve_length_ref)) {
         if (point.has_uv_parameters()) {
             double u = 0.0;
@@ -365,6 +367,26 @@ std::int32_t KSV3_debug_xmt::write_help_point(KSV3_d_node* d, KSV3_g_node* end)
     const std::int32_t data_tag = next_tag();
     write_entry("CLASS HELP_POINT_DATA", data_tag);
     write_entry("FH_POINT TAG", data_tag - 1);
+    // The parameter node the dimension holds on this end, unless the solver made it.
+    const KSV3_h_node* link = first ? d->end_a() : d->end_o();
+    if (KSV3_p_node* parameter = link != nullptr ? link->p_node() : nullptr;
+        parameter != nullptr && !parameter->system(true)) {
+        write_entry("IS PNODE", 1);
+        write_entry("FIXED", parameter->fixed());
+        const KSV3_partition* partition = parameter->partition();
+        if (const std::int32_t number = partition != nullptr ? partition->tag() : 0; number != 0)
+            write_entry("FPARTITION_NUMBER", number);
+        write_entry("FDEBUG_INT", parameter->int_value(m_globals));
+        write_entry("USER_LABEL", parameter->application_pointer());
+        write_entry("KSV_LABEL", static_cast<const void*>(parameter));
+        write_label(parameter->text_label());
+        write_entry("FRUSTUM STATUS", parameter->output_status());
+        if (parameter->dormant())
+            write_entry("DORMANT", 1);
+        parameter->set_int(m_globals, data_tag);
+        write_resolve_bias(static_cast<KSV3_basic_g_node*>(parameter));
+        write_udm_details(parameter);
+    }
     write_separator();
     return data_tag;
 }

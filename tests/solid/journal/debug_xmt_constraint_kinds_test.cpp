@@ -22,12 +22,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A pointer entry's value as the file prints pointers.
+std::string pointer_text(const void* p)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%%%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(p));
+    return text;
+}
 
 struct constraint_kinds : graph_test::g_node_fixture {
     KSV3_v_node_list dimensions{"dimension_list", &partition};
@@ -232,16 +242,17 @@ TEST_F(constraint_kinds, EndRecordsAndHelpPoints)
     KSV3_g_node& point = node(KSV3_GT_POINT);
     circle.set_int(&globals, 11);
     point.set_int(&globals, 12);
+    KSV3_d_node* last = nullptr;
     const auto write = [&](bool host_point, KSV3_help_points status, bool help) {
-        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &circle, &point,
-                                  &dimensions);
+        auto* d = last =
+            new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &circle, &point, &dimensions);
         auto end = std::make_unique<KSV3_dim_end>();
         end->component = KSV3_DIMENSION_TO_EXTERIOR;
         end->host_point = host_point;
         end->point_status = status;
         if (help) {
-            end->help_point = std::make_unique<KSV3_help_point>(circle.geometry()->globals(), *circle.geometry(),
-                                                                KSV3_ALIAS_WHOLE);
+            end->help_point =
+                std::make_unique<KSV3_help_point>(circle.geometry()->globals(), *circle.geometry(), KSV3_ALIAS_WHOLE);
             end->help_point->set_value(KSV3_vec_3d(1, 2, 3));
         }
         d->dimension_data()->set_end(true, std::move(end));
@@ -261,6 +272,20 @@ TEST_F(constraint_kinds, EndRecordsAndHelpPoints)
     const std::string centre = write(true, KSV3_DIM_TO_CENTRE, true);
     EXPECT_EQ(centre.find("HELP_POINT"), std::string::npos) << centre;
     EXPECT_NE(centre.find("FDIMENSION_TO1 1 \nFDIM_LOCATION1 2 \nFDIMENSION TAG 1 \n"), std::string::npos) << centre;
+
+    // The parameter node the dimension holds on the end follows the help point's data record and takes its
+    // tag (the fixture's partition has no number of its own: -1).
+    write(true, KSV3_DIM_TO_HELP_POINT, true);
+    KSV3_d_node* with_parameter = last;
+    auto* parameter = new KSV3_p_node(&globals, nullptr, with_parameter->end_a(), &list, false);
+    parameter->set_int(&globals, 9);
+    out.str("");
+    writer.write_help_point(with_parameter, &circle);
+    EXPECT_EQ(out.str().substr(out.str().find("CLASS HELP_POINT_DATA")),
+              "CLASS HELP_POINT_DATA 2 \nFH_POINT TAG 1 \nIS PNODE 1 \nFIXED 0 \nFPARTITION_NUMBER -1 \nFDEBUG_INT 9 \n"
+              "USER_LABEL " +
+                  pointer_text(nullptr) + "\nKSV_LABEL " + pointer_text(parameter) + "\nFRUSTUM STATUS 0 \n# \n");
+    EXPECT_EQ(parameter->int_value(&globals), 2);
 
     // An end the solver places has a component but no dimension location.
     const std::string placed = write(false, KSV3_DIM_TO_BOUNDARY, false);

@@ -1,11 +1,11 @@
 // Set records of the debug transmit file.
 
+#include "solid/foundation/node_flags.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/transform_3d.h"
-#include "solid/foundation/node_flags.h"
 #include "solid/graph/fixed_master_set_g_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/si_node.h"
