@@ -7,6 +7,8 @@
 #include "kernel/foundation/core_memory.h"
 
 class TPX_BASE;
+// The handle as the mesh results enquiry names it.
+using TPX_BASE_C = TPX_BASE;
 class TPX_journal_file;
 
 // The library's name and version, as built.
@@ -123,6 +125,29 @@ extern "C" TPX_OUTCOME TPX_DEB_cl_ap_verification_result(TPX_BASE* base, int* re
 extern "C" TPX_OUTCOME TPX_DEB_collision_verification_results(TPX_BASE* base, int capacity, TPX_NODE** first,
                                                               TPX_NODE** second, int* third, int* count);
 // The assembly interface's operations with the API's contact records.
+extern "C" TPX_OUTCOME TPX_DEB_cache_segmentation_for_inspection(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_compare_segmentation_to_cached(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_get_changed_edges_tags(TPX_BASE* base, int* tags);
+extern "C" TPX_OUTCOME TPX_DEB_number_of_changed_edges(TPX_BASE* base, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_get_suspect_faces_vis_hints(TPX_BASE* base, int* tags);
+extern "C" TPX_OUTCOME TPX_DEB_get_suspect_faces_vis_hints_ptr(TPX_BASE* base, TPX_AG** pointers);
+extern "C" TPX_OUTCOME TPX_DEB_number_of_suspect_faces_vis_hints(TPX_BASE* base, int* count);
+extern "C" TPX_OUTCOME TPX_DEB_track_suspect_faces_vis_hints(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_outline_verification(TPX_BASE* base);
+extern "C" TPX_OUTCOME TPX_DEB_segment_face_face_in_view(TPX_BASE* base, TPX_NODE* first, TPX_NODE* second,
+                                                         int* hidden);
+extern "C" int TPX_DEB_verify_qv(TPX_BASE* base, int flag, char* text, int size);
+extern "C" TPX_OUTCOME TPX_DEB_mesh_checking(TPX_BASE* base, TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info,
+                                             int flags);
+// The node first and the handle second, with the ordinary linkage.
+TPX_OUTCOME TPX_DEB_enquire_mesh_results(TPX_NODE* node, TPX_BASE_C* base, TPX_DEB_MESH_CHECKING_INFO* info,
+                                         TPX_DEB_MESH_CHECKING_DATA* data);
+extern "C" TPX_OUTCOME TPX_DEB_qvl_checksum(TPX_BASE* base, int size, int* length, char* text);
+extern "C" TPX_OUTCOME TPX_DEB_diff_qvl_checksums(TPX_BASE* base, const char* first, const char* second, int size,
+                                                  int* length, char* text, int options);
+extern "C" TPX_OUTCOME TPX_DEB_md_checksum(TPX_BASE* base, int size, int* length, char* text);
+extern "C" TPX_OUTCOME TPX_DEB_diff_md_checksums(TPX_BASE* base, const char* first, const char* second, int size,
+                                                 int* length, char* text, int options);
 extern "C" TPX_OUTCOME TPX_DEB_compute_initial_collisions(TPX_BASE* base, int* colliding,
                                                           TPX_DEB_initial_collision_mode mode);
 extern "C" int TPX_DEB_update_initial_collisions(TPX_BASE* base, int* colliding, TPX_DEB_initial_collision_mode mode);

@@ -4,17 +4,23 @@
 #include "kernel/api/qv_fqv_manager.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
+#include "kernel/diagnostics/mesh_checker.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/hidden_line/regional_faces.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
+#include "kernel/hidden_line/segmentation_snapshot.h"
 #include "kernel/hidden_line/sil.h"
 #include "kernel/proximity/approach_cache.h"
+#include "kernel/proximity/clap_result.h"
+#include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/incremental_transforms.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/point_set_clapper.h"
+#include "kernel/proximity/touching_solver.h"
 #include "kernel/proximity/verification_results.h"
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
@@ -66,6 +72,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
     point_set_clearance = TPX_new<TPX_point_set_clapper>();
     change_log = TPX_new<QV_change_log>();
     incremental_transforms = TPX_new<TPX_incremental_transforms>();
+    clap_result = TPX_new<TPX_clap_result>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
     lnk_notifications = static_cast<TPX_lnk_notification*>(
         TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
@@ -117,8 +124,15 @@ QV_world::~QV_world()
     TPX_delete(lnk_interface);
     TPX_delete(collision_info);
     TPX_delete(clap_collision_info);
+    TPX_delete(colliding_primitives_table);
+    TPX_delete(moving_collision_info);
+    TPX_delete(touching_solver);
+    TPX_delete(clap_result);
     TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
+    TPX_delete(segmentation_snapshot);
+    TPX_delete(regional_faces);
+    TPX_delete(mesh_checker);
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

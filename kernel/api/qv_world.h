@@ -36,6 +36,9 @@ class QV_unload_state;
 class QV_xmit_write;
 class QV_cvec;
 class QV_enter_leave;
+class QV_regional_pairs;
+class TPX_regional_faces;
+struct QV_pla3;
 class QV_seg_x_seg_view;
 class TPX_segment_pair_table;
 struct TPX_VKT_interface;
@@ -44,12 +47,19 @@ class TPX_approach_cache;
 class TPX_point_set_clapper;
 class TPX_LNK_interface;
 class TPX_collision_info;
+class TPX_colliding_primitives_combined;
+class TPX_clap_result;
+class TPX_touching_solver;
 class TPX_incremental_transforms;
 class TPX_verification_results;
 struct TPX_IFR_collision_info;
 struct TPX_AG;
 struct TPX_NODE;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DEB_MESH_CHECKING_INFO;
+struct TPX_DEB_MESH_CHECKING_DATA;
+class QV_segmentation_snapshot;
+class TPX_mesh_checker;
 struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
@@ -161,6 +171,29 @@ public:
     TPX_OUTCOME move_to_group(TPX_primitive* instance, TPX_set* group);
     TPX_OUTCOME move_to_set(TPX_primitive* primitive, TPX_set* set);
     TPX_OUTCOME add_face_to_set(TPX_face* face, TPX_set* set);
+    // Simplified geometry. Generic and B-spline curves and surfaces are
+    // exchanged for the simpler geometry they are, keeping the handle, the
+    // tag and the place in every list; a simplified primitive goes back to
+    // its generic form through its copy.
+    bool curve_simplification_applies(const TPX_edge& edge) const;
+    bool simplify_edge(TPX_edge** edge);
+    bool simplify_face(TPX_face** face);
+    // Simplifies again between the given ends (the edge's own when null);
+    // false for an edge whose original curve is not generic or B-spline.
+    bool resimplify_edge(TPX_edge** edge, const QV_cvec* start, const QV_cvec* end, bool);
+    bool resimplify_face(TPX_face** face, bool);
+    bool unsimplify_changed_edge(TPX_edge** edge, bool resimplify);
+    bool unsimplify_changed_face(TPX_face** face);
+    // The generic form of a simplified edge or face, made anew from the
+    // host; out is the primitive itself when there is none.
+    bool generic_copy_of_edge(TPX_edge* edge, TPX_edge** out);
+    bool generic_copy_of_face(TPX_face* face, TPX_face** out);
+    bool replace_edge(TPX_edge* old_edge, TPX_edge* new_edge);
+    // Every reference set, then every set, simplifies its edges (curves)
+    // and its faces (surfaces); true when none failed.
+    bool simplify_all(bool curves, bool surfaces);
+    // Facetted faces whose boundary cannot be split get primitive flag 512.
+    void flag_unsplittable_faces();
     TPX_OUTCOME get_application_object_pointer(TPX_NODE* node, void** out) const;
     TPX_OUTCOME set_application_object_pointer(TPX_NODE* node, void* pointer);
     // Faces and sets that hidden-line work ignores: for one instance set,
@@ -240,6 +273,12 @@ public:
     // composite) the target keeps its values. False for a null list.
     bool map_component_list(QV_enter_leave* target, const QV_enter_leave* component, bool first, bool last,
                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
+    // ORs into the target the component's regional pair list, mapped onto
+    // the composite's curve, closed at the component's end unless it is the
+    // last and opened at its start unless it is the first. False for a null
+    // list.
+    bool map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first, bool last,
+                             const QV_cvec& point, const QV_cvec& composite_point, const double* range) const;
     // A new segment pair table and intersector, an empty segment cache.
     void renew_segment_structures();
     // Replaces the table by a new empty one; false when none could be made.
@@ -285,6 +324,19 @@ public:
     // set marked in or out of the region. Past the face limit the region is
     // one record, the union of the faces' regions.
     bool build_region_boxes();
+    // The first step of the region build: the region of each regional
+    // face's entry box, onto regional_boxes when it (or, where only the
+    // volumes are computed, the face's own region) meets a volume box.
+    void build_regional_boxes();
+    // The regional faces, taken over (null drops them); a change
+    // invalidates the hidden-line results.
+    void set_regional_faces(TPX_regional_faces* faces);
+    void destroy_regional_faces();
+    // Regional faces are set and not empty.
+    bool has_regional_faces() const;
+    // False only for a straight edge whose box lies wholly behind the plane
+    // (on the side its normal turns from) by more than resabs.
+    bool edge_passes_plane_test(TPX_edge* edge, const QV_pla3& plane) const;
     // Whether the last region build found faces of the instance set.
     bool instance_in_region(const TPX_instance_set* instance) const;
     void empty_region_stacks();
@@ -371,6 +423,32 @@ public:
     TPX_OUTCOME get_all_face_contacts(int capacity, TPX_NODE** faces, TPX_NODE** instances, int* count);
     TPX_OUTCOME get_all_set_contacts(int capacity, TPX_NODE** sets, int* count);
     TPX_OUTCOME get_all_colliding_data(int capacity, TPX_IFR_collision_info* records, int* count);
+    // The instance sets a collision run examines: those named active for
+    // collision, else every instance set.
+    QV_typed_stack<TPX_instance_set>& collision_sets();
+    // Which pairs of the collision sets collide: a penetrating pair always,
+    // a touching one when contact counts as collision; with find contacts
+    // on, touching pairs are kept as contacts. Answers the stored result
+    // while it is valid and the mode is the last one. Modes 0 and 1 also
+    // record the colliding pairs in the caller's record; mode 4 stops at
+    // the first collision, mode 5 at the collision limit. ERROR, with the
+    // results stale, when a pair holds geometry that cannot be measured
+    // or meets without both being convex solids.
+    TPX_OUTCOME compute_collisions(bool* colliding, int mode, TPX_collision_info* caller);
+    // The colliding primitives of the last run, made on first use under
+    // collision_mutex with the collision limit.
+    TPX_colliding_primitives_combined* colliding_primitives();
+    // Forgets every collision finding and the stored closest approach, as
+    // when the whole model goes.
+    void forget_collision_results();
+    // The collision options from TPX_COLL_OPT bits; a change of any of
+    // them makes stored collision results out of date.
+    void set_collision_options(unsigned int bits);
+    // Whether sets are measured by their facets only; a change makes stored
+    // collision results out of date.
+    void set_use_only_facets(bool on);
+    // The touching solver, made on first use; null when no room could be had.
+    TPX_touching_solver* get_touching_solver();
 
     // Verification mode: 0 off; bit 1 re-checks collisions keeping failures
     // only, bit 2 keeping every verdict; bit 4 re-checks closest approaches.
@@ -392,6 +470,33 @@ public:
     TPX_OUTCOME get_all_hidden_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
     TPX_OUTCOME get_all_visible_faces(int capacity, int* face_tags, int* instance_tags, int* count);
     TPX_OUTCOME get_all_visible_faces_ptr(int capacity, TPX_AG** faces, TPX_AG** instances, int* count);
+
+    // Whether either of two faces hides part of the other in the view; the
+    // answer is left alone while the stored hidden-line results are valid.
+    TPX_OUTCOME segment_face_face_in_view(TPX_face* first, TPX_face* second, bool* hidden);
+    // The segmentation snapshot for inspection: kept, compared with the
+    // current segmentation, and enquired. ERROR without a snapshot.
+    TPX_OUTCOME cache_segmentation_for_inspection();
+    TPX_OUTCOME compare_segmentation_to_cached();
+    TPX_OUTCOME get_changed_edges_tags(int* tags);
+    TPX_OUTCOME number_of_changed_edges(int* count);
+    TPX_OUTCOME get_suspect_faces_vis_hints(int* tags);
+    TPX_OUTCOME get_suspect_faces_vis_hints_ptr(TPX_AG** pointers);
+    TPX_OUTCOME number_of_suspect_faces_vis_hints(int* count);
+    TPX_OUTCOME track_suspect_faces_vis_hints();
+    // Checks the segments of the stored results of the view's instance sets
+    // and writes the verification report into text; 1 without view
+    // instance sets, else the number of problems found.
+    int verify_qv(bool detailed, char* text, int size);
+    // Every segment on a global outline must be seen (unless the outline
+    // ignores hidden parts): NO_SOLUTION when the global outline is off (or
+    // a set outline covers several sets), ERROR when no outline segment
+    // exists or one is not seen.
+    TPX_OUTCOME outline_verification(int mode);
+    // The mesh check of a face (null: the face examined last), its counts
+    // added into info; the problems found so far, into the host's arrays.
+    TPX_OUTCOME check_mesh(TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info, int checks);
+    TPX_OUTCOME enquire_mesh_results(TPX_NODE* node, TPX_DEB_MESH_CHECKING_DATA* data);
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
@@ -558,6 +663,7 @@ public:
     TPX_segment_pair_table* segment_table = nullptr;
     QV_seg_x_seg_view* seg_x_seg_view = nullptr;
     TPX_segmentation_cache segment_cache;
+    TPX_regional_faces* regional_faces = nullptr; // owned
 
     int collision_pairs_state = 2;
     int maximum_collisions_limit = 0;
@@ -635,6 +741,8 @@ public:
     // The debug transmit options: flags and size threshold.
     int debug_xmit_option_values[2] = {0, 0};
     TPX_verification_results* verification_results = nullptr; // owned
+    QV_segmentation_snapshot* segmentation_snapshot = nullptr; // owned
+    TPX_mesh_checker* mesh_checker = nullptr;                  // owned
     bool cl_ap_verification = false;
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;
@@ -642,6 +750,22 @@ public:
     // The collision record of the stored closest approach, made on first use
     // under collision_mutex.
     TPX_collision_info* clap_collision_info = nullptr; // owned
+    // Owned: the colliding primitives of the last run, the findings of the
+    // moving-collision run (which sets it) and the touching solver.
+    TPX_colliding_primitives_combined* colliding_primitives_table = nullptr;
+    TPX_collision_info* moving_collision_info = nullptr;
+    TPX_touching_solver* touching_solver = nullptr;
+    // A touching solve is running.
+    bool in_touching_solve = false;
+    // The mode of the last collision run and of the running one, and which
+    // computation made the results: 0 a collision run, 2 none, 3 a run
+    // that did not finish.
+    int last_collision_mode = 10;
+    int current_collision_mode = 10;
+    int collision_source = 2;
+    // The stored closest approach, and whether it holds one.
+    TPX_clap_result* clap_result = nullptr; // owned
+    bool clap_record_valid = false;
     // The instance sets moved since the last collision run.
     TPX_incremental_transforms* incremental_transforms = nullptr; // owned
     TPX_mutex tag_mutex;
@@ -668,6 +792,9 @@ private:
     TPX_OUTCOME add_bspline_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_facet_face(TPX_AG* ag, TPX_face** out);
     TPX_OUTCOME add_generic_face(TPX_AG* ag, TPX_face** out);
+    // The generic face's surface is a rolling ball about the host's spine
+    // edge: the face is made again as a rolling-ball face owning its spine.
+    TPX_OUTCOME add_rolling_ball_face(TPX_face* face, TPX_AG* spine_ag, double radius, bool flag, TPX_face** out);
     // Counts a simplified surface as used (1) or kept aside (2) by the mode.
     void note_surface_simplification();
     // Reports ends that do not lie on the curve at the edge's parameters.
@@ -676,6 +803,14 @@ private:
     // Counts a simplified curve as used (1) or kept aside (2) by the mode.
     void note_curve_simplification();
     TPX_OUTCOME add_analytic_face(TPX_AG* ag, TPX_FACE_TYPE type, TPX_face** out);
+    // The simplifiers' step: the generic edge or face exchanged for the
+    // simpler one found between the ends; true when nothing failed.
+    bool simplify_edge_between(TPX_edge** edge, const QV_cvec& start, const QV_cvec& end);
+    bool simplify_face_now(TPX_face** face);
+    // The new primitive takes the old one's place, data and handle; the old
+    // one is destroyed.
+    void exchange_edge(TPX_edge* old_edge, TPX_edge* new_edge);
+    void exchange_face(TPX_face* old_face, TPX_face* new_face);
     // The changes common to the set-like adds and erasures.
     void log_set_change(int counter);
     // Sends instance erased, with the erased set's or instance's pointer, to

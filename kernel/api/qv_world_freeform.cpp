@@ -48,8 +48,10 @@ TPX_OUTCOME QV_world::add_bspline_edge(TPX_AG* ag, bool simplify, TPX_edge** out
     if (application_data_checking > 0 && jfile(0, true))
         check_bspline_ends(*edge, *curve, start_position, end_position);
     edges.push(edge);
-    if (simplify && !edge->am_i_a(TPX_COMPOUND_EDGE))
+    if (simplify && !edge->am_i_a(TPX_COMPOUND_EDGE)) {
+        simplify_edge(&edge);
         note_curve_simplification();
+    }
     *out = edge;
     return TPX_OUTCOME_OK;
 }

@@ -10,7 +10,9 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/xbox3.h"
+#include "kernel/geometry/curve.h"
 #include "kernel/geometry/res_calculation.h"
+#include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
 #include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/collision_info.h"
@@ -18,6 +20,7 @@
 #include "kernel/proximity/vkt_interface.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/rolling_ball_face.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
 #include "kernel/topology/tpx_node.h"
@@ -52,6 +55,7 @@ TPX_OUTCOME QV_world::erase_all()
         remove_interpenetration_edges();
     erase_self_interpenetration_edges();
     active_collision_sets.clear();
+    forget_collision_results();
     for (TPX_collision_info* record : {collision_info, clap_collision_info})
         if (record)
             record->incremental_transforms.clear();
@@ -142,6 +146,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     segment_cache.reset();
     if (!keep_lists)
         instance_sets.remove(instance);
+    instance->log_imprint_change(interpenetration_edges);
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -305,6 +310,8 @@ TPX_OUTCOME QV_world::unload_set(TPX_set* set)
     TPX_edge* edge = nullptr;
     while (set->edges().pop(&edge)) {
         edges.remove(edge);
+        // A model edge listed for a changed imprint leaves the list too.
+        interpenetration_edges.remove(edge);
         TPX_delete(edge);
     }
     TPX_vertex* vertex = nullptr;
@@ -349,14 +356,31 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
         return TPX_OUTCOME_OK;
     }
     mark_model_changed();
+    set->log_imprint_change(interpenetration_edges);
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     if (vkt_data && vkt_notifications)
         notify_component_transform(vkt_notifications, vkt_data, cast_tpx_node(set), matrix);
     // With a transform the set's geometry moved by it; without one the
     // geometry itself changed in place.
-    if (matrix)
+    if (matrix) {
         move_placement(set, transform);
+    } else {
+        // The geometry changed in place: the host forgets the edges its
+        // self-interpenetration made, and the assembly data is stale unless
+        // the assembly manager's sequence is using it.
+        TPX_edge* edge = nullptr;
+        while (set->self_interpenetration_edges().pop(&edge))
+            callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
+        if (!in_lnk_sequence())
+            set->erase_lnk_data();
+    }
+    if (set->type() == QVL_SET_REFERENCE)
+        for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
+            TPX_instance_set* instance = nullptr;
+            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set)
+                instance->log_imprint_change(interpenetration_edges);
+        }
     notify_transform_caches(set, set->my_transform());
     if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
         state->reset();
@@ -391,6 +415,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
@@ -407,6 +432,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     collision_pairs_state = 2;
     change_log->changed = true;
@@ -459,8 +485,10 @@ TPX_OUTCOME QV_world::move_to_group(TPX_primitive* primitive, TPX_set* group)
 TPX_OUTCOME QV_world::move_to_set(TPX_primitive* primitive, TPX_set* set)
 {
     mark_model_changed();
-    if (set)
+    if (set) {
         set->set_qv_uptodate(false);
+        set->log_imprint_change(interpenetration_edges);
+    }
     switch (primitive->identify()) {
     case TPX_VERTEX:
         if (set && !set->is_group()) {
@@ -496,14 +524,30 @@ TPX_OUTCOME QV_world::add_face_to_set(TPX_face* face, TPX_set* set)
     if (set->is_group())
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     set->faces().push(face);
+    if (face->am_i_a(TPX_FACETTED_FACE))
+        set->has_facets(true);
     face->set_set(set);
     for (std::int32_t i = 0; i < face->get_fins().size(); ++i) {
         TPX_fin* fin = nullptr;
         face->get_fins().examine(&fin, i);
         fin->edge()->set_set(set);
     }
-    if (!face->is_hierarchically_analytic())
-        set->set_hierarchically_analytic(false);
+    if (face->am_i_a(TPX_ROLLING_BALL_FACE))
+        static_cast<TPX_rolling_ball_face*>(face)->spine_edge()->set_set(set);
+    if (face->is_hierarchically_analytic())
+        return TPX_OUTCOME_OK;
+    set->set_hierarchically_analytic(false);
+    if (!face->surface()->analytic()) {
+        set->add_generic_face();
+        return TPX_OUTCOME_OK;
+    }
+    // The analytic edges that this face is the first to bound.
+    for (std::int32_t i = 0; i < face->get_fins().size(); ++i) {
+        TPX_fin* fin = nullptr;
+        face->get_fins().examine(&fin, i);
+        if (fin->edge()->first_fin() == fin && fin->edge()->curve() && fin->edge()->curve()->analytic())
+            set->add_generic_fin_edge();
+    }
     return TPX_OUTCOME_OK;
 }
 

@@ -15,6 +15,7 @@
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/track.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/primitive_description.h"
@@ -277,9 +278,10 @@ TPX_OUTCOME QV_world::add_generic_edge(TPX_AG* ag, bool simplify, TPX_edge** out
         return TPX_OUTCOME_ERROR;
     }
     edges.push(edge);
-    // The recognition of simpler curves itself waits for the simplifiers.
-    if (simplify)
+    if (simplify) {
+        simplify_edge(&edge);
         note_curve_simplification();
+    }
     *out = edge;
     return TPX_OUTCOME_OK;
 }
@@ -456,17 +458,36 @@ TPX_OUTCOME QV_world::add_edge_to_face(TPX_edge* edge, TPX_face* face, TPX_EDGE_
     invalidate_hidden_line();
     application_data_reported = false;
     TPX_set* set = face->set();
+    // A compound edge's pieces lie on the face; the compound edge keeps its
+    // own arc, which the face does not list.
+    auto* compound = edge->am_i_a(TPX_COMPOUND_EDGE) ? static_cast<TPX_compound_edge*>(edge) : nullptr;
+    const std::int32_t pieces = compound ? compound->piece_count() : 0;
     if (sense != TPX_EDGE_FACE_SENSE_INSIDE) {
+        // A simplified surface that runs against the host's exchanges sides.
+        if (surface_simplification == TPX_SURFACE_SIMPLIFICATION_ON && face->get_simp_reversed())
+            sense = sense == TPX_EDGE_FACE_SENSE_LEFT_SIDED    ? TPX_EDGE_FACE_SENSE_RIGHT_SIDED
+                    : sense == TPX_EDGE_FACE_SENSE_RIGHT_SIDED ? TPX_EDGE_FACE_SENSE_LEFT_SIDED
+                                                               : sense;
+        for (std::int32_t i = 0; i < pieces; ++i) {
+            if (TPX_fin* fin = make<TPX_fin>(face, compound->piece(i), sense, -1, -1))
+                face->add_fin(fin);
+            compound->piece(i)->set_set(set);
+        }
         TPX_fin* fin = make<TPX_fin>(face, edge, sense, loop_number, loop_position);
-        if (fin)
+        if (fin && pieces == 0)
             face->add_fin(fin);
         if (edge->is_start_tolerant() || edge->is_end_tolerant())
             face->add_flags(TPX_face::tolerant_edges_flag);
     } else {
         if (edge->get_prop(face))
             return TPX_OUTCOME_OK;
+        for (std::int32_t i = 0; i < pieces; ++i) {
+            if (TPX_prop* prop = make<TPX_prop>(face, compound->piece(i)))
+                face->add_prop(prop);
+            compound->piece(i)->set_set(set);
+        }
         TPX_prop* prop = make<TPX_prop>(face, edge);
-        if (prop)
+        if (prop && pieces == 0)
             face->add_prop(prop);
     }
     edge->set_set(set);

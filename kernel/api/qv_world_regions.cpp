@@ -281,6 +281,7 @@ bool QV_world::build_region_boxes()
 {
     if (volume_boxes.empty())
         return true;
+    build_regional_boxes();
     if (!instance_region_marks)
         instance_region_marks = TPX_new<QV_hash_table<TPX_instance_set*, bool, TPX_pointer_bucket>>();
     if (instance_region_marks)

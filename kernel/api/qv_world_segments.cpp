@@ -6,14 +6,20 @@
 #include "kernel/api/qv_world.h"
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/enter_leave.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/geometry/curve.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/edge_data.h"
 #include "kernel/hidden_line/enter_leave_ppair.h"
+#include "kernel/hidden_line/gensil.h"
+#include "kernel/hidden_line/regional_pairs.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/set.h"
+
+#include <vector>
 
 TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instance_set* instance,
                                                      const TPX_segment_lists& lists, bool restrict_to_outline)
@@ -45,6 +51,8 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
             cut.own_occluded = restrict(lists.own_occluded, own_occluded);
         }
     }
+    // A silhouette curve may be cut on its march where that is safe.
+    const QV_gensil_approximation_scope approximation(edge->geometry());
     if (!segment_cache.segment(edge, instance, cut, periodic_segments))
         return nullptr;
     return &segment_cache;
@@ -52,10 +60,17 @@ TPX_segmentation_cache* QV_world::segment_edge_lists(TPX_edge* edge, TPX_instanc
 
 namespace {
 
+// The edge's set draws it plainly: neither drawing-mode bit is set.
+bool drawn_plainly(const TPX_edge& edge)
+{
+    return !edge.set() || edge.set()->plain_drawing();
+}
+
 // The lists of the edge's data for the instance as the world's switches
-// select them; answers whether the visibility lists hold only within the
-// edge's outlines.
-bool collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists)
+// select them (the regional pair lists viewed through pairs while regional
+// faces are set) and the crossing parameters.
+void collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists,
+                   QV_enter_leave_ppair (&pairs)[2])
 {
     if (const QV_enter_leave* visible = data.get(QV_edge_data::visible))
         lists.visible = visible;
@@ -71,8 +86,20 @@ bool collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_da
         lists.local_outline = data.get(QV_edge_data::local_outline);
     if (world.global_outline_mode != TPX_GLOBAL_OUTLINE_MODE_OFF)
         lists.global_outline = data.get(QV_edge_data::outline);
-    // The suppression answer 1 of the edge's own record: its visibility
-    // lists hold only within its outlines.
+    if (world.has_regional_faces())
+        for (int i = 0; i < 2; ++i)
+            if (const QV_regional_pairs* regional = data.regional(i)) {
+                pairs[i] = regional->view();
+                lists.regional[i] = &pairs[i];
+            }
+    lists.crossings = data.crossings().data();
+    lists.crossing_count = static_cast<int>(data.crossings().size());
+}
+
+// The suppression answer 1 of an edge's own record: its visibility lists
+// hold only within its outlines. Any other answer is the plain class.
+bool held_within_outlines(const TPX_edge& edge)
+{
     return edge.is_suppressed() == QV_NO;
 }
 
@@ -85,9 +112,12 @@ TPX_segmentation_cache* QV_world::segment_edge(TPX_edge* edge, TPX_instance_set*
     QV_enter_leave empty(res);
     TPX_segment_lists lists;
     lists.visible = &empty;
+    QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
-    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
-        restrict_to_outline = collect_lists(*this, *edge, *data, lists);
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
+        collect_lists(*this, *edge, *data, lists, pairs);
+        restrict_to_outline = drawn_plainly(*edge) && held_within_outlines(*edge);
+    }
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 
@@ -108,6 +138,14 @@ void QV_world::map_component_lists(TPX_compound_edge* edge, TPX_instance_set* in
     for (int k = 0; k < kind_count; ++k)
         if (QV_enter_leave* list = data->get(kinds[k]))
             list->empty();
+    // The regional lists start outside, and the crossings are gathered
+    // afresh from the pieces.
+    const bool regional = has_regional_faces();
+    if (regional)
+        for (int r = 0; r < 2; ++r)
+            if (QV_regional_pairs* pairs = data->provide_regional(r))
+                *pairs = QV_regional_pairs(res->resabs());
+    std::vector<double> crossings;
     bool complete = true;
     const std::int32_t count = edge->piece_count();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -131,7 +169,19 @@ void QV_world::map_component_lists(TPX_compound_edge* edge, TPX_instance_set* in
             if (const QV_enter_leave* list = piece_data->get(kinds[k]))
                 map_component_list(data->provide(kinds[k]), list, i == 0, i == count - 1, point, composite_point,
                                    range);
+        if (regional)
+            for (int r = 0; r < 2; ++r)
+                if (const QV_regional_pairs* pairs = piece_data->regional(r))
+                    map_component_pairs(data->provide_regional(r), pairs, i == 0, i == count - 1, point,
+                                        composite_point, range);
+        for (double t : piece_data->crossings()) {
+            QV_cvec on_component(piece->curve(), t, 0);
+            QV_cvec on_composite(edge->curve(), on_component.pvec());
+            if (edge->curve()->parameterise_cvec(on_composite))
+                crossings.push_back(on_composite.t());
+        }
     }
+    data->crossings() = std::move(crossings);
     edge->set_uptodate(complete);
 }
 
@@ -143,9 +193,17 @@ TPX_segmentation_cache* QV_world::segment_composite_edge(TPX_compound_edge* edge
     QV_enter_leave empty(res);
     TPX_segment_lists lists;
     lists.visible = &empty;
+    QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
-    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance))
-        restrict_to_outline = collect_lists(*this, *edge, *data, lists);
+    if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
+        collect_lists(*this, *edge, *data, lists, pairs);
+        // The pieces are the edges the faces hold, so they carry the
+        // answers; one piece outside the plain class restricts the whole.
+        bool all_plain = true;
+        for (std::int32_t i = 0; i < edge->piece_count() && all_plain; ++i)
+            all_plain = !held_within_outlines(*edge->piece(i));
+        restrict_to_outline = drawn_plainly(*edge) && !all_plain;
+    }
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
 }
 
@@ -176,6 +234,32 @@ bool QV_world::map_component_list(QV_enter_leave* target, const QV_enter_leave* 
     }
     working.set_start_logical(start, 0);
     target->merge(working, true);
+    return true;
+}
+
+bool QV_world::map_component_pairs(QV_regional_pairs* target, const QV_regional_pairs* component, bool first, bool last,
+                                   const QV_cvec& point, const QV_cvec& composite_point, const double* range) const
+{
+    if (!target || !component)
+        return false;
+    QV_regional_pairs working(res->resabs());
+    // A piece that starts inside opens its pair at its start on the
+    // composite; the component list stands for the face it is inside.
+    if (component->start()) {
+        if (first)
+            working.set_start(true);
+        else
+            working.add_crossing(range[0], component);
+    }
+    for (int i = 0; i < component->crossing_count(); ++i) {
+        QV_cvec on_component(point.curve(), component->crossing(i), 0);
+        QV_cvec on_composite(composite_point.curve(), on_component.pvec());
+        if (composite_point.curve() && composite_point.curve()->parameterise_cvec(on_composite))
+            working.add_crossing(on_composite.t(), component->entered(i));
+    }
+    if (!last && component->end())
+        working.add_crossing(range[1], nullptr);
+    target->merge_or(working);
     return true;
 }
 

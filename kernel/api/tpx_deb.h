@@ -9,8 +9,11 @@
 struct TPX_DEB_CLAP_DATA;
 struct TPX_DEB_SOLUTION_DATA;
 struct TPX_DEB_STATISTICS_REQUEST;
+struct TPX_DEB_MESH_CHECKING_INFO;
+struct TPX_DEB_MESH_CHECKING_DATA;
 struct TPX_NODE;
 struct TPX_AG;
+class QV_world;
 
 class TPX_DEB : public TPX_facade {
 public:
@@ -96,11 +99,49 @@ public:
     int penetrating_collision(int* first_out, double* depth, int* penetrating, TPX_DEB_CLAP_DATA* first,
                               TPX_DEB_CLAP_DATA* second);
 
+    // Inspection of the hidden-line results: the segmentation snapshot and
+    // its enquiries (ERROR without a snapshot), face against face in the
+    // view (hidden 1 when either hides part of the other), the verification
+    // of the segments (journal-free; its text cut to size) and of the
+    // global outline.
+    TPX_OUTCOME cache_segmentation_for_inspection();
+    TPX_OUTCOME compare_segmentation_to_cached();
+    TPX_OUTCOME get_changed_edges_tags(int* tags);
+    TPX_OUTCOME number_of_changed_edges(int* count);
+    TPX_OUTCOME get_suspect_faces_vis_hints(int* tags);
+    TPX_OUTCOME get_suspect_faces_vis_hints_ptr(TPX_AG** pointers);
+    TPX_OUTCOME number_of_suspect_faces_vis_hints(int* count);
+    TPX_OUTCOME track_suspect_faces_vis_hints();
+    TPX_OUTCOME outline_verification();
+    TPX_OUTCOME segment_face_face_in_view(TPX_NODE* first, TPX_NODE* second, int* hidden);
+    int verify_qv(int flag, char* text, int size);
+    // The mesh check of a face, its counts added into info; the problems
+    // found so far into data (info is only journalled).
+    TPX_OUTCOME mesh_checking(TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info, int flags);
+    TPX_OUTCOME enquire_mesh_results(TPX_NODE* node, TPX_DEB_MESH_CHECKING_INFO* info,
+                                     TPX_DEB_MESH_CHECKING_DATA* data);
+
+    // Text checksums of the results (hidden-line, edge-region) and of the
+    // model definition, copied out for the host, and the differences of two
+    // of their texts. The length written is the text's full length.
+    TPX_OUTCOME er_checksum(int size, int* length, char* text) const;
+    TPX_OUTCOME diff_er_checksums(const char* first, const char* second, int size, int* length, char* text,
+                                  int options);
+    TPX_OUTCOME qvl_checksum(int size, int* length, char* text) const;
+    TPX_OUTCOME diff_qvl_checksums(const char* first, const char* second, int size, int* length, char* text,
+                                   int options);
+    TPX_OUTCOME md_checksum(int size, int* length, char* text) const;
+    TPX_OUTCOME diff_md_checksums(const char* first, const char* second, int size, int* length, char* text,
+                                  int options);
+
     // The debug facade takes no call-back table.
     TPX_OUTCOME enquire_frustum_functions();
     TPX_OUTCOME register_frustum_functions();
 
 private:
+    // The pattern of the members without arguments that answer the world's
+    // outcome.
+    TPX_OUTCOME plain_enquiry(const char* tag, TPX_OUTCOME (QV_world::*member)());
     // The pattern of the bool switches: journal, compare, invalidate, store.
     TPX_OUTCOME switch_setting(const char* tag, bool& field, int on);
 };

@@ -6,6 +6,7 @@
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/curve.h"
 #include "kernel/geometry/half_range.h"
+#include "kernel/hidden_line/gensil.h"
 
 #include <cmath>
 
@@ -220,10 +221,20 @@ void step_off_singular_ends(QV_fspan_list& list)
 
 bool QV_cvec_fval::classify_spans(QV_fval*, QV_fspan_list& list, double tolerance, std::int32_t* state)
 {
+    // On a silhouette curve whose march is known to keep close to the exact
+    // curve, each span is judged by its own chordal error.
+    const QV_curve* curve = m_point.curve();
+    const bool chordal =
+        curve && curve->am_i_a(QV_GENSIL) && static_cast<const QV_gensil*>(curve)->deviation_below_chordal_error();
     int active = 0, inactive = 0;
     QV_fspan* s = list.first();
     do {
-        s->active = s->lower->may_hold_root(s->upper, tolerance);
+        double span_tolerance = tolerance;
+        if (chordal) {
+            QV_cvec from = static_cast<const QV_cvec_fval*>(s->lower)->cvec();
+            span_tolerance = from.compute_cerror(static_cast<const QV_cvec_fval*>(s->upper)->cvec());
+        }
+        s->active = s->lower->may_hold_root(s->upper, span_tolerance);
         ++(s->active ? active : inactive);
         s = s->next_span();
     } while (s != list.first());

@@ -60,6 +60,10 @@ public:
     // identify answers one of the point, line, circle, plane, cylinder,
     // sphere, cone or torus codes.
     bool analytic() const;
+    // Whether the near points of the two geometries lie closer than the
+    // world's resabs; measured for points, lines and planes, false for
+    // other kinds.
+    bool touches_geometry(const QV_geometry* other) const;
 
     virtual void detach_geom3() {}
     virtual QV_geometry_type identify() const { return QV_GEOMETRY; }

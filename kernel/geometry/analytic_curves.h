@@ -4,6 +4,8 @@
 #include "kernel/foundation/analytic_values.h"
 #include "kernel/geometry/curve.h"
 
+struct QV_box3;
+
 // The line through a point along a direction; parameter t at point + t direction.
 class QV_line final : public QV_curve {
 public:
@@ -18,6 +20,10 @@ public:
     bool evaluate(double t, int order, QV_vec3* out) const override;
     bool parameterise_cvec(QV_cvec& point) const override;
     const QV_ray3& ray() const { return m_ray; }
+    // The line's piece within box reaches the plane or its front (the side
+    // its normal points to), to resabs: tested with the box's corner
+    // farthest along the normal.
+    bool view_plane_test(const QV_pla3& plane, const QV_box3& box) const;
 
 private:
     QV_ray3 m_ray;

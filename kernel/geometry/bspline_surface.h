@@ -23,6 +23,8 @@ public:
 
     // Position and, with order 1, both partial derivatives.
     bool evaluate(double u, double v, int order, QV_vec3* out) const override;
+    // The loaded parameter ranges; false before the data is loaded.
+    bool parameter_box(double& u0, double& u1, double& v0, double& v1) const;
 
 private:
     // One parameter direction: its degree and expanded knots.

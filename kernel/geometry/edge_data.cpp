@@ -1,7 +1,9 @@
 #include "kernel/geometry/edge_data.h"
 
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/foundation/resolution.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/hidden_line/regional_pairs.h"
 
 QV_edge_data::QV_edge_data(const QV_resolution* resolution) : m_resolution(resolution), m_hidden(resolution) {}
 
@@ -10,7 +12,16 @@ QV_edge_data::~QV_edge_data()
     for (QV_enter_leave* r : m_records)
         TPX_delete(r);
     TPX_delete(m_stitch);
+    for (QV_regional_pairs* r : m_regional)
+        TPX_delete(r);
     erase_face_outline_splits();
+}
+
+QV_regional_pairs* QV_edge_data::provide_regional(int i)
+{
+    if (!m_regional[i])
+        m_regional[i] = TPX_new<QV_regional_pairs>(m_resolution ? m_resolution->resabs() : 0.0);
+    return m_regional[i];
 }
 
 QV_enter_leave* QV_edge_data::provide(record kind)

@@ -8,9 +8,11 @@
 #include "kernel/foundation/typed_stack.h"
 
 #include <cstdint>
+#include <vector>
 
 class QV_cvec;
 class QV_resolution;
+class QV_regional_pairs;
 
 // The two numbers of an edge's stitch.
 struct QV_stitch_data {
@@ -50,6 +52,14 @@ public:
     bool add_face_outline_split(const QV_cvec& point);
     void erase_face_outline_splits();
 
+    // The two lists of where the edge lies inside regional faces, made on
+    // first request (null when no memory was given), and the parameters
+    // where it crosses other edges in the view.
+    QV_regional_pairs* regional(int i) const { return m_regional[i]; }
+    QV_regional_pairs* provide_regional(int i);
+    std::vector<double>& crossings() { return m_crossings; }
+    const std::vector<double>& crossings() const { return m_crossings; }
+
     // The suppressed answer (bits 0-1) and the volume-of-interest
     // computable answer (bits 5-6), each a QV_answer.
     int suppressed() const { return field(0); }
@@ -70,6 +80,8 @@ private:
     QV_enter_leave* m_records[record_count] = {}; // owned
     QV_enter_leave m_hidden;
     QV_stitch_data* m_stitch = nullptr;            // owned
+    QV_regional_pairs* m_regional[2] = {};         // owned
+    std::vector<double> m_crossings;
     QV_typed_stack<QV_cvec> m_splits;                        // owned points
     std::uint32_t m_word = 2u | (2u << 5);         // both unknown
 };

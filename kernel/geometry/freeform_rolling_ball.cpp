@@ -14,8 +14,7 @@ bool QV_freeform_surface::is_rolling_ball(TPX_AG** spine_edge, double* radius, b
             TPX_F_OUTCOME_OK ||
         answer == 0)
         return false;
-    // The flag is read by the rolling-ball surface, which is not part of
-    // this build; until then it stays clear.
+    // The host's answer carries no flag of the surface's: it stays clear.
     *flag = false;
     return true;
 }

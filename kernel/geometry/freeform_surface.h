@@ -135,4 +135,8 @@ public:
     using QV_freeform_surface::QV_freeform_surface;
 
     QV_geometry_type identify() const override { return QV_GENSURFACE; }
+    // The host's position and, with order 1, both partial derivatives.
+    bool evaluate(double u, double v, int order, QV_vec3* out) const override;
+    // The host's parameter range of the face; false when it gives none.
+    bool parameter_box(double& u0, double& u1, double& v0, double& v1) const;
 };

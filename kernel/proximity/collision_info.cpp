@@ -8,9 +8,13 @@
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_casts.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/proximity/clap_result.h"
+#include "kernel/proximity/colliding_primitives.h"
+#include "kernel/proximity/lnk_interface.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/instance_set.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,7 +36,52 @@ void TPX_collision_info::clear()
     face_contacts.clear();
     set_contacts.clear();
     colliding_data.clear();
+    clear_pairs();
     changed = false;
+}
+
+void TPX_collision_info::clear_pairs()
+{
+    colliding_pairs.first_sets().clear();
+    colliding_pairs.second_sets().clear();
+}
+
+void TPX_collision_info::record_pair(TPX_instance_set* first, TPX_instance_set* second)
+{
+    TPX_lock_guard guard(&m_mutex);
+    colliding_pairs.first_sets().push(first);
+    colliding_pairs.second_sets().push(second);
+}
+
+bool TPX_collision_info::contains_pair(const TPX_instance_set* first, const TPX_instance_set* second) const
+{
+    const TPX_instance_set_stack& a = colliding_pairs.first_sets();
+    const TPX_instance_set_stack& b = colliding_pairs.second_sets();
+    for (std::int32_t i = 0; i < a.size(); ++i) {
+        TPX_instance_set* x = nullptr;
+        TPX_instance_set* y = nullptr;
+        a.examine(&x, i);
+        b.examine(&y, i);
+        if ((x == first && y == second) || (x == second && y == first))
+            return true;
+    }
+    return false;
+}
+
+void TPX_collision_info::copy_pairs_from(const TPX_collision_info& other)
+{
+    if (&other == this)
+        return;
+    clear_pairs();
+    const TPX_instance_set_stack& a = other.colliding_pairs.first_sets();
+    const TPX_instance_set_stack& b = other.colliding_pairs.second_sets();
+    for (std::int32_t i = a.size() - 1; i >= 0; --i) {
+        TPX_instance_set* x = nullptr;
+        TPX_instance_set* y = nullptr;
+        a.examine(&x, i);
+        b.examine(&y, i);
+        record_pair(x, y);
+    }
 }
 
 void TPX_collision_info::forget(const TPX_instance_set* instance)
@@ -40,6 +89,24 @@ void TPX_collision_info::forget(const TPX_instance_set* instance)
     TPX_lock_guard guard(&m_mutex);
     std::erase_if(face_contacts, [instance](const face_contact& c) { return c.instance == instance; });
     std::erase(set_contacts, instance);
+    // Pairs of the instance set go; the others keep their order.
+    TPX_vector<std::pair<TPX_instance_set*, TPX_instance_set*>> kept;
+    TPX_instance_set_stack& a = colliding_pairs.first_sets();
+    TPX_instance_set_stack& b = colliding_pairs.second_sets();
+    // Index 0 is the latest pair: walk from the first.
+    for (std::int32_t i = a.size() - 1; i >= 0; --i) {
+        TPX_instance_set* x = nullptr;
+        TPX_instance_set* y = nullptr;
+        a.examine(&x, i);
+        b.examine(&y, i);
+        if (x != instance && y != instance)
+            kept.emplace_back(x, y);
+    }
+    clear_pairs();
+    for (const auto& [x, y] : kept) {
+        a.push(x);
+        b.push(y);
+    }
     incremental_transforms.forget(const_cast<TPX_instance_set*>(instance));
 }
 
@@ -70,6 +137,17 @@ void QV_world::notify_transform_caches(TPX_instance_set* instance, const QV_tran
 
 void QV_world::forget_transform_caches(TPX_instance_set* instance)
 {
+    // The findings about an erased instance set go with its moves.
+    if (moving_collision_info)
+        moving_collision_info->forget(instance);
+    if (colliding_primitives_table)
+        colliding_primitives_table->forget(instance);
+    if (clap_result && clap_result->involves(instance)) {
+        clap_result->reset();
+        clap_record_valid = false;
+    }
+    if (lnk_interface)
+        lnk_interface->forget(instance);
     for (TPX_collision_info* record : {collision_info, clap_collision_info})
         if (record)
             record->incremental_transforms.forget(instance);

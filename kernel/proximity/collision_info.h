@@ -6,6 +6,7 @@
 
 #include "kernel/api/tpx_records.h"
 #include "kernel/foundation/core_allocator.h"
+#include "kernel/foundation/lnk_records.h"
 #include "kernel/foundation/mutex.h"
 #include "kernel/proximity/incremental_transforms.h"
 
@@ -25,9 +26,19 @@ public:
     // moves; under the record's own mutex.
     void forget(const TPX_instance_set* instance);
 
+    // The pairs of instance sets found colliding, in the order found.
+    void record_pair(TPX_instance_set* first, TPX_instance_set* second);
+    bool contains_pair(const TPX_instance_set* first, const TPX_instance_set* second) const;
+    bool no_colliding_pairs() const { return colliding_pairs.is_empty(); }
+    int colliding_pair_count() const { return colliding_pairs.first_sets().size(); }
+    // The pairs become those of the other record.
+    void copy_pairs_from(const TPX_collision_info& other);
+    void clear_pairs();
+
     TPX_vector<face_contact> face_contacts;
     TPX_vector<TPX_instance_set*> set_contacts;
     TPX_vector<TPX_IFR_collision_info> colliding_data;
+    TPX_set_pair_record colliding_pairs;
     // Set by the model-definition calls: the findings are out of date.
     bool changed = false;
     // The instance sets moved since the findings were made.

@@ -4,6 +4,7 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/collision_info.h"
 #include "kernel/topology/instance_set.h"
 
 namespace {
@@ -34,6 +35,7 @@ TPX_LNK_interface::~TPX_LNK_interface()
 {
     for (saved_placement& saved : m_saved)
         TPX_delete(saved.transform);
+    TPX_delete(m_initial);
 }
 
 TPX_OUTCOME TPX_LNK_interface::save_transforms(TPX_instance_set* instance)
@@ -70,49 +72,6 @@ TPX_OUTCOME TPX_LNK_interface::transform_instance(TPX_instance_set* instance, co
     if (!rigid(transform, *m_world, matrix))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     return m_world->transform_instance(instance, matrix);
-}
-
-TPX_OUTCOME TPX_LNK_interface::compute_initial_collisions(bool*, TPX_LNK_initial_collision_mode)
-{
-    return TPX_OUTCOME_NOT_INSTALLED;
-}
-
-bool TPX_LNK_interface::update_initial_collisions(bool*, TPX_LNK_initial_collision_mode)
-{
-    return false;
-}
-
-bool TPX_LNK_interface::restore_initial_collisions()
-{
-    return false;
-}
-
-TPX_OUTCOME TPX_LNK_interface::find_all_touching(LNK_TPX_constraint_data_stack*, bool)
-{
-    return TPX_OUTCOME_NOT_INSTALLED;
-}
-
-bool TPX_LNK_interface::minimum_approach(TPX_LNK_clap_pair*, double*, bool, const TPX_LNK_clap_pair*,
-                                         const LNK_clap_pair_stack*)
-{
-    return false;
-}
-
-bool TPX_LNK_interface::unbounded_minimum(TPX_LNK_clap_pair*, double*, const LNK_clap_pair_stack*)
-{
-    return false;
-}
-
-bool TPX_LNK_interface::overlapping(TPX_LNK_clap_data*, TPX_LNK_clap_data*, bool, TPX_LNK_clap_data*, int, double*,
-                                    LNK_TPX_constraint_data_stack*, bool*, bool*)
-{
-    return false;
-}
-
-bool TPX_LNK_interface::penetrating_collision(TPX_LNK_collision_results**, TPX_set_pair_record*, double*, bool*,
-                                              TPX_LNK_clap_pair*)
-{
-    return false;
 }
 
 TPX_LNK_interface* QV_world::get_lnk()

@@ -96,6 +96,9 @@ public:
     void set_interp(bool on) { set_bit(interp_bit, on); }
     bool is_self_interp() const { return (m_logicals & self_interp_bit) != 0; }
     void set_self_interp(bool on) { set_bit(self_interp_bit, on); }
+    // The spine of a rolling-ball face, which owns the edge.
+    bool is_rolling_ball_spine() const { return (m_logicals & rolling_ball_spine_bit) != 0; }
+    void set_rolling_ball_spine() { set_bit(rolling_ball_spine_bit, true); }
     // Small fields kept on the original edge, shared by its replicas.
     int is_app_suppressed() const { return original_edge()->field(2, 2); }
     void set_app_suppressed(int value) { original_edge()->set_field(2, 2, value); }
@@ -136,6 +139,13 @@ public:
     int get_original_type() const { return m_simplification->original_type; }
     // Keeps what the simplification replaced; false when no memory was given.
     bool set_simplification_data(int original_type, bool kept_sense);
+    bool set_simplification_data(const TPX_simplification_data& data);
+    // Null for an edge that was not simplified.
+    const TPX_simplification_data* simplification_data() const { return m_simplification; }
+    // A generic edge on a generic or B-spline curve.
+    bool can_be_simplified() const;
+    // Takes over the other edge's tolerant ends.
+    void copy_tolerant_vertex_data(const TPX_edge& other);
 
     QV_tangent_range tangent_range() const { return m_tangent_range; }
     void set_tangent_range(std::uint32_t bits) override { m_tangent_range.set(bits, 0); }
@@ -204,6 +214,7 @@ protected:
 private:
     static constexpr std::uint32_t interp_bit = 0x1;
     static constexpr std::uint32_t self_interp_bit = 0x2;
+    static constexpr std::uint32_t rolling_ball_spine_bit = 0x1000;
 
     TPX_edge* original_edge() const { return static_cast<TPX_edge*>(original_primitive()); }
     // The host's suppression answer of the edge, from the compound edge

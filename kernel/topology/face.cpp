@@ -6,8 +6,12 @@
 #include "kernel/geometry/freeform_surface.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/topology/edge.h"
 #include "kernel/topology/sarc.h"
 #include "kernel/topology/set.h"
+
+#include <algorithm>
+#include <vector>
 
 TPX_face::TPX_face(TPX_AG* ag, std::int32_t tag, QV_surface* surface, QV_world* world, TPX_primitive* parent)
     : TPX_primitive(ag, tag, world), m_surface(surface), m_parent(parent)
@@ -29,10 +33,42 @@ template <class Arc> void release_arcs(QV_typed_stack<Arc>& arcs)
     }
 }
 
+// The compound edges whose pieces the arcs lie along.
+template <class Arc> void add_compounds(const QV_typed_stack<Arc>& arcs, std::vector<TPX_edge*>& compounds)
+{
+    for (std::int32_t i = 0; i < arcs.size(); ++i) {
+        Arc* arc = nullptr;
+        arcs.examine(&arc, i);
+        TPX_edge* compound = arc->edge() ? arc->edge()->parent_edge() : nullptr;
+        if (compound && std::find(compounds.begin(), compounds.end(), compound) == compounds.end())
+            compounds.push_back(compound);
+    }
+}
+
 } // namespace
 
 TPX_face::~TPX_face()
 {
+    // A compound edge keeps its own arc on the face, which the face need not
+    // list beside its pieces' arcs: that arc goes with the face too.
+    std::vector<TPX_edge*> compounds;
+    add_compounds(m_fins, compounds);
+    add_compounds(m_props, compounds);
+    for (TPX_edge* compound : compounds) {
+        while (TPX_sarc* first = compound->first_sarc()) {
+            TPX_sarc* own = first;
+            while (own->face() != this && own->next() != first)
+                own = own->next();
+            if (own->face() != this)
+                break;
+            if (own->kind() == TPX_sarc::fin_kind)
+                m_fins.remove(static_cast<TPX_fin*>(own));
+            else
+                m_props.remove(static_cast<TPX_prop*>(own));
+            own->unlink_from_edge();
+            TPX_delete(own);
+        }
+    }
     release_arcs(m_fins);
     release_arcs(m_props);
     TPX_delete(m_surface);

@@ -56,6 +56,11 @@ public:
     QV_surface* surface() const { return m_surface; }
     QV_geometry* geometry() const override;
 
+    // The two boundary tests: the face has fins, and the ends of its fins'
+    // edges pair up into closed loops.
+    bool has_boundary() const { return !m_fins.empty(); }
+    bool boundary_closed() const;
+
     // Boundary and interior edges, borrowed from their edges.
     void add_fin(TPX_fin* fin) { m_fins.push(fin); }
     // The prop stack's lock is made with the first prop.
@@ -124,6 +129,9 @@ public:
     bool get_simp_reversed() const { return m_simplification && !m_simplification->kept_sense; }
     // False when no memory was given.
     bool set_simplification_data(int original_type, bool kept_sense);
+    bool set_simplification_data(const TPX_simplification_data& data);
+    // Null for a face that was not simplified.
+    const TPX_simplification_data* simplification_data() const { return m_simplification; }
 
     QV_tangent_range tangent_range() const { return m_tangent_range; }
     void set_tangent_range(std::uint32_t bits) override { m_tangent_range.set(bits, 0); }

@@ -10,6 +10,7 @@
 class TPX_set;
 class TPX_Demand_unload_manager;
 class TPX_face;
+class TPX_edge;
 class TPX_path;
 class TPX_primitive_property;
 class TPX_transmit;
@@ -112,6 +113,10 @@ public:
     virtual void set_hidden_changed(bool on) { m_hidden_changed = on; }
     bool imprint_changed() const { return m_imprint_changed; }
     void mark_imprint_changed(bool on) { m_imprint_changed = on; }
+    // Lists, once each, the edges of the world's interpenetration records
+    // on the faces of this instance's set, whose imprint changes with it,
+    // and marks the imprint changed; false when there were none.
+    bool log_imprint_change(QV_typed_stack<TPX_edge>& edges);
     virtual bool changed_by_qv_compute() const { return m_changed_by_qv_compute; }
     void set_changed_by_qv_compute(bool on) { m_changed_by_qv_compute = on; }
     bool incomplete_vdd() const { return m_incomplete_vdd; }

@@ -50,8 +50,9 @@ enum TPX_primitive_type : int {
 
 // Problems found in a primitive's host data.
 enum : int {
-    TPX_CORRUPT_EDGE_INTERVAL = 64, // the edge's parameter interval was not found
-    TPX_CORRUPT_FACE_DATA = 1024,   // the face's data cannot be used as given
+    TPX_CORRUPT_EDGE_INTERVAL = 64,      // the edge's parameter interval was not found
+    TPX_CORRUPT_UNSPLITTABLE_FACE = 512, // the facetted face's boundary cannot be split
+    TPX_CORRUPT_FACE_DATA = 1024,        // the face's data cannot be used as given
 };
 
 class TPX_primitive : public TPX_transmit {

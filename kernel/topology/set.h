@@ -120,6 +120,7 @@ public:
     void remove_instance() { --m_instance_count; }
     int non_analytic_edge_count() const { return m_non_analytic_edges; }
     void count_non_analytic_edge() { ++m_non_analytic_edges; }
+    void uncount_non_analytic_edge() { --m_non_analytic_edges; }
 
     // Where a point lies against the set's faces: 0 outside, 1 inside, 2 on
     // the boundary; 3 when no test ray could be fired cleanly, 4 when a face
@@ -134,6 +135,14 @@ public:
     // The replica-set stack of the set reached by following the copy sets
     // from this one until there is none or a set names itself.
     QV_typed_stack<TPX_set>& replica_sets();
+
+    // The two drawing-mode bits; while neither is set the set's edges are
+    // drawn plainly, their visibility held within their outlines where
+    // their hidden-line records ask for it.
+    std::uint8_t drawing_mode() const { return m_drawing_mode; }
+    // Keeps the two low bits of the value.
+    void set_drawing_mode(unsigned bits) { m_drawing_mode = static_cast<std::uint8_t>(bits & 0x3u); }
+    bool plain_drawing() const { return m_drawing_mode == 0; }
 
 private:
     static constexpr std::uint32_t checked_omitted_faces_bit = 0x800;
@@ -167,5 +176,6 @@ private:
     int m_non_analytic_edges = 0;
     bool m_qv_uptodate = false;
     bool m_sequestered = false;
+    std::uint8_t m_drawing_mode = 0;
     TPX_mutex m_mutex; // guards the replica stack
 };

@@ -3,6 +3,7 @@
 #include "solid/api/api_call.h"
 #include "solid/api/dimension_system.h"
 #include "solid/api/graph.h"
+#include "solid/api/graph_api.h"
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
@@ -17,6 +18,7 @@
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journalling.h"
 #include "solid/solve/partition.h"
@@ -296,6 +298,27 @@ std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, d_n
 int KSV3_find_resolutions_result(KSV3_dimension_system* system)
 {
     return enabled_with_marker(*system) ? graph_globals(*system).find_resolutions_return() : find_resolutions_disabled;
+}
+
+KSV3_satisfied_resolutions_return KSV3_satisfied_resolutions(KSV3_dimension_system* system, double* p, double* q)
+{
+    if (!enabled_with_marker(*system))
+        return KSV3_SRR_FAILED;
+    KSV3_api_call call(*system, nullptr, "KSV3_satisfied_resolutions");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(p) << static_cast<const void*>(q) << jendl;
+    double linear = 0.0;
+    double size = 0.0;
+    const KSV3_satisfied_resolutions_return result =
+        system->implementation().graph_api()->satisfied_resolutions(&linear, &size);
+    if (result == KSV3_SRR_SUCCEEDED) {
+        if (p != nullptr)
+            *p = linear;
+        if (q != nullptr)
+            *q = size;
+    }
+    j << linear << size << returning << result << jendl;
+    return result;
 }
 
 KSV3_backdoor_user_aborted_call_log KSV3_user_aborted_call_log(KSV3_dimension_system* system)

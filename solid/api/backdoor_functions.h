@@ -18,6 +18,7 @@ class KSV3_dimension_system;
 class KSV3_i_graph_piece;
 struct KSV3_backdoor_frustum_functions;
 struct KSV3_register;
+enum KSV3_satisfied_resolutions_return : std::int32_t;
 struct KSV3_version_info;
 
 extern "C" {
@@ -58,6 +59,9 @@ std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index);
 KSV3_outcome KSV3_partition_of_index(KSV3_dimension_system* system, std::size_t index, KSV3_i_graph_piece& piece);
 // A KSV3_find_resolutions_return; 4 when disabled.
 int KSV3_find_resolutions_result(KSV3_dimension_system* system);
+// The resolutions (linear p, model size q) at which the model counts as
+// satisfied; FAILED when disabled. Either output may be null.
+KSV3_satisfied_resolutions_return KSV3_satisfied_resolutions(KSV3_dimension_system* system, double* p, double* q);
 // The abort answers of the last solve summed over the partitions.
 KSV3_backdoor_user_aborted_call_log KSV3_user_aborted_call_log(KSV3_dimension_system* system);
 // Written when version is given.

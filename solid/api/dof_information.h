@@ -34,6 +34,7 @@ public:
     void set_effective_set(KSV3_set_g_node* set) noexcept { m_second_set = set; }
 
     std::int32_t rot_dof() const noexcept { return m_rot_dof; }
+    void set_rot_dof(std::int32_t rot_dof) noexcept { m_rot_dof = rot_dof; }
     std::int32_t trans_dof() const noexcept { return m_trans_dof; }
     KSV3_ray_3d rot_axis1() const noexcept { return m_rot_axis1; }
     KSV3_ray_3d rot_axis2() const noexcept { return m_rot_axis2; }

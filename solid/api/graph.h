@@ -21,6 +21,7 @@ class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
+class KSV3_residual;
 class KSV3_v_node;
 struct KSV3_solve_signature_values;
 
@@ -114,6 +115,15 @@ public:
     // The coarsest resolutions the partitions of evaluated allow: from this
     // graph's model size and a full turn, lowered to each partition's answer.
     void maximum_resolutions(const KSV3_graph& evaluated, double* linear, double* angular) const;
+    // Each partition of evaluated, in order, measures into residual how far
+    // its constraints are from holding; the first failing answer is the answer.
+    KSV3_satisfied_resolutions_return get_residual(KSV3_graph& evaluated, KSV3_residual& residual);
+    // Resolutions (linear, model size) at which the model counts as
+    // satisfied: raised from the current ones for up to five rounds by what
+    // the residuals demand. The resolutions in force are back on return.
+    KSV3_satisfied_resolutions_return
+    satisfied_resolutions(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy,
+                          double* linear, double* size);
     // Sums over the partitions.
     std::int32_t n_not_resolvable_subdiagrams() const;
     std::int32_t degree_of_singularity() const;
@@ -182,6 +192,10 @@ private:
     // Partitioning is switched off for now or in the user settings.
     bool partitioning_blocked() const;
     void do_undo_evaluation(KSV3_undo_mode mode);
+    // Runs the resolution search (see KSV3_resolution_search) and keeps its
+    // answer as the find-resolutions return.
+    std::int32_t find_resolutions(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy,
+                                  KSV3_graph& to_evaluate, bool may_move_down);
     // Steps of a collapse that a full erase shares.
     void merge_partitions();
     template <class Test> bool all(Test test) const;

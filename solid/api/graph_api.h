@@ -107,6 +107,10 @@ public:
     // dimensions between rigid geometry are left untested unless check_rigid.
     // The dimensions found are told their satisfied status.
     KSV3_satisfied_status model_satisfied(bool check_rigid, double linear_resolution, double model_size);
+    // The resolutions (linear, model size) at which the model would count as
+    // satisfied, searched with the strategy of a standard evaluate; FAILED
+    // also when a resolution search it ran failed.
+    KSV3_satisfied_resolutions_return satisfied_resolutions(double* linear, double* size);
 
     // The accuracy warnings of the last solve, of every partition or, with a
     // set, those of its partition that touch it; counted as the lists are,

@@ -10,6 +10,8 @@
 #include "solid/freedom/temp_resolutions.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/evaluate_strategy.h"
+#include "solid/solve/evaluate_strategy_factory.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -81,5 +83,20 @@ KSV3_satisfied_status KSV3_graph_api::model_satisfied(bool check_rigid, double l
         answer = KSV3_SS_NOT_SATISFIED;
     }
     apply(not_checked, KSV3_SS_NOT_CHECKED);
+    return answer;
+}
+
+KSV3_satisfied_resolutions_return KSV3_graph_api::satisfied_resolutions(double* linear, double* size)
+{
+    // A failed search leaves the host's resolutions in force: no answer.
+    constexpr std::int32_t search_failed = 4;
+    KSV3_satisfied_resolutions_return answer = KSV3_SRR_FAILED;
+    {
+        const KSV3_strategy_share strategy =
+            evaluate_strategy_factory().make_evaluate_strategy(KSV3_EVALUATE_STANDARD, 0, nullptr);
+        answer = m_graph->satisfied_resolutions(strategy, linear, size);
+    }
+    if (answer == KSV3_SRR_SUCCEEDED && find_resolutions_result() == search_failed)
+        return KSV3_SRR_FAILED;
     return answer;
 }

@@ -62,10 +62,14 @@ void KSV3_graph::evaluate(const KSV3_strategy_share& strategy)
     KSV3_experiment scope(true, m_master.timer(), strategy->name(), 1);
     reset_single_task_count();
     KSV3_graph* to_evaluate = strategy->prepare();
-    if (m_master.system_globals().user_settings()->find_resolutions() &&
-        !strategy->wants_resolution_search(this, to_evaluate))
-        m_master.system_globals().ksv3_graph_globals()->set_find_resolutions_return(search_not_wanted);
-    do_evaluate(strategy, *to_evaluate);
+    const bool search = m_master.system_globals().user_settings()->find_resolutions();
+    if (search && strategy->wants_resolution_search(this, to_evaluate)) {
+        find_resolutions(strategy, *to_evaluate, true);
+    } else {
+        if (search)
+            m_master.system_globals().ksv3_graph_globals()->set_find_resolutions_return(search_not_wanted);
+        do_evaluate(strategy, *to_evaluate);
+    }
     strategy->finish(to_evaluate);
 }
 

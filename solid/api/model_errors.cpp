@@ -6,6 +6,9 @@ void KSV3_model_errors::reset()
     m_errors.clear();
     m_first_pointers.clear();
     m_second_pointers.clear();
+    m_measured_distances.clear();
+    m_measured_angles.clear();
+    m_size_measure = 0.0;
 }
 
 bool KSV3_model_errors::add(const KSV3_rigid_error& error)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class KSV3_droot;
+class KSV3_geo_data;
 
 class KSV3_internal_line : public KSV3_internal_geometry {
 public:
@@ -35,6 +36,13 @@ public:
     const KSV3_dir_3d& line_direction() const noexcept { return *m_line.dir(); }
     void set_point(const KSV3_vec_3d& point) noexcept { m_line.set_point(KSV3_pos_3d(point)); }
     void set_direction(const KSV3_dir_3d& direction) { m_line.set_direction(globals(), direction); }
+    // The line the construct geometries give, by the kind of construction.
+    KSV3_internal_geometry_compute set_location(double* quality, const KSV3_transform_3d* transform) override;
+    // Follows g1 and g2 seen under a1 and a2 (kind 0); answers the quality.
+    double construct(KSV3_geometry* g1, KSV3_alias_type a1, KSV3_geometry* g2, KSV3_alias_type a2);
+    double construct(KSV3_geometry* g1, KSV3_geometry* g2, KSV3_geometry* g3, std::int32_t kind);
+    // Follows the far geometries of up to two coincident or parallel bonds.
+    double construct(KSV3_geo_data& data);
 
 private:
     KSV3_ray_3d m_line;
@@ -69,6 +77,12 @@ public:
     // Places the plane by the root from now on: keeps its number and makes
     // first and second the construct geometries.
     void set_droot(const KSV3_droot& root, KSV3_geometry* first, KSV3_geometry* second);
+    // The plane the construct geometries give, by the kind of construction.
+    KSV3_internal_geometry_compute set_location(double* quality, const KSV3_transform_3d* transform) override;
+    double construct(KSV3_geometry* g1, KSV3_geometry* g2, KSV3_geometry* g3, std::int32_t kind);
+    // Follows the far geometries of up to three coincident, parallel or
+    // symmetry bonds; flip reverses the first plane of a symmetry plane.
+    double construct(KSV3_geo_data& data, bool flip);
     // The root number the plane is placed by; null without one.
     const std::int32_t* droot_number() const noexcept { return m_root.get(); }
 

@@ -44,6 +44,9 @@ public:
     void set_centre(const KSV3_vec_3d& centre) { m_circle.set_centre(centre); }
     void set_axis(const KSV3_dir_3d& axis) { m_circle.set_direction(globals(), axis); }
     void set_radius(double radius) noexcept { m_circle.set_radius(radius); }
+    // Computed once from a cone: its base circle, or with a coaxial torus
+    // the circle where the cone touches it. 1 when computed, else 0.
+    double construct(KSV3_geometry* g1, KSV3_geometry* g2);
 
 private:
     KSV3_cir_3d m_circle;

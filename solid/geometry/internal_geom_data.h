@@ -19,6 +19,87 @@ public:
     // The position of an internal point.
     KSV3_vec_3d point_value() const override;
 
+    // The stored values of the internal kinds, read directly; a kind that
+    // does not hold the value asked gives the base answer.
+    bool a_copy() const override { return false; }
+    void set_globals_from_partition(KSV3_g3_globals* globals) override;
+    KSV3_vec_3d line_base_point() const override;
+    KSV3_dir_3d line_direction() const override;
+    KSV3_vec_3d plane_base_point() const override;
+    KSV3_dir_3d plane_normal() const override;
+    KSV3_vec_3d circle_centre() const override;
+    KSV3_dir_3d circle_axis() const override;
+    double circle_radius() const override;
+    KSV3_vec_3d ellipse_centre() const override;
+    KSV3_dir_3d ellipse_axis() const override;
+    KSV3_dir_3d major_axis_dir() const override;
+    KSV3_dir_3d minor_axis_dir() const override;
+    double ellipse_major_radius() const override;
+    double ellipse_minor_radius() const override;
+    KSV3_vec_3d cylinder_centre() const override;
+    KSV3_dir_3d cylinder_axis_dir() const override;
+    double cylinder_radius() const override;
+    KSV3_vec_3d sphere_centre() const override;
+    double sphere_radius() const override;
+    KSV3_vec_3d cone_centre() const override;
+    KSV3_dir_3d cone_axis_dir() const override;
+    double cone_radius() const override;
+    double cone_half_angle() const override;
+    KSV3_vec_3d torus_centre() const override;
+    KSV3_dir_3d torus_axis_dir() const override;
+    double torus_major_radius() const override;
+    double torus_minor_radius() const override;
+    KSV3_vec_3d spin_centre() const override;
+    KSV3_dir_3d spin_direction() const override;
+    // 1.0 for every internal spin.
+    double spin_radius() const override { return 1.0; }
+    KSV3_dir_3d para_surface_direction() const override;
+    KSV3_dir_3d sweep_direction() const override;
+    KSV3_g_rigidity rigid_status() const override;
+    // A circle's in-plane axes, or those of a torus's or cone's circle;
+    // the x and y directions for other kinds.
+    KSV3_dir_3d x_axis() const override;
+    KSV3_dir_3d y_axis() const override;
+    KSV3_vec_3d pattern_base_point() const override;
+    KSV3_dir_3d pattern_direction() const override;
+    double initial_pattern_value() const override;
+    double pattern_value() const override { return initial_pattern_value(); }
+    bool gref() const override;
+    void set_gref(bool on) override;
+    KSV3_transform_3d relative_transform() const override;
+    KSV3_discontinuity_data* discons() const override;
+    KSV3_discontinuity_data* my_u_discons() const override;
+    KSV3_discontinuity_data* my_v_discons() const override;
+    KSV3_parametric_type sweep_limits(double* lower, double* upper) override;
+    // Circles, ellipses and tori: periodic on [0, 2 pi); parametric and
+    // spline curves, sweeps and spins their own.
+    KSV3_parametric_type parametric_curve_limits(double* lower, double* upper) override;
+    void uv_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper, KSV3_parametric_type* v_type,
+                   double* v_lower, double* v_upper) override;
+    // A set's own instance transform; any other kind answers that of the
+    // rigid set its original geometry belongs to, false in none.
+    bool instance_transform(KSV3_transform_3d* transform) const override;
+    // A set's host transform; null for other kinds.
+    const KSV3_transform_3d* frustum_instance_transform() const override;
+    // Sets only; other kinds ignore them.
+    void set_instance_transform(const KSV3_transform_3d& transform) override;
+    void reset_instance_transform() override;
+    // Circles and ellipses by their values; other kinds through their own
+    // evaluator, untransformed, the third derivative by differences.
+    void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
+                                    KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
+    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
+                         KSV3_discontinuity_side side, bool flag1, bool flag2) override;
+    // A parametric surface through its cached evaluation, sides not read;
+    // other kinds as the base.
+    void uv_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                      KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side u_side,
+                      KSV3_discontinuity_side v_side, bool flag1, bool flag2) override;
+    // The plane of a planar internal parametric curve or of an internal
+    // spline curve; the x direction (the NaN point) for other kinds.
+    KSV3_dir_3d pcurve_direction() const override;
+    KSV3_vec_3d pcurve_plane_point() const override;
+
 private:
     KSV3_internal_handle m_internal;
     KSV3_geometry* m_original = nullptr; // not owned

@@ -1,5 +1,8 @@
 #include "solid/geometry/internal_geometry.h"
 
+#include "solid/geometry/transform_3d.h"
+#include "solid/graph/g_node.h"
+
 namespace {
 
 const KSV3_g3_partition_globals* partition_of(const KSV3_g3_globals* globals) noexcept
@@ -38,4 +41,10 @@ void KSV3_internal_geometry::set_construction(std::int32_t kind, KSV3_geometry* 
     m_construct_alias[2] = a3;
     const KSV3_g3_partition_globals* partition = partition_of(globals());
     m_construct_in_instance_position = partition == nullptr || partition->in_instance_position();
+}
+
+void KSV3_internal_geometry::undo_set_transform(const KSV3_set_g_node* set)
+{
+    const KSV3_transform_3d applied = set->automatic_applied_transform();
+    concatenate_transform(&applied);
 }

@@ -15,6 +15,7 @@
 
 class KSV3_discontinuity_data;
 class KSV3_geometry;
+class KSV3_set_g_node;
 class KSV3_transform_3d;
 enum KSV3_g_rigidity : int;
 
@@ -77,6 +78,9 @@ public:
     void reset_never_passive() noexcept { m_flags &= ~NEVER_PASSIVE; }
     KSV3_g_rigidity rigid_status() const noexcept { return m_rigid_status; }
     void set_rigid_status(KSV3_g_rigidity status) noexcept { m_rigid_status = status; }
+    // Moves the value by the transform the set applied automatically, back
+    // to where it stands without the set's evaluation.
+    void undo_set_transform(const KSV3_set_g_node* set);
 
 private:
     static constexpr std::uint32_t PERSISTENT = 1u;

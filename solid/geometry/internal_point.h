@@ -6,6 +6,7 @@
 #include "solid/geometry/internal_geometry.h"
 
 class KSV3_g3_globals;
+class KSV3_geo_data;
 class KSV3_geometry;
 
 class KSV3_internal_point : public KSV3_internal_geometry {
@@ -21,6 +22,14 @@ public:
     void concatenate_transform(const KSV3_transform_3d* t) override;
     KSV3_internal_geometry* copy() const override { return new KSV3_internal_point(*this); }
     void overwrite_cache(KSV3_vec_3d v) override { m_position = v; }
+    // A circle's centre, where two lines come nearest, where a line crosses
+    // a plane, where three planes meet, or the first geometry's point.
+    KSV3_internal_geometry_compute set_location(double* quality, const KSV3_transform_3d* transform) override;
+    // Follows g1 to g3 from now on; answers the first location's quality.
+    double construct(KSV3_geometry* g1, KSV3_geometry* g2, KSV3_geometry* g3);
+    // Follows the far geometries of up to three coincident bonds (or
+    // concentric ones to circles); 0, recording nothing, for other bonds.
+    double construct(KSV3_geo_data& data);
 
     const KSV3_vec_3d& point() const noexcept { return m_position; }
     const KSV3_vec_3d& point_point() const noexcept { return m_position; }

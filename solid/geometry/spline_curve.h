@@ -37,6 +37,7 @@ public:
     ~KSV3_spline_curve();
 
     void set_globals(KSV3_g3_globals* globals) noexcept { m_globals = globals; }
+    KSV3_g3_globals* globals() const noexcept { return m_globals; }
     // Makes the B-spline of degree order - 1 on the knots with the count
     // control points and weights; sets the range (and the parameter scaling
     // of a range above 100), the discontinuities at knots of full

@@ -30,6 +30,13 @@ public:
     void set_y_axis(const KSV3_dir_3d& y) override { m_frame.set_y_axis(y); }
     const KSV3_dir_3d* dir() const override { return m_frame.dir(); }
     void set_direction(KSV3_g3_globals* g, const KSV3_dir_3d& d) override { m_frame.set_direction(g, d); }
+    // Coaxial points, spheres, lines, cylinders, planes across the axis,
+    // circles, tori, cones and spins are searched along the meridian through
+    // h1 (h3 keeps its v); anything else, and every failed search, falls to
+    // the general surface search.
+    bool turning_point(KSV3_g3_globals* g, KSV3_help_point* h1, const KSV3_geo_3d& other, KSV3_help_point* h2,
+                       KSV3_help_point* h3, KSV3_help_point* h4, KSV3_nr_info* info, bool flag,
+                       KSV3_nr_data_manager* manager) const override;
     // The geometry's surface at u and at the angle v measured in this frame.
     void uv_evaluator(KSV3_g3_globals* g, double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* pu, KSV3_vec_3d* pv,
                       KSV3_vec_3d* puu, KSV3_vec_3d* puv, KSV3_vec_3d* pvv, KSV3_discontinuity_side u_side,
@@ -46,6 +53,11 @@ public:
     // special point sweeps about the axis; the profiles are not compared.
     bool coincident(KSV3_g3_globals* g, const KSV3_spn_3d& other, KSV3_current_accuracy accuracy,
                     KSV3_residual* residual) const;
+    // The axes coincide and the circle lies on the surface: the turning
+    // point from help (written back) to the circle is within resabs. With a
+    // residual the distance is recorded even when the axes differ.
+    bool coincident(KSV3_g3_globals* g, const KSV3_cir_3d& circle, KSV3_help_point* help,
+                    KSV3_current_accuracy accuracy, KSV3_residual* residual) const;
     using KSV3_sur_3d::coincident;
     // The profile parameter u, searched from start, at which the profile lies
     // radius from the axis; a profile point on the axis never answers.

@@ -229,6 +229,12 @@ public:
     // The smaller of accuracy and that of the geometry at the far end of bond.
     virtual KSV3_compute_accuracy worst_support(const KSV3_h_node* bond, KSV3_compute_accuracy accuracy) const;
     KSV3_basic_g_node* third_bgnode() const noexcept { return third_node(); }
+    // The third node as a geometry node; null without one.
+    KSV3_g_node* third_gnode() const;
+    // The orientation the dimension asks of its surfaces (attribute bit 10):
+    // unless raw, swapped once for each end now on a plane whose direction
+    // sign opposes its original's; 0 when none is asked.
+    KSV3_surface_orientation surface_orientation(bool raw) const;
     // The third node when there is one, then the nodes of end a and end o.
     virtual void supporting_g_nodes(KSV3_basic_g_node_stack& nodes) const;
     // A same centre between nodes whose centre is not shared with a
@@ -268,7 +274,33 @@ public:
     // third end is free, end o is missing or an end is fixed by parameter.
     bool between_fixed(bool undragged) const;
     // Both ends fixed and not dragged.
-    virtual bool between_fixed() const { return between_fixed(true); }
+    // Both ends fixed and not dragged, and for a distance directed along a
+    // geometry that geometry too.
+    virtual bool between_fixed() const;
+    // End o has an original node and both original ends are fixed and not dragged.
+    bool from_between_fixed() const;
+    // May be left out of the solve: inside one set (as original says), or
+    // between host-fixed ends, and third end, none of them preference-fixed;
+    // never a variable or a node marked user info.
+    bool ignorable(bool original) const override;
+    // Never a resolving dependence, a dependence or a minimum kind.
+    bool exciting() const override;
+    // A distance or an angle that is not rigid, a dependence or a variable,
+    // as the host's geometry stands: an angle always; a distance when the
+    // parallel or perpendicular it implies holds.
+    virtual bool can_be_made_satisfied() const;
+    // A constraint always; never a dependence; otherwise, while the node takes
+    // part in the solve (or the user solves between rigid geometry), as its
+    // dimension data says, and rigid when it does not.
+    bool rigid() const override;
+    // Whether the status reported for the node agrees with its ends: a
+    // constraint joining a node to itself holds, a node between rigid
+    // geometry reports not changed, an over-defined node lies between fixed
+    // or over-defined geometry, a failed distance or angle has an end failing
+    // the same way, and a solved node between fixed geometry is passive.
+    virtual bool check_status() const;
+    // An angle that belongs to a planar-angle star and has an axis.
+    bool planar_angle_with_axis() const;
     // End o present and either end effectively fixed.
     virtual bool between_eff_fixed() const;
 

@@ -1,10 +1,12 @@
 // Whether a dimension node joins geometry that is fixed or lies in one
 // rigid set, now and as the ends were first given.
 
+#include "solid/geometry/dir_3d.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/hx_node.h"
+#include "solid/journal/call_back_enums.h"
 
 namespace {
 
@@ -34,9 +36,22 @@ KSV3_set_g_node* KSV3_d_node::still_inside_set() const
         if (node != nullptr && third == nullptr)
             return nullptr;
     }
-    // The dimension data names no directed-distance direction yet, so no
-    // direction geometry joins the ends here.
     KSV3_set_g_node* set = a->set();
+    if (type() == DISTANCE && dimension_data() != nullptr) {
+        // A directed distance is inside a set only with its direction geometry.
+        KSV3_dir_3d direction;
+        KSV3_g_node* along = nullptr;
+        switch (directed_distance(&direction, &along)) {
+        case KSV3_FIXED_DIRECTION:
+            return nullptr;
+        case KSV3_PARALLEL_TO_GEOM:
+            if (along == nullptr || !along->still_in_set())
+                return nullptr;
+            return o->set() == set && along->set() == set ? set : nullptr;
+        default:
+            break;
+        }
+    }
     if (o->set() != set || (third != nullptr && (!third->still_in_set() || third->set() != set)))
         return nullptr;
     return set;
@@ -84,9 +99,24 @@ KSV3_set_g_node* KSV3_d_node::was_inside_set() const
         return nullptr;
     const KSV3_g_node* a = gorig_a();
     const KSV3_g_node* o = gorig_o();
-    if (a == nullptr || o == nullptr)
+    if (a == nullptr || o == nullptr || a->parallel_bond() == this || o->parallel_bond() == this)
         return nullptr;
-    return a->set() != nullptr && a->set() == o->set() ? a->set() : nullptr;
+    KSV3_set_g_node* set = a->set();
+    if (set == nullptr || o->set() != set)
+        return nullptr;
+    if (type() == DISTANCE && dimension_data() != nullptr) {
+        KSV3_dir_3d direction;
+        KSV3_g_node* along = nullptr;
+        switch (directed_distance(&direction, &along)) {
+        case KSV3_FIXED_DIRECTION:
+            return nullptr;
+        case KSV3_PARALLEL_TO_GEOM:
+            return along != nullptr && along->set() == set ? set : nullptr;
+        default:
+            break;
+        }
+    }
+    return set;
 }
 
 bool KSV3_d_node::was_between_rigid(bool original_sets) const
@@ -139,7 +169,9 @@ bool KSV3_d_node::should_be_split() const
 {
     if (still_inside_set() != nullptr)
         return false;
-    // No node names an angle axis yet (the dimension data keeps none), so a
-    // node outside a set is split off.
-    return true;
+    const KSV3_g_node* a = gact();
+    const KSV3_g_node* o = goth();
+    if (angle_axis() == nullptr || a == nullptr || o == nullptr || !a->still_in_set() || !o->still_in_set())
+        return true;
+    return a->set() != o->set();
 }

@@ -23,7 +23,7 @@ bool KSV3_d_node::can_jiggle() const
     if (data == nullptr || data->variable() || ignore() || motor() != nullptr || type() == DEPENDENCE)
         return false;
     double fixed = 0.0;
-    return !fixed_value(&fixed) && !system(false) && !was_between_rigid(false);
+    return !fixed_value(&fixed) && !system(false) && !was_between_rigid(false) && hes_node() == nullptr;
 }
 
 bool KSV3_d_node::jiggle(KSV3_dimension_jiggler* jiggler)

@@ -49,6 +49,13 @@ bool KSV3_equal_parameter_d_node::between_fixed() const
     return m_first->fixed() && m_second->fixed();
 }
 
+bool KSV3_equal_parameter_d_node::ignorable(bool) const
+{
+    if (m_first->preference_fixed() || m_second->preference_fixed())
+        return false;
+    return between_fixed();
+}
+
 std::int32_t KSV3_equal_parameter_d_node::get_assoc_p_nodes(std::int32_t count, KSV3_p_node** nodes,
                                                             void** application) const
 {

@@ -36,6 +36,10 @@ public:
     // Both parameter nodes fixed.
     bool between_fixed() const override;
     bool was_between_fixed() const override { return between_fixed(); }
+    // Both parameter nodes fixed, neither by the host's preference.
+    bool ignorable(bool original) const override;
+    // The node stays resolved: only its status is reset.
+    void reset_for_compute() override { reset_status(); }
     // The two parameter nodes and their host pointers, as many as asked; answers 2.
     std::int32_t get_assoc_p_nodes(std::int32_t count, KSV3_p_node** nodes, void** application) const;
 

@@ -151,6 +151,9 @@ public:
     // The original set of the node's set instance; with none, the set it is
     // a member of.
     KSV3_set_g_node* original_set() const noexcept { return m_set; }
+    // The parallel bond the node's split data keeps. Least form: no node
+    // carries split data yet, so none.
+    const KSV3_d_node* parallel_bond() const noexcept { return nullptr; }
     // False once the set has let the node go.
     bool still_in_set() const noexcept { return m_still_in_set; }
     // A member the set still solves with itself.
@@ -323,6 +326,9 @@ public:
     // transforms applied.
     bool same_centre_coincident(const KSV3_g_node& other) const;
     bool true_identical(const KSV3_g_node& other) const;
+    // Both geometries have a direction alignment sign for the aliases given
+    // and the signs differ.
+    bool opposite_direction_signs(KSV3_alias_type alias, const KSV3_g_node& other, KSV3_alias_type other_alias) const;
     bool equal_radius(const KSV3_g_node& other) const;
     bool equal_half_angle(const KSV3_g_node& other) const;
     // Whether other's type can share this node's kind of centre.
@@ -657,6 +663,10 @@ public:
     KSV3_node_list& dormant_si_list() noexcept { return m_dormant_si_list; }
     // The set that holds a partition's fixed geometry answers true.
     virtual bool fixed_master_set() const noexcept { return false; }
+    // Takes geometry from the set's present position back to where the set
+    // would stand without its evaluation: the inverse of the set geometry's
+    // full transform, with the host's move taken out first while it moves.
+    KSV3_transform_3d automatic_applied_transform() const;
 
 private:
     bool m_rigid_body = false;

@@ -125,7 +125,7 @@ KSV3_g_node* KSV3_g_node::find_parallel_with_bonds(KSV3_g_node_stack& visited)
     for_active_links(*this, [&](KSV3_h_node* link) {
         KSV3_g_node* far = partner(link);
         KSV3_d_node* d = link->d_node();
-        if (answer == nullptr && far != nullptr && (parallel_bond(d) || same_centre_bond(d)))
+        if (answer == nullptr && far != nullptr && (::parallel_bond(d) || same_centre_bond(d)))
             answer = far->find_parallel_with_bonds(visited);
     });
     return answer;
@@ -183,7 +183,7 @@ KSV3_g_node* KSV3_g_node::fixed_parallel_nc(KSV3_g_node_stack& visited, const KS
     for_active_links(*this, [&](KSV3_h_node* link) {
         KSV3_d_node* d = link->d_node();
         KSV3_g_node* far = partner(link);
-        if (answer == nullptr && d != from && far != nullptr && parallel_bond(d))
+        if (answer == nullptr && d != from && far != nullptr && ::parallel_bond(d))
             answer = far->fixed_parallel_nc(visited, d, origin, not_dragged, same_graph);
     });
     return answer;
@@ -206,7 +206,7 @@ bool KSV3_g_node::stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_s
     const auto try_link = [&](KSV3_h_node* link) {
         KSV3_d_node* d = link->d_node();
         KSV3_g_node* far = partner(link);
-        if (d == from || far == nullptr || visited.contains(far) || !(parallels ? parallel_bond(d) : same_centre_bond(d)))
+        if (d == from || far == nullptr || visited.contains(far) || !(parallels ? ::parallel_bond(d) : same_centre_bond(d)))
             return false;
         if (far == &other || far->stack_between(other, d_stack, visited, d, parallels)) {
             d_stack.push(d);

@@ -17,4 +17,5 @@ void KSV3_rigid_freedoms::reset() noexcept
     m_singular_direction = false;
     m_stability = 1.0;
     m_frame_reversed = false;
+    m_distance_unstable = false;
 }

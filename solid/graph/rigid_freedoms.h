@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class KSV3_g3_globals;
+class KSV3_geometry;
 
 class KSV3_rigid_freedoms {
 public:
@@ -47,6 +48,13 @@ public:
     double tolerance() const noexcept { return m_tolerance; }
     bool frame_reversed() const noexcept { return m_frame_reversed; }
     void flip_frame() noexcept { m_frame_reversed = !m_frame_reversed; }
+    // Takes geometry (as the kind given, 32 for its own) into the freedoms.
+    // Least form: nothing is accumulated yet, so the stability stays as it
+    // is and no distance is marked unstable.
+    void add(const KSV3_geometry*, bool, KSV3_geometry_type) noexcept {}
+    // Whether a direction between two added positions was less accurate
+    // than resnor.
+    bool distance_unstable() const noexcept { return m_distance_unstable; }
 
 protected:
     KSV3_g3_globals* m_globals;
@@ -60,4 +68,5 @@ protected:
     double m_stability;
     double m_tolerance; // given at construction; reset keeps it
     bool m_frame_reversed;
+    bool m_distance_unstable = false;
 };

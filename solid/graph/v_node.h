@@ -32,6 +32,7 @@ class KSV3_dependee_list;
 class KSV3_drag_data;
 class KSV3_dimension_jiggler;
 class KSV3_e_node;
+class KSV3_hes_node;
 class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
@@ -197,6 +198,24 @@ public:
     {
         m_aborted_status = KSV3_worst_aborted_status(m_aborted_status, status);
     }
+
+    // --- statuses known without solving -------------------------------------------
+    // Whether the node may be left out of the solve; kinds with ends decide.
+    virtual bool ignorable(bool) const { return false; }
+    // Not ignored, not a variable, not rigid and in no equal-size class.
+    virtual bool exciting() const;
+    // The node's link into an equal-size class; null here.
+    virtual KSV3_hes_node* hes_node() const { return nullptr; }
+    // The start status of a node that needs no solving goes into s; true when
+    // the node is such a node and s in reported form differs from the output
+    // status (a node marked user info answers true whenever s was chosen).
+    virtual bool update_start_status(KSV3_node_status& s);
+    // Ignores (and prunes) a node that became ignorable, or takes back one
+    // that no longer is; changed becomes true when either happened.
+    void update_ignore_status(bool& changed);
+    // Sends the host the status of a node that needs no solving, such as a
+    // dimension between fixed geometry, unless the user asks to solve those.
+    virtual void output_instant_status();
 
     // --- implications --------------------------------------------------------
     // Made when missing. Type 1 gives the implies (implied-by) list, type 0

@@ -172,3 +172,8 @@ int KSV3_transform_id_status::compute_number() const noexcept
         return 0;
     }
 }
+
+bool KSV3_undoable_transform::source_of_transform(KSV3_transform_reason reason) const noexcept
+{
+    return (m_reasons[m_globals->g3_partition_globals()->apply_transforms()] & reason) != 0;
+}

@@ -110,6 +110,9 @@ public:
     bool has_pre_snap_position() const noexcept { return m_pre_snap != nullptr; }
     // The reason word of the copy for status s (0 to 5, not checked).
     std::int32_t transform_reasons(KSV3_at_status s) const noexcept { return m_reasons[s]; }
+    // Whether the transform of the current apply-transforms status came
+    // (among others) from reason.
+    bool source_of_transform(KSV3_transform_reason reason) const noexcept;
 
 protected:
     bool got_rigid() const noexcept { return is_set(KSV3_UNDOABLE_GOT_RIGID); }

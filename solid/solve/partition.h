@@ -31,6 +31,7 @@ class KSV3_i_idimsys_abort_controller;
 class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
 class KSV3_ksv3_master_globals;
+class KSV3_residual;
 class KSV3_solver;
 class KSV3_v_node;
 
@@ -322,6 +323,13 @@ public:
     // model size and a full turn, lowered to every radius (linear) and cone
     // half angle or circular pattern value (angular) it holds.
     void maximum_resolutions(double* linear, double* angular);
+    // The resolutions at which every dimension, r node and equation of a
+    // preprocessed partition holds: the worst deviations go into residual;
+    // FAILED when they are too large to allow any, ERROR when an unsatisfied
+    // node tells no deviation.
+    KSV3_satisfied_resolutions_return find_satisfied_resolutions(KSV3_residual* residual);
+    // Every geometry's transforms back to identity.
+    void reset_all_transforms();
     // Counts of the geometry (resolved, unresolved, unknown) and of the
     // dimensions, r nodes and equations by the status the host was told.
     KSV3_g_signature_data g_signature() const;

@@ -4,6 +4,8 @@
 #include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_graph_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
+#include "solid/api/model_errors.h"
 #include "solid/foundation/experiment.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_box.h"
@@ -20,6 +22,8 @@ constexpr double epsilon = 2.220446049250313e-15;
 // side otherwise: coordinates of that size carry that much rounding.
 constexpr double size_factor = 0.2;
 constexpr double box_factor = 5.0;
+// The model checks measure the partition by this many of its box's largest side.
+constexpr double size_measure_factor = 10.0;
 
 } // namespace
 
@@ -39,6 +43,9 @@ void KSV3_solver::initialise_accuracies()
     if (box.valid() && box.max_side() > m_globals->resabs())
         accuracy = box.max_side() * epsilon * box_factor;
     m_globals->g3_partition_globals()->set_linear_accuracy(accuracy);
+    const KSV3_ksv3_partition_globals* partition_globals = m_globals->ksv3_partition_globals();
+    if (KSV3_model_errors* errors = partition_globals != nullptr ? partition_globals->model_errors() : nullptr)
+        errors->set_size_measure(size_measure_factor * box.max_side());
 }
 
 bool KSV3_solver::split()

@@ -84,13 +84,14 @@ TEST_F(debug_assembly, records_come_back_through_the_interface_records)
     TPX_DEB_CLAP_DATA first{reference.faces[5], instance, 0, 2, 2, {0.5, 0.25, 1}, 2, 1, 0.7, 0.3};
     // On an edge of the set placed as itself, at its end vertex.
     TPX_DEB_CLAP_DATA second{own.edges[0], own.set, 1, 0, 1, {3, 0, 0}, 1, 0, 0.1, 0.9};
-    int overlap = 5, out = 5;
-    TPX_NODE* point = reinterpret_cast<TPX_NODE*>(&overlap);
-    // The interface finds the two apart, so they do not overlap.
-    EXPECT_EQ(TPX_DEB_overlapping(base, &first, &second, &overlap, 0, &out, &point, 0), 0);
-    EXPECT_EQ(overlap, 0);
-    EXPECT_EQ(out, 0);
-    EXPECT_EQ(point, reinterpret_cast<TPX_NODE*>(&overlap)); // not written
+    int first_out = 3, penetrating = 3;
+    double depth = 3.0;
+    // The two boxes lie apart: nothing penetrates and the pair's points
+    // come back as they went in.
+    EXPECT_EQ(TPX_DEB_penetrating_collision(base, &first_out, &depth, &penetrating, &first, &second), 1);
+    EXPECT_EQ(first_out, 0);
+    EXPECT_EQ(depth, 0.0);
+    EXPECT_EQ(penetrating, 0);
 
     EXPECT_EQ(first.primitive, reference.faces[5]);
     EXPECT_EQ(first.instance_set, instance);
@@ -108,12 +109,49 @@ TEST_F(debug_assembly, records_come_back_through_the_interface_records)
     EXPECT_EQ(second.v_set, 0);
 }
 
-TEST_F(debug_assembly, answers_when_the_interface_finds_nothing)
+TEST_F(debug_assembly, apart_points_do_not_overlap_and_come_back_nearest)
 {
+    // The top face of the first box, z = 1 over [0, 1] x [0, 1], and the end
+    // (4, 0, 0) of edge 0 of the second: nearest at the corner (1, 0, 1).
+    TPX_DEB_CLAP_DATA first{reference.faces[5], instance, 0, 2, 2, {0.5, 0.25, 1}, 2, 1, 0.7, 0.3};
+    TPX_DEB_CLAP_DATA second{own.edges[0], own.set, 1, 0, 1, {3, 0, 0}, 1, 0, 0.1, 0.9};
+    int overlap = 5, out = 5;
+    TPX_NODE* point = reinterpret_cast<TPX_NODE*>(&overlap);
+    EXPECT_EQ(TPX_DEB_overlapping(base, &first, &second, &overlap, 0, &out, &point, 0), 0);
+    EXPECT_EQ(overlap, 0);
+    EXPECT_EQ(out, 0);
+    EXPECT_EQ(point, reinterpret_cast<TPX_NODE*>(&overlap)); // not written
+    EXPECT_EQ(first.point[0], 1.0);
+    EXPECT_EQ(first.point[1], 0.0);
+    EXPECT_EQ(first.point[2], 1.0);
+    EXPECT_EQ(first.dimension, 0); // a corner
+    EXPECT_NE(first.site, 0);
+    EXPECT_EQ(first.instance_set, instance);
+    EXPECT_EQ(first.u_set, 0);
+    EXPECT_EQ(first.v_set, 0);
+    EXPECT_EQ(second.primitive, own.edges[0]);
+    EXPECT_EQ(second.site, 1); // still the end vertex
+    EXPECT_EQ(second.point[0], 4.0);
+    EXPECT_EQ(second.check_type, 2);
+}
+
+TEST_F(debug_assembly, answers_failure_on_geometry_it_cannot_measure)
+{
+    // A wire ellipse from (3, 2, 0) to (1, 3, 0) about (1, 2, 0), placed
+    // as its own set.
+    host::kernel_solid wire;
+    wire.vertices = {{{3, 2, 0}}, {{1, 3, 0}}};
+    host::kernel_edge arc{0, 1};
+    arc.kind = host::kernel_edge_kind::ellipse;
+    arc.ellipse = {{1, 2, 0}, {0, 0, 1}, {1, 0, 0}, 2.0, 1.0};
+    wire.edges.push_back(arc);
+    host::kernel_handles curved;
+    ASSERT_EQ(kernel_host::describe(base, h.add(std::move(wire)), curved), TPX_OUTCOME_OK);
+
     // The minimum approach starts at -1 and its result records are rewritten
     // from the empty result pair.
-    TPX_DEB_CLAP_DATA start_first{reference.faces[0], instance, 0, 0, 2, {0, 0.5, 0.5}, 0, 0, 0, 0};
-    TPX_DEB_CLAP_DATA start_second{own.faces[1], nullptr, 0, 0, 2, {3, 0.5, 0.5}, 0, 0, 0, 0};
+    TPX_DEB_CLAP_DATA start_first{curved.edges[0], nullptr, 0, 0, 1, {3, 2, 0}, 0, 0, 0, 0};
+    TPX_DEB_CLAP_DATA start_second{own.faces[1], nullptr, 0, 0, 2, {4, 0.5, 0.5}, 0, 0, 0, 0};
     TPX_DEB_CLAP_DATA result_first = start_first, result_second = start_second;
     double distance = 7.0;
     EXPECT_EQ(TPX_DEB_compute_minimum_approach(base, &result_first, &result_second, &distance, 1, &start_first,
@@ -137,16 +175,15 @@ TEST_F(debug_assembly, answers_when_the_interface_finds_nothing)
     EXPECT_EQ(first_out, 0);
     EXPECT_EQ(depth, 0.0);
     EXPECT_EQ(penetrating, 0);
-    EXPECT_EQ(start_first.primitive, reference.faces[0]);
-    EXPECT_EQ(start_first.instance_set, instance);
+    EXPECT_EQ(start_first.primitive, curved.edges[0]);
 
-    // The initial collisions are not part of this build; the answer is the
-    // interface's, with or without a colliding flag.
+    // The collision run fails with or without a colliding flag, and no
+    // initial collisions are kept.
     int colliding = 4;
     EXPECT_EQ(TPX_DEB_compute_initial_collisions(base, nullptr, TPX_DEB_initial_collision_mode_standard),
-              TPX_OUTCOME_NOT_INSTALLED);
+              TPX_OUTCOME_ERROR);
     EXPECT_EQ(TPX_DEB_compute_initial_collisions(base, &colliding, TPX_DEB_initial_collision_mode_alternative),
-              TPX_OUTCOME_NOT_INSTALLED);
+              TPX_OUTCOME_ERROR);
     EXPECT_EQ(colliding, 0);
     colliding = 4;
     EXPECT_EQ(TPX_DEB_update_initial_collisions(base, &colliding, TPX_DEB_initial_collision_mode_standard), 0);

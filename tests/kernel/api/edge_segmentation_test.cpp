@@ -9,12 +9,17 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/enter_leave.h"
 #include "kernel/geometry/analytic_curves.h"
+#include "kernel/geometry/analytic_surfaces.h"
 #include "kernel/geometry/cvec.h"
 #include "kernel/geometry/edge_data.h"
+#include "kernel/hidden_line/regional_faces.h"
+#include "kernel/hidden_line/regional_pairs.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
 #include "kernel/topology/compound_edge.h"
 #include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/set.h"
 #include "kernel/tpxcore.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +78,16 @@ protected:
     TPX_BASE* base = nullptr;
     QV_world* world = nullptr;
     TPX_edge* edge = nullptr;
+    // Registers one planar face (the world keeps it) as regional.
+    void set_regional_face()
+    {
+        auto* plane = TPX_new<QV_plane>(nullptr, world, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0));
+        auto* face = TPX_new<TPX_planar_face>(nullptr, world->new_tag(), plane, world, nullptr);
+        world->faces.push(face);
+        auto* table = TPX_new<TPX_regional_faces>();
+        table->add(nullptr, {{face, nullptr}});
+        world->set_regional_faces(table);
+    }
     // Stand-ins for two instance sets: the cache only compares them.
     TPX_instance_set* const first = reinterpret_cast<TPX_instance_set*>(0x10);
     TPX_instance_set* const second = reinterpret_cast<TPX_instance_set*>(0x20);
@@ -224,6 +239,36 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
                                            {7, 10, TPX_SEGMENT_INVISIBLE, 0}});
 }
 
+TEST_F(edge_segmentation, a_set_drawing_mode_keeps_the_lists_whole)
+{
+    // Hidden from 3 to 5, a local outline from 5 to 7, and answer 1 in the
+    // edge's own suppression record.
+    QV_edge_data* data = edge->provide_qv_data_for_instance(first);
+    ASSERT_NE(data, nullptr);
+    fill(*data->provide(QV_edge_data::visible), true, {3, 5});
+    fill(*data->provide(QV_edge_data::local_outline), false, {5, 7});
+    edge->set_suppressed(QV_NO);
+    world->local_outline = true;
+    auto* set = TPX_new<TPX_set>(nullptr, world->new_tag(), world, nullptr);
+    edge->set_set(set);
+    const std::vector<expected_segment> within_outline = {{0, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                                          {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                          {7, 10, TPX_SEGMENT_INVISIBLE, 0}};
+    const std::vector<expected_segment> whole = {{0, 3, TPX_SEGMENT_VISIBLE, 0},
+                                                 {3, 5, TPX_SEGMENT_INVISIBLE, 0},
+                                                 {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                 {7, 10, TPX_SEGMENT_VISIBLE, 0}};
+    for (unsigned mode : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(mode);
+        set->set_drawing_mode(mode);
+        world->segment_cache.reset();
+        world->segment_edge(edge, first);
+        expect_segments(world->segment_cache, mode == 0 ? within_outline : whole);
+    }
+    edge->set_set(nullptr);
+    TPX_delete(set);
+}
+
 TEST_F(edge_segmentation, periodic_segments_join_across_the_seam)
 {
     auto* circle = TPX_new<QV_circle>(world, QV_vec3(0, 0, 0), QV_vec3(0, 0, 1), QV_vec3(1, 0, 0), 1.0);
@@ -343,6 +388,47 @@ TEST_F(edge_segmentation, each_run_renews_the_structures_and_erasing_empties_the
     EXPECT_TRUE(world->seg_x_seg_view->first_meeting(1, 0, 2, 3));
 }
 
+TEST_F(edge_segmentation, regional_lists_count_while_regional_faces_are_set_and_crossings_always_cut)
+{
+    QV_edge_data* data = edge->provide_qv_data_for_instance(first);
+    ASSERT_NE(data, nullptr);
+    fill(*data->provide(QV_edge_data::visible), true, {});
+    QV_regional_pairs* regional = data->provide_regional(0);
+    ASSERT_NE(regional, nullptr);
+    regional->add_crossing(6, edge); // inside a regional face from x = 6
+    data->crossings() = {2};
+    world->segment_edge(edge, first);
+    expect_segments(world->segment_cache, {{0, 2, TPX_SEGMENT_VISIBLE, 0}, {2, 10, TPX_SEGMENT_VISIBLE, 0}});
+
+    set_regional_face();
+    world->segment_cache.reset();
+    world->segment_edge(edge, first);
+    expect_segments(world->segment_cache, {{0, 2, TPX_SEGMENT_VISIBLE, 0},
+                                           {2, 6, TPX_SEGMENT_VISIBLE, 0},
+                                           {6, 10, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_REGIONAL}});
+}
+
+TEST_F(edge_segmentation, regional_pair_lists_join_as_a_union)
+{
+    QV_regional_pairs first_list(1e-6);
+    first_list.add_crossing(1, edge);
+    first_list.add_crossing(2, nullptr);
+    QV_regional_pairs second_list(1e-6);
+    second_list.add_crossing(2, edge);
+    second_list.add_crossing(4, nullptr);
+    second_list.add_crossing(5, edge);
+    first_list.merge_or(second_list);
+    // Inside from 1 to 4 (the two pieces touch at 2) and from 5 on.
+    ASSERT_EQ(first_list.crossing_count(), 3);
+    EXPECT_EQ(first_list.crossing(0), 1);
+    EXPECT_EQ(first_list.crossing(1), 4);
+    EXPECT_EQ(first_list.crossing(2), 5);
+    EXPECT_FALSE(first_list.start());
+    EXPECT_TRUE(first_list.end());
+    EXPECT_TRUE(first_list.value_at(3));
+    EXPECT_FALSE(first_list.value_at(4.5));
+}
+
 // A compound edge from x = 0 to x = 3 of three unit pieces, each on its own
 // line with parameter 0 to 1 along it.
 class compound_segmentation : public edge_segmentation {
@@ -399,6 +485,53 @@ TEST_F(compound_segmentation, piece_lists_are_mapped_onto_the_compound_curve)
                                            {2, 3, TPX_SEGMENT_VISIBLE, 0}});
 }
 
+TEST_F(compound_segmentation, regional_pairs_and_crossings_of_the_pieces_map_onto_the_compound)
+{
+    set_regional_face();
+    computed_piece(0, true, {});
+    computed_piece(1, true, {});
+    computed_piece(2, true, {});
+    // The middle piece enters a region half way and ends in it; the last
+    // lies in it all along. The first and last pieces cross other edges.
+    QV_edge_data* middle = compound->piece(1)->retrieve_stored_qv_data(first);
+    middle->provide_regional(0)->add_crossing(0.5, edge);
+    QV_edge_data* last = compound->piece(2)->retrieve_stored_qv_data(first);
+    last->provide_regional(0)->set_start(true);
+    compound->piece(0)->retrieve_stored_qv_data(first)->crossings() = {0.5};
+    last->crossings() = {0.25};
+
+    world->segment_edge(compound, first);
+    EXPECT_TRUE(compound->is_uptodate());
+    const QV_edge_data* data = compound->retrieve_stored_qv_data(first);
+    const QV_regional_pairs* regional = data->regional(0);
+    ASSERT_NE(regional, nullptr);
+    EXPECT_FALSE(regional->start());
+    ASSERT_EQ(regional->crossing_count(), 1);
+    EXPECT_NEAR(regional->crossing(0), 1.5, 1e-12);
+    EXPECT_TRUE(regional->end());
+    ASSERT_EQ(data->crossings().size(), 2u);
+    EXPECT_NEAR(data->crossings()[0], 0.5, 1e-12);
+    EXPECT_NEAR(data->crossings()[1], 2.25, 1e-12);
+    expect_segments(world->segment_cache, {{0, 0.5, TPX_SEGMENT_VISIBLE, 0},
+                                           {0.5, 1.5, TPX_SEGMENT_VISIBLE, 0},
+                                           {1.5, 2.25, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_REGIONAL},
+                                           {2.25, 3, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_REGIONAL}});
+
+    // A piece inside from its start, not the first, opens its pair there;
+    // one that is not the last closes it at its end.
+    QV_regional_pairs target(1e-6);
+    QV_regional_pairs inside(1e-6);
+    inside.set_start(true);
+    const QV_cvec point(compound->piece(1)->curve());
+    const QV_cvec composite_point(compound->curve());
+    const double range[2] = {1, 2};
+    ASSERT_TRUE(world->map_component_pairs(&target, &inside, false, false, point, composite_point, range));
+    ASSERT_EQ(target.crossing_count(), 2);
+    EXPECT_EQ(target.crossing(0), 1);
+    EXPECT_EQ(target.crossing(1), 2);
+    EXPECT_FALSE(world->map_component_pairs(&target, nullptr, true, true, point, composite_point, range));
+}
+
 TEST_F(compound_segmentation, a_piece_without_results_leaves_the_compound_to_map_again)
 {
     computed_piece(0, false, {0.5});
@@ -424,6 +557,55 @@ TEST_F(compound_segmentation, a_piece_without_results_leaves_the_compound_to_map
     ASSERT_EQ(visible->n_crossings(), 2);
     EXPECT_NEAR(visible->crossing_point(0), 2.0, 1e-12);
     EXPECT_NEAR(visible->crossing_point(1), 2.5, 1e-12);
+}
+
+TEST_F(compound_segmentation, pieces_outside_the_plain_class_hold_the_lists_within_the_outline)
+{
+    // Seen all along; the middle piece is a local outline from a quarter to
+    // three quarters along, the others nowhere.
+    world->local_outline = true;
+    for (int i = 0; i < 3; ++i) {
+        computed_piece(i, true, {});
+        QV_edge_data* data = compound->piece(i)->retrieve_stored_qv_data(first);
+        if (i == 1)
+            fill(*data->provide(QV_edge_data::local_outline), false, {0.25, 0.75});
+        else
+            fill(*data->provide(QV_edge_data::local_outline), false, {});
+    }
+    auto* set = TPX_new<TPX_set>(nullptr, world->new_tag(), world, nullptr);
+    compound->set_set(set);
+    const std::vector<expected_segment> within_outline = {{0, 1.25, TPX_SEGMENT_INVISIBLE, 0},
+                                                          {1.25, 1.75, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                          {1.75, 3, TPX_SEGMENT_INVISIBLE, 0}};
+    const std::vector<expected_segment> whole = {{0, 1.25, TPX_SEGMENT_VISIBLE, 0},
+                                                 {1.25, 1.75, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
+                                                 {1.75, 3, TPX_SEGMENT_VISIBLE, 0}};
+    struct report_case {
+        const char* what;
+        int compound_answer;
+        int middle_answer;
+        unsigned drawing_mode;
+        const std::vector<expected_segment>& segments;
+    };
+    const report_case cases[] = {
+        {"every piece plain", QV_UNKNOWN, QV_UNKNOWN, 0, whole},
+        // The compound's own record does not speak for its pieces.
+        {"the compound's own answer 1", QV_NO, QV_UNKNOWN, 0, whole},
+        {"middle piece answers 1", QV_UNKNOWN, QV_NO, 0, within_outline},
+        {"middle piece answers 1, drawing mode set", QV_UNKNOWN, QV_NO, 2, whole},
+        {"middle piece suppressed", QV_UNKNOWN, QV_YES, 0, whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compound->set_suppressed(c.compound_answer);
+        compound->piece(1)->set_suppressed(c.middle_answer);
+        set->set_drawing_mode(c.drawing_mode);
+        world->segment_cache.reset();
+        world->segment_edge(compound, first);
+        expect_segments(world->segment_cache, c.segments);
+    }
+    compound->set_set(nullptr);
+    TPX_delete(set);
 }
 
 } // namespace

@@ -166,12 +166,17 @@ TEST_F(freeform_face, simplification_count_follows_the_mode)
     }
 }
 
-TEST_F(freeform_face, a_rolling_ball_is_not_installed)
+TEST_F(freeform_face, a_rolling_ball_whose_spine_cannot_be_read_is_kept_corrupt)
 {
+    // The host names no spine edge: its data cannot be read.
     md.generic_surface_is_rolling_ball = rolling_ball;
     TPX_MD_register_frustum_functions(base, &md);
-    EXPECT_EQ(add(TPX_FACE_TYPE_GENERIC, TPX_OUTCOME_NOT_INSTALLED), nullptr);
-    EXPECT_EQ(world->faces.size(), 0);
+    TPX_face* face = add(TPX_FACE_TYPE_GENERIC);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->identify(), TPX_GENERIC_FACE);
+    EXPECT_EQ(face->corrupt_flags(), TPX_CORRUPT_FACE_DATA);
+    EXPECT_EQ(world->faces.size(), 1);
+    EXPECT_EQ(world->edges.size(), 0);
 }
 
 } // namespace

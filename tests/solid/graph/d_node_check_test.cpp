@@ -549,3 +549,52 @@ TEST_F(check_fixture, SignsFollowWhatTheEndsAreSeenAs)
 }
 
 } // namespace
+
+namespace {
+
+KSV3_surface_orientation asked_orientation = KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+
+KSV3_surface_orientation host_orientation(void*)
+{
+    return asked_orientation;
+}
+
+// The orientation a dimension asks of its planes turns round once for each
+// end that moved onto a plane whose normal runs the other way.
+TEST_F(check_fixture, SurfaceOrientationFollowsPlanesThatReplacedTheirOriginals)
+{
+    table.dimension_surface_orientation = &host_orientation;
+    frustum.set_functions(&table);
+    asked_orientation = KSV3_SURFACE_ORIENTATION_ALIGN;
+    auto plane = [&](double z, int sign) {
+        KSV3_g_node* n = node(host.add_plane({0, 0, z}, {0, 0, 1.0 * sign}), KSV3_GT_PLANE);
+        n->geometry()->set_direction_alignment_class(0, KSV3_ALIAS_SELF, sign);
+        return n;
+    };
+    const struct {
+        const char* what;
+        bool carries, move_a, move_o, raw;
+        KSV3_surface_orientation expected;
+    } rows[] = {
+        {"not asked", false, false, false, false, KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED},
+        {"ends as given", true, false, false, false, KSV3_SURFACE_ORIENTATION_ALIGN},
+        {"end a on an opposite plane", true, true, false, false, KSV3_SURFACE_ORIENTATION_ANTI_ALIGN},
+        {"end o on an opposite plane", true, false, true, false, KSV3_SURFACE_ORIENTATION_ANTI_ALIGN},
+        {"both ends turned", true, true, true, false, KSV3_SURFACE_ORIENTATION_ALIGN},
+        {"raw", true, true, false, true, KSV3_SURFACE_ORIENTATION_ALIGN},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        KSV3_d_node* d = hosted(plane(0, 1), plane(1, 1), DISTANCE, host.add_dimension(KSV3_DISTANCE, 1.0));
+        if (r.carries)
+            d->set_carries_surface_orientation();
+        if (r.move_a)
+            d->end_a()->reassign(plane(0, -1));
+        if (r.move_o)
+            d->end_o()->reassign(plane(1, -1));
+        EXPECT_EQ(d->surface_orientation(r.raw), r.expected);
+    }
+    asked_orientation = KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+}
+
+} // namespace

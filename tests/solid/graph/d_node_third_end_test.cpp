@@ -132,4 +132,57 @@ TEST_F(third_end, ADistanceTakesOnlyAGeometryDirection)
     EXPECT_EQ(radius->third_node(), &kept) << "neither an angle nor a distance";
 }
 
+// Set membership of a directed distance counts its direction geometry, and an
+// angle about an axis is split off only when its ends lie in two sets.
+TEST_F(third_end, DirectionAndAxisDecideSetMembership)
+{
+    auto* set = new KSV3_set_g_node(&globals, &list);
+    auto* other_set = new KSV3_set_g_node(&globals, &list);
+    KSV3_g_node& a = node(1);
+    KSV3_g_node& b = node(1);
+    KSV3_g_node& direction = node(1);
+    a.join_set(set);
+    b.join_set(set);
+    host.type = KSV3_DISTANCE;
+    auto* distance = new KSV3_d_node(&globals, &a, &b, &dimensions, DISTANCE);
+    distance->make_dimension_data(&host, DISTANCE, &frustum);
+    host.direction_node = &direction;
+
+    const struct {
+        const char* what;
+        KSV3_directed_type directed;
+        KSV3_set_g_node* direction_set;
+        bool inside;
+    } rows[] = {
+        {"not directed", KSV3_NOT_DIRECTED, nullptr, true},
+        {"fixed direction", KSV3_FIXED_DIRECTION, set, false},
+        {"along a geometry of the set", KSV3_PARALLEL_TO_GEOM, set, true},
+        {"along a geometry of another set", KSV3_PARALLEL_TO_GEOM, other_set, false},
+        {"along a geometry in no set", KSV3_PARALLEL_TO_GEOM, nullptr, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        host.directed = r.directed;
+        direction.join_set(r.direction_set);
+        KSV3_set_g_node* expected = r.inside ? set : nullptr;
+        EXPECT_EQ(distance->still_inside_set(), expected);
+        EXPECT_EQ(distance->was_inside_set(), expected);
+    }
+
+    host.type = KSV3_ANGLE;
+    host.directed = KSV3_NOT_DIRECTED;
+    KSV3_g_node& c = node(1);
+    c.join_set(other_set);
+    auto* angle = new KSV3_d_node(&globals, &a, &c, &dimensions, ANGLE);
+    angle->make_dimension_data(&host, ANGLE, &frustum);
+    EXPECT_TRUE(angle->should_be_split()) << "no axis";
+    host.axis = &direction;
+    EXPECT_TRUE(angle->should_be_split()) << "ends in two sets";
+    c.join_set(set);
+    EXPECT_EQ(angle->still_inside_set(), set);
+    EXPECT_FALSE(angle->should_be_split()) << "inside one set";
+    c.leave_set();
+    EXPECT_TRUE(angle->should_be_split()) << "an end the set let go of";
+}
+
 } // namespace

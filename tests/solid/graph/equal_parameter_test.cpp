@@ -164,4 +164,34 @@ TEST_F(equal_parameters, NoParametersNoLinks)
     EXPECT_TRUE(classes().empty());
 }
 
+// A parameter node the host fixed.
+class fixed_p_node : public KSV3_p_node {
+public:
+    using KSV3_p_node::KSV3_p_node;
+    KSV3_fixed_type fixed_type(bool) const override { return KSV3_FT_HOST_FIXED; }
+};
+
+TEST_F(equal_parameters, OnlyTwoFixedParametersWithoutPreferenceMayBeIgnored)
+{
+    auto fixed_on = [&](std::int32_t type) {
+        return new fixed_p_node(&globals, nullptr, end_on(type), partition.unknown_list(), false);
+    };
+    auto constraint = [&](KSV3_p_node* a, KSV3_p_node* b) {
+        return new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0.0, false), a, b,
+                                               &dimensions);
+    };
+    KSV3_p_node* a = fixed_on(KSV3_GT_TORUS);
+    KSV3_p_node* b = fixed_on(KSV3_GT_TORUS);
+    EXPECT_TRUE(constraint(a, b)->ignorable(false));
+    EXPECT_FALSE(constraint(a, p_node_on(KSV3_GT_TORUS))->ignorable(false)) << "one free";
+    b->set_long_lived_logical(KSV3_basic_g_node::imported_preference_fixed_bit);
+    EXPECT_FALSE(constraint(a, b)->ignorable(false)) << "fixed by preference";
+
+    // Resetting for a compute keeps the node resolved.
+    KSV3_equal_parameter_d_node* d = constraint(a, p_node_on(KSV3_GT_TORUS));
+    d->initialise();
+    d->reset_for_compute();
+    EXPECT_EQ(d->status(), KSV3_NS_RESOLVED);
+}
+
 } // namespace

@@ -171,6 +171,7 @@ class bounded_dimension final : public KSV3_d_node {
 public:
     using KSV3_d_node::KSV3_d_node;
     bool a_bounded_dimension() const override { return true; }
+    bool rigid() const override { return false; }
 };
 
 TEST(host_road, EachComputePassRegeneratesTheDrivenGeometryFromTheNormalSolve)
