@@ -44,18 +44,15 @@ public:
 
     KSV3_alignment alignment() const override { return m_alignment; }
     void set_alignment(KSV3_alignment alignment) noexcept { m_alignment = alignment; }
-    KSV3_alignment major_axes_alignment() const noexcept { return m_major_axes_alignment; }
+    KSV3_alignment major_axes_alignment() const override { return m_major_axes_alignment; }
     KSV3_surface_orientation cached_surface_orientation() const override { return m_surface_orientation; }
 
     // Whether the host's rigidity is asked, and the rigidity in force.
     bool can_be_rigid() const;
     KSV3_d_rigidity dimension_rigid() const override;
 
-    // Whether the host's alignment, major-axes alignment, orientation and
-    // direction apply; each needs the owning node's geometry, so data
-    // without ends answers false.
-    bool has_align() const noexcept { return false; }
-    bool has_major_axes_align() const noexcept { return false; }
+    // Whether the host's orientation and direction apply; each needs the
+    // owning node's geometry, so data without ends answers false.
     bool has_orientation() const noexcept { return false; }
     bool can_be_directed_distance() const noexcept { return false; }
 
@@ -64,7 +61,7 @@ public:
     void cache_multiplier(int n);
     std::vector<int> multiplier_vec() const override;
     int pattern_multiplier(int i) const;
-    std::vector<double> double_multiplier_vec() const { return m_multipliers; }
+    std::vector<double> double_multiplier_vec() const override { return m_multipliers; }
 
     // The host's bounds; asked every time, never cached. False when the
     // dimension has neither bound.

@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <memory>
 
+class KSV3_array_pattern_d_node;
+class KSV3_curve_length_d_node;
+class KSV3_equal_dimension_d_node;
+class KSV3_offset_d_node;
 class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 
@@ -184,6 +188,14 @@ public:
     // Minimum-distance kinds answer true; neither counts as coincident,
     // concentric, an identity or a same centre.
     virtual bool minimum() const { return false; }
+    // Kind casts of the special constraints: null here, the node itself in
+    // the kind named.
+    virtual KSV3_equal_dimension_d_node* equal_dimension_d_node() { return nullptr; }
+    virtual KSV3_offset_d_node* offset_d_node() { return nullptr; }
+    virtual KSV3_curve_length_d_node* curve_length_d_node() { return nullptr; }
+    virtual KSV3_array_pattern_d_node* array_pattern_d_node() { return nullptr; }
+    bool an_equal_dimension_d_node() { return equal_dimension_d_node() != nullptr; }
+    bool an_offset_d_node() { return offset_d_node() != nullptr; }
     virtual bool lnk_minimum() const { return false; }
 
     // --- end and value queries -------------------------------------------------

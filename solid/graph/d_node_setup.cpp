@@ -8,6 +8,7 @@ void KSV3_d_node::make_dimension_data(void* host_dimension, dimension_type type,
 {
     auto* data = new KSV3_dimension_data(host_dimension, frustum);
     data->set_type(type);
+    data->set_owner(this);
     set_dimension_data(KSV3_dimension_data_ptr(data));
     clear_attributes();
 }

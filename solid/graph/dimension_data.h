@@ -14,6 +14,9 @@
 #include <vector>
 
 class KSV3_base_frustum;
+class KSV3_d_node;
+struct KSV3_dim_end;
+class KSV3_help_point;
 class KSV3_dimension_jiggler;
 class KSV3_g_node;
 class KSV3_g3_partition_globals;
@@ -57,18 +60,12 @@ private:
 class KSV3_dimension_data {
 public:
     // The host's dimension, reported through frustum.
-    KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum) noexcept
-        : m_external(host_dimension), m_frustum(frustum)
-    {
-    }
+    KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum) noexcept;
     // An internal dimension; the data owns it.
-    explicit KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal) noexcept
-        : m_internal(std::move(internal))
-    {
-    }
+    explicit KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal) noexcept;
     KSV3_dimension_data(const KSV3_dimension_data&) = delete;
     KSV3_dimension_data& operator=(const KSV3_dimension_data&) = delete;
-    virtual ~KSV3_dimension_data() = default;
+    virtual ~KSV3_dimension_data();
 
     // The host's dimension, or null for an internal one.
     void* external() const noexcept { return m_external; }
@@ -139,6 +136,17 @@ public:
     bool value(double* value) const;
     // The alignment the host asks for; not specified for an internal one.
     virtual KSV3_alignment alignment() const;
+    // The dimension node the data belongs to; null until it is given one.
+    const KSV3_d_node* owner() const noexcept { return m_owner; }
+    void set_owner(const KSV3_d_node* owner) noexcept { m_owner = owner; }
+    // Whether the host's alignment applies: the owner's alignable, except
+    // for a coincidence of two cones and a symmetry whose active end is a
+    // cone; false without an owner or a host dimension.
+    virtual bool has_align() const;
+    // Whether the host aligns major axes: a coincidence of two ellipses.
+    virtual bool has_major_axes_align() const;
+    // The alignment of major axes the host asks for; not specified for an internal one.
+    virtual KSV3_alignment major_axes_alignment() const;
     // Whether a measured distance between g1 and g2 keeps its sign.
     bool allowed_signed_distance(const KSV3_geometry* g1, const KSV3_geometry* g2, bool raw) const;
     // The value translated into a distance between the defining elements
@@ -160,6 +168,21 @@ public:
     bool a_contact_constraint() const noexcept;
     KSV3_surface_orientation preferred_surface_orientation() const noexcept;
     bool help_point_available(bool first) const noexcept;
+    // The record of an end (first: the first end); null when the data keeps none.
+    const KSV3_dim_end* end(bool first) const noexcept { return m_ends[first ? 0 : 1].get(); }
+    void set_end(bool first, std::unique_ptr<KSV3_dim_end> end) noexcept;
+    // The component the host named for the end; -1 without a record.
+    std::int32_t xmit_cc(bool first) const noexcept;
+    // Where the host puts the end's dimension point: its last answer when it
+    // places the point, else at the centre.
+    KSV3_help_points application_dimension_point(bool first) const noexcept;
+    // The position of the end's help point; the zero vector without one.
+    KSV3_vec_3d help_vector(bool first) const;
+    // Copies the end's help point into point (false without one: point is
+    // left alone); whether the solver set it, which it never does here.
+    bool enquire_help_point(bool first, KSV3_help_point& point) const;
+    // The end's help point carries curve-length references.
+    bool hp_unmapped(bool first) const noexcept;
     // The half space the end's geometry is dimensioned to: 0 not specified,
     // 1 positive, 2 negative. Asked of the host each time: nothing is kept yet.
     std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const;
@@ -176,6 +199,8 @@ public:
     // The pattern multipliers of a patterned dimension; none for data that
     // does not keep them.
     virtual std::vector<int> multiplier_vec() const { return {}; }
+    // The multipliers as the host gave them; none for data that does not keep them.
+    virtual std::vector<double> double_multiplier_vec() const { return {}; }
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
     void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;
@@ -196,6 +221,8 @@ private:
     KSV3_base_frustum* m_frustum = nullptr;              // not owned
     std::unique_ptr<KSV3_internal_dimension> m_internal; // null for the host's dimension
     KSV3_ksv3_globals* m_globals = nullptr;              // the owning node's; not owned
+    const KSV3_d_node* m_owner = nullptr;                // not owned
+    std::unique_ptr<KSV3_dim_end> m_ends[2];             // null when not kept
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
     KSV3_sroot m_sroot;                          // every value not initialised until set
     dimension_type m_type = DISTANCE;            // the host dimension's, as the node was given it

@@ -2,6 +2,7 @@
 // its ends' aliases, contacts, preferred orientations or help points yet:
 // these answer the defaults until it does.
 
+#include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
 
 #include "solid/api/ksv3_globals.h"
@@ -31,9 +32,10 @@ KSV3_surface_orientation KSV3_dimension_data::preferred_surface_orientation() co
     return m_sroot.surf_orient();
 }
 
-bool KSV3_dimension_data::help_point_available(bool) const noexcept
+bool KSV3_dimension_data::help_point_available(bool first) const noexcept
 {
-    return false;
+    const KSV3_dim_end* record = end(first);
+    return record != nullptr && record->help_point != nullptr;
 }
 
 KSV3_surface_orientation KSV3_dimension_data::cached_surface_orientation() const

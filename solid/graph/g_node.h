@@ -30,6 +30,7 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
+class KSV3_si_node;
 class KSV3_s_index_data;
 class KSV3_flag;
 class KSV3_partition;
@@ -163,6 +164,10 @@ public:
         m_still_in_set = set != nullptr;
     }
     void leave_set() noexcept { m_still_in_set = false; }
+    // The node's instance in its set, null when it has none; asked without
+    // include_dormant, null too when the instance is dormant.
+    KSV3_si_node* si_node(bool include_dormant) const noexcept;
+    void set_si_node(KSV3_si_node* instance) noexcept { m_si_node = instance; }
     // Whether the node came in with an imported model; its internal geometry
     // then still answers to the host.
     bool imported() const noexcept { return m_imported; }
@@ -607,6 +612,7 @@ private:
     std::unique_ptr<KSV3_i_copy_g_node_data> m_copy_data;
     std::unique_ptr<KSV3_g_node_data> m_node_data;
     KSV3_set_g_node* m_set = nullptr; // not owned
+    KSV3_si_node* m_si_node = nullptr; // owned by its set
     bool m_still_in_set = false;
     bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
@@ -629,6 +635,8 @@ private:
 class KSV3_set_g_node : public KSV3_g_node {
 public:
     using KSV3_g_node::KSV3_g_node;
+    // Deletes the members' set instances.
+    ~KSV3_set_g_node() override;
 
     KSV3_g_node* gnode() override { return nullptr; }
     KSV3_set_g_node* set_gnode() override { return this; }
@@ -648,6 +656,13 @@ public:
     // number associated is returned.
     std::int32_t get_assoc_g_nodes(std::int32_t count, KSV3_g_node** nodes, void** host_pointers,
                                    bool include_dormant) const;
+    // The members' set instances, active and dormant, in the order they joined.
+    const KSV3_node_list& si_list() const noexcept { return m_si_list; }
+    KSV3_node_list& si_list() noexcept { return m_si_list; }
+    const KSV3_node_list& dormant_si_list() const noexcept { return m_dormant_si_list; }
+    KSV3_node_list& dormant_si_list() noexcept { return m_dormant_si_list; }
+    // The set that holds a partition's fixed geometry answers true.
+    virtual bool fixed_master_set() const noexcept { return false; }
     // Takes geometry from the set's present position back to where the set
     // would stand without its evaluation: the inverse of the set geometry's
     // full transform, with the host's move taken out first while it moves.
@@ -655,6 +670,8 @@ public:
 
 private:
     bool m_rigid_body = false;
+    KSV3_node_list m_si_list;         // owns its instances
+    KSV3_node_list m_dormant_si_list; // owns its instances
     std::vector<KSV3_g_node*> m_members;
     std::vector<KSV3_g_node*> m_dormant_members;
 };

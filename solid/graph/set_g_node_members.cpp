@@ -1,16 +1,19 @@
 // The member lists of a set node.
 
 #include "solid/graph/g_node.h"
+#include "solid/graph/si_node.h"
 
 void KSV3_set_g_node::add_member(KSV3_g_node* member)
 {
     member->join_set(this);
+    member->set_si_node(new KSV3_si_node(&m_si_list, m_si_list.head(), member, this));
     m_members.push_back(member);
 }
 
 void KSV3_set_g_node::add_dormant_member(KSV3_g_node* member)
 {
     member->join_set(this);
+    member->set_si_node(new KSV3_si_node(&m_dormant_si_list, m_dormant_si_list.head(), member, this));
     m_dormant_members.push_back(member);
 }
 

@@ -25,6 +25,7 @@ class KSV3_transform_3d;
 class KSV3_transmit_graph;
 class KSV3_idimension_system;
 class KSV3_ksv_globals;
+class KSV3_array_pattern_d_node;
 class KSV3_node;
 class KSV3_vec_3d;
 class KSV3_basic_g_node;
@@ -205,6 +206,8 @@ public:
     void write_g_node(KSV3_g_node* node, std::int32_t& position);
     // The node body shared by every geometry-node record.
     void write_bgeom(KSV3_g_node* node, std::int32_t position, bool with_fixed);
+    // "FDEBUG_SET_INT" for a node numbered in a set other than the fixed master set.
+    void write_set_instance_int(const KSV3_g_node* node);
     // The resolution biases the host gave the node, strong then weak, each
     // only when it is not 0: the node's own bias, or for a geometry node
     // those of its six components in order.
@@ -278,6 +281,8 @@ public:
     // the list that holds it (0 for all when list_order is false), and so do
     // those of the links of every geometry node when the graph is initialised.
     void set_node_ints_as_list_order(bool list_order);
+    // The set's instances get their debug integers.
+    void number_set_instances(KSV3_set_g_node* set, bool list_order);
     // 1-based index of the node among the collected geometry nodes, 0 if absent.
     std::int32_t basic_g_node_list_pos(const KSV3_basic_g_node* node) const;
     // The variable's number: its 1-based position among the collected
@@ -310,6 +315,8 @@ public:
 
     // "FEQUAL_DISTANCE_NODE TAG": the equal-distance value a constraint shares.
     void write_eqd_node(KSV3_equal_dimension_value* value);
+    // The array pattern and its multipliers of an array-patterned constraint.
+    void write_array_pattern_d_node(KSV3_array_pattern_d_node* node);
     // "FRELATIVE_TRANSFORM TAG": the relative transform of a constraint.
     void write_relative_transform_node(KSV3_g_node* node);
     // A radius (r) node: centre point, optional expression, internal

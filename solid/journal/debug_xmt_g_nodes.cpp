@@ -9,6 +9,7 @@
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/si_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/resolve/res_bias_comp.h"
@@ -209,12 +210,23 @@ void KSV3_debug_xmt::write_bgeom(KSV3_g_node* node, std::int32_t position, bool 
     write_entry("USER_LABEL", node->application_pointer());
     write_entry("KSV_LABEL", static_cast<const void*>(node));
     write_resolve_bias(node);
+    write_set_instance_int(node);
     write_label(node->text_label());
     write_entry("FDEBUG_CREATION_NUMBER", node->creation_number());
     write_entry("FRUSTUM STATUS", node->output_status());
     if (node->dormant())
         write_entry("DORMANT", 1);
     write_udm_details(static_cast<KSV3_basic_g_node*>(node));
+}
+
+void KSV3_debug_xmt::write_set_instance_int(const KSV3_g_node* node)
+{
+    const KSV3_set_g_node* set = node->original_set();
+    if (set == nullptr || set->fixed_master_set())
+        return;
+    const KSV3_si_node* instance = node->si_node(true);
+    if (instance != nullptr && instance->int_value(m_globals) != 0)
+        write_entry("FDEBUG_SET_INT", instance->int_value(m_globals));
 }
 
 void KSV3_debug_xmt::write_angle_axis(KSV3_g_node* axis)

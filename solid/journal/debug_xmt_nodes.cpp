@@ -8,6 +8,7 @@
 #include "solid/graph/e_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/r_node.h"
+#include "solid/graph/si_node.h"
 #include "solid/graph/variable_g_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
@@ -137,6 +138,27 @@ void KSV3_debug_xmt::set_node_ints_as_list_order(bool list_order)
         number_list(m_globals, node->pruned_h_list(), numbered);
         if (KSV3_variable_g_node* variable = node->variable_gnode())
             number_list(m_globals, variable->cf_list(), list_order);
+        if (KSV3_set_g_node* set = node->set_gnode())
+            number_set_instances(set, list_order);
+    }
+}
+
+void KSV3_debug_xmt::number_set_instances(KSV3_set_g_node* set, bool list_order)
+{
+    // Once initialised the set's instance lists hold the members; before,
+    // the k-th associated node's instance is numbered k.
+    if (m_graph != nullptr && m_graph->initialised()) {
+        number_list(m_globals, &set->si_list(), list_order);
+        number_list(m_globals, &set->dormant_si_list(), list_order);
+        return;
+    }
+    std::vector<KSV3_g_node*> nodes(static_cast<std::size_t>(set->get_assoc_g_nodes(0, nullptr, nullptr, false)));
+    set->get_assoc_g_nodes(static_cast<std::int32_t>(nodes.size()), nodes.data(), nullptr, false);
+    std::int32_t position = 0;
+    for (const KSV3_g_node* node : nodes) {
+        ++position;
+        if (KSV3_si_node* instance = node->si_node(true))
+            instance->set_int(m_globals, list_order ? position : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/si_node.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
 
@@ -52,21 +53,36 @@ void KSV3_debug_xmt::write_tag_lines(const char* key, const std::vector<std::int
     }
 }
 
-void KSV3_debug_xmt::write_set_members(KSV3_set_g_node* set, bool /*flag*/, const KSV3_flag* /*filter*/)
+void KSV3_debug_xmt::write_set_members(KSV3_set_g_node* set, bool flag, const KSV3_flag* filter)
 {
-    // Before initialisation the members (those taking part, by flag and
-    // filter) are listed through their set-instance nodes, which no node
-    // has yet: nothing is listed then.
-    if (m_graph == nullptr || !m_graph->initialised())
-        return;
     std::vector<std::int32_t> members;
     std::vector<std::int32_t> dormant;
-    for (const KSV3_g_node* node : set->members())
-        if (!system_node(node))
-            members.push_back(node->int_value(m_globals));
-    for (const KSV3_g_node* node : set->dormant_members())
-        if (!system_node(node))
-            dormant.push_back(node->int_value(m_globals));
+    if (m_graph != nullptr && m_graph->initialised()) {
+        for (const KSV3_g_node* node : set->members())
+            if (!system_node(node))
+                members.push_back(node->int_value(m_globals));
+        for (const KSV3_g_node* node : set->dormant_members())
+            if (!system_node(node))
+                dormant.push_back(node->int_value(m_globals));
+    } else {
+        // Before initialisation the members are the associated nodes taking
+        // part (those with the filter flag, when one is given).
+        std::vector<const KSV3_g_node*> taking_part;
+        for (const KSV3_g_node* node : associated_nodes(set, flag))
+            if (filter == nullptr || node->flag(*filter))
+                taking_part.push_back(node);
+        bool has_dormant = false;
+        for (const KSV3_g_node* node : taking_part) {
+            if (node->si_node(true) != nullptr)
+                members.push_back(node->int_value(m_globals));
+            else
+                has_dormant = true;
+        }
+        if (has_dormant)
+            for (const KSV3_g_node* node : taking_part)
+                if (const KSV3_si_node* instance = node->si_node(true); instance != nullptr && instance->dormant())
+                    dormant.push_back(node->int_value(m_globals));
+    }
     write_tag_lines("FMEMBER TAGS ", members);
     write_tag_lines("FDORMANT MEMBER TAGS ", dormant);
 }

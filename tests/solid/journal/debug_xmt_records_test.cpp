@@ -112,6 +112,7 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
     g_node* l2 = m.system.add(hl2);
     host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 1.5);
     host::solid_dimension* parallel = m.host.add_dimension(KSV3_PARALLEL, 0.0);
+    parallel->alignment = KSV3_ALIGNMENT_ANTI_ALIGN; // written: a parallel aligns its ends
     d_node* d1 = m.system.add(distance, a, b);
     d_node* d2 = m.system.add(parallel, l1, l2);
 
@@ -194,6 +195,7 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "FEND_1 TAG 6 \n"
                                  "FEND_2 TAG 8 \n"
                                  "FDIMENSION TAG 12 \n"
+                                 "FALIGNMENT 2 \n"
                                  "FDEBUG_INT 2 \n"
                                  "FDEBUG_H_INT1 1 \n"
                                  "FDEBUG_H_INT2 1 \n"

@@ -1,11 +1,14 @@
 // Set records of the debug transmit file.
 
+#include "solid/foundation/node_flags.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/graph/fixed_master_set_g_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/si_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/transmit_graph.h"
@@ -146,6 +149,76 @@ TEST_F(set_records, AnEmptySetSitsAtTheOriginWithItsInstanceTransform)
               0u)
         << out.str();
     EXPECT_EQ(text_after("FSET_GEOM TAG"), "FSET_GEOM TAG 1 \nFDOF 1 \n");
+}
+
+// Before initialisation the members taking part are those of the
+// associated nodes (with the filter flag, when given) that have a set
+// instance; one without marks the set as having dormant members, and the
+// dormant list then names those whose instance is dormant.
+TEST_F(set_records, BeforeInitialisationMembersAreListedThroughTheirInstances)
+{
+    graph.ready = false;
+    KSV3_set_g_node& s = set();
+    add_members(s, 2);
+    writer.write_set_members(&s, false, nullptr);
+    EXPECT_EQ(out.str(), "FMEMBER TAGS 11 12  \n");
+
+    auto* sleeping = new KSV3_g_node(&graph_globals, &list, geometry(KSV3_GT_POINT, KSV3_vec_3d(0, 0, 0)));
+    sleeping->set_int(&graph_globals, 30);
+    s.add_dormant_member(sleeping);
+    EXPECT_EQ(sleeping->si_node(false), nullptr);
+    ASSERT_NE(sleeping->si_node(true), nullptr);
+    EXPECT_TRUE(sleeping->si_node(true)->dormant());
+    out.str("");
+    writer.write_set_members(&s, true, nullptr); // no member lacks an instance: no dormant list
+    EXPECT_EQ(out.str(), "FMEMBER TAGS 11 12 30  \n");
+
+    auto* bare = new KSV3_g_node(&graph_globals, &list, geometry(KSV3_GT_POINT, KSV3_vec_3d(0, 0, 0)));
+    bare->set_int(&graph_globals, 40);
+    s.add_member(bare);
+    bare->set_si_node(nullptr);
+    out.str("");
+    writer.write_set_members(&s, true, nullptr);
+    EXPECT_EQ(out.str(), "FMEMBER TAGS 11 12 30  \nFDORMANT MEMBER TAGS 30  \n");
+
+    KSV3_auto_flag taking_part(&graph_globals);
+    s.members().front()->set_flag(taking_part);
+    out.str("");
+    writer.write_set_members(&s, true, &taking_part);
+    EXPECT_EQ(out.str(), "FMEMBER TAGS 11  \n");
+}
+
+// A set's instances are numbered by their list positions once the graph is
+// initialised, before that by the position of their node among the set's
+// associated nodes, and back to 0 afterwards; a node numbered in a set that
+// is not the fixed master set names its instance.
+TEST_F(set_records, SetInstancesAreNumberedAndNamedByTheirNodes)
+{
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        graph.ready = ready;
+        KSV3_set_g_node& s = set();
+        add_members(s, 3);
+        KSV3_g_node* third = s.members()[2];
+        writer.number_set_instances(&s, true);
+        EXPECT_EQ(third->si_node(true)->int_value(&graph_globals), 3);
+        out.str("");
+        writer.write_bgeom(third, 1, false);
+        EXPECT_NE(out.str().find("FDEBUG_SET_INT 3 \nFDEBUG_CREATION_NUMBER"), std::string::npos) << out.str();
+
+        writer.number_set_instances(&s, false);
+        EXPECT_EQ(third->si_node(true)->int_value(&graph_globals), 0);
+        out.str("");
+        writer.write_bgeom(third, 1, false);
+        EXPECT_EQ(out.str().find("FDEBUG_SET_INT"), std::string::npos);
+    }
+
+    auto& fixed = *new KSV3_fixed_master_set_g_node(&graph_globals, &list, geometry(KSV3_GT_SET, KSV3_vec_3d(0, 0, 0)));
+    add_members(fixed, 1);
+    writer.number_set_instances(&fixed, true);
+    out.str("");
+    writer.write_bgeom(fixed.members().front(), 1, false);
+    EXPECT_EQ(out.str().find("FDEBUG_SET_INT"), std::string::npos);
 }
 
 } // namespace
