@@ -2,6 +2,7 @@
 
 #include "kernel/api/demand_unload.h"
 #include "kernel/api/qv_fqv_manager.h"
+#include "kernel/api/qv_guf_wrapper.h"
 #include "kernel/api/tpx_jou_data.h"
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/diagnostics/mesh_checker.h"
@@ -73,6 +74,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
     change_log = TPX_new<QV_change_log>();
     incremental_transforms = TPX_new<TPX_incremental_transforms>();
     clap_result = TPX_new<TPX_clap_result>();
+    clap_result_2 = TPX_new<TPX_clap_result>();
     callback_manager = TPX_new<QV_FQV_manager>(this);
     lnk_notifications = static_cast<TPX_lnk_notification*>(
         TPX_allocate_counted(TPX_LNK_NOTIFICATION_COUNT, sizeof(TPX_lnk_notification)));
@@ -105,7 +107,9 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
     if (guf_registry)
         guf_registry->set_defaults(false, nullptr);
     interpenetration_table = TPX_new<QV_interpenetration_pair_table>();
+    crossing_wires = TPX_new<TPX_crossing_wire_table>();
     jou_data = TPX_new<TPX_JOU_DATA>(owner);
+    guf_wrapper = TPX_new<QV_guf_wrapper>(QV_guf_wrapper{this});
 }
 
 QV_world::~QV_world()
@@ -114,6 +118,8 @@ QV_world::~QV_world()
     TPX_delete(approach_cache);
     TPX_delete(vkt_interface);
     TPX_delete(vkt_overlap_record);
+    clear_crossing_wires();
+    TPX_delete(crossing_wires);
     erase_all();
     delete_xmit_cache();
     clear_interpenetration_table();
@@ -128,6 +134,7 @@ QV_world::~QV_world()
     TPX_delete(moving_collision_info);
     TPX_delete(touching_solver);
     TPX_delete(clap_result);
+    TPX_delete(clap_result_2);
     TPX_delete(incremental_transforms);
     TPX_delete(verification_results);
     TPX_delete(segmentation_snapshot);
@@ -148,6 +155,7 @@ QV_world::~QV_world()
     TPX_delete(icf_registry);
     TPX_delete(miscf_registry);
     TPX_delete(guf_registry);
+    TPX_delete(guf_wrapper);
     TPX_delete(callback_manager);
     TPX_free_counted(lnk_notifications);
     TPX_free_counted(vkt_notifications);

@@ -10,6 +10,8 @@
 #include "kernel/foundation/timer.h"
 #include "kernel/foundation/typed_stack.h"
 #include "kernel/foundation/view.h"
+#include "kernel/geometry/box2.h"
+#include "kernel/hidden_line/crossing_wires.h"
 #include "kernel/topology/segmentation_cache.h"
 
 #include <iosfwd>
@@ -49,6 +51,8 @@ class TPX_LNK_interface;
 class TPX_collision_info;
 class TPX_colliding_primitives_combined;
 class TPX_clap_result;
+struct QV_guf_wrapper;
+class TPX_IFR_excluded_faces;
 class TPX_touching_solver;
 class TPX_incremental_transforms;
 class TPX_verification_results;
@@ -500,6 +504,26 @@ public:
 
     // Stores the flag only when it differs from the stored one.
     void set_occlusion_active(bool active);
+    // Hidden-line switches: occlusion, the occlusion options, the order of
+    // coincident occluding edges and occlusion within a set. A real change
+    // makes the stored hidden-line results out of date.
+    void set_occlusion(bool on);
+    void set_occlusion_options(bool on);
+    void set_coincident_occlusion_mode(TPX_COINCIDENT_OCCLUSION_MODE mode);
+    void set_own_occlusion(bool on);
+    // The silhouette distance and angular tolerances: (0, 0) restores
+    // (0, 0.4); a value other than exactly 0 is raised to at least 1e-4
+    // (0.002). Values within resabs (resnor) of those held change nothing.
+    TPX_OUTCOME set_silhouette_tolerance(double distance, double angle);
+    TPX_OUTCOME get_silhouette_tolerance(double* distance, double* angle) const;
+    // The tolerant treatment of gaps between edges and faces; it changes
+    // only while the world holds no primitive, ERROR otherwise.
+    TPX_OUTCOME set_tolerant_algorithm(bool on);
+    // The wires that cross, each in the given instance set (null: its own
+    // set); a negative count names no wire and -1 makes every wire cross.
+    // ERROR, leaving none, when an edge given is not a wire.
+    TPX_OUTCOME set_crossing_wires(int count, TPX_edge** wires, TPX_instance_set** instances);
+    void clear_crossing_wires();
     // The debug keyword switch: changes the setting the keyword names and
     // answers whether it knows the keyword.
     bool control_switch(const char* keyword);
@@ -704,6 +728,7 @@ public:
     bool periodic_segments = false;
     bool wires_can_hide = false;
     int crossing_wire_count = 0;
+    TPX_crossing_wire_table* crossing_wires = nullptr; // owned, with its entries
     bool rb_silhouettes = true;
     bool xmt_all_boxes = false;
     int bspline_discontinuity_enquiry = 0;
@@ -757,6 +782,8 @@ public:
     TPX_touching_solver* touching_solver = nullptr;
     // A touching solve is running.
     bool in_touching_solve = false;
+    // The stored colliding pairs are those of the current model.
+    bool collision_pairs_current = false;
     // The mode of the last collision run and of the running one, and which
     // computation made the results: 0 a collision run, 2 none, 3 a run
     // that did not finish.
@@ -766,6 +793,21 @@ public:
     // The stored closest approach, and whether it holds one.
     TPX_clap_result* clap_result = nullptr; // owned
     bool clap_record_valid = false;
+    double clap_sentinel = -12.34;
+    int clap_index = -1;
+    // The second closest-approach record, and the close approaches found.
+    TPX_clap_result* clap_result_2 = nullptr; // owned
+    void* close_approaches[3] = {nullptr, nullptr, nullptr};
+    // The faces the collision service excludes, registered by it.
+    TPX_IFR_excluded_faces* ifr_excluded_faces = nullptr;
+    // Traversal stamp of the computations' walks.
+    std::int64_t visit_stamp = 0;
+    // The region of the view the last hidden-line run touched.
+    QV_box2 hidden_line_region_box;
+    // The context the comparator of a library sort reads, under sort_mutex.
+    const void* sort_context = nullptr;
+    // Through it the geometry enquiries reach the geometry-utility call-backs.
+    QV_guf_wrapper* guf_wrapper = nullptr; // owned
     // The instance sets moved since the last collision run.
     TPX_incremental_transforms* incremental_transforms = nullptr; // owned
     TPX_mutex tag_mutex;
@@ -779,6 +821,8 @@ public:
     bool parallel_set_set_clap = true;
 
 private:
+    // Stores a hidden-line switch; a change invalidates the hidden-line results.
+    void set_hidden_line_switch(bool& field, bool on);
     // The per-kind routines of add_edge and add_face.
     TPX_OUTCOME add_line_edge(TPX_AG* ag, TPX_edge** out);
     TPX_OUTCOME add_circle_edge(TPX_AG* ag, TPX_edge** out);

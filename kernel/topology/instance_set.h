@@ -143,6 +143,10 @@ public:
     // request, null when no memory was given.
     TPX_instance_set_ptr_table* get_contained_sets();
     TPX_instance_set_ptr_table* get_container_sets();
+    // Leaves the contained-set tables of every set recorded as containing
+    // this one and forgets them; a container left containing nothing tells
+    // the world that the collision setup changed.
+    void container_status_changed();
     QV_typed_stack<TPX_primitive_property>& primitive_properties() { return m_properties; }
     // The record of the geometry ignored for this instance set.
     TPX_transmit* get_ignored_geometry_data() const { return m_ignored_geometry; }
