@@ -14,7 +14,9 @@
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/hidden_line/regional_faces.h"
 #include "kernel/proximity/approach_cache.h"
+#include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/vkt_interface.h"
@@ -46,6 +48,7 @@ TPX_OUTCOME QV_world::erase_all()
     invalidate_hidden_line();
     invalidate_collisions();
     clap_valid = false;
+    destroy_regional_faces();
     if (vkt_notifications)
         notify_component_erase_all(vkt_notifications, vkt_data);
     if (QV_unload_state* state = unload_candidates())
@@ -116,6 +119,8 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         while (kept.pop(&instance))
             instance_sets.push(instance);
     }
+    if (!keep_lists && regional_faces)
+        regional_faces->forget_set(set);
     unload_set(set);
     change_log->changed = true;
     change_log->collisions_current = false;
@@ -134,8 +139,11 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
     // Nothing is left to segment or to collide.
     if (instance_sets.empty()) {
         reset_segment_structures();
-        if (collision_info)
-            collision_info->clear();
+        for (TPX_collision_info* record : {collision_info, moving_collision_info})
+            if (record)
+                record->clear();
+        if (colliding_primitives_table)
+            colliding_primitives_table->clear();
     }
     return outcome;
 }
@@ -147,6 +155,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (!keep_lists)
         instance_sets.remove(instance);
     instance->log_imprint_change(interpenetration_edges);
+    if (!keep_lists && regional_faces)
+        regional_faces->forget_instance(instance);
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
