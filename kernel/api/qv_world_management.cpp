@@ -377,12 +377,14 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
         move_placement(set, transform);
     } else {
         // The geometry changed in place: the host forgets the edges its
-        // self-interpenetration made, and the assembly data is stale unless
-        // the assembly manager's sequence is using it.
+        // self-interpenetration made, the cached vertices go, and the
+        // assembly data is stale unless the assembly manager's sequence or
+        // a running touching solve is using it.
         TPX_edge* edge = nullptr;
         while (set->self_interpenetration_edges().pop(&edge))
             callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
-        if (!in_lnk_sequence())
+        set->blowup_vertex_cache();
+        if (!in_lnk_sequence() && !in_touching_solve)
             set->erase_lnk_data();
     }
     if (set->type() == QVL_SET_REFERENCE)
