@@ -70,14 +70,22 @@ TPX_OUTCOME QV_world::erase_all()
     destroy_all(edges);
     destroy_all(vertices);
     // Instances of reference sets go with their sets; the ordinary sets
-    // listed among the instance sets are erased from sets.
+    // listed among the instance sets are erased from sets. The components
+    // hear of each erased instance and set, as when erased one by one.
     const int erased = instance_sets.size();
     TPX_instance_set* instance = nullptr;
     while (instance_sets.pop(&instance))
-        if (!instance->am_i_a(TPX_SET))
+        if (!instance->am_i_a(TPX_SET)) {
+            notify_instance_erased(instance->get_ap());
             TPX_delete(instance);
-    destroy_all(reference_sets);
-    destroy_all(sets);
+        }
+    for (QV_typed_stack<TPX_set>* list : {&reference_sets, &sets}) {
+        TPX_set* set = nullptr;
+        while (list->pop(&set)) {
+            notify_instance_erased(set->get_ap());
+            TPX_delete(set);
+        }
+    }
     destroy_all(groups);
     change_log->changed = true;
     change_log->collisions_current = false;
