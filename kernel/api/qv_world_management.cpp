@@ -14,7 +14,9 @@
 #include "kernel/geometry/res_calculation.h"
 #include "kernel/geometry/surface.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/hidden_line/regional_faces.h"
 #include "kernel/proximity/approach_cache.h"
+#include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/vkt_interface.h"
@@ -46,6 +48,7 @@ TPX_OUTCOME QV_world::erase_all()
     invalidate_hidden_line();
     invalidate_collisions();
     clap_valid = false;
+    destroy_regional_faces();
     if (vkt_notifications)
         notify_component_erase_all(vkt_notifications, vkt_data);
     if (QV_unload_state* state = unload_candidates())
@@ -67,14 +70,22 @@ TPX_OUTCOME QV_world::erase_all()
     destroy_all(edges);
     destroy_all(vertices);
     // Instances of reference sets go with their sets; the ordinary sets
-    // listed among the instance sets are erased from sets.
+    // listed among the instance sets are erased from sets. The components
+    // hear of each erased instance and set, as when erased one by one.
     const int erased = instance_sets.size();
     TPX_instance_set* instance = nullptr;
     while (instance_sets.pop(&instance))
-        if (!instance->am_i_a(TPX_SET))
+        if (!instance->am_i_a(TPX_SET)) {
+            notify_instance_erased(instance->get_ap());
             TPX_delete(instance);
-    destroy_all(reference_sets);
-    destroy_all(sets);
+        }
+    for (QV_typed_stack<TPX_set>* list : {&reference_sets, &sets}) {
+        TPX_set* set = nullptr;
+        while (list->pop(&set)) {
+            notify_instance_erased(set->get_ap());
+            TPX_delete(set);
+        }
+    }
     destroy_all(groups);
     change_log->changed = true;
     change_log->collisions_current = false;
@@ -116,6 +127,8 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         while (kept.pop(&instance))
             instance_sets.push(instance);
     }
+    if (!keep_lists && regional_faces)
+        regional_faces->forget_set(set);
     unload_set(set);
     change_log->changed = true;
     change_log->collisions_current = false;
@@ -134,8 +147,11 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
     // Nothing is left to segment or to collide.
     if (instance_sets.empty()) {
         reset_segment_structures();
-        if (collision_info)
-            collision_info->clear();
+        for (TPX_collision_info* record : {collision_info, moving_collision_info})
+            if (record)
+                record->clear();
+        if (colliding_primitives_table)
+            colliding_primitives_table->clear();
     }
     return outcome;
 }
@@ -147,6 +163,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     if (!keep_lists)
         instance_sets.remove(instance);
     instance->log_imprint_change(interpenetration_edges);
+    if (!keep_lists && regional_faces)
+        regional_faces->forget_instance(instance);
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -367,12 +385,14 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
         move_placement(set, transform);
     } else {
         // The geometry changed in place: the host forgets the edges its
-        // self-interpenetration made, and the assembly data is stale unless
-        // the assembly manager's sequence is using it.
+        // self-interpenetration made, the cached vertices go, and the
+        // assembly data is stale unless the assembly manager's sequence or
+        // a running touching solve is using it.
         TPX_edge* edge = nullptr;
         while (set->self_interpenetration_edges().pop(&edge))
             callback_manager->QV_FQV_edge_erase(application_pointer, edge->original_primitive()->get_ap());
-        if (!in_lnk_sequence())
+        set->blowup_vertex_cache();
+        if (!in_lnk_sequence() && !in_touching_solve)
             set->erase_lnk_data();
     }
     if (set->type() == QVL_SET_REFERENCE)

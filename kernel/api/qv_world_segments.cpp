@@ -69,16 +69,17 @@ bool drawn_plainly(const TPX_edge& edge)
 // The lists of the edge's data for the instance as the world's switches
 // select them (the regional pair lists viewed through pairs while regional
 // faces are set) and the crossing parameters.
-void collect_lists(const QV_world& world, const TPX_edge& edge, const QV_edge_data& data, TPX_segment_lists& lists,
-                   QV_enter_leave_ppair (&pairs)[2])
+void collect_lists(const QV_world& world, TPX_edge& edge, TPX_instance_set* instance, const QV_edge_data& data,
+                   TPX_segment_lists& lists, QV_enter_leave_ppair (&pairs)[2])
 {
     if (const QV_enter_leave* visible = data.get(QV_edge_data::visible))
         lists.visible = visible;
     lists.own_hidden = data.get(QV_edge_data::self_hidden);
-    // An edge whose occludability is unknown is occluded only while
-    // occlusion is active.
-    const int occludee = edge.is_occludee();
-    if (occludee == QV_YES || (occludee == QV_UNKNOWN && world.occlusion_active)) {
+    // Where only the world's setting answered, the edge's own answer
+    // decides while occlusion is active.
+    bool defaulted = false;
+    const bool occludable = edge.can_be_occluded(instance, &defaulted);
+    if (occludable || (defaulted && world.occlusion_active && edge.can_be_occluded_complex())) {
         lists.other_occluded = data.get(QV_edge_data::occluded);
         lists.own_occluded = data.get(QV_edge_data::own_occluded);
     }
@@ -115,7 +116,7 @@ TPX_segmentation_cache* QV_world::segment_edge(TPX_edge* edge, TPX_instance_set*
     QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
     if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
-        collect_lists(*this, *edge, *data, lists, pairs);
+        collect_lists(*this, *edge, instance, *data, lists, pairs);
         restrict_to_outline = drawn_plainly(*edge) && held_within_outlines(*edge);
     }
     return segment_edge_lists(edge, instance, lists, restrict_to_outline);
@@ -196,7 +197,7 @@ TPX_segmentation_cache* QV_world::segment_composite_edge(TPX_compound_edge* edge
     QV_enter_leave_ppair pairs[2];
     bool restrict_to_outline = false;
     if (const QV_edge_data* data = edge->retrieve_stored_qv_data(instance)) {
-        collect_lists(*this, *edge, *data, lists, pairs);
+        collect_lists(*this, *edge, instance, *data, lists, pairs);
         // The pieces are the edges the faces hold, so they carry the
         // answers; one piece outside the plain class restricts the whole.
         bool all_plain = true;

@@ -191,6 +191,13 @@ public:
     // outline. Recorded in the hidden-line data when the edge has some.
     bool is_suppressed(const QV_view& view);
     bool is_occluder(const QV_view& view) { return !is_suppressed(view); }
+    // Whether the edge can be occluded in the instance set. *defaulted (may
+    // be null) is set when the answer is only the world's occlusion
+    // setting, so that the edge's own answer may still decide.
+    bool can_be_occluded(const TPX_instance_set* instance, bool* defaulted) const;
+    // The host's answer whether the edge may be hidden, asked once and kept
+    // on the original edge; true for an edge the host does not own.
+    bool can_be_occluded_complex();
     void set_voi_computable(int answer);
     // Null only when the data could not be made.
     QV_enter_leave* get_hidden_data();

@@ -171,7 +171,8 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
     fill(*data->provide(QV_edge_data::outline), false, {8, 9});
     struct switch_case {
         const char* what;
-        int occludee;
+        int occludee; // the host's kept answer
+        bool occlusion;
         bool occlusion_active;
         bool local_outline;
         int global_outline_mode;
@@ -188,13 +189,16 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
                                                       {5, 7, TPX_SEGMENT_VISIBLE, TPX_SEGMENT_LOCAL_OUTLINE},
                                                       {7, 10, TPX_SEGMENT_VISIBLE, 0}};
     const switch_case cases[] = {
-        {"occludable", QV_YES, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
-        {"not occludable", QV_NO, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
-        {"unknown, occlusion off", QV_UNKNOWN, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
-        {"unknown, occlusion on", QV_UNKNOWN, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
+        {"occlusion on", QV_NO, true, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
+        {"occludable, occlusion active", QV_YES, false, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, occluded_and_local},
+        {"not occludable", QV_NO, false, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
+        {"occludable, occlusion not active", QV_YES, false, false, true, TPX_GLOBAL_OUTLINE_MODE_OFF, local_only},
+        {"no host answer for an edge of no host", QV_UNKNOWN, false, true, true, TPX_GLOBAL_OUTLINE_MODE_OFF,
+         occluded_and_local},
         {"no local outline",
          QV_YES,
          false,
+         true,
          false,
          TPX_GLOBAL_OUTLINE_MODE_OFF,
          {{0, 3, TPX_SEGMENT_VISIBLE, 0},
@@ -204,6 +208,7 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
         {"global outline",
          QV_YES,
          false,
+         true,
          false,
          TPX_GLOBAL_OUTLINE_MODE_SET,
          {{0, 3, TPX_SEGMENT_VISIBLE, 0},
@@ -216,6 +221,7 @@ TEST_F(edge_segmentation, stored_lists_are_taken_as_the_switches_select)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         edge->set_occludee(c.occludee);
+        world->occlusion = c.occlusion;
         world->occlusion_active = c.occlusion_active;
         world->local_outline = c.local_outline;
         world->global_outline_mode = c.global_outline_mode;

@@ -110,4 +110,18 @@ TEST_F(imprint_change, a_set_changed_in_place_ends_its_self_interpenetration_edg
     EXPECT_EQ(erased_edges[0], edge(a.edges[2])->get_ap());
 }
 
+TEST_F(imprint_change, a_set_changed_in_place_drops_its_cached_vertices)
+{
+    const host::kernel_handles a = describe(host::kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    ASSERT_FALSE(a.vertices.empty());
+    TPX_vertex* vertex = cast_TPX_vertex(a.vertices[0]);
+    set(a.set)->add_vertex(vertex);
+    // A move keeps them: the vertices move with the set.
+    double moved[4][4] = {{1, 0, 0, 2}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    EXPECT_EQ(TPX_MD_set_has_changed(base, a.set, moved), TPX_OUTCOME_OK);
+    EXPECT_TRUE(set(a.set)->has_vertex_cache());
+    EXPECT_EQ(TPX_MD_set_has_changed(base, a.set, nullptr), TPX_OUTCOME_OK);
+    EXPECT_FALSE(set(a.set)->has_vertex_cache());
+}
+
 } // namespace

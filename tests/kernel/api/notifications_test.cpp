@@ -109,4 +109,25 @@ TEST_F(notifications, the_world_tells_the_components_of_its_changes)
     EXPECT_EQ(static_cast<void*>(manager.last), static_cast<void*>(&host_reference));
 }
 
+TEST_F(notifications, erasing_everything_tells_of_each_instance_and_set_after_the_whole)
+{
+    calls manager;
+    world->lnk_data = &manager;
+    world->lnk_notifications[0] = reinterpret_cast<TPX_lnk_notification>(count_erase);
+    int host_reference = 0, host_instance = 0, host_set = 0;
+    TPX_NODE* reference = nullptr;
+    TPX_NODE* instance = nullptr;
+    TPX_NODE* set = nullptr;
+    ASSERT_EQ(TPX_MD_add_reference_set(base, reinterpret_cast<TPX_AG*>(&host_reference), &reference), TPX_OUTCOME_OK);
+    ASSERT_EQ(
+        TPX_MD_add_instance_of_set(base, reinterpret_cast<TPX_AG*>(&host_instance), reference, nullptr, &instance),
+        TPX_OUTCOME_OK);
+    ASSERT_EQ(TPX_MD_add_set(base, reinterpret_cast<TPX_AG*>(&host_set), &set), TPX_OUTCOME_OK);
+
+    ASSERT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
+    EXPECT_EQ(manager.erased, 3);
+    // The ordinary set goes last.
+    EXPECT_EQ(static_cast<void*>(manager.last), static_cast<void*>(&host_set));
+}
+
 } // namespace

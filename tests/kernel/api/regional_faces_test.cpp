@@ -98,6 +98,35 @@ TEST_F(regional_faces, setting_them_invalidates_and_forgetting_the_set_empties_t
     EXPECT_TRUE(world->regional_boxes.empty());
 }
 
+// Erasing what regional faces name: the table forgets an erased set or
+// instance and keeps the other entries; erasing everything destroys it.
+TEST_F(regional_faces, erasing_a_named_set_or_instance_drops_its_entries)
+{
+    host::kernel_handles reference;
+    ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), reference, true),
+              TPX_OUTCOME_OK);
+    TPX_NODE* placed = nullptr;
+    ASSERT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference.set, nullptr, &placed), TPX_OUTCOME_OK);
+    const host::kernel_handles own = describe(kernel_host::box({3, 0, 0}, {4, 1, 1}));
+    const host::kernel_handles other = describe(kernel_host::box({6, 0, 0}, {7, 1, 1}));
+    auto* table = TPX_new<TPX_regional_faces>();
+    table->add(cast_TPX_primitive(placed), {{cast_TPX_face(reference.faces[5]), cast_TPX_instance_set(placed)}});
+    table->add(cast_TPX_primitive(own.set), {{cast_TPX_face(own.faces[5]), nullptr}});
+    table->add(cast_TPX_primitive(other.set), {{cast_TPX_face(other.faces[5]), nullptr}});
+    world->set_regional_faces(table);
+
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, placed), TPX_OUTCOME_OK);
+    ASSERT_EQ(world->regional_faces->entries().size(), 2U);
+    EXPECT_EQ(world->regional_faces->entries()[0].primitive, cast_TPX_primitive(own.set));
+
+    ASSERT_EQ(TPX_MD_erase_set(base, own.set), TPX_OUTCOME_OK);
+    ASSERT_EQ(world->regional_faces->entries().size(), 1U);
+    EXPECT_EQ(world->regional_faces->entries()[0].primitive, cast_TPX_primitive(other.set));
+
+    EXPECT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->regional_faces, nullptr);
+}
+
 class plane_test : public test_support::host_world {};
 
 TEST_F(plane_test, a_straight_edge_wholly_behind_the_plane_fails)

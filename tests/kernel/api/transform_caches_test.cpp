@@ -5,6 +5,7 @@
 
 #include "kernel/api/tpx_casts.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
 #include "kernel/proximity/incremental_transforms.h"
 #include "kernel/topology/face.h"
@@ -103,6 +104,26 @@ TEST_F(transform_caches, the_collision_record_forgets_an_erased_instance)
     ASSERT_EQ(TPX_MD_erase_reference_set(base, reference.set), TPX_OUTCOME_OK);
     EXPECT_TRUE(record->face_contacts.empty());
     EXPECT_TRUE(record->set_contacts.empty());
+}
+
+TEST_F(transform_caches, erasing_everything_clears_every_collision_finding)
+{
+    const host::kernel_handles a = describe(kernel_host::box({0, 0, 0}, {1, 1, 1}));
+    const host::kernel_handles b = describe(kernel_host::box({0.5, 0, 0}, {2, 1, 1}));
+    TPX_instance_set* first = cast_TPX_instance_set(a.set);
+    TPX_instance_set* second = cast_TPX_instance_set(b.set);
+    world->get_collision_info()->record_pair(first, second);
+    world->moving_collision_info = TPX_new<TPX_collision_info>();
+    world->moving_collision_info->record_pair(first, second);
+    world->moving_collision_info->face_contacts.push_back({cast_TPX_face(a.faces[0]), nullptr});
+    world->colliding_primitives()->add(
+        {cast_TPX_primitive(a.faces[0]), first, cast_TPX_primitive(b.faces[0]), second});
+
+    ASSERT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
+    EXPECT_TRUE(world->get_collision_info()->no_colliding_pairs());
+    EXPECT_TRUE(world->moving_collision_info->no_colliding_pairs());
+    EXPECT_TRUE(world->moving_collision_info->face_contacts.empty());
+    EXPECT_EQ(world->colliding_primitives()->size(), 0);
 }
 
 } // namespace
