@@ -173,6 +173,8 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "VISIBLE 2 \n"
                                  "FEND_1 TAG 2 \n"
                                  "FEND_2 TAG 4 \n"
+                                 "FDIMENSION_TO1 1 \n" // points are dimensioned to their exterior
+                                 "FDIMENSION_TO2 1 \n"
                                  "FDIMENSION TAG 10 \n"
                                  "FDEBUG_INT 1 \n"
                                  "FDEBUG_H_INT1 1 \n"
