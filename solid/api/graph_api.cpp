@@ -1,6 +1,6 @@
 #include "solid/api/graph_api.h"
-#include "solid/api/dimension_end_records.h"
 
+#include "solid/api/dimension_end_records.h"
 #include "solid/api/dimension_validity_checks.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
