@@ -1,5 +1,6 @@
 #include "solid/api/graph_api.h"
 
+#include "solid/api/dimension_end_records.h"
 #include "solid/api/dimension_validity_checks.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
@@ -11,6 +12,8 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dim_end.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
@@ -202,7 +205,8 @@ KSV3_check_end check_end(KSV3_basic_g_node& node)
 } // namespace
 
 bool KSV3_graph_api::pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
-                                KSV3_base_frustum* frustum, std::int32_t& kind) const
+                                KSV3_base_frustum* frustum, std::int32_t& kind,
+                                std::unique_ptr<KSV3_dim_end> (*ends)[2]) const
 {
     KSV3_check_end a = check_end(first);
     KSV3_check_end b = check_end(second);
@@ -211,7 +215,11 @@ bool KSV3_graph_api::pair_check(void* application, KSV3_basic_g_node& first, KSV
     auto component_a = static_cast<KSV3_dimension_to>(-1);
     auto component_b = static_cast<KSV3_dimension_to>(-1);
     std::int32_t radius_kind_a = 0, radius_kind_b = 0;
-    return KSV3_pair_check(call, a, b, kind, component_a, component_b, radius_kind_a, radius_kind_b);
+    if (!KSV3_pair_check(call, a, b, kind, component_a, component_b, radius_kind_a, radius_kind_b))
+        return false;
+    if (ends != nullptr)
+        KSV3_record_dimension_ends(call, a, b, component_a, component_b, kind, *ends);
+    return true;
 }
 
 KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
@@ -222,7 +230,8 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
     if (frustum == nullptr)
         frustum = system_frustum();
     std::int32_t kind = 0;
-    if (!pair_check(application, *first, *second, frustum, kind))
+    std::unique_ptr<KSV3_dim_end> ends[2];
+    if (!pair_check(application, *first, *second, frustum, kind, &ends))
         return nullptr;
     if (special_kind(kind))
         return nullptr;
@@ -237,6 +246,11 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
         new KSV3_d_node(working.globals(), first, second, working.dimension_list(), static_cast<dimension_type>(kind));
     // The node reads the host's dimension (value, alignment, statuses) through its data.
     node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
+    // The data keeps its ends as the checks resolved them with the host.
+    if (KSV3_dimension_data* data = node->dimension_data(); data != nullptr) {
+        data->set_end(true, std::move(ends[0]));
+        data->set_end(false, std::move(ends[1]));
+    }
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);
     return node;

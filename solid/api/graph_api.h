@@ -9,10 +9,12 @@
 #include "solid/journal/interface_enums.h"
 
 #include <cstdint>
+#include <memory>
 
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+struct KSV3_dim_end;
 class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
 class KSV3_graph;
@@ -162,9 +164,11 @@ private:
     KSV3_idimension_system& idim_sys() const;
     KSV3_base_frustum* system_frustum() const;
     // The type checks of a two-geometry dimension of the host's, read through
-    // frustum; kind receives the kind they checked.
+    // frustum; kind receives the kind they checked. With ends, they receive
+    // the records of the dimension's two ends as the checks resolved them.
     bool pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
-                    KSV3_base_frustum* frustum, std::int32_t& kind) const;
+                    KSV3_base_frustum* frustum, std::int32_t& kind,
+                    std::unique_ptr<KSV3_dim_end> (*ends)[2] = nullptr) const;
 
     KSV3_graph* m_graph = nullptr; // not owned
 };

@@ -72,6 +72,22 @@ std::optional<bounds_record> bounds_of(KSV3_d_node* d, dimension_type data_type)
     return std::nullopt;
 }
 
+// The kinds that ask two curves for equal derivatives at their meeting point.
+bool equal_derivative(const KSV3_d_node* d)
+{
+    switch (d->type()) {
+    case EQUAL_DIRECTION:
+    case EQUAL_CURVATURE:
+    case EQUAL_FIRST_DERIVATIVE:
+    case EQUAL_SECOND_DERIVATIVE:
+    case EQUAL_CURVATURE_VECTOR:
+    case EQUAL_CURVATURE_DIRECTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The class of the constraint record: the first rule that applies.
 const char* constraint_class(KSV3_d_node* d, dimension_type data_type, bool equal_half_angle)
 {
@@ -89,6 +105,8 @@ const char* constraint_class(KSV3_d_node* d, dimension_type data_type, bool equa
     }
     if (data_type == PATTERNED || data_type == PROVISIONAL_62)
         return "CLASS PATTERN_CONSTRAINT";
+    if (equal_derivative(d))
+        return "CLASS EQUAL_DERIVATIVE_CONSTRAINT";
     if (data_type == EQUAL_RADIUS && !equal_half_angle)
         return "CLASS EQUAL_RADIUS_CONSTRAINT";
     if (d->rigidity())
@@ -179,8 +197,10 @@ void KSV3_debug_xmt::write_constraint(KSV3_d_node* d, std::int32_t position, boo
         write_entry("TYPE", static_cast<std::int32_t>(EQUAL_HALF_ANGLES));
     } else {
         write_entry("CLASS KSV_IDIMENSION", internal_tag);
+        // A planar angle about an axis is written as such, an equal dimension as equal distanced.
         const bool equal_dimension = d->an_equal_dimension_d_node() && !d->an_offset_d_node();
-        write_entry("TYPE", equal_dimension ? 64 : static_cast<std::int32_t>(data_type));
+        const dimension_type written = d->planar_angle_with_axis() ? ANGLE_PLANAR : data_type;
+        write_entry("TYPE", equal_dimension ? 64 : static_cast<std::int32_t>(written));
         double value = 0.0;
         d->value(&value);
         write_entry("VALUE", d->add_pi() ? value - std::numbers::pi : value);

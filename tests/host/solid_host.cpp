@@ -1,5 +1,6 @@
 #include "host/solid_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -151,6 +152,27 @@ KSV3_alignment dimension_align(void* ad)
 {
     return seen_dimension("dimension_align", ad).alignment;
 }
+// The host's word on the end of the dimension at geometry ag; null when it says nothing of it.
+const solid_dimension_end* seen_end(const char* entry, void* ad, void* ag)
+{
+    const solid_dimension& dimension = seen_dimension(entry, ad);
+    for (const solid_dimension_end& end : dimension.ends)
+        if (end.geometry == ag)
+            return &end;
+    return nullptr;
+}
+KSV3_dimension_to dimension_to_component(void* ad, void* ag)
+{
+    const solid_dimension_end* end = seen_end("dimension_to_component", ad, ag);
+    return end != nullptr ? end->component : KSV3_DIMENSION_TO_NOT_SPECIFIED;
+}
+KSV3_help_points dimension_point(double point[3], void* ad, void* ag)
+{
+    const solid_dimension_end* end = seen_end("dimension_point", ad, ag);
+    const std::array<double, 3> at = end != nullptr ? end->point : std::array<double, 3>{0, 0, 0};
+    std::copy(at.begin(), at.end(), point);
+    return end != nullptr ? end->point_kind : KSV3_DIM_TO_HELP_POINT;
+}
 void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
 {
     seen_dimension("d_status", ad).status = new_status;
@@ -285,7 +307,7 @@ KSV3_frustum_functions solid_host::geometry_functions()
 
 solid_dimension* solid_host::add_dimension(KSV3_d_type type, double value)
 {
-    m_dimensions.push_back({this, type, value});
+    m_dimensions.push_back({this, type, value, KSV3_D_UNKNOWN, KSV3_ALIGNMENT_NOT_SPECIFIED, {}, false, {}});
     return &m_dimensions.back();
 }
 
@@ -295,6 +317,8 @@ KSV3_frustum_functions solid_host::functions()
     f.dimension_type = &dimension_type;
     f.dimension_value = &dimension_value;
     f.dimension_align = &dimension_align;
+    f.dimension_to_component = &dimension_to_component;
+    f.dimension_point = &dimension_point;
     f.d_satisfied_status = &d_satisfied_status;
     f.erased_node = &erased_node;
     f.d_status = &d_status;

@@ -33,6 +33,15 @@ struct solid_geometry {
     std::array<double, 3> major_axis{1, 0, 0}; // of an ellipse, whose normal is direction
 };
 
+// What the host says of one end of a dimension: the component it is
+// dimensioned to and where its dimension point lies.
+struct solid_dimension_end {
+    const solid_geometry* geometry;
+    KSV3_dimension_to component = KSV3_DIMENSION_TO_NOT_SPECIFIED;
+    KSV3_help_points point_kind = KSV3_DIM_TO_HELP_POINT;
+    std::array<double, 3> point{0, 0, 0}; // read for point_kind help point
+};
+
 // A dimension or constraint the host places between geometries.
 struct solid_dimension {
     solid_host* owner;
@@ -42,6 +51,9 @@ struct solid_dimension {
     KSV3_alignment alignment = KSV3_ALIGNMENT_NOT_SPECIFIED; // how the ends' directions must run
     KSV3_satisfied_status satisfied{};                       // last satisfied status reported
     bool erased = false;                                     // its node was erased
+    // Ends the host says more of; any other end is dimensioned to what the
+    // solver chooses, its dimension point a help point at the origin.
+    std::vector<solid_dimension_end> ends;
 };
 
 // One call-back as the host received it.
@@ -77,8 +89,9 @@ public:
     static KSV3_frustum_functions geometry_functions();
 
     // The whole table the host registers with a dimension system: the
-    // geometry entries, the dimension entries (kind, value, alignment,
-    // status, satisfied status, erasure), its debug messages and the running
+    // geometry entries, the dimension entries (kind, value, alignment, the
+    // ends' components and dimension points, status, satisfied status,
+    // erasure), its debug messages and the running
     // of task batches, one thread per task.
     static KSV3_frustum_functions functions();
 

@@ -173,6 +173,8 @@ TEST(TransmitFile, DimensionAndConstraintRecordsInCreationOrder)
                                  "VISIBLE 2 \n"
                                  "FEND_1 TAG 2 \n"
                                  "FEND_2 TAG 4 \n"
+                                 "FDIMENSION_TO1 1 \n" // points are dimensioned to their exterior
+                                 "FDIMENSION_TO2 1 \n"
                                  "FDIMENSION TAG 10 \n"
                                  "FDEBUG_INT 1 \n"
                                  "FDEBUG_H_INT1 1 \n"
@@ -606,6 +608,47 @@ TEST_F(transmit_records, AngleAxis)
                                                      "FANGLE_AXIS TAG 21 \n"
                                                      "FPLANAR_ANGLE 1 \n"
                                                      "FKSV_ANGLE 1 \n");
+}
+
+// An angle with an axis is written as a planar angle only when it is a
+// component of a planar-angle star; an angle without an axis never is.
+TEST_F(transmit_records, PlanarAngleWithAxisIsTypeSixty)
+{
+    KSV3_g_node& axis = node(KSV3_GT_LINE);
+    // The star is only looked at for being there: any address stands for it.
+    alignas(8) unsigned char star_stand_in = 0;
+    auto* star = reinterpret_cast<KSV3_planar_angle_star*>(&star_stand_in);
+    struct row {
+        bool with_axis;
+        bool in_star;
+        const char* type;
+    };
+    const row rows[] = {{true, true, "TYPE 60 \n"}, {true, false, "TYPE 1 \n"}, {false, true, "TYPE 1 \n"}};
+    for (const row& r : rows) {
+        KSV3_d_node* d = dimension(ANGLE, 0.5);
+        if (r.with_axis)
+            d->set_dimension_data(KSV3_dimension_data_ptr(new axis_angle_data(&axis)));
+        d->set_planar_angle_star(r.in_star ? star : nullptr);
+        out.str("");
+        writer.write_constraint(d, 1, true);
+        const std::string text = out.str();
+        ASSERT_EQ(text.rfind("CLASS KSV_IDIMENSION ", 0), 0u) << text;
+        EXPECT_EQ(text.substr(text.find('\n') + 1).rfind(std::string(r.type) + "VALUE 0.5 \n", 0), 0u) << text;
+        d->nullify_planar_angle_star_pointer();
+    }
+}
+
+// Constraints of equal derivatives have a class of their own; a tangency
+// between the same ends stays a plain constraint.
+TEST_F(transmit_records, EqualDerivativeConstraintClass)
+{
+    for (dimension_type type : {EQUAL_DIRECTION, EQUAL_CURVATURE, EQUAL_FIRST_DERIVATIVE, EQUAL_SECOND_DERIVATIVE,
+                                EQUAL_CURVATURE_VECTOR, EQUAL_CURVATURE_DIRECTION, TANGENT}) {
+        out.str("");
+        writer.write_constraint(dimension(type, 0.0), 1, true);
+        const char* expected = type == TANGENT ? "# \nCLASS CONSTRAINT " : "# \nCLASS EQUAL_DERIVATIVE_CONSTRAINT ";
+        EXPECT_NE(out.str().find(expected), std::string::npos) << type << "\n" << out.str();
+    }
 }
 
 // The half-space code of the two ends' sides (0 unknown, 1 positive, 2 negative).
