@@ -217,4 +217,25 @@ TEST_F(internal_geom_data, ParametricCurveEvaluatesThroughItsGeometry)
     EXPECT_NEAR(third.y, -std::cos(t), 1e-4);
 }
 
+// A torus as a curve is its spine circle: P = O + R (cos t X + sin t Y)
+// with exact derivatives, the third included.
+TEST_F(internal_geom_data, TorusEvaluatesAsItsSpineCircle)
+{
+    const KSV3_cir_3d spine(&globals, KSV3_ray_3d(KSV3_vec_3d(1, 2, 3), dir(0, 0, 1)), 4, dir(0, 1, 0), dir(-1, 0, 0));
+    KSV3_internal_geom_data torus = over(new KSV3_internal_torus(&globals, spine, 1));
+    for (const double t : {0.0, 0.7, 4.0}) {
+        KSV3_vec_3d p;
+        KSV3_vec_3d first;
+        KSV3_vec_3d second;
+        KSV3_vec_3d third;
+        torus.parametric_curve_evaluator(t, &p, &first, &second, &third, KSV3_DS_UPPER, false);
+        const double c = 4 * std::cos(t);
+        const double s = 4 * std::sin(t);
+        expect_vec(p, 1 - s, 2 + c, 3);
+        expect_vec(first, -c, -s, 0);
+        expect_vec(second, s, -c, 0);
+        expect_vec(third, c, s, 0);
+    }
+}
+
 } // namespace
