@@ -84,8 +84,13 @@ public:
     // Sets only; other kinds ignore them.
     void set_instance_transform(const KSV3_transform_3d& transform) override;
     void reset_instance_transform() override;
-    // Circles and ellipses by their values; other kinds through their own
-    // evaluator, untransformed, the third derivative by differences.
+    // An internal spline curve measures its spline data knot span by knot
+    // span; other kinds integrate their speed as the base does.
+    bool curve_length_calc(double accuracy, double t0, double t1, double* length,
+                           KSV3_curve_length_info* info) override;
+    // Circles and ellipses by their values, a torus by its spine circle; other
+    // kinds through their own evaluator, untransformed, the third derivative
+    // by differences.
     void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                     KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
     void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,

@@ -238,4 +238,23 @@ TEST_F(internal_geom_data, TorusEvaluatesAsItsSpineCircle)
     }
 }
 
+// An internal spline curve measures its own spline: the polyline through
+// (0, 0, 0), (3, 4, 0) and (3, 4, 12) is 5 + 12 long, 2.5 + 6 over [0.5, 1.5].
+TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
+{
+    auto* spline = new KSV3_internal_spline_curve(&globals);
+    spline->spline().update_spline_geometry(&owner, false, false, false, 2, 3,
+                                            {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(3, 4, 0), KSV3_vec_3d(3, 4, 12)},
+                                            {1.0, 1.0, 1.0}, {0.0, 0.0, 1.0, 2.0, 2.0});
+    KSV3_internal_geom_data data = over(spline);
+    struct row {
+        double t0, t1, length;
+    } rows[] = {{0, 2, 17}, {0.5, 1.5, 8.5}, {0.2, 0.6, 2}};
+    for (const row& r : rows) {
+        double length = -1;
+        ASSERT_TRUE(data.curve_length_calc(1e-12, r.t0, r.t1, &length, nullptr)) << r.t0;
+        EXPECT_NEAR(length, r.length, 1e-12) << r.t0;
+    }
+}
+
 } // namespace
