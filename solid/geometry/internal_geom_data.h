@@ -88,6 +88,22 @@ public:
     // span; other kinds integrate their speed as the base does.
     bool curve_length_calc(double accuracy, double t0, double t1, double* length,
                            KSV3_curve_length_info* info) override;
+    // The spline data of an internal spline curve; the base's neutral
+    // answers for other kinds.
+    const KSV3_spline_curve* spline_curve() const override;
+    KSV3_bs3_curve* my_curve() const override;
+    bool periodic() const override;
+    bool rational() const override;
+    int my_order() const override;
+    int n_points() const override;
+    int n_knots() const override;
+    KSV3_vec_3d my_control_point(int index, bool flag) const override;
+    using KSV3_base_geom_data::my_weight;
+    double my_weight(int index) const override;
+    double my_knot(int index) const override;
+    // Knots within the geometry's parametric accuracy of knot.
+    int knot_multiplicity(double knot) const override;
+    std::vector<double> knot_vector() const override;
     // Circles and ellipses by their values, a torus by its spine circle; other
     // kinds through their own evaluator, untransformed, the third derivative
     // by differences.

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -255,6 +256,28 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
         ASSERT_TRUE(data.curve_length_calc(1e-12, r.t0, r.t1, &length, nullptr)) << r.t0;
         EXPECT_NEAR(length, r.length, 1e-12) << r.t0;
     }
+
+    // Its spline answers come from the same data.
+    ASSERT_EQ(data.spline_curve(), &spline->spline());
+    EXPECT_NE(data.my_curve(), nullptr);
+    EXPECT_FALSE(data.periodic());
+    EXPECT_FALSE(data.rational());
+    EXPECT_EQ(data.my_order(), 2);
+    EXPECT_EQ(data.n_points(), 3);
+    EXPECT_EQ(data.n_knots(), 5);
+    expect_vec(data.my_control_point(1, false), 3, 4, 0);
+    EXPECT_EQ(data.my_weight(2), 1.0);
+    EXPECT_EQ(data.my_knot(2), 1.0);
+    EXPECT_EQ(data.knot_multiplicity(0.0), 2);
+    EXPECT_EQ(data.knot_multiplicity(1.0), 1);
+    EXPECT_EQ(data.knot_vector(), (std::vector<double>{0.0, 0.0, 1.0, 2.0, 2.0}));
+
+    // Other kinds have no spline.
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    EXPECT_EQ(line.spline_curve(), nullptr);
+    EXPECT_EQ(line.my_curve(), nullptr);
+    EXPECT_EQ(line.my_order(), 0);
+    EXPECT_TRUE(line.knot_vector().empty());
 }
 
 } // namespace
