@@ -272,8 +272,27 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
     EXPECT_EQ(data.knot_multiplicity(1.0), 1);
     EXPECT_EQ(data.knot_vector(), (std::vector<double>{0.0, 0.0, 1.0, 2.0, 2.0}));
 
-    // Other kinds have no spline.
+    // Changes go to the same data: the last point moved to (3, 4, 24) makes
+    // the polyline 5 + 24 long.
+    data.update_control_point(2, KSV3_vec_3d(3, 4, 24));
+    expect_vec(spline->spline().my_control_point(2), 3, 4, 24);
+    double length = -1;
+    ASSERT_TRUE(data.curve_length_calc(1e-12, 0, 2, &length, nullptr));
+    EXPECT_NEAR(length, 29, 1e-12);
+    data.update_knot_vector({0.0, 0.0, 1.5, 2.0, 2.0});
+    EXPECT_EQ(spline->spline().my_knot(2), 1.5);
+    data.update_spline_geometry(false, false, false, 2, 2, {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 7)}, {1.0, 1.0},
+                                {0.0, 0.0, 1.0, 1.0});
+    EXPECT_EQ(spline->spline().n_points(), 2);
+    ASSERT_TRUE(data.curve_length_calc(1e-12, 0, 1, &length, nullptr));
+    EXPECT_NEAR(length, 7, 1e-12);
+
+    // Other kinds have no spline, and changes to one pass them by.
     KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    line.update_control_point(0, KSV3_vec_3d(1, 1, 1));
+    line.update_knot_vector({0.0, 1.0});
+    EXPECT_FALSE(line.has_changed(true));
+    EXPECT_FALSE(line.knots_differ(KSV3_AT_STATUS_0, KSV3_AT_STATUS_1));
     EXPECT_EQ(line.spline_curve(), nullptr);
     EXPECT_EQ(line.my_curve(), nullptr);
     EXPECT_EQ(line.my_order(), 0);
