@@ -97,6 +97,14 @@ void KSV3_cir_3d::set_centre(const KSV3_vec_3d& centre)
     m_plane = KSV3_pla_3d(centre, direction());
 }
 
+void KSV3_cir_3d::set_axis(KSV3_g3_globals* g, const KSV3_ray_3d& line)
+{
+    set_centre(line.point());
+    set_direction(g, *line.dir());
+    if (!m_axes_set)
+        set_default_axes(g);
+}
+
 KSV3_geometry_type KSV3_cir_3d::type() const
 {
     return KSV3_GT_CIRCLE;

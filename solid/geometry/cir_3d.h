@@ -57,6 +57,10 @@ public:
     double radius() const noexcept { return m_radius; }
     bool axes_set() const noexcept { return m_axes_set; }
     void set_centre(const KSV3_vec_3d& centre);
+    // Moves the centre to the line's point and turns the normal to its
+    // direction: set axes turn with it, unset ones are derived from it. The
+    // radius is kept.
+    void set_axis(KSV3_g3_globals* g, const KSV3_ray_3d& line);
     void set_radius(double r) noexcept { m_radius = r; }
 
     // Type 2.

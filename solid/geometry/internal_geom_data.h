@@ -84,8 +84,57 @@ public:
     // Sets only; other kinds ignore them.
     void set_instance_transform(const KSV3_transform_3d& transform) override;
     void reset_instance_transform() override;
-    // Circles and ellipses by their values; other kinds through their own
-    // evaluator, untransformed, the third derivative by differences.
+    // An internal spline curve measures its spline data knot span by knot
+    // span; other kinds integrate their speed as the base does.
+    bool curve_length_calc(double accuracy, double t0, double t1, double* length,
+                           KSV3_curve_length_info* info) override;
+    // The spline data of an internal spline curve; the base's neutral
+    // answers for other kinds.
+    const KSV3_spline_curve* spline_curve() const override;
+    KSV3_bs3_curve* my_curve() const override;
+    bool periodic() const override;
+    bool rational() const override;
+    int my_order() const override;
+    int n_points() const override;
+    int n_knots() const override;
+    KSV3_vec_3d my_control_point(int index, bool flag) const override;
+    using KSV3_base_geom_data::my_weight;
+    double my_weight(int index) const override;
+    double my_knot(int index) const override;
+    // Knots within the geometry's parametric accuracy of knot.
+    int knot_multiplicity(double knot) const override;
+    std::vector<double> knot_vector() const override;
+    void update_control_point(int index, const KSV3_vec_3d& point) override;
+    void update_knot_vector(const std::vector<double>& knots) override;
+    void update_spline_geometry(bool periodic, bool rational, bool flag, int order, int count,
+                                const std::vector<KSV3_vec_3d>& points, const std::vector<double>& weights,
+                                const std::vector<double>& knots) override;
+    void update_weight(int index, double weight) override;
+    void spline_discontinuities(int continuity, int* count, std::vector<double>* parameters) override;
+    double basis_function_evaluator(int index, double t) override;
+    // The control points and knots into the copy of that kind; a kind out
+    // of range does nothing.
+    void cache_data(const KSV3_cached_spline_data& data) override;
+    void save_control_points(const KSV3_record_transform& record) override;
+    void restore_control_points(const KSV3_record_transform& record) override;
+    void undo_control_point(int index, bool swap) override;
+    void undo_control_point_last_step(int index, bool swap) override;
+    void undo_control_point_to_normal(int index) override;
+    void undo_knot_vector(bool swap) override;
+    void undo_knot_vector_last_step() override;
+    void undo_knot_vector_to_normal() override;
+    bool knots_differ(KSV3_at_status a, KSV3_at_status b) const override;
+    // The plane as seen in the geometry's current position.
+    void update_plane(const KSV3_pla_3d& plane) override;
+    void transform_curve(const KSV3_matrix_3x4& matrix) override;
+    // By the geometry's transform.
+    void transform_curve() override;
+    // Against the geometry's transform.
+    bool has_changed(bool flag) const override;
+    bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const override;
+    // Circles and ellipses by their values, a torus by its spine circle; other
+    // kinds through their own evaluator, untransformed, the third derivative
+    // by differences.
     void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
                                     KSV3_vec_3d* third, KSV3_discontinuity_side side, bool jiggle) override;
     void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, KSV3_vec_3d* third,
@@ -101,6 +150,9 @@ public:
     KSV3_vec_3d pcurve_plane_point() const override;
 
 private:
+    // The spline data of an internal spline curve, null for other kinds.
+    KSV3_spline_curve* own_spline() const;
+
     KSV3_internal_handle m_internal;
     KSV3_geometry* m_original = nullptr; // not owned
 };

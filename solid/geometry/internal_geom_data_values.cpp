@@ -360,6 +360,12 @@ void KSV3_internal_geom_data::parametric_curve_evaluator(double t, KSV3_vec_3d* 
         m_internal->parametric_curve_evaluator(t, point, first, second, third, KSV3_DS_NO_DISCONTINUITY);
         return;
     }
+    // A torus as a curve is its spine circle, evaluated in closed form.
+    if (const auto* torus = as<KSV3_internal_torus>(m_internal)) {
+        torus->tor_3d().spine().curve_evaluator(owner_geometry()->globals(), t, point, first, second, third,
+                                                KSV3_DS_NO_DISCONTINUITY);
+        return;
+    }
     m_internal->parametric_curve_evaluator(t, point, first, second, nullptr, KSV3_DS_NO_DISCONTINUITY);
     if (third != nullptr)
         *third = owner_geometry()->numerical_3rd_derivative(t, side);

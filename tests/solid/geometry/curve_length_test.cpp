@@ -7,6 +7,7 @@
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/gl_integral.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,54 @@ TEST(curve_length, CurveLengthFailsWhereAPieceFails)
     double length = -1.0;
     EXPECT_FALSE(cusp.curve_length_calc(1e-9, 0.0, 1.0, &length, nullptr));
     EXPECT_EQ(length, -1.0);
+}
+
+// An interval given the wrong way round, or empty, has no length to measure.
+TEST(curve_length, CurveLengthOfAnEmptyOrReversedIntervalFails)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry g(&globals);
+    speed_cache line(&g, [](double) { return KSV3_vec_3d(1, 0, 0); });
+    for (const double t1 : {1.0, 0.5}) {
+        double length = -1.0;
+        EXPECT_FALSE(line.curve_length_calc(1e-9, 1.0, t1, &length, nullptr)) << t1;
+        EXPECT_EQ(length, 0.0);
+    }
+}
+
+// Discontinuities closer together than the accuracy: each short span joins
+// the next, so the whole unit-speed curve is measured, none of it dropped.
+TEST(curve_length, ShortSpansJoinTheNextSpan)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry g(&globals);
+    speed_cache line(&g, [](double t) { return KSV3_vec_3d(std::cos(t), std::sin(t), 0); });
+    std::vector<double> close;
+    for (int i = 1; i < 1000; ++i)
+        close.push_back(0.0009 * i);
+    line.m_discons =
+        std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, static_cast<int>(close.size()),
+                                                  close.data(), 1.0, 0.0, 1e-12);
+    double length = -1.0;
+    ASSERT_TRUE(line.curve_length_calc(1e-3, 0.0, 1.0, &length, nullptr));
+    EXPECT_NEAR(length, 1.0, 1e-12);
+}
+
+// Without discontinuities the accepted pieces are recorded and tile the interval.
+TEST(curve_length, WholeIntervalRecordsItsPieces)
+{
+    test_support::geometry_globals globals;
+    KSV3_geometry g(&globals);
+    speed_cache parabola(&g, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
+    KSV3_curve_length_info info;
+    double length = -1.0;
+    ASSERT_TRUE(parabola.curve_length_calc(1e-9, -1.0, 2.0, &length, &info));
+    EXPECT_NEAR(length, parabola_length(2.0) - parabola_length(-1.0), 1e-10);
+    ASSERT_FALSE(info.segments().empty());
+    EXPECT_EQ(info.segments().front().first, -1.0);
+    EXPECT_EQ(info.segments().back().second, 2.0);
+    for (std::size_t i = 1; i < info.segments().size(); ++i)
+        EXPECT_EQ(info.segments()[i].first, info.segments()[i - 1].second);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -215,6 +216,87 @@ TEST_F(internal_geom_data, ParametricCurveEvaluatesThroughItsGeometry)
     expect_vec(first, -std::sin(t), std::cos(t), 0);
     EXPECT_NEAR(third.x, std::sin(t), 1e-4);
     EXPECT_NEAR(third.y, -std::cos(t), 1e-4);
+}
+
+// A torus as a curve is its spine circle: P = O + R (cos t X + sin t Y)
+// with exact derivatives, the third included.
+TEST_F(internal_geom_data, TorusEvaluatesAsItsSpineCircle)
+{
+    const KSV3_cir_3d spine(&globals, KSV3_ray_3d(KSV3_vec_3d(1, 2, 3), dir(0, 0, 1)), 4, dir(0, 1, 0), dir(-1, 0, 0));
+    KSV3_internal_geom_data torus = over(new KSV3_internal_torus(&globals, spine, 1));
+    for (const double t : {0.0, 0.7, 4.0}) {
+        KSV3_vec_3d p;
+        KSV3_vec_3d first;
+        KSV3_vec_3d second;
+        KSV3_vec_3d third;
+        torus.parametric_curve_evaluator(t, &p, &first, &second, &third, KSV3_DS_UPPER, false);
+        const double c = 4 * std::cos(t);
+        const double s = 4 * std::sin(t);
+        expect_vec(p, 1 - s, 2 + c, 3);
+        expect_vec(first, -c, -s, 0);
+        expect_vec(second, s, -c, 0);
+        expect_vec(third, c, s, 0);
+    }
+}
+
+// An internal spline curve measures its own spline: the polyline through
+// (0, 0, 0), (3, 4, 0) and (3, 4, 12) is 5 + 12 long, 2.5 + 6 over [0.5, 1.5].
+TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
+{
+    auto* spline = new KSV3_internal_spline_curve(&globals);
+    spline->spline().update_spline_geometry(&owner, false, false, false, 2, 3,
+                                            {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(3, 4, 0), KSV3_vec_3d(3, 4, 12)},
+                                            {1.0, 1.0, 1.0}, {0.0, 0.0, 1.0, 2.0, 2.0});
+    KSV3_internal_geom_data data = over(spline);
+    struct row {
+        double t0, t1, length;
+    } rows[] = {{0, 2, 17}, {0.5, 1.5, 8.5}, {0.2, 0.6, 2}};
+    for (const row& r : rows) {
+        double length = -1;
+        ASSERT_TRUE(data.curve_length_calc(1e-12, r.t0, r.t1, &length, nullptr)) << r.t0;
+        EXPECT_NEAR(length, r.length, 1e-12) << r.t0;
+    }
+
+    // Its spline answers come from the same data.
+    ASSERT_EQ(data.spline_curve(), &spline->spline());
+    EXPECT_NE(data.my_curve(), nullptr);
+    EXPECT_FALSE(data.periodic());
+    EXPECT_FALSE(data.rational());
+    EXPECT_EQ(data.my_order(), 2);
+    EXPECT_EQ(data.n_points(), 3);
+    EXPECT_EQ(data.n_knots(), 5);
+    expect_vec(data.my_control_point(1, false), 3, 4, 0);
+    EXPECT_EQ(data.my_weight(2), 1.0);
+    EXPECT_EQ(data.my_knot(2), 1.0);
+    EXPECT_EQ(data.knot_multiplicity(0.0), 2);
+    EXPECT_EQ(data.knot_multiplicity(1.0), 1);
+    EXPECT_EQ(data.knot_vector(), (std::vector<double>{0.0, 0.0, 1.0, 2.0, 2.0}));
+
+    // Changes go to the same data: the last point moved to (3, 4, 24) makes
+    // the polyline 5 + 24 long.
+    data.update_control_point(2, KSV3_vec_3d(3, 4, 24));
+    expect_vec(spline->spline().my_control_point(2), 3, 4, 24);
+    double length = -1;
+    ASSERT_TRUE(data.curve_length_calc(1e-12, 0, 2, &length, nullptr));
+    EXPECT_NEAR(length, 29, 1e-12);
+    data.update_knot_vector({0.0, 0.0, 1.5, 2.0, 2.0});
+    EXPECT_EQ(spline->spline().my_knot(2), 1.5);
+    data.update_spline_geometry(false, false, false, 2, 2, {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 7)}, {1.0, 1.0},
+                                {0.0, 0.0, 1.0, 1.0});
+    EXPECT_EQ(spline->spline().n_points(), 2);
+    ASSERT_TRUE(data.curve_length_calc(1e-12, 0, 1, &length, nullptr));
+    EXPECT_NEAR(length, 7, 1e-12);
+
+    // Other kinds have no spline, and changes to one pass them by.
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    line.update_control_point(0, KSV3_vec_3d(1, 1, 1));
+    line.update_knot_vector({0.0, 1.0});
+    EXPECT_FALSE(line.has_changed(true));
+    EXPECT_FALSE(line.knots_differ(KSV3_AT_STATUS_0, KSV3_AT_STATUS_1));
+    EXPECT_EQ(line.spline_curve(), nullptr);
+    EXPECT_EQ(line.my_curve(), nullptr);
+    EXPECT_EQ(line.my_order(), 0);
+    EXPECT_TRUE(line.knot_vector().empty());
 }
 
 } // namespace
