@@ -25,6 +25,15 @@ public:
     // The node measured; null when none.
     KSV3_basic_g_node* measured_node() const noexcept { return m_measured; }
 
+    // A distance unless it is a half angle or the value of a circular pattern.
+    bool an_angle() const;
+    // The value of the measured geometry that the node's type names; false
+    // for types the node cannot measure.
+    bool measure(double* value) const;
+    // Whether the measure is within resnor (an angle) or resabs of the value.
+    bool satisfied(bool use_value, KSV3_residual* residual) override;
+    void apply_satisfied_status(KSV3_satisfied_status status) override;
+
 private:
     KSV3_basic_g_node* m_measured; // not owned
     dimension_type m_type;
