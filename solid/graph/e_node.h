@@ -50,6 +50,9 @@ public:
     // large terms) for an angle expression, resabs otherwise.
     bool satisfied(bool use_value, KSV3_residual* residual) override;
     void apply_satisfied_status(KSV3_satisfied_status status) override;
+    // The test at the resolutions the host gives (linear, linear / size);
+    // KSV3_SS_INVALID_RESOLUTION for a pair that is no resolution.
+    KSV3_satisfied_status external_satisfied(double linear_resolution, double size);
 
 private:
     // The largest of the constant's magnitude and every term's magnitude.

@@ -1,6 +1,8 @@
 // KSV3_e_node: whether the host's variable values meet an equation.
 
+#include "solid/foundation/resolutions.h"
 #include "solid/freedom/residual.h"
+#include "solid/freedom/temp_resolutions.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/graph/cf_node.h"
 #include "solid/graph/e_node.h"
@@ -61,4 +63,12 @@ void KSV3_e_node::apply_satisfied_status(KSV3_satisfied_status status)
 {
     if (frustum() != nullptr && application_pointer() != nullptr)
         frustum()->e_satisfied_status(status, application_pointer());
+}
+
+KSV3_satisfied_status KSV3_e_node::external_satisfied(double linear_resolution, double size)
+{
+    if (!KSV3_resolutions::valid(linear_resolution, size))
+        return KSV3_SS_INVALID_RESOLUTION;
+    const KSV3_temp_resolutions resolutions(globals(), linear_resolution, linear_resolution / size);
+    return satisfied(true, nullptr) ? KSV3_SS_SATISFIED : KSV3_SS_NOT_SATISFIED;
 }

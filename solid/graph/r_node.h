@@ -33,6 +33,10 @@ public:
     // Whether the measure is within resnor (an angle) or resabs of the value.
     bool satisfied(bool use_value, KSV3_residual* residual) override;
     void apply_satisfied_status(KSV3_satisfied_status status) override;
+    // The test at the resolutions the host gives (linear, linear / size),
+    // on the measured geometry as the host placed it;
+    // KSV3_SS_INVALID_RESOLUTION for a pair that is no resolution.
+    KSV3_satisfied_status external_satisfied(double linear_resolution, double size);
 
 private:
     KSV3_basic_g_node* m_measured; // not owned

@@ -1,13 +1,17 @@
 // KSV3_r_node: whether the measured geometry has the size, angle or value
 // the host asked for.
 
+#include "solid/foundation/resolutions.h"
 #include "solid/freedom/residual.h"
+#include "solid/freedom/temp_apply_transforms.h"
+#include "solid/freedom/temp_resolutions.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/equal_dimension_value.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/r_node.h"
+#include "solid/journal/call_back_enums.h"
 
 #include <cmath>
 
@@ -78,4 +82,19 @@ void KSV3_r_node::apply_satisfied_status(KSV3_satisfied_status status)
 {
     if (frustum() != nullptr && application_pointer() != nullptr)
         frustum()->r_satisfied_status(status, application_pointer());
+}
+
+KSV3_satisfied_status KSV3_r_node::external_satisfied(double linear_resolution, double size)
+{
+    if (!KSV3_resolutions::valid(linear_resolution, size))
+        return KSV3_SS_INVALID_RESOLUTION;
+    KSV3_g3_globals* g = globals();
+    const KSV3_temp_resolutions resolutions(g, linear_resolution, linear_resolution / size);
+    const KSV3_temp_apply_transforms transforms(g, KSV3_AT_STATUS_5);
+    // The host's geometry as it is now, not as a solve left it.
+    if (KSV3_g_node* geometry = m_measured != nullptr ? m_measured->gnode() : nullptr) {
+        geometry->set_at_identity();
+        geometry->update_cache(false, false);
+    }
+    return satisfied(true, nullptr) ? KSV3_SS_SATISFIED : KSV3_SS_NOT_SATISFIED;
 }

@@ -5,6 +5,7 @@
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
+#include "solid/api/journal_lines.h"
 #include "solid/graph/cf_node.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/e_node.h"
@@ -31,20 +32,22 @@ struct model {
     host::solid_dimension* asked = host.add_dimension(KSV3_RADIUS, 0.0);
 
     // coefficient × variable + constant, as the host's equation.
-    void equation(KSV3_equation_kind kind, double coefficient, double constant, bool angle)
+    e_node* equation(KSV3_equation_kind kind, double coefficient, double constant, bool angle)
     {
         KSV3_equation_data data;
         data.constant = constant;
         auto* e = new KSV3_e_node(partition.globals(), partition.equation_list(), nullptr, kind, data, angle);
         e->add_term(new KSV3_cf_node(variable, coefficient, false));
         idim.change_app_pointer(e, asked, nullptr);
+        return reinterpret_cast<e_node*>(static_cast<KSV3_v_node*>(e));
     }
     // A radius of value on the circle, as the host's dimension.
-    void radius(double value)
+    r_node* radius(double value)
     {
         KSV3_basic_g_node* node = KSV3_basic_of(circle);
         auto* r = new KSV3_r_node(partition.globals(), partition.radius_list(), nullptr, node, RADIUS, value, false);
         idim.change_app_pointer(r, asked, nullptr);
+        return reinterpret_cast<r_node*>(static_cast<KSV3_v_node*>(r));
     }
 };
 
@@ -119,4 +122,57 @@ TEST(model_satisfied_values, ResolutionSearchReadsRadiiAndEquations)
         else
             EXPECT_EQ(linear, -1.0);
     }
+}
+
+// A single equation or radius asked on its own: the same tests at the
+// resolutions given, an invalid pair refused, and nothing checked for a
+// missing node or a handle of the other kind. The host is told nothing.
+TEST(model_satisfied_values, SingleNodeEnquiries)
+{
+    model m;
+    e_node* off = m.equation(KSV3_equation_kind::linear, 1.0, -3.0 - 1e-6, false);
+    r_node* radius = m.radius(2.0 + 1e-6);
+    struct row {
+        const char* what;
+        double linear, size;
+        KSV3_satisfied_status answer;
+    };
+    const row rows[] = {
+        {"fine", 1e-8, 1000.0, KSV3_SS_NOT_SATISFIED},
+        {"coarse", 1e-5, 10.0, KSV3_SS_SATISFIED},
+        {"model size 0", 1e-5, 0.0, KSV3_SS_INVALID_RESOLUTION},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(KSV3_satisfied_e(m.system.get(), off, r.linear, r.size), r.answer);
+        EXPECT_EQ(KSV3_satisfied_r(m.system.get(), radius, r.linear, r.size), r.answer);
+    }
+    EXPECT_EQ(KSV3_satisfied_e(m.system.get(), nullptr, 1e-5, 10.0), KSV3_SS_NOT_CHECKED);
+    EXPECT_EQ(KSV3_satisfied_e(m.system.get(), reinterpret_cast<e_node*>(radius), 1e-5, 10.0), KSV3_SS_NOT_CHECKED);
+    EXPECT_EQ(KSV3_satisfied_r(m.system.get(), reinterpret_cast<r_node*>(off), 1e-5, 10.0), KSV3_SS_NOT_CHECKED);
+    EXPECT_EQ(m.asked->satisfied, untold);
+    // The resolutions in force come back.
+    double linear = 0.0;
+    double size = 0.0;
+    KSV3_get_resolution(m.system.get(), &linear, &size);
+    EXPECT_DOUBLE_EQ(linear, 1e-8);
+    EXPECT_DOUBLE_EQ(size, 1000.0);
+}
+
+TEST(model_satisfied_values, JournalNamesTheEntries)
+{
+    model m;
+    e_node* e = m.equation(KSV3_equation_kind::linear, 1.0, -3.0, false);
+    r_node* r = m.radius(2.0);
+    journal_path path("satisfied_values", "enquiry_");
+    ASSERT_EQ(KSV3_journal2(m.system.get(), path.name().c_str()), 1);
+    EXPECT_EQ(KSV3_satisfied_e(m.system.get(), e, 1e-8, 1000.0), KSV3_SS_SATISFIED);
+    EXPECT_EQ(KSV3_satisfied_r(m.system.get(), r, 1e-8, 0.0), KSV3_SS_INVALID_RESOLUTION);
+    KSV3_journal2(m.system.get(), path.name().c_str());
+    const auto equation = lines_with(path.path(), "KSV3_satisfied_e");
+    ASSERT_EQ(equation.size(), 2u);
+    EXPECT_NE(equation[1].find("KSV3_SS_SATISFIED"), std::string::npos) << equation[1];
+    const auto radius = lines_with(path.path(), "KSV3_satisfied_r");
+    ASSERT_EQ(radius.size(), 2u);
+    EXPECT_NE(radius[1].find("KSV3_SS_INVALID_RESOLUTION"), std::string::npos) << radius[1];
 }
