@@ -165,6 +165,10 @@ public:
     // Whether the dimension holds at the linear resolution and model size
     // given, measured on the geometry as it is now; KSV3_SS_NOT_CHECKED for null.
     KSV3_satisfied_status satisfied(d_node* node, double linear_resolution, double size);
+    // The same for an equation on the variables' values and for a radius on
+    // its geometry.
+    KSV3_satisfied_status satisfied(e_node* node, double linear_resolution, double size);
+    KSV3_satisfied_status satisfied(r_node* node, double linear_resolution, double size);
     void* application_pointer(d_node* node);
     // The dimension's geometries, counted as list_g_nodes counts.
     int get_g_of_d(d_node* node, int count, g_node** nodes, void** pointers);

@@ -8,7 +8,6 @@
 #include "solid/foundation/resolutions.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/freedom/temp_resolutions.h"
-#include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
 #include "solid/solve/evaluate_strategy.h"
 #include "solid/solve/evaluate_strategy_factory.h"
@@ -46,8 +45,7 @@ private:
 void apply(const KSV3_v_node_stack& nodes, KSV3_satisfied_status status)
 {
     for (KSV3_v_node* node : nodes)
-        if (KSV3_d_node* dimension = node->dnode())
-            dimension->apply_satisfied_status(status);
+        node->apply_satisfied_status(status);
 }
 
 } // namespace

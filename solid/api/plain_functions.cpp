@@ -143,6 +143,18 @@ KSV3_satisfied_status KSV3_satisfied_d(KSV3_dimension_system* system, d_node* no
     return system->satisfied(node, linear_resolution, size);
 }
 
+KSV3_satisfied_status KSV3_satisfied_e(KSV3_dimension_system* system, e_node* node, double linear_resolution,
+                                       double size)
+{
+    return system->satisfied(node, linear_resolution, size);
+}
+
+KSV3_satisfied_status KSV3_satisfied_r(KSV3_dimension_system* system, r_node* node, double linear_resolution,
+                                       double size)
+{
+    return system->satisfied(node, linear_resolution, size);
+}
+
 void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node)
 {
     return system->application_pointer(node);

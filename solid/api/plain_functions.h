@@ -99,6 +99,10 @@ int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, 
 KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node);
 KSV3_satisfied_status KSV3_satisfied_d(KSV3_dimension_system* system, d_node* node, double linear_resolution,
                                        double size);
+KSV3_satisfied_status KSV3_satisfied_e(KSV3_dimension_system* system, e_node* node, double linear_resolution,
+                                       double size);
+KSV3_satisfied_status KSV3_satisfied_r(KSV3_dimension_system* system, r_node* node, double linear_resolution,
+                                       double size);
 void* KSV3_application_d_pointer(KSV3_dimension_system* system, d_node* node);
 int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_node** nodes, void** pointers);
 int KSV3_get_d_of_g(KSV3_dimension_system* system, g_node* node, int count, d_node** nodes, void** pointers);

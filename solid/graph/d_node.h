@@ -141,7 +141,7 @@ public:
     // Reports the output status to the host; nothing for the solver's own node.
     void apply_output_status(KSV3_undo_mode mode) override;
     // Tells the host whether its dimension is satisfied.
-    virtual void apply_satisfied_status(KSV3_satisfied_status status);
+    void apply_satisfied_status(KSV3_satisfied_status status) override;
 
     dimension_type type() const noexcept { return m_type; }
     dimension_type helpful_type() const noexcept { return m_type; }
@@ -749,7 +749,7 @@ public:
     // --- satisfaction ----------------------------------------------------------------
     // Whether the current geometry satisfies the node, leaving the worst
     // deviations in residual when one is given.
-    virtual bool satisfied(bool use_value, KSV3_residual* residual);
+    bool satisfied(bool use_value, KSV3_residual* residual) override;
     // The host's question whether the node holds at the resolutions given
     // (a linear resolution and a model size): invalid resolutions, else
     // satisfied or not, measured with the supporting geometry at identity.

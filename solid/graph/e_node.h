@@ -42,7 +42,22 @@ public:
     const std::vector<KSV3_cf_node*>& terms() const noexcept { return m_terms; }
     void add_term(KSV3_cf_node* term) { m_terms.push_back(term); }
 
+    // The left side: each term's coefficient times its variable's value plus
+    // the constant; an inequality counts only a shortfall below 0, a
+    // non-linear equation asks the host. False when the host cannot answer.
+    bool residual(double* value) const;
+    // Whether the residual is within the resolution: resnor (or more for
+    // large terms) for an angle expression, resabs otherwise.
+    bool satisfied(bool use_value, KSV3_residual* residual) override;
+    void apply_satisfied_status(KSV3_satisfied_status status) override;
+    // The test at the resolutions the host gives (linear, linear / size);
+    // KSV3_SS_INVALID_RESOLUTION for a pair that is no resolution.
+    KSV3_satisfied_status external_satisfied(double linear_resolution, double size);
+
 private:
+    // The largest of the constant's magnitude and every term's magnitude.
+    double maximum_term_value() const;
+
     KSV3_equation_kind m_kind;
     KSV3_equation_data m_data;
     bool m_angle_expression;

@@ -25,6 +25,19 @@ public:
     // The node measured; null when none.
     KSV3_basic_g_node* measured_node() const noexcept { return m_measured; }
 
+    // A distance unless it is a half angle or the value of a circular pattern.
+    bool an_angle() const;
+    // The value of the measured geometry that the node's type names; false
+    // for types the node cannot measure.
+    bool measure(double* value) const;
+    // Whether the measure is within resnor (an angle) or resabs of the value.
+    bool satisfied(bool use_value, KSV3_residual* residual) override;
+    void apply_satisfied_status(KSV3_satisfied_status status) override;
+    // The test at the resolutions the host gives (linear, linear / size),
+    // on the measured geometry as the host placed it;
+    // KSV3_SS_INVALID_RESOLUTION for a pair that is no resolution.
+    KSV3_satisfied_status external_satisfied(double linear_resolution, double size);
+
 private:
     KSV3_basic_g_node* m_measured; // not owned
     dimension_type m_type;

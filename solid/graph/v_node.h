@@ -37,9 +37,11 @@ class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
+class KSV3_residual;
 class KSV3_base_frustum;
 class KSV3_status_dependent_bond;
 class KSV3_status_dependent_bond_list;
+enum KSV3_satisfied_status : int;
 
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 using KSV3_dimension_data_ptr = Tarvo::ksv3::utility::v1::managed_ptr<KSV3_dimension_data>;
@@ -216,6 +218,14 @@ public:
     // Sends the host the status of a node that needs no solving, such as a
     // dimension between fixed geometry, unless the user asks to solve those.
     virtual void output_instant_status();
+
+    // --- satisfaction --------------------------------------------------------
+    // Whether the host's current geometry and values meet the node, leaving
+    // the worst deviations in residual when one is given; kinds that measure
+    // decide, others never hold.
+    virtual bool satisfied(bool /*use_value*/, KSV3_residual* /*residual*/) { return false; }
+    // Tells the host how its node stands at the resolutions it asked about.
+    virtual void apply_satisfied_status(KSV3_satisfied_status) {}
 
     // --- implications --------------------------------------------------------
     // Made when missing. Type 1 gives the implies (implied-by) list, type 0

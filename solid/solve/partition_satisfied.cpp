@@ -61,16 +61,17 @@ bool KSV3_partition::model_satisfied(KSV3_v_node_stack* unsatisfied, KSV3_v_node
     if (recompute != nullptr)
         model_satisfied_update_cache(between_rigid == nullptr);
     bool all = true;
-    // Only dimension nodes carry a satisfaction test so far.
+    // Dimensions, radii and equations each carry their own test; only a
+    // dimension between rigid geometry may be left unchecked.
     const auto test = [&](KSV3_v_node& node) {
-        KSV3_d_node* dimension = node.dnode();
-        if ((!all && unsatisfied == nullptr) || dimension == nullptr || !node.user())
+        if ((!all && unsatisfied == nullptr) || !node.user())
             return;
-        if (between_rigid != nullptr && dimension->between_rigid()) {
+        const KSV3_d_node* dimension = node.dnode();
+        if (between_rigid != nullptr && dimension != nullptr && dimension->between_rigid()) {
             between_rigid->push(&node);
             return;
         }
-        if (dimension->satisfied(recompute == nullptr, nullptr))
+        if (node.satisfied(recompute == nullptr, nullptr))
             return;
         all = false;
         if (unsatisfied != nullptr)

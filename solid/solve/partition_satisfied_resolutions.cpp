@@ -53,14 +53,12 @@ KSV3_satisfied_resolutions_return residual_of_list(KSV3_v_node_list* list, const
 {
     KSV3_satisfied_resolutions_return answer = KSV3_SRR_SUCCEEDED;
     for (KSV3_node_iter it(list); it.cur() != nullptr; it.next()) {
-        // Only dimensions carry a satisfaction test so far.
-        KSV3_d_node* dimension = static_cast<KSV3_v_node*>(it.cur())->dnode();
-        if (dimension == nullptr)
-            continue;
+        KSV3_v_node& node = *static_cast<KSV3_v_node*>(it.cur());
         KSV3_residual own;
-        if (dimension->satisfied(true, &own))
+        if (node.satisfied(true, &own))
             continue;
-        const double cross = directed_cross_length(*dimension);
+        const KSV3_d_node* dimension = node.dnode();
+        const double cross = dimension != nullptr ? directed_cross_length(*dimension) : -1.0;
         if (cross > globals.resnor() && cross < near_parallel_limit &&
             (!held(own.linear_state()) || cross < own.linear())) {
             own = KSV3_residual();

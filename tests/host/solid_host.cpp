@@ -142,6 +142,15 @@ void d_satisfied_status(KSV3_satisfied_status status, void* ad)
 {
     seen_dimension("d_satisfied_status", ad).satisfied = status;
 }
+// The host keeps its radii and equations as dimensions too.
+void r_satisfied_status(KSV3_satisfied_status status, void* ad)
+{
+    seen_dimension("r_satisfied_status", ad).satisfied = status;
+}
+void e_satisfied_status(KSV3_satisfied_status status, void* ae)
+{
+    seen_dimension("e_satisfied_status", ae).satisfied = status;
+}
 // Only the erasure of a dimension's node is recorded.
 void erased_node(KSV3_node_type type, void*, void* application)
 {
@@ -320,6 +329,8 @@ KSV3_frustum_functions solid_host::functions()
     f.dimension_to_component = &dimension_to_component;
     f.dimension_point = &dimension_point;
     f.d_satisfied_status = &d_satisfied_status;
+    f.r_satisfied_status = &r_satisfied_status;
+    f.e_satisfied_status = &e_satisfied_status;
     f.erased_node = &erased_node;
     f.d_status = &d_status;
     f.integration_debug_message = &debug_message;
