@@ -9,6 +9,7 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/named_tables.h"
 #include "kernel/foundation/resolution.h"
+#include "kernel/hidden_line/generic_sil_output.h"
 #include "kernel/hidden_line/regional_faces.h"
 #include "kernel/hidden_line/seg_x_seg_view.h"
 #include "kernel/hidden_line/segment_pair_table.h"
@@ -24,6 +25,7 @@
 #include "kernel/proximity/touching_solver.h"
 #include "kernel/proximity/verification_results.h"
 #include "kernel/proximity/vkt_interface.h"
+#include "kernel/topology/corrupt_primitives.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/set.h"
@@ -108,6 +110,7 @@ QV_world::QV_world(TPX_WORLD* owner_, QV_resolution* resolution) : owner(owner_)
         guf_registry->set_defaults(false, nullptr);
     interpenetration_table = TPX_new<QV_interpenetration_pair_table>();
     crossing_wires = TPX_new<TPX_crossing_wire_table>();
+    corrupt_primitives = TPX_new<TPX_corrupt_primitive_table>();
     jou_data = TPX_new<TPX_JOU_DATA>(owner);
     guf_wrapper = TPX_new<QV_guf_wrapper>(QV_guf_wrapper{this});
 }
@@ -120,6 +123,7 @@ QV_world::~QV_world()
     TPX_delete(vkt_overlap_record);
     clear_crossing_wires();
     TPX_delete(crossing_wires);
+    crossing_wires = nullptr;
     erase_all();
     delete_xmit_cache();
     clear_interpenetration_table();
@@ -127,6 +131,7 @@ QV_world::~QV_world()
     TPX_delete(instance_region_marks);
     TPX_delete(segment_table);
     TPX_delete(seg_x_seg_view);
+    TPX_delete(generic_sil_output);
     TPX_delete(lnk_interface);
     TPX_delete(collision_info);
     TPX_delete(clap_collision_info);
@@ -139,7 +144,9 @@ QV_world::~QV_world()
     TPX_delete(verification_results);
     TPX_delete(segmentation_snapshot);
     TPX_delete(regional_faces);
-    TPX_delete(mesh_checker);
+    TPX_delete(mesh_check_results);
+    TPX_delete(corrupt_primitives);
+    corrupt_primitives = nullptr;
     TPX_delete(unload_state);
     TPX_free_counted(view_instance_sets);
     empty_region_stacks();

@@ -64,6 +64,9 @@ struct TPX_DEB_MESH_CHECKING_INFO;
 struct TPX_DEB_MESH_CHECKING_DATA;
 class QV_segmentation_snapshot;
 class TPX_mesh_checker;
+class TPX_corrupt_primitive_table;
+class TPX_ignored_geometry;
+class QV_generic_sil_output;
 struct TPX_DRAW_OUTPUT_OPTIONS;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
@@ -615,7 +618,7 @@ public:
     QV_typed_stack<TPX_set> groups;
     QV_typed_stack<TPX_set> reference_sets;
     // The world-wide ignored sets, made on first use.
-    QV_typed_stack<TPX_instance_set>* ignored_sets = nullptr;
+    TPX_ignored_geometry* ignored_sets = nullptr;
     // Count-prefixed: the instance sets a hidden-line, interpenetration or
     // silhouette run loads first.
     TPX_instance_set** view_instance_sets = nullptr;
@@ -767,7 +770,10 @@ public:
     int debug_xmit_option_values[2] = {0, 0};
     TPX_verification_results* verification_results = nullptr; // owned
     QV_segmentation_snapshot* segmentation_snapshot = nullptr; // owned
-    TPX_mesh_checker* mesh_checker = nullptr;                  // owned
+    TPX_mesh_checker* mesh_check_results = nullptr;            // owned
+    // The primitives marked corrupt; made by the constructor.
+    TPX_corrupt_primitive_table* corrupt_primitives = nullptr; // owned
+    QV_generic_sil_output* generic_sil_output = nullptr;       // owned
     bool cl_ap_verification = false;
     int cl_ap_verification_result = -1;
     TPX_mutex collision_mutex;

@@ -18,8 +18,10 @@
 #include "kernel/proximity/approach_cache.h"
 #include "kernel/proximity/colliding_primitives.h"
 #include "kernel/proximity/collision_info.h"
+#include "kernel/proximity/ignored_geometry.h"
 #include "kernel/proximity/lnk_interface.h"
 #include "kernel/proximity/vkt_interface.h"
+#include "kernel/topology/corrupt_primitives.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/rolling_ball_face.h"
@@ -66,6 +68,7 @@ TPX_OUTCOME QV_world::erase_all()
         incremental_transforms->clear();
     TPX_delete(ignored_sets);
     ignored_sets = nullptr;
+    clear_crossing_wires();
     destroy_all(faces);
     destroy_all(edges);
     destroy_all(vertices);
@@ -100,6 +103,8 @@ TPX_OUTCOME QV_world::erase_all()
     collision_pairs_state = 2;
     simplified_curve_count = 0;
     simplified_surface_count = 0;
+    if (corrupt_primitives)
+        corrupt_primitives->clear();
     model_empty = true;
     return TPX_OUTCOME_OK;
 }
@@ -599,12 +604,9 @@ TPX_OUTCOME QV_world::set_ignored_sets(TPX_instance_set* instance, int count, TP
         instance->set_ignored_sets(count, sets);
     } else if (count > 0) {
         if (!ignored_sets)
-            ignored_sets = TPX_new<QV_typed_stack<TPX_instance_set>>();
-        if (ignored_sets) {
-            ignored_sets->clear();
-            for (int i = 0; i < count; ++i)
-                ignored_sets->push(sets[i]);
-        }
+            ignored_sets = TPX_new<TPX_ignored_geometry>();
+        if (ignored_sets)
+            ignored_sets->set_list(count, sets);
     } else {
         TPX_delete(ignored_sets);
         ignored_sets = nullptr;
@@ -615,15 +617,7 @@ TPX_OUTCOME QV_world::set_ignored_sets(TPX_instance_set* instance, int count, TP
 
 bool QV_world::is_ignored_set(const TPX_instance_set* instance) const
 {
-    if (!ignored_sets)
-        return false;
-    for (std::int32_t i = 0; i < ignored_sets->size(); ++i) {
-        TPX_instance_set* listed = nullptr;
-        ignored_sets->examine(&listed, i);
-        if (listed == instance)
-            return true;
-    }
-    return false;
+    return ignored_sets && ignored_sets->is_ignored(instance);
 }
 
 TPX_instance_set** QV_world::get_view_instance_sets(int* count) const

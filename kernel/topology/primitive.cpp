@@ -4,6 +4,7 @@
 #include "kernel/foundation/core_blocks.h"
 #include "kernel/foundation/resolution.h"
 #include "kernel/foundation/view.h"
+#include "kernel/topology/corrupt_primitives.h"
 #include "kernel/topology/tpx_node.h"
 
 TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
@@ -15,6 +16,8 @@ TPX_primitive::TPX_primitive(TPX_AG* ag, std::int32_t tag, QV_world* world)
 
 TPX_primitive::~TPX_primitive()
 {
+    if (m_corrupt != 0 && m_world && m_world->corrupt_primitives)
+        m_world->corrupt_primitives->remove(this);
     TPX_delete(m_node);
 }
 

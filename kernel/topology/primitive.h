@@ -115,8 +115,9 @@ public:
     void reset_all_flags() { m_flags.reset_all(); }
     void copy_flags(const TPX_flag_set& other) { m_flags = other; }
 
-    // Problems found in the host's data, a union of TPX_CORRUPT_ values.
-    void set_corrupt(int flag) { m_corrupt |= flag; }
+    // Problems found in the host's data, a union of TPX_CORRUPT_ values; the
+    // world lists every primitive so marked.
+    void set_corrupt(int flag);
     int corrupt_flags() const { return m_corrupt; }
 
     // The primitive's own box, before its placement.

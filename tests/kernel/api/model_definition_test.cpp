@@ -4,6 +4,7 @@
 
 #include "tests/kernel/api/host_world_fixture.h"
 #include "host/kernel_host.h"
+#include "kernel/foundation/core_blocks.h"
 #include "kernel/api/qv_world.h"
 #include "kernel/api/tpx_base.h"
 #include "kernel/api/tpx_casts.h"
@@ -11,6 +12,8 @@
 #include "kernel/foundation/vec3.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/transform3.h"
+#include "kernel/proximity/ignored_geometry.h"
+#include "kernel/topology/corrupt_primitives.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/topology/sarc.h"
@@ -447,6 +450,25 @@ TEST_F(model_definition, unusable_surfaces_are_kept_and_reported)
         else
             EXPECT_FALSE(journal_has(" bad ")) << capture.text;
     }
+    // The world lists the three corrupt faces until everything is erased.
+    EXPECT_EQ(world->corrupt_primitives->size(), 3);
+    ASSERT_EQ(world->erase_all(), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->corrupt_primitives->size(), 0);
+}
+
+TEST_F(model_definition, a_destroyed_corrupt_primitive_leaves_the_corrupt_list)
+{
+    TPX_vertex* kept = TPX_new<TPX_vertex>(nullptr, 1, QV_vec3(0, 0, 0), nullptr, TPX_vertex_site{}, world, nullptr);
+    TPX_vertex* dropped = TPX_new<TPX_vertex>(nullptr, 2, QV_vec3(1, 0, 0), nullptr, TPX_vertex_site{}, world, nullptr);
+    kept->set_corrupt(4);
+    dropped->set_corrupt(4);
+    dropped->set_corrupt(64);
+    EXPECT_EQ(world->corrupt_primitives->size(), 2);
+    TPX_delete(dropped);
+    EXPECT_EQ(world->corrupt_primitives->size(), 1);
+    EXPECT_TRUE(world->corrupt_primitives->contains(kept));
+    TPX_delete(kept);
+    EXPECT_EQ(world->corrupt_primitives->size(), 0);
 }
 
 TEST_F(model_definition, simplification_modes_act_only_on_a_change)
@@ -498,6 +520,7 @@ TEST_F(model_definition, ignored_sets_per_instance_and_world_wide)
     ASSERT_EQ(TPX_MD_erase_set(base, b), TPX_OUTCOME_OK);
     ASSERT_NE(world->ignored_sets, nullptr);
     EXPECT_TRUE(world->ignored_sets->empty());
+    EXPECT_FALSE(world->is_ignored_set(sb));
     ASSERT_EQ(world->set_ignored_sets(nullptr, 0, nullptr), TPX_OUTCOME_OK);
     EXPECT_EQ(world->ignored_sets, nullptr);
     ASSERT_EQ(world->set_ignored_sets(sa, 0, nullptr), TPX_OUTCOME_OK);

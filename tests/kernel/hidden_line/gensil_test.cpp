@@ -8,6 +8,8 @@
 #include "kernel/foundation/fval.h"
 #include "kernel/geometry/analytic_curves.h"
 #include "kernel/geometry/cvec.h"
+#include "kernel/api/qv_world.h"
+#include "kernel/hidden_line/generic_sil_output.h"
 #include "kernel/hidden_line/gensil.h"
 #include "kernel/topology/edge.h"
 
@@ -54,6 +56,17 @@ public:
 };
 
 class gensil_test : public geometry_test_world {};
+
+// The world's silhouette output owns its curves: the leak checker fails the
+// test when destroying the world leaves one behind.
+TEST_F(gensil_test, the_world_frees_its_silhouette_output_with_its_curves)
+{
+    world->generic_sil_output = TPX_new<QV_generic_sil_output>();
+    ASSERT_NE(world->generic_sil_output, nullptr);
+    world->generic_sil_output->add(TPX_new<circle_gensil>(world));
+    world->generic_sil_output->add(TPX_new<QV_gensil>(world));
+    EXPECT_EQ(world->generic_sil_output->count(), 2);
+}
 
 TEST_F(gensil_test, answers_the_kinds_of_a_silhouette_track)
 {

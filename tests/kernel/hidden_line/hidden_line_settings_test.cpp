@@ -193,4 +193,14 @@ TEST_F(hidden_line_settings, crossing_wires_share_an_entry_per_wire)
     EXPECT_EQ(world->crossing_wires->size(), 0);
 }
 
+TEST_F(hidden_line_settings, erasing_everything_drops_the_crossing_wires)
+{
+    TPX_edge* wires[] = {wire(0), wire(1)};
+    ASSERT_EQ(world->set_crossing_wires(2, wires, nullptr), TPX_OUTCOME_OK);
+    ASSERT_EQ(world->crossing_wires->size(), 2);
+    EXPECT_EQ(world->erase_all(), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->crossing_wire_count, 0);
+    EXPECT_EQ(world->crossing_wires->size(), 0);
+}
+
 } // namespace
