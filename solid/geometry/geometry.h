@@ -460,6 +460,10 @@ public:
     // than point, line, circle, plane, cylinder, sphere and set.
     std::unique_ptr<KSV3_geometry> deep_copy() const;
 
+    // Moves, turns and resizes this geometry onto the value: its position
+    // and direction, its reference axis and its sizes.
+    void make_identical_to(const KSV3_geo_3d& value);
+
     // Copies everything but the cache from other.
     KSV3_geometry& copy_most(const KSV3_geometry* other);
     // Makes this geometry a copy of other.

@@ -2,12 +2,16 @@
 
 #include "expect_vec.h"
 #include "geometry_host_fixture.h"
+#include "solid/foundation/pos_3d.h"
+#include "solid/geometry/cir_3d.h"
 #include "solid/geometry/copy_geometry.h"
 #include "solid/geometry/discontinuity_side.h"
+#include "solid/geometry/guarded_evaluators.h"
 #include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/par_3d.h"
 #include "solid/geometry/pla_3d.h"
+#include "solid/geometry/ray_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 
@@ -166,6 +170,87 @@ TEST_F(new_copy_fixture, InternalParametricCurveIsPlanarWhenItsHostSaysSo)
         EXPECT_EQ(g.type(), KSV3_GT_PARAMETRIC_CURVE);
         EXPECT_EQ(g.type_bp(), planar ? KSV3_BP_PLANAR_PARAMETRIC_CURVE : type_bp_of_type(KSV3_GT_PARAMETRIC_CURVE));
     }
+}
+
+} // namespace
+
+namespace {
+
+KSV3_dir_3d unit(double x, double y, double z)
+{
+    const KSV3_vec_3d v(x, y, z);
+    return KSV3_dir_3d(&v);
+}
+
+// A unit circle about z at the origin is moved onto the circle of radius 4
+// about x at (1, 2, 3) whose reference direction is y.
+TEST_F(new_copy_fixture, MadeIdenticalToACircleValue)
+{
+    auto circle = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    const KSV3_cir_3d target(&globals, KSV3_ray_3d(KSV3_vec_3d(1, 2, 3), unit(1, 0, 0)), 4, unit(0, 1, 0),
+                             unit(0, 0, 1));
+    circle->make_identical_to(target);
+    expect_vec(circle->value(), KSV3_vec_3d(1, 2, 3));
+    EXPECT_NEAR(circle->direction().vec_3d().x, 1.0, 1e-12);
+    expect_vec(circle->x_axis().vec_3d(), KSV3_vec_3d(0, 1, 0));
+    EXPECT_NEAR(circle->radius(), 4.0, 1e-12);
+
+    auto point = on(host.add_point({1, 1, 1}), KSV3_GT_POINT);
+    point->make_identical_to(KSV3_pos_3d(KSV3_vec_3d(4, 5, 6)));
+    expect_vec(point->value(), KSV3_vec_3d(4, 5, 6));
+}
+
+} // namespace
+
+namespace {
+
+// The saddle (u, v, u v) on [0, 1] x [0, 1], without discontinuities.
+struct saddle {
+    static void limits(void*, KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
+                       KSV3_parametric_type* v_type, double* v_lower, double* v_upper)
+    {
+        *u_type = KSV3_PARAMETRIC_BOUNDED;
+        *v_type = KSV3_PARAMETRIC_BOUNDED;
+        *u_lower = *v_lower = 0.0;
+        *u_upper = *v_upper = 1.0;
+    }
+    static void evaluate(void*, double u, double v, KSV3_vec_3d* p, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                         KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, KSV3_discontinuity_side,
+                         KSV3_discontinuity_side)
+    {
+        *p = KSV3_vec_3d(u, v, u * v);
+        if (du != nullptr)
+            *du = KSV3_vec_3d(1, 0, v);
+        if (dv != nullptr)
+            *dv = KSV3_vec_3d(0, 1, u);
+        if (duu != nullptr)
+            *duu = KSV3_vec_3d(0, 0, 0);
+        if (duv != nullptr)
+            *duv = KSV3_vec_3d(0, 0, 1);
+        if (dvv != nullptr)
+            *dvv = KSV3_vec_3d(0, 0, 0);
+    }
+    static void counts(void*, int* nu, int* nv) { *nu = *nv = 0; }
+    static void values(void*, double*, double*, int, int) {}
+};
+
+// A surface of the solver's own is evaluated by its internal geometry.
+TEST_F(new_copy_fixture, GuardedEvaluatorFallsBackToTheInternalSurface)
+{
+    auto* internal = new KSV3_internal_parametric_surface(&globals);
+    KSV3_parametric_surface_function_ptrs f;
+    f.limits = saddle::limits;
+    f.evaluator = saddle::evaluate;
+    f.discontinuity_counts = saddle::counts;
+    f.discontinuity_values = saddle::values;
+    internal->set_function_ptrs(f);
+    const KSV3_geometry surface(&globals, nullptr, KSV3_internal_handle(internal), KSV3_GT_TO_IDENTIFY, nullptr);
+    KSV3_vec_3d p, du, dv, duv;
+    guarded_para_surface_evaluator(&globals, &p, &du, &dv, nullptr, &duv, nullptr, surface, 0.5, 0.2);
+    expect_vec(p, KSV3_vec_3d(0.5, 0.2, 0.1));
+    expect_vec(du, KSV3_vec_3d(1, 0, 0.2));
+    expect_vec(dv, KSV3_vec_3d(0, 1, 0.5));
+    expect_vec(duv, KSV3_vec_3d(0, 0, 1));
 }
 
 } // namespace
