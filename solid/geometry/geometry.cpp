@@ -13,6 +13,8 @@
 #include "solid/geometry/gtype_classes.h"
 #include "solid/geometry/internal_geom_data.h"
 #include "solid/geometry/internal_geometry.h"
+#include "solid/geometry/internal_parametric.h"
+#include "solid/geometry/internal_spline_curve.h"
 #include "solid/geometry/para_surface_geom.h"
 #include "solid/geometry/parametric_curve_geom.h"
 #include "solid/geometry/pattern_geom.h"
@@ -92,6 +94,9 @@ void KSV3_geometry::initialise_cache(KSV3_application_geometry* host, KSV3_inter
                                      const KSV3_geometry* source)
 {
     KSV3_geometry* original = const_cast<KSV3_geometry*>(source); // bound, never changed through the cache
+    // A spline curve is copied into a spline the solver keeps itself.
+    if (original != nullptr && original->m_type == KSV3_GT_SPLINE_CURVE)
+        internal = KSV3_internal_handle(new KSV3_internal_spline_curve(m_globals, original));
     if (internal) {
         m_cache = std::make_unique<KSV3_internal_geom_data>(this, host, std::move(internal));
         if (original != nullptr)
@@ -166,6 +171,12 @@ void KSV3_geometry::cache_type(bool identify)
             m_type = m_frustum->g_identify(host);
     }
     m_type_bp = type_bp_of_type(m_type);
+    if (m_type == KSV3_GT_PARAMETRIC_CURVE && m_cache && m_cache->an_internal()) {
+        const auto* curve = dynamic_cast<const KSV3_internal_parametric_curve*>(m_cache->internal().get());
+        KSV3_pla_3d plane;
+        if (curve != nullptr && curve->curve_planar(&plane))
+            m_type_bp = KSV3_BP_PLANAR_PARAMETRIC_CURVE;
+    }
 }
 
 KSV3_internal_handle KSV3_geometry::internal() const

@@ -39,6 +39,7 @@ class KSV3_g_node;
 class KSV3_gtype_classes;
 class KSV3_i_geom_data;
 class KSV3_internal_line;
+class KSV3_internal_plane;
 class KSV3_set_g_node;
 class KSV3_vec_3d;
 enum KSV3_discontinuity_side : int;
@@ -400,6 +401,14 @@ public:
     // and other fix a position together.
     bool single_s_index(double* value, bool strict) const;
     double pair_s_index_value(const KSV3_geometry& other) const;
+    // Internal geometries implied by this geometry with others: the line and
+    // the plane through a pair, the plane of a pair's directions and the
+    // plane of three. Null when the construction is degenerate (quality
+    // below resnor); otherwise owned by the caller.
+    std::unique_ptr<KSV3_internal_line> implied_line_of_pair(KSV3_geometry* other);
+    std::unique_ptr<KSV3_internal_plane> implied_plane_of_pair(KSV3_geometry* other);
+    std::unique_ptr<KSV3_internal_plane> implied_direction_plane_of_pair(KSV3_geometry* other);
+    std::unique_ptr<KSV3_internal_plane> implied_plane_of_three(KSV3_geometry* g1, KSV3_geometry* g2);
     // Whether other is this geometry's mirror image in the plane of
     // plane_geometry. Without exact, circles, tori, cylinders and spheres
     // compare their axes, centres and planes only, and cones rigidly.
@@ -439,6 +448,21 @@ public:
     // Settles the type (the internal geometry's, or the host's when identify
     // is set) and its bit.
     void cache_type(bool identify);
+
+    // Whether make_new_copy can build an internal geometry of the type.
+    static bool can_make_new_copy(KSV3_geometry_type type) noexcept;
+    // A new geometry on a new internal geometry equal to the value seen under
+    // the alias, moved by transform when given; null for kinds it cannot
+    // copy.
+    std::unique_ptr<KSV3_geometry> make_new_copy(const KSV3_transform_3d* transform, KSV3_alias_type alias) const;
+    // A copy reading the same host geometry, or a new geometry on a new
+    // internal geometry at the current value; null for internal kinds other
+    // than point, line, circle, plane, cylinder, sphere and set.
+    std::unique_ptr<KSV3_geometry> deep_copy() const;
+
+    // Moves, turns and resizes this geometry onto the value: its position
+    // and direction, its reference axis and its sizes.
+    void make_identical_to(const KSV3_geo_3d& value);
 
     // Copies everything but the cache from other.
     KSV3_geometry& copy_most(const KSV3_geometry* other);

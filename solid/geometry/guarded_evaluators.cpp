@@ -10,6 +10,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
 #include "solid/geometry/internal_geometry.h"
+#include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/debug_xmt.h"
 #include "solid/journal/journaller.h"
@@ -440,8 +441,15 @@ void guarded_para_surface_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d*
                                     const KSV3_geometry& geometry, double u, double v)
 {
     void* host = geometry.cache()->external();
-    if (host == nullptr)
-        return; // the solver's own surfaces are evaluated by their internal geometry
+    if (host == nullptr) {
+        // The solver's own surface: its internal geometry evaluates it and
+        // there is no host code to check.
+        const KSV3_internal_handle internal = geometry.cache()->internal();
+        if (auto* surface = dynamic_cast<KSV3_internal_parametric_surface*>(internal.get()))
+            surface->uv_evaluator(u, v, point, du, dv, duu, duv, dvv, KSV3_DS_NO_DISCONTINUITY,
+                                  KSV3_DS_NO_DISCONTINUITY);
+        return;
+    }
     KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
     geometry.frustum()->para_surface_evaluator(u, v, point, derivatives, host);
     compare_surface(globals, point, du, dv, duu, duv, dvv, geometry, u, v, "surface ");
