@@ -28,27 +28,6 @@ QV_JOURNAL& quoted_or_null(QV_JOURNAL& entry, const char* text)
     return text ? quote(entry, text) : entry << static_cast<const void*>(text);
 }
 
-template <class Checksum> TPX_OUTCOME hand_out(QV_JOURNAL& entry, QV_world& world, int size, int* length, char* text)
-{
-    write_checksum_call(entry, size, length, text);
-    const Checksum checksum(world);
-    TPX_checksum::copy_text(checksum.to_string(), size, length, text);
-    write_checksum_result(entry, size, length, text);
-    return TPX_OUTCOME_OK;
-}
-
-template <class Checksum>
-TPX_OUTCOME compare(QV_JOURNAL& entry, const char* first, const char* second, int size, int* length, char* text,
-                    int options)
-{
-    write_diff_call(entry, first, second, size, length, text, options);
-    const Checksum one(first);
-    const Checksum other(second);
-    TPX_checksum::copy_text(one.diff(other, options), size, length, text);
-    write_diff_result(entry, first, second, size, length, text, options);
-    return TPX_OUTCOME_OK;
-}
-
 } // namespace
 
 void write_checksum_call(QV_JOURNAL& entry, int size, const int* length, const char* text)
@@ -78,27 +57,27 @@ void write_diff_result(QV_JOURNAL& entry, const char* first, const char* second,
 TPX_OUTCOME TPX_DEB::er_checksum(int size, int* length, char* text) const
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__er_checksum", this);
-    return hand_out<TPX_er_checksum>(entry, *world->qvworld(), size, length, text);
+    return hand_out_checksum<TPX_er_checksum>(entry, *world->qvworld(), size, length, text);
 }
 
 TPX_OUTCOME TPX_DEB::diff_er_checksums(const char* first, const char* second, int size, int* length, char* text,
                                        int options)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__diff_er_checksums", this);
-    return compare<TPX_er_checksum>(entry, first, second, size, length, text, options);
+    return compare_checksums<TPX_er_checksum>(entry, first, second, size, length, text, options);
 }
 
 TPX_OUTCOME TPX_DEB::qvl_checksum(int size, int* length, char* text) const
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__qvl_checksum", this);
-    return hand_out<QV_checksum>(entry, *world->qvworld(), size, length, text);
+    return hand_out_checksum<QV_checksum>(entry, *world->qvworld(), size, length, text);
 }
 
 TPX_OUTCOME TPX_DEB::diff_qvl_checksums(const char* first, const char* second, int size, int* length, char* text,
                                         int options)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__diff_qvl_checksums", this);
-    return compare<QV_checksum>(entry, first, second, size, length, text, options);
+    return compare_checksums<QV_checksum>(entry, first, second, size, length, text, options);
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_qvl_checksum(TPX_BASE* base, int size, int* length, char* text)

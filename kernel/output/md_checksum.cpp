@@ -80,23 +80,14 @@ TPX_md_checksum::TPX_md_checksum(const char* text) : TPX_checksum("MD checksum")
 TPX_OUTCOME TPX_DEB::md_checksum(int size, int* length, char* text) const
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__md_checksum", this);
-    write_checksum_call(entry, size, length, text);
-    const TPX_md_checksum checksum(*world->qvworld());
-    TPX_checksum::copy_text(checksum.to_string(), size, length, text);
-    write_checksum_result(entry, size, length, text);
-    return TPX_OUTCOME_OK;
+    return hand_out_checksum<TPX_md_checksum>(entry, *world->qvworld(), size, length, text);
 }
 
 TPX_OUTCOME TPX_DEB::diff_md_checksums(const char* first, const char* second, int size, int* length, char* text,
                                        int options)
 {
     QV_JOURNAL entry(calls_journal(), "TPX_DEB__diff_md_checksums", this);
-    write_diff_call(entry, first, second, size, length, text, options);
-    const TPX_md_checksum one(first);
-    const TPX_md_checksum other(second);
-    TPX_checksum::copy_text(one.diff(other, options), size, length, text);
-    write_diff_result(entry, first, second, size, length, text, options);
-    return TPX_OUTCOME_OK;
+    return compare_checksums<TPX_md_checksum>(entry, first, second, size, length, text, options);
 }
 
 extern "C" TPX_OUTCOME TPX_DEB_md_checksum(TPX_BASE* base, int size, int* length, char* text)

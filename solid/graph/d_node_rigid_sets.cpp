@@ -21,6 +21,17 @@ bool fixed_independent_of_set(const KSV3_g_node* node)
     return node->fixed_type(true) == KSV3_FT_HOST_FIXED;
 }
 
+// How a distance is directed and, when along geometry, the node it runs
+// along; any other dimension is not directed.
+KSV3_directed_type direction_of(const KSV3_d_node& d, KSV3_g_node** along)
+{
+    *along = nullptr;
+    if (d.type() != DISTANCE || d.dimension_data() == nullptr)
+        return KSV3_NOT_DIRECTED;
+    KSV3_dir_3d direction;
+    return d.directed_distance(&direction, along);
+}
+
 } // namespace
 
 KSV3_set_g_node* KSV3_d_node::still_inside_set() const
@@ -37,20 +48,17 @@ KSV3_set_g_node* KSV3_d_node::still_inside_set() const
             return nullptr;
     }
     KSV3_set_g_node* set = a->set();
-    if (type() == DISTANCE && dimension_data() != nullptr) {
-        // A directed distance is inside a set only with its direction geometry.
-        KSV3_dir_3d direction;
-        KSV3_g_node* along = nullptr;
-        switch (directed_distance(&direction, &along)) {
-        case KSV3_FIXED_DIRECTION:
+    // A directed distance is inside a set only with its direction geometry.
+    KSV3_g_node* along = nullptr;
+    switch (direction_of(*this, &along)) {
+    case KSV3_FIXED_DIRECTION:
+        return nullptr;
+    case KSV3_PARALLEL_TO_GEOM:
+        if (along == nullptr || !along->still_in_set())
             return nullptr;
-        case KSV3_PARALLEL_TO_GEOM:
-            if (along == nullptr || !along->still_in_set())
-                return nullptr;
-            return o->set() == set && along->set() == set ? set : nullptr;
-        default:
-            break;
-        }
+        return o->set() == set && along->set() == set ? set : nullptr;
+    default:
+        break;
     }
     if (o->set() != set || (third != nullptr && (!third->still_in_set() || third->set() != set)))
         return nullptr;
@@ -104,17 +112,14 @@ KSV3_set_g_node* KSV3_d_node::was_inside_set() const
     KSV3_set_g_node* set = a->set();
     if (set == nullptr || o->set() != set)
         return nullptr;
-    if (type() == DISTANCE && dimension_data() != nullptr) {
-        KSV3_dir_3d direction;
-        KSV3_g_node* along = nullptr;
-        switch (directed_distance(&direction, &along)) {
-        case KSV3_FIXED_DIRECTION:
-            return nullptr;
-        case KSV3_PARALLEL_TO_GEOM:
-            return along != nullptr && along->set() == set ? set : nullptr;
-        default:
-            break;
-        }
+    KSV3_g_node* along = nullptr;
+    switch (direction_of(*this, &along)) {
+    case KSV3_FIXED_DIRECTION:
+        return nullptr;
+    case KSV3_PARALLEL_TO_GEOM:
+        return along != nullptr && along->set() == set ? set : nullptr;
+    default:
+        break;
     }
     return set;
 }

@@ -20,7 +20,8 @@ bool KSV3_v_node::update_start_status(KSV3_node_status& s)
     const KSV3_d_node* d = const_cast<KSV3_v_node*>(this)->dnode();
     if (d == nullptr)
         return false;
-    if (d->user_info()) {
+    // Inside one rigid set, or between fixed ends: the status needs no solving.
+    const auto rigid_status = [d, &s] {
         if (d->inside_set(false) != nullptr)
             s = KSV3_NS_BETWEEN_SET_MEMBERS;
         else if (d->between_fixed())
@@ -28,14 +29,10 @@ bool KSV3_v_node::update_start_status(KSV3_node_status& s)
         else
             return false;
         return true;
-    }
-    if (!ignorable(false))
-        return false;
-    if (d->inside_set(false) != nullptr)
-        s = KSV3_NS_BETWEEN_SET_MEMBERS;
-    else if (d->between_fixed())
-        s = KSV3_NS_BETWEEN_FIXED;
-    else
+    };
+    if (d->user_info())
+        return rigid_status();
+    if (!ignorable(false) || !rigid_status())
         return false;
     return KSV3_raw_d_node_status(s) != output_status();
 }

@@ -9,6 +9,7 @@
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
 #include "kernel/tpxcore.h"
+#include "tests/kernel/api/bspline_edge_solid.h"
 #include "tests/kernel/api/host_world_fixture.h"
 #include "tests/kernel/api/journal_capture.h"
 
@@ -16,18 +17,6 @@
 #include <string>
 
 namespace {
-
-// A single B-spline edge between the first and last control point.
-host::kernel_solid bspline_solid(const host::kernel_bspline& curve)
-{
-    host::kernel_solid solid;
-    solid.vertices = {{curve.points.front()}, {curve.points.back()}};
-    host::kernel_edge edge{0, 1};
-    edge.kind = host::kernel_edge_kind::bspline;
-    edge.bspline = curve;
-    solid.edges.push_back(edge);
-    return solid;
-}
 
 // The parabola (2t, 4t(1 - t), 0) over [0, 1] as a quadratic Bezier curve.
 host::kernel_bspline parabola()
@@ -44,7 +33,7 @@ class bspline_edge : public test_support::host_world {
 protected:
     TPX_edge* add(const host::kernel_bspline& curve, TPX_OUTCOME expected = TPX_OUTCOME_OK)
     {
-        host::kernel_solid& solid = model.add(bspline_solid(curve));
+        host::kernel_solid& solid = model.add(test_support::bspline_edge_solid(curve));
         TPX_NODE* node = nullptr;
         EXPECT_EQ(TPX_MD_add_edge(base, host::kernel_host::ag(solid.edges[0]), &node, TPX_EDGE_TYPE_UNKNOWN),
                   expected);
@@ -191,7 +180,7 @@ TEST_F(bspline_edge, data_checking_reports_ends_off_the_curve)
     world->application_data_checking = 1;
     // The host's vertices are the end control points; moving the end vertex
     // puts it off the curve, a reversed range is reported before the ends.
-    host::kernel_solid solid = bspline_solid(parabola());
+    host::kernel_solid solid = test_support::bspline_edge_solid(parabola());
     solid.vertices[1].position = {2, 1, 0};
     host::kernel_solid& held = model.add(solid);
     TPX_NODE* node = nullptr;

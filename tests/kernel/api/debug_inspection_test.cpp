@@ -2,7 +2,7 @@
 // reference host: face against face in the view, the segmentation snapshot,
 // and the verification of segments and outlines.
 
-#include "tests/kernel/api/host_world_fixture.h"
+#include "tests/kernel/api/described_box_fixture.h"
 
 #include "kernel/api/tpx_casts.h"
 #include "kernel/foundation/core_blocks.h"
@@ -91,15 +91,8 @@ TEST_F(face_face_in_view, valid_results_answer_at_once_and_the_state_is_kept)
 }
 
 // A box whose edges carry stored results for its instance.
-class stored_results : public test_support::host_world {
+class stored_results : public test_support::described_box {
 protected:
-    void SetUp() override
-    {
-        host_world::SetUp();
-        solid = &model.add(kernel_host::box({0, 0, 0}, {1, 1, 1}));
-        ASSERT_EQ(kernel_host::describe(base, *solid, handles), TPX_OUTCOME_OK);
-        instance = cast_TPX_instance_set(handles.set);
-    }
     TPX_edge* edge(int i) const { return cast_TPX_edge(handles.edges[static_cast<std::size_t>(i)]); }
     // The edge's list of the given kind holds everywhere, or nowhere.
     void set_list(int i, QV_edge_data::record kind, bool value)
@@ -121,10 +114,6 @@ protected:
         world->view_instance_sets = sets;
         world->view_instance_set_count = 1;
     }
-
-    host::kernel_solid* solid = nullptr;
-    host::kernel_handles handles;
-    TPX_instance_set* instance = nullptr;
 };
 
 TEST_F(stored_results, the_snapshot_names_changed_edges_and_suspect_faces)

@@ -1,7 +1,7 @@
 // The faces of a box hidden whole or seen whole, from its edges' stored
 // hidden-line results, through the debug facade.
 
-#include "tests/kernel/api/host_world_fixture.h"
+#include "tests/kernel/api/described_box_fixture.h"
 
 #include "kernel/api/tpx_casts.h"
 #include "kernel/foundation/core_blocks.h"
@@ -20,15 +20,8 @@ namespace {
 
 using host::kernel_host;
 
-class face_lists : public test_support::host_world {
+class face_lists : public test_support::described_box {
 protected:
-    void SetUp() override
-    {
-        host_world::SetUp();
-        solid = &model.add(kernel_host::box({0, 0, 0}, {1, 1, 1}));
-        ASSERT_EQ(kernel_host::describe(base, *solid, handles), TPX_OUTCOME_OK);
-        instance = cast_TPX_instance_set(handles.set);
-    }
     static std::set<TPX_edge*> edges_of(TPX_face* face)
     {
         std::set<TPX_edge*> edges;
@@ -63,10 +56,6 @@ protected:
         }
         return nullptr;
     }
-
-    host::kernel_solid* solid = nullptr;
-    host::kernel_handles handles;
-    TPX_instance_set* instance = nullptr;
 };
 
 TEST_F(face_lists, a_face_with_every_edge_hidden_is_hidden_and_its_opposite_seen)

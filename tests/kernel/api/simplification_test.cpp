@@ -15,6 +15,7 @@
 #include "kernel/topology/set.h"
 #include "kernel/topology/tpx_node.h"
 #include "kernel/tpxcore.h"
+#include "tests/kernel/api/bspline_edge_solid.h"
 #include "tests/kernel/api/host_world_fixture.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@
 namespace {
 
 const double root_half = std::sqrt(0.5);
-
-host::kernel_solid edge_solid(const host::kernel_bspline& curve)
-{
-    host::kernel_solid solid;
-    solid.vertices = {{curve.points.front()}, {curve.points.back()}};
-    host::kernel_edge edge{0, 1};
-    edge.kind = host::kernel_edge_kind::bspline;
-    edge.bspline = curve;
-    solid.edges.push_back(edge);
-    return solid;
-}
 
 host::kernel_bspline bezier(std::vector<host::point3> points, std::vector<double> weights = {})
 {
@@ -108,7 +98,7 @@ protected:
     }
     TPX_NODE* add_edge(const host::kernel_bspline& curve)
     {
-        host::kernel_solid& solid = model.add(edge_solid(curve));
+        host::kernel_solid& solid = model.add(test_support::bspline_edge_solid(curve));
         TPX_NODE* node = nullptr;
         EXPECT_EQ(TPX_MD_add_edge(base, host::kernel_host::ag(solid.edges[0]), &node, TPX_EDGE_TYPE_BSPLINE),
                   TPX_OUTCOME_OK);

@@ -1,6 +1,7 @@
 #include "solid/geometry/internal_geom_data.h"
 
 #include "geometry_test_globals.h"
+#include "internal_fixture.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/internal_analytic.h"
 #include "solid/geometry/internal_framed.h"
@@ -17,20 +18,10 @@
 
 namespace {
 
+using test_support::expect_vec;
+using test_support::dir;
+
 constexpr double tol = 1e-12;
-
-void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
-{
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
-}
-
-KSV3_dir_3d dir(double x, double y, double z)
-{
-    const KSV3_vec_3d v(x, y, z);
-    return KSV3_dir_3d(&v);
-}
 
 struct internal_geom_data : ::testing::Test {
     // The evaluator over a new internal geometry.

@@ -1,4 +1,5 @@
 #include "geometry_test_globals.h"
+#include "internal_fixture.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/internal_analytic.h"
@@ -15,20 +16,10 @@
 
 namespace {
 
+using test_support::expect_vec;
+using test_support::dir;
+
 constexpr double tol = 1e-12;
-
-void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
-{
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
-}
-
-KSV3_dir_3d dir(double x, double y, double z)
-{
-    const KSV3_vec_3d v(x, y, z);
-    return KSV3_dir_3d(&v);
-}
 
 void expect_dir(const KSV3_dir_3d& d, double x, double y, double z)
 {

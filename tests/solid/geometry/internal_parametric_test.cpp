@@ -1,6 +1,7 @@
 #include "solid/geometry/internal_parametric.h"
 
 #include "geometry_test_globals.h"
+#include "internal_fixture.h"
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/transform_3d.h"
@@ -12,20 +13,11 @@
 
 namespace {
 
+using test_support::expect_vec;
+using test_support::dir;
+using test_support::quarter_turn_and_shift;
+
 constexpr double tol = 1e-12;
-
-void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
-{
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
-}
-
-KSV3_dir_3d dir(double x, double y, double z)
-{
-    const KSV3_vec_3d v(x, y, z);
-    return KSV3_dir_3d(&v);
-}
 
 // The unit circle (cos t, sin t, 0) for curves and sweep profiles, the plane
 // (u, v, 0) for surfaces; counts the evaluator calls. Discontinuities at
@@ -129,16 +121,6 @@ struct host {
         return f;
     }
 };
-
-// A quarter turn about z followed by the shift (1, 2, 3):
-// (x, y, z) goes to (1 - y, 2 + x, 3 + z).
-KSV3_transform_3d quarter_turn_and_shift()
-{
-    const double rows[4][4] = {{0, -1, 0, 1}, {1, 0, 0, 2}, {0, 0, 1, 3}, {0, 0, 0, 1}};
-    KSV3_transform_3d t;
-    t.set_transform(rows);
-    return t;
-}
 
 struct internal_parametric : ::testing::Test {
     test_support::geometry_globals globals;

@@ -1,6 +1,7 @@
 #include "solid/geometry/internal_pattern.h"
 
 #include "geometry_test_globals.h"
+#include "internal_fixture.h"
 #include "solid/geometry/internal_spline_curve.h"
 
 #include <gtest/gtest.h>
@@ -10,35 +11,18 @@
 
 namespace {
 
-constexpr double tol = 1e-12;
-
-void expect_vec(const KSV3_vec_3d& v, double x, double y, double z)
-{
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
-}
+using test_support::expect_vec;
+using test_support::quarter_turn_and_shift;
 
 KSV3_dir_3d dir(double x, double y, double z, std::int32_t par_class, std::int32_t dir_class)
 {
-    const KSV3_vec_3d v(x, y, z);
-    return KSV3_dir_3d(KSV3_dir_3d(&v), par_class, dir_class);
+    return KSV3_dir_3d(test_support::dir(x, y, z), par_class, dir_class);
 }
 
 KSV3_transform_3d shift(double x, double y, double z)
 {
     KSV3_transform_3d t;
     t.set_translation_only(KSV3_vec_3d(x, y, z));
-    return t;
-}
-
-// A quarter turn about z followed by the shift (1, 2, 3):
-// (x, y, z) goes to (1 - y, 2 + x, 3 + z).
-KSV3_transform_3d quarter_turn_and_shift()
-{
-    const double rows[4][4] = {{0, -1, 0, 1}, {1, 0, 0, 2}, {0, 0, 1, 3}, {0, 0, 0, 1}};
-    KSV3_transform_3d t;
-    t.set_transform(rows);
     return t;
 }
 

@@ -1,7 +1,7 @@
 // Which geometry node carries a dimension end's help point, walks from the
 // ends, and the joint state of the two ends.
 
-#include "graph_test_globals.h"
+#include "d_node_test_fixture.h"
 #include "solid/geometry/geometry.h"
 #include "solid/graph/all_connected_data.h"
 #include "solid/graph/d_node.h"
@@ -17,28 +17,13 @@
 
 namespace {
 
-struct end_lookups : ::testing::Test {
-    ~end_lookups() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
+struct end_lookups : graph_test::d_node_fixture {
     KSV3_g_node* point()
     {
         auto* n = new KSV3_g_node(&globals, &geometry);
         n->set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, KSV3_GT_POINT, nullptr));
         return n;
     }
-    KSV3_d_node* d(KSV3_g_node* a, KSV3_g_node* b, dimension_type type = DISTANCE)
-    {
-        return new KSV3_d_node(&globals, a, b, &dimensions, type);
-    }
-
-    std::int32_t counter = 0;
-    graph_test::globals globals{&counter};
-    KSV3_partition partition{&globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
 };
 
 TEST_F(end_lookups, HelpPointStaysOnTheOriginalUnlessTheNewNodeStandsForIt)

@@ -1,7 +1,7 @@
 // Dimension nodes that need no solving: whether they may be ignored, the
 // status they are given at once, and when the host's geometry can satisfy them.
 
-#include "graph_test_globals.h"
+#include "d_node_test_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
@@ -14,28 +14,13 @@
 
 namespace {
 
-struct instant_status_fixture : ::testing::Test {
-    ~instant_status_fixture() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
+struct instant_status_fixture : graph_test::d_node_fixture {
     KSV3_g_node* g(KSV3_fixed_type fixed)
     {
         auto* node = new KSV3_g_node(&globals, &geometry);
         node->set_fixed_status(fixed);
         return node;
     }
-    KSV3_d_node* d(KSV3_g_node* a, KSV3_g_node* b, dimension_type type = DISTANCE)
-    {
-        return new KSV3_d_node(&globals, a, b, &dimensions, type);
-    }
-
-    std::int32_t counter = 0;
-    graph_test::globals globals{&counter};
-    KSV3_partition partition{&globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
 };
 
 TEST_F(instant_status_fixture, OnlyHostFixedEndsOrOneSetMakeANodeIgnorable)

@@ -1,5 +1,6 @@
 // Debug transmit records of variables, equal-distance values, equations,
 // radii and relative transforms, and their passes in a whole file.
+#include "debug_xmt_test_writer.h"
 #include "host/solid_host.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
@@ -38,26 +39,15 @@
 
 namespace {
 
+using journal_test::chosen_nodes_writer;
+using journal_test::evaluated_graph;
+
 std::string pointer_text(const void* p)
 {
     char text[40];
     std::snprintf(text, sizeof text, "%%%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(p));
     return text;
 }
-
-// A writer over nodes of the test's choosing, as a derived writer is.
-class chosen_nodes_writer : public KSV3_debug_xmt {
-public:
-    using KSV3_debug_xmt::KSV3_debug_xmt;
-    using KSV3_debug_xmt::write;
-};
-
-class evaluated_graph : public KSV3_transmit_graph {
-public:
-    bool initialised() const override { return true; }
-    bool computed() const override { return true; }
-    void behaviour_version(std::int32_t&, std::int32_t&, std::int32_t&) const override {}
-};
 
 struct equation_records : graph_test::g_node_fixture {
     KSV3_v_node_list equations{"equation_list", &partition};

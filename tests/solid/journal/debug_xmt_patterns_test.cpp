@@ -1,5 +1,6 @@
 // Pattern records of the debug transmit file.
 
+#include "debug_xmt_test_writer.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/base_geom_data.h"
 #include "solid/geometry/dir_3d.h"
@@ -24,6 +25,9 @@
 #include <string>
 
 namespace {
+
+using journal_test::chosen_nodes_writer;
+using journal_test::evaluated_graph;
 
 // A point at a given place, or a pattern based at (1, 2, 3) along z whose
 // host gave the initial value 2.5.
@@ -150,20 +154,6 @@ TEST_F(pattern_records, AnArrayPatternListsItsPatternsOnOneTagLine)
     EXPECT_EQ(out.str(), "CLASS ARRAY_PATTERN_GEOMETRY 1 \nFVALUE 0 0 0 \n# \nCLASS ARRAY_PATTERN 2 \n"
                          "POSITION 3 \nVISIBLE 2 \nFMY_GEOMETRY TAG 1 \nNPATTERNS 2 \nPATTERN TAGS 7 9  \n");
 }
-
-// A writer run over nodes of its own choosing, as a derived writer is.
-class chosen_nodes_writer : public KSV3_debug_xmt {
-public:
-    using KSV3_debug_xmt::KSV3_debug_xmt;
-    using KSV3_debug_xmt::write;
-};
-
-class evaluated_graph : public KSV3_transmit_graph {
-public:
-    bool initialised() const override { return true; }
-    bool computed() const override { return true; }
-    void behaviour_version(std::int32_t&, std::int32_t&, std::int32_t&) const override {}
-};
 
 // Plain geometry first, then patterns, then array patterns, whatever the
 // order of the nodes: each turn ends with a separator, positions count on,
