@@ -173,6 +173,8 @@ public:
     TPX_OUTCOME set_has_changed(TPX_set* set, const double* transform);
     TPX_OUTCOME set_transform(TPX_instance_set* instance, const double* transform);
     TPX_OUTCOME transform_instance(TPX_instance_set* instance, const double* transform);
+    // A moved or changed instance: the collision pairs are out of date.
+    void moved_collision_pairs();
     TPX_OUTCOME get_transform(TPX_instance_set* instance, double* out) const;
     TPX_OUTCOME get_reference_set_of_instance(TPX_NODE* node, TPX_NODE** out) const;
     TPX_OUTCOME move_to_group(TPX_primitive* instance, TPX_set* group);

@@ -100,6 +100,7 @@ TPX_OUTCOME QV_world::erase_all()
     while (interpenetration_records.pop(&record))
         TPX_delete(record);
     tag_counter = 0;
+    visit_stamp = 0;
     collision_pairs_state = 2;
     simplified_curve_count = 0;
     simplified_surface_count = 0;
@@ -170,6 +171,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     instance->log_imprint_change(interpenetration_edges);
     if (!keep_lists && regional_faces)
         regional_faces->forget_instance(instance);
+    if (instance->set())
+        instance->set()->erase_qv_data(instance);
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -180,6 +183,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
         if (instance->am_i_a(TPX_SET))
             unload_state->set_candidates().remove(static_cast<TPX_set*>(instance));
     }
+    instance->container_status_changed();
     collision_pairs_state = 2;
     if (!instance->am_i_a(TPX_SET)) {
         change_log->changed = true;
@@ -410,7 +414,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
         state->reset();
     set->set_qv_uptodate(false);
-    collision_pairs_state = 2;
+    set->container_status_changed();
+    moved_collision_pairs();
     change_log->changed = true;
     ++change_log->counts[set->type() != QVL_SET_ORDINARY ? 19 : 16];
     return TPX_OUTCOME_OK;
@@ -442,7 +447,8 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     move_placement(instance, step);
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
-    collision_pairs_state = 2;
+    instance->container_status_changed();
+    moved_collision_pairs();
     change_log->changed = true;
     ++change_log->counts[13];
     return TPX_OUTCOME_OK;
@@ -459,10 +465,19 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     instance->replace_transform(matrix ? &transform : nullptr);
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
-    collision_pairs_state = 2;
+    instance->container_status_changed();
+    moved_collision_pairs();
     change_log->changed = true;
     ++change_log->counts[13];
     return TPX_OUTCOME_OK;
+}
+
+void QV_world::moved_collision_pairs()
+{
+    collision_pairs_state = 2;
+    // A touching solve moves instances while it keeps its pairs.
+    if (!in_touching_solve)
+        collision_pairs_current = false;
 }
 
 TPX_OUTCOME QV_world::get_transform(TPX_instance_set* instance, double* out) const

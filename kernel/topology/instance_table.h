@@ -46,6 +46,13 @@ public:
     // Keeps the value, which the table then owns; false when no memory
     // was given (the value stays the caller's).
     bool insert(const TPX_instance_set* instance, Value* value) { return m_map.insert(instance, value); }
+    // Drops and deletes the value kept for the instance set, if any.
+    void erase(const TPX_instance_set* instance)
+    {
+        Value* value = nullptr;
+        if (m_map.remove(instance, &value))
+            TPX_delete(value);
+    }
 
 private:
     using map = QV_hash_table<const TPX_instance_set*, Value*, TPX_pointer_bucket>;

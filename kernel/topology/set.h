@@ -82,6 +82,8 @@ public:
     bool has_vertex_cache() const { return !m_vertex_cache.empty(); }
     // Empties the vertex cache of this set and of every replica set.
     void blowup_vertex_cache();
+    // Forgets the hidden-line data its edges and faces keep for the instance.
+    void erase_qv_data(const TPX_instance_set* instance);
 
     std::int32_t get_num_instances() const { return m_instance_count; }
     void set_num_instances(std::int32_t count) { m_instance_count = count; }

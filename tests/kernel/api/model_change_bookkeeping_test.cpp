@@ -1,0 +1,126 @@
+// Moving, changing and erasing instance sets keeps the collision pairs,
+// the containment records and the per-instance hidden-line data right.
+
+#include "tests/kernel/api/host_world_fixture.h"
+
+#include "kernel/api/tpx_casts.h"
+#include "kernel/foundation/named_tables.h"
+#include "kernel/geometry/edge_data.h"
+#include "kernel/geometry/face_data.h"
+#include "kernel/topology/edge.h"
+#include "kernel/topology/face.h"
+#include "kernel/topology/instance_set.h"
+#include "kernel/topology/set.h"
+
+namespace {
+
+using host::kernel_host;
+
+class model_change_bookkeeping : public test_support::host_world {
+protected:
+    void SetUp() override
+    {
+        test_support::host_world::SetUp();
+        ASSERT_EQ(kernel_host::describe(base, model.add(kernel_host::box({0, 0, 0}, {1, 1, 1})), reference, true),
+                  TPX_OUTCOME_OK);
+        first = add_instance();
+        second = add_instance();
+    }
+
+    TPX_NODE* add_instance()
+    {
+        double placement[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+        TPX_NODE* node = nullptr;
+        EXPECT_EQ(TPX_MD_add_instance_of_set(base, nullptr, reference.set, placement, &node), TPX_OUTCOME_OK);
+        return node;
+    }
+
+    host::kernel_handles reference;
+    TPX_NODE* first = nullptr;
+    TPX_NODE* second = nullptr;
+};
+
+double moved[4][4] = {{1, 0, 0, 2}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+// Every kind of move puts the pairs out of date, but a running touching
+// solve keeps its own pairs current.
+TEST_F(model_change_bookkeeping, moves_outdate_collision_pairs_unless_a_touching_solve_runs)
+{
+    const host::kernel_handles box = describe(kernel_host::box({5, 0, 0}, {6, 1, 1}));
+    // 0 transform_instance, 1 set_transform, 2 a set moved, 3 a set's geometry changed.
+    auto apply = [&](int kind) {
+        switch (kind) {
+        case 0:
+            return TPX_MD_transform_instance(base, first, moved);
+        case 1:
+            return world->set_transform(cast_TPX_instance_set(first), &moved[0][0]);
+        case 2:
+            return TPX_MD_set_has_changed(base, box.set, moved);
+        default:
+            return TPX_MD_set_has_changed(base, box.set, nullptr);
+        }
+    };
+    for (bool touching : {false, true})
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "move " << i << " touching " << touching);
+            // Back to the identity first, so that set_transform always moves.
+            ASSERT_EQ(TPX_MD_transform_instance(base, first, nullptr), TPX_OUTCOME_OK);
+            world->collision_pairs_current = true;
+            world->collision_pairs_state = 0;
+            world->in_touching_solve = touching;
+            ASSERT_EQ(apply(i), TPX_OUTCOME_OK);
+            EXPECT_EQ(world->collision_pairs_state, 2);
+            EXPECT_EQ(world->collision_pairs_current, touching);
+        }
+    world->in_touching_solve = false;
+}
+
+// Moving or erasing an instance takes it out of the sets recorded as
+// containing it.
+TEST_F(model_change_bookkeeping, moved_and_erased_instances_leave_their_containers)
+{
+    TPX_instance_set* container = cast_TPX_instance_set(second);
+    TPX_instance_set* inner = cast_TPX_instance_set(first);
+    auto contains = [&] {
+        ASSERT_TRUE(container->get_contained_sets()->insert(inner, nullptr));
+        ASSERT_TRUE(inner->get_container_sets()->insert(container, nullptr));
+    };
+    contains();
+    world->collision_setup_changed = false;
+    ASSERT_EQ(TPX_MD_transform_instance(base, first, moved), TPX_OUTCOME_OK);
+    EXPECT_EQ(container->get_contained_sets()->size(), 0);
+    EXPECT_TRUE(world->collision_setup_changed);
+
+    contains();
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, first), TPX_OUTCOME_OK);
+    // The erased instance is no longer a key of the container's table.
+    EXPECT_EQ(container->get_contained_sets()->size(), 0);
+}
+
+// The hidden-line data kept for an erased instance goes; another
+// instance's stays.
+TEST_F(model_change_bookkeeping, erasing_an_instance_drops_its_hidden_line_data)
+{
+    TPX_face* face = cast_TPX_face(reference.faces[0]);
+    TPX_edge* edge = cast_TPX_edge(reference.edges[0]);
+    TPX_instance_set* gone = cast_TPX_instance_set(first);
+    TPX_instance_set* kept = cast_TPX_instance_set(second);
+    for (TPX_instance_set* instance : {gone, kept}) {
+        ASSERT_TRUE(face->establish_qv_table()->insert(instance, TPX_new<QV_face_data>()));
+        ASSERT_TRUE(edge->establish_qv_table()->insert(instance, TPX_new<QV_edge_data>(world->res)));
+    }
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, first), TPX_OUTCOME_OK);
+    EXPECT_EQ(face->retrieve_table()->look(gone), nullptr);
+    EXPECT_EQ(edge->retrieve_table()->look(gone), nullptr);
+    EXPECT_NE(face->retrieve_table()->look(kept), nullptr);
+    EXPECT_NE(edge->retrieve_table()->look(kept), nullptr);
+}
+
+TEST_F(model_change_bookkeeping, erasing_everything_resets_the_traversal_stamp)
+{
+    world->visit_stamp = 41;
+    ASSERT_EQ(TPX_MD_erase_all(base), TPX_OUTCOME_OK);
+    EXPECT_EQ(world->visit_stamp, 0);
+}
+
+} // namespace
