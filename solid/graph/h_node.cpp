@@ -16,6 +16,7 @@ void KSV3_h_node::erase()
 {
     if (m_other != nullptr && m_other->m_other == this)
         m_other->m_other = nullptr;
+    m_eff_fixed_od_result_cache.reset();
     KSV3_node::erase();
 }
 

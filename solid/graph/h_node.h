@@ -12,6 +12,7 @@
 #include "solid/foundation/node.h"
 
 #include <cstdint>
+#include <memory>
 
 class KSV3_basic_g_node;
 class KSV3_d_node;
@@ -21,6 +22,7 @@ class KSV3_node_list;
 class KSV3_p_node;
 class KSV3_partition;
 class KSV3_set_g_node;
+enum KSV3_geometry_type : std::int32_t;
 
 class KSV3_h_node : public KSV3_node {
 public:
@@ -98,7 +100,19 @@ public:
     void make_equal_p_node(KSV3_h_node* other);
 
     // Start of a solve: the per-solve effective-fixing state is forgotten.
-    void initialise() noexcept { m_effective_fixed = ef_none; }
+    void initialise() noexcept;
+
+    // The geometry node of the end as the host added it (null when that end
+    // is no geometry node).
+    KSV3_g_node* original_application_gnode() const noexcept;
+    // What the dimension measures of this end's geometry.
+    KSV3_geometry_type dimensioned_to() const;
+    // The geometry node that carries the help point of this end.
+    KSV3_g_node* geom_hp() const;
+    // One flag per sub-class of the geometry node for the effectively-fixed
+    // over-defined test, all false when first asked; null without a
+    // geometry node. Forgotten at the start of each solve.
+    bool* get_eff_fixed_od_result_cache();
 
 private:
     // Moves the link to its state's place on the end's lists.
@@ -119,6 +133,7 @@ private:
     link_state m_state = active;
     effective_fixed_state m_effective_fixed = ef_none;
     KSV3_p_node* m_p_node = nullptr; // not owned
+    std::unique_ptr<bool[]> m_eff_fixed_od_result_cache; // null until asked
 };
 
 // Walks the active links of a main list from its first link; stops at the
