@@ -22,6 +22,7 @@ class KSV3_node_list;
 class KSV3_p_node;
 class KSV3_partition;
 class KSV3_set_g_node;
+class KSV3_variable_g_node;
 enum KSV3_geometry_type : std::int32_t;
 
 class KSV3_h_node : public KSV3_node {
@@ -105,6 +106,10 @@ public:
     // The geometry node of the end as the host added it (null when that end
     // is no geometry node).
     KSV3_g_node* original_application_gnode() const noexcept;
+    // The variable node of the end the link sits on, and of the end it was
+    // first applied to; null when that end is no variable.
+    KSV3_variable_g_node* variable_gnode() const;
+    KSV3_variable_g_node* original_variable_gnode() const;
     // What the dimension measures of this end's geometry.
     KSV3_geometry_type dimensioned_to() const;
     // The geometry node that carries the help point of this end.

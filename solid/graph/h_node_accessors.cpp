@@ -18,6 +18,16 @@ KSV3_g_node* KSV3_h_node::original_application_gnode() const noexcept
     return m_original_application->gnode();
 }
 
+KSV3_variable_g_node* KSV3_h_node::variable_gnode() const
+{
+    return m_geometry->variable_gnode();
+}
+
+KSV3_variable_g_node* KSV3_h_node::original_variable_gnode() const
+{
+    return m_original != nullptr ? m_original->variable_gnode() : nullptr;
+}
+
 KSV3_geometry_type KSV3_h_node::dimensioned_to() const
 {
     return m_dimension->dimensioned_to(gnode());

@@ -5,6 +5,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -81,6 +82,27 @@ TEST_F(h_node_accessors_fixture, OverDefinedCacheHasAFlagPerSubClassAndIsForgott
     bool* fresh = a->get_eff_fixed_od_result_cache();
     for (std::int32_t i = 0; i < n; ++i)
         EXPECT_FALSE(fresh[i]);
+}
+
+TEST_F(h_node_accessors_fixture, AVariableEndHasNoGeometryNode)
+{
+    KSV3_g_node* line = node(KSV3_GT_LINE);
+    auto* variable = new KSV3_variable_g_node(&globals, &geometry, nullptr, nullptr,
+                                              KSV3_variable_g_node::distance_variable, 2.0);
+    auto* d = new KSV3_d_node(&globals, line, variable, &dimensions, DISTANCE);
+    KSV3_h_node* a = d->end_a();
+    KSV3_h_node* o = d->end_o();
+    ASSERT_NE(o, nullptr);
+
+    EXPECT_EQ(o->variable_gnode(), variable);
+    EXPECT_EQ(o->original_variable_gnode(), variable);
+    EXPECT_EQ(o->gnode(), nullptr);
+    EXPECT_EQ(o->original_application_gnode(), nullptr);
+    EXPECT_EQ(o->get_eff_fixed_od_result_cache(), nullptr);
+    EXPECT_EQ(o->geom_hp(), nullptr);
+    EXPECT_EQ(a->variable_gnode(), nullptr);
+    EXPECT_EQ(a->original_variable_gnode(), nullptr);
+    EXPECT_EQ(a->geom_hp(), line);
 }
 
 } // namespace
