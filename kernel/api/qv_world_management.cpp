@@ -173,6 +173,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
         regional_faces->forget_instance(instance);
     if (instance->set())
         instance->set()->erase_qv_data(instance);
+    instance->mark_qv_region_for_recompute();
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -407,8 +408,10 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     if (set->type() == QVL_SET_REFERENCE)
         for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
             TPX_instance_set* instance = nullptr;
-            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set)
+            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set) {
+                instance->mark_qv_region_for_recompute();
                 instance->log_imprint_change(interpenetration_edges);
+            }
         }
     notify_transform_caches(set, set->my_transform());
     if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
@@ -445,6 +448,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    instance->mark_qv_region_for_recompute();
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     instance->container_status_changed();
@@ -463,6 +467,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    instance->mark_qv_region_for_recompute();
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     instance->container_status_changed();

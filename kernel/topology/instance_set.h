@@ -117,6 +117,11 @@ public:
     // on the faces of this instance's set, whose imprint changes with it,
     // and marks the imprint changed; false when there were none.
     bool log_imprint_change(QV_typed_stack<TPX_edge>& edges);
+    // The instance's part of the hidden-line region is stale and is rebuilt
+    // by the next region build, which clears the mark.
+    void mark_qv_region_for_recompute() { m_qv_region_stale = true; }
+    bool qv_region_needs_recompute() const { return m_qv_region_stale; }
+    void qv_region_recomputed() { m_qv_region_stale = false; }
     virtual bool changed_by_qv_compute() const { return m_changed_by_qv_compute; }
     void set_changed_by_qv_compute(bool on) { m_changed_by_qv_compute = on; }
     bool incomplete_vdd() const { return m_incomplete_vdd; }
@@ -207,6 +212,7 @@ private:
     bool m_interpenetrations = false;
     bool m_hidden_changed = false;
     bool m_imprint_changed = false;
+    bool m_qv_region_stale = false;
     bool m_changed_by_qv_compute = false;
     bool m_incomplete_vdd = false;
     bool m_occl_options_set = false;

@@ -124,3 +124,44 @@ TEST_F(model_change_bookkeeping, erasing_everything_resets_the_traversal_stamp)
 }
 
 } // namespace
+
+// Moves, geometry changes and simplification mark exactly the instances
+// they touch for a new hidden-line region.
+TEST_F(model_change_bookkeeping, changes_mark_the_touched_instances_regions_stale)
+{
+    TPX_instance_set* const one = cast_TPX_instance_set(first);
+    TPX_instance_set* const two = cast_TPX_instance_set(second);
+    struct change_case {
+        const char* name;
+        bool one_marked;
+        bool two_marked;
+    };
+    const change_case cases[] = {
+        {"transform_instance", true, false},
+        {"set_transform", true, false},
+        {"reference set changed", true, true},
+        {"simplify_all", true, true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(TPX_MD_transform_instance(base, first, nullptr), TPX_OUTCOME_OK);
+        one->qv_region_recomputed();
+        two->qv_region_recomputed();
+        switch (i) {
+        case 0:
+            ASSERT_EQ(TPX_MD_transform_instance(base, first, moved), TPX_OUTCOME_OK);
+            break;
+        case 1:
+            ASSERT_EQ(world->set_transform(one, &moved[0][0]), TPX_OUTCOME_OK);
+            break;
+        case 2:
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, nullptr), TPX_OUTCOME_OK);
+            break;
+        default:
+            world->simplify_all(false, false);
+            break;
+        }
+        EXPECT_EQ(one->qv_region_needs_recompute(), cases[i].one_marked);
+        EXPECT_EQ(two->qv_region_needs_recompute(), cases[i].two_marked);
+    }
+}
