@@ -32,6 +32,17 @@
 
 namespace {
 
+// Every listed instance set forgets the interpenetration edges it made
+// with the erased one.
+void forget_interpenetrations_with(QV_typed_stack<TPX_instance_set>& instances, TPX_instance_set* erased)
+{
+    for (std::int32_t i = 0; i < instances.size(); ++i) {
+        TPX_instance_set* instance = nullptr;
+        if (instances.examine(&instance, i) && instance)
+            instance->remove_interpenetrations_with(erased);
+    }
+}
+
 // Pops every primitive off the list and destroys it.
 template <class T> void destroy_all(QV_typed_stack<T>& list)
 {
@@ -133,8 +144,11 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         while (kept.pop(&instance))
             instance_sets.push(instance);
     }
-    if (!keep_lists && regional_faces)
-        regional_faces->forget_set(set);
+    if (!keep_lists) {
+        if (regional_faces)
+            regional_faces->forget_set(set);
+        forget_interpenetrations_with(instance_sets, set);
+    }
     unload_set(set);
     change_log->changed = true;
     change_log->collisions_current = false;
@@ -196,6 +210,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     }
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
+    if (!keep_lists)
+        forget_interpenetrations_with(instance_sets, instance);
     notify_instance_erased(instance->get_ap());
     forget_transform_caches(instance);
     TPX_delete(instance);

@@ -18,6 +18,9 @@ struct TPX_NODE;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
 using TPX_instance_set_ptr_table = QV_hash_table<TPX_instance_set*, TPX_NODE*, TPX_pointer_bucket>;
+// The interpenetration edges an instance set made with each other one: an
+// entry per edge, keyed by the other instance set.
+using TPX_interpenetration_edge_table = QV_hash_table<TPX_instance_set*, TPX_edge*, TPX_pointer_bucket>;
 
 // How many edges of an instance set can be occluded or occlude, and whose.
 struct TPX_edge_counts {
@@ -152,6 +155,10 @@ public:
     // this one and forgets them; a container left containing nothing tells
     // the world that the collision setup changed.
     void container_status_changed();
+    // Made on first request; null when no memory was given.
+    TPX_interpenetration_edge_table* get_interpenetration_edge_table();
+    // Drops every entry keyed by the other instance set.
+    void remove_interpenetrations_with(TPX_instance_set* other);
     QV_typed_stack<TPX_primitive_property>& primitive_properties() { return m_properties; }
     // The record of the geometry ignored for this instance set.
     TPX_transmit* get_ignored_geometry_data() const { return m_ignored_geometry; }
@@ -223,6 +230,7 @@ private:
     TPX_face* m_cop_face_mask = nullptr;
     TPX_instance_set_ptr_table* m_contained = nullptr; // owned
     TPX_instance_set_ptr_table* m_containers = nullptr; // owned
+    TPX_interpenetration_edge_table* m_interpenetration_edges = nullptr; // owned
     QV_typed_stack<TPX_primitive_property> m_properties;
     TPX_transmit* m_ignored_geometry = nullptr;
     TPX_set* m_set;

@@ -165,3 +165,29 @@ TEST_F(model_change_bookkeeping, changes_mark_the_touched_instances_regions_stal
         EXPECT_EQ(two->qv_region_needs_recompute(), cases[i].two_marked);
     }
 }
+
+// Erasing an instance, or a set with its instances, takes them out of the
+// interpenetration edge tables of the instance sets left.
+TEST_F(model_change_bookkeeping, erasures_leave_the_interpenetration_edge_tables)
+{
+    const host::kernel_handles placed = describe(kernel_host::box({5, 0, 0}, {6, 1, 1}));
+    TPX_instance_set* const kept = cast_TPX_instance_set(second);
+    TPX_instance_set* const erased = cast_TPX_instance_set(first);
+    TPX_set* const set = cast_TPX_set(placed.set);
+    TPX_interpenetration_edge_table* const table = kept->get_interpenetration_edge_table();
+    ASSERT_NE(table, nullptr);
+    TPX_edge* edge = nullptr;
+    ASSERT_TRUE(set->edges().examine(&edge, 0));
+    // Two edges made with the erased instance, one with the erased set.
+    table->insert(erased, edge);
+    table->insert(erased, edge);
+    table->insert(set, edge);
+    table->insert(kept, edge);
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, first), TPX_OUTCOME_OK);
+    TPX_edge* found = nullptr;
+    EXPECT_FALSE(table->look(erased, &found));
+    EXPECT_TRUE(table->look(set, &found));
+    ASSERT_EQ(TPX_MD_erase_set(base, placed.set), TPX_OUTCOME_OK);
+    EXPECT_FALSE(table->look(set, &found));
+    EXPECT_TRUE(table->look(kept, &found));
+}
