@@ -437,6 +437,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     moved_collision_pairs();
     change_log->changed = true;
     ++change_log->counts[set->type() != QVL_SET_ORDINARY ? 19 : 16];
+    if (!matrix)
+        set->destroy_face_boxes_tree();
     return TPX_OUTCOME_OK;
 }
 

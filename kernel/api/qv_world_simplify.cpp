@@ -417,6 +417,10 @@ bool QV_world::simplify_all(bool curves, bool surfaces)
                 if (set->faces().examine(&face, j) && !analytic_surface(*face) && !simplify_face(&face))
                     ok = false;
             }
+            // The simplified faces have new boxes.
+            if (list == &reference_sets)
+                set->set_faces_boxed(false);
+            set->destroy_face_boxes_tree();
         }
     return ok;
 }

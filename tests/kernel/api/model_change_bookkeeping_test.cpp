@@ -9,6 +9,7 @@
 #include "kernel/geometry/face_data.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/face_box_tree.h"
 #include "kernel/topology/instance_set.h"
 #include "kernel/topology/set.h"
 
@@ -190,4 +191,33 @@ TEST_F(model_change_bookkeeping, erasures_leave_the_interpenetration_edge_tables
     ASSERT_EQ(TPX_MD_erase_set(base, placed.set), TPX_OUTCOME_OK);
     EXPECT_FALSE(table->look(set, &found));
     EXPECT_TRUE(table->look(kept, &found));
+}
+
+// A change of a set's own geometry and simplification drop its face box
+// tree; simplification also clears a reference set's faces-boxed mark; a
+// mere move keeps both.
+TEST_F(model_change_bookkeeping, geometry_changes_drop_the_face_box_tree)
+{
+    TPX_set* const set = cast_TPX_set(reference.set);
+    struct tree_case {
+        const char* name;
+        bool tree_kept;
+        bool boxed_kept;
+    };
+    const tree_case cases[] = {{"moved", true, true}, {"changed", false, true}, {"simplify_all", false, false}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* tree = TPX_new<TPX_face_box_tree>();
+        ASSERT_NE(tree, nullptr);
+        set->set_face_boxes_tree(tree);
+        set->set_faces_boxed(true);
+        if (i == 0)
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, moved), TPX_OUTCOME_OK);
+        else if (i == 1)
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, nullptr), TPX_OUTCOME_OK);
+        else
+            world->simplify_all(false, false);
+        EXPECT_EQ(set->face_boxes_tree() == tree, cases[i].tree_kept);
+        EXPECT_EQ(set->faces_boxed(), cases[i].boxed_kept);
+    }
 }
