@@ -32,6 +32,17 @@
 
 namespace {
 
+// Every listed instance set forgets the interpenetration edges it made
+// with the erased one.
+void forget_interpenetrations_with(QV_typed_stack<TPX_instance_set>& instances, TPX_instance_set* erased)
+{
+    for (std::int32_t i = 0; i < instances.size(); ++i) {
+        TPX_instance_set* instance = nullptr;
+        if (instances.examine(&instance, i) && instance)
+            instance->remove_interpenetrations_with(erased);
+    }
+}
+
 // Pops every primitive off the list and destroys it.
 template <class T> void destroy_all(QV_typed_stack<T>& list)
 {
@@ -133,8 +144,11 @@ TPX_OUTCOME QV_world::erase_set(TPX_set* set, bool keep_lists, QV_typed_stack<TP
         while (kept.pop(&instance))
             instance_sets.push(instance);
     }
-    if (!keep_lists && regional_faces)
-        regional_faces->forget_set(set);
+    if (!keep_lists) {
+        if (regional_faces)
+            regional_faces->forget_set(set);
+        forget_interpenetrations_with(instance_sets, set);
+    }
     unload_set(set);
     change_log->changed = true;
     change_log->collisions_current = false;
@@ -173,6 +187,7 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
         regional_faces->forget_instance(instance);
     if (instance->set())
         instance->set()->erase_qv_data(instance);
+    instance->mark_qv_region_for_recompute();
     active_collision_sets.remove(instance);
     if (TPX_collision_info* record = get_collision_info())
         record->forget(instance);
@@ -195,6 +210,8 @@ TPX_OUTCOME QV_world::erase_instance_of_set(TPX_instance_set* instance, bool kee
     }
     if (TPX_set* group = instance->my_group())
         group->member_sets().remove(instance);
+    if (!keep_lists)
+        forget_interpenetrations_with(instance_sets, instance);
     notify_instance_erased(instance->get_ap());
     forget_transform_caches(instance);
     TPX_delete(instance);
@@ -407,8 +424,10 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     if (set->type() == QVL_SET_REFERENCE)
         for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
             TPX_instance_set* instance = nullptr;
-            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set)
+            if (instance_sets.examine(&instance, i) && instance != set && instance->set() == set) {
+                instance->mark_qv_region_for_recompute();
                 instance->log_imprint_change(interpenetration_edges);
+            }
         }
     notify_transform_caches(set, set->my_transform());
     if (QV_unload_state* state = matrix ? nullptr : unload_candidates())
@@ -418,6 +437,8 @@ TPX_OUTCOME QV_world::set_has_changed(TPX_set* set, const double* matrix)
     moved_collision_pairs();
     change_log->changed = true;
     ++change_log->counts[set->type() != QVL_SET_ORDINARY ? 19 : 16];
+    if (!matrix)
+        set->destroy_face_boxes_tree();
     return TPX_OUTCOME_OK;
 }
 
@@ -445,6 +466,7 @@ TPX_OUTCOME QV_world::set_transform(TPX_instance_set* instance, const double* ma
     if (!step.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     move_placement(instance, step);
+    instance->mark_qv_region_for_recompute();
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     instance->container_status_changed();
@@ -463,6 +485,7 @@ TPX_OUTCOME QV_world::transform_instance(TPX_instance_set* instance, const doubl
     if (!transform.is_rigid(res->resnor()))
         return TPX_OUTCOME_UNEXPECTED_ENTITY;
     instance->replace_transform(matrix ? &transform : nullptr);
+    instance->mark_qv_region_for_recompute();
     instance->log_imprint_change(interpenetration_edges);
     notify_transform_caches(instance, instance->my_transform());
     instance->container_status_changed();

@@ -365,6 +365,7 @@ bool QV_world::build_region_boxes()
         }
         if (instance_region_marks)
             instance_region_marks->insert(instance, pushed);
+        instance->qv_region_recomputed();
     }
     if (limit_hit && union_box.is_valid()) {
         TPX_view_region* record = nullptr;

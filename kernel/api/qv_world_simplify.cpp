@@ -396,8 +396,10 @@ bool QV_world::simplify_all(bool curves, bool surfaces)
     bool ok = true;
     for (std::int32_t i = 0; i < instance_sets.size(); ++i) {
         TPX_instance_set* instance = nullptr;
-        if (instance_sets.examine(&instance, i))
+        if (instance_sets.examine(&instance, i)) {
+            instance->mark_qv_region_for_recompute();
             instance->log_imprint_change(interpenetration_edges);
+        }
     }
     for (auto* list : {&reference_sets, &sets})
         for (std::int32_t i = 0; i < list->size(); ++i) {
@@ -415,6 +417,10 @@ bool QV_world::simplify_all(bool curves, bool surfaces)
                 if (set->faces().examine(&face, j) && !analytic_surface(*face) && !simplify_face(&face))
                     ok = false;
             }
+            // The simplified faces have new boxes.
+            if (list == &reference_sets)
+                set->set_faces_boxed(false);
+            set->destroy_face_boxes_tree();
         }
     return ok;
 }

@@ -21,6 +21,7 @@ TPX_instance_set::~TPX_instance_set()
     TPX_delete(m_edge_counts);
     TPX_delete(m_contained);
     TPX_delete(m_containers);
+    TPX_delete(m_interpenetration_edges);
 }
 
 bool TPX_instance_set::am_i_a_reference_set() const

@@ -18,6 +18,9 @@ struct TPX_NODE;
 struct TPX_pointer_bucket;
 template <class K, class V, class Bucket> class QV_hash_table;
 using TPX_instance_set_ptr_table = QV_hash_table<TPX_instance_set*, TPX_NODE*, TPX_pointer_bucket>;
+// The interpenetration edges an instance set made with each other one: an
+// entry per edge, keyed by the other instance set.
+using TPX_interpenetration_edge_table = QV_hash_table<TPX_instance_set*, TPX_edge*, TPX_pointer_bucket>;
 
 // How many edges of an instance set can be occluded or occlude, and whose.
 struct TPX_edge_counts {
@@ -117,6 +120,11 @@ public:
     // on the faces of this instance's set, whose imprint changes with it,
     // and marks the imprint changed; false when there were none.
     bool log_imprint_change(QV_typed_stack<TPX_edge>& edges);
+    // The instance's part of the hidden-line region is stale and is rebuilt
+    // by the next region build, which clears the mark.
+    void mark_qv_region_for_recompute() { m_qv_region_stale = true; }
+    bool qv_region_needs_recompute() const { return m_qv_region_stale; }
+    void qv_region_recomputed() { m_qv_region_stale = false; }
     virtual bool changed_by_qv_compute() const { return m_changed_by_qv_compute; }
     void set_changed_by_qv_compute(bool on) { m_changed_by_qv_compute = on; }
     bool incomplete_vdd() const { return m_incomplete_vdd; }
@@ -147,6 +155,10 @@ public:
     // this one and forgets them; a container left containing nothing tells
     // the world that the collision setup changed.
     void container_status_changed();
+    // Made on first request; null when no memory was given.
+    TPX_interpenetration_edge_table* get_interpenetration_edge_table();
+    // Drops every entry keyed by the other instance set.
+    void remove_interpenetrations_with(TPX_instance_set* other);
     QV_typed_stack<TPX_primitive_property>& primitive_properties() { return m_properties; }
     // The record of the geometry ignored for this instance set.
     TPX_transmit* get_ignored_geometry_data() const { return m_ignored_geometry; }
@@ -207,6 +219,7 @@ private:
     bool m_interpenetrations = false;
     bool m_hidden_changed = false;
     bool m_imprint_changed = false;
+    bool m_qv_region_stale = false;
     bool m_changed_by_qv_compute = false;
     bool m_incomplete_vdd = false;
     bool m_occl_options_set = false;
@@ -217,6 +230,7 @@ private:
     TPX_face* m_cop_face_mask = nullptr;
     TPX_instance_set_ptr_table* m_contained = nullptr; // owned
     TPX_instance_set_ptr_table* m_containers = nullptr; // owned
+    TPX_interpenetration_edge_table* m_interpenetration_edges = nullptr; // owned
     QV_typed_stack<TPX_primitive_property> m_properties;
     TPX_transmit* m_ignored_geometry = nullptr;
     TPX_set* m_set;

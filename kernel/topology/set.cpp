@@ -6,10 +6,23 @@
 #include "kernel/api/tpx_casts.h"
 #include "kernel/api/tpx_notifications.h"
 #include "kernel/foundation/core_blocks.h"
+#include "kernel/topology/face_box_tree.h"
 
 TPX_set::TPX_set(TPX_AG* ag, std::int32_t tag, QV_world* world, TPX_primitive* parent)
     : TPX_instance_set(ag, tag, this, nullptr, world, parent)
 {
+}
+
+TPX_set::~TPX_set()
+{
+    TPX_delete(m_face_boxes_tree);
+}
+
+void TPX_set::set_face_boxes_tree(TPX_face_box_tree* tree)
+{
+    if (tree != m_face_boxes_tree)
+        TPX_delete(m_face_boxes_tree);
+    m_face_boxes_tree = tree;
 }
 
 QVL_set_type TPX_set::type() const

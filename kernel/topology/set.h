@@ -20,9 +20,12 @@ enum QVL_set_type : int {
     QVL_SET_REPLICA_REFERENCE = 2,
 };
 
+struct TPX_face_box_tree;
+
 class TPX_set final : public TPX_instance_set {
 public:
     TPX_set(TPX_AG* ag, std::int32_t tag, QV_world* world, TPX_primitive* parent);
+    ~TPX_set() override;
 
     TPX_primitive_type identify() const override { return TPX_SET; }
     bool am_i_a(int kind) const override { return kind == TPX_SET || TPX_instance_set::am_i_a(kind); }
@@ -103,6 +106,13 @@ public:
     void set_frep_closed(bool on) { m_frep_closed = on; }
     bool has_facets() const { return m_has_facets; }
     void has_facets(bool on) { m_has_facets = on; }
+    // Whether the faces' boxes are gathered in the face box tree.
+    bool faces_boxed() const { return m_faces_boxed != 0; }
+    void set_faces_boxed(bool on) { m_faces_boxed = on ? 1 : 0; }
+    TPX_face_box_tree* face_boxes_tree() const { return m_face_boxes_tree; }
+    // Takes the tree over, freeing the one held.
+    void set_face_boxes_tree(TPX_face_box_tree* tree);
+    void destroy_face_boxes_tree() { set_face_boxes_tree(nullptr); }
     bool is_box_nrep() const { return m_box_nrep; }
     void is_box_nrep(bool on) { m_box_nrep = on; }
     bool simplification_attempted() const { return m_simplification_attempted; }
@@ -161,6 +171,8 @@ private:
     bool m_frep_closed = false;
     bool m_has_facets = false;
     bool m_box_nrep = false;
+    std::uint8_t m_faces_boxed = 0;
+    TPX_face_box_tree* m_face_boxes_tree = nullptr; // owned
     bool m_simplification_attempted = false;
     bool m_small_edge_removal = false;
     std::int32_t m_lod1 = 0;

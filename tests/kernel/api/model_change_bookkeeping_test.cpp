@@ -9,6 +9,7 @@
 #include "kernel/geometry/face_data.h"
 #include "kernel/topology/edge.h"
 #include "kernel/topology/face.h"
+#include "kernel/topology/face_box_tree.h"
 #include "kernel/topology/instance_set.h"
 #include "kernel/topology/set.h"
 
@@ -124,3 +125,99 @@ TEST_F(model_change_bookkeeping, erasing_everything_resets_the_traversal_stamp)
 }
 
 } // namespace
+
+// Moves, geometry changes and simplification mark exactly the instances
+// they touch for a new hidden-line region.
+TEST_F(model_change_bookkeeping, changes_mark_the_touched_instances_regions_stale)
+{
+    TPX_instance_set* const one = cast_TPX_instance_set(first);
+    TPX_instance_set* const two = cast_TPX_instance_set(second);
+    struct change_case {
+        const char* name;
+        bool one_marked;
+        bool two_marked;
+    };
+    const change_case cases[] = {
+        {"transform_instance", true, false},
+        {"set_transform", true, false},
+        {"reference set changed", true, true},
+        {"simplify_all", true, true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(TPX_MD_transform_instance(base, first, nullptr), TPX_OUTCOME_OK);
+        one->qv_region_recomputed();
+        two->qv_region_recomputed();
+        switch (i) {
+        case 0:
+            ASSERT_EQ(TPX_MD_transform_instance(base, first, moved), TPX_OUTCOME_OK);
+            break;
+        case 1:
+            ASSERT_EQ(world->set_transform(one, &moved[0][0]), TPX_OUTCOME_OK);
+            break;
+        case 2:
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, nullptr), TPX_OUTCOME_OK);
+            break;
+        default:
+            world->simplify_all(false, false);
+            break;
+        }
+        EXPECT_EQ(one->qv_region_needs_recompute(), cases[i].one_marked);
+        EXPECT_EQ(two->qv_region_needs_recompute(), cases[i].two_marked);
+    }
+}
+
+// Erasing an instance, or a set with its instances, takes them out of the
+// interpenetration edge tables of the instance sets left.
+TEST_F(model_change_bookkeeping, erasures_leave_the_interpenetration_edge_tables)
+{
+    const host::kernel_handles placed = describe(kernel_host::box({5, 0, 0}, {6, 1, 1}));
+    TPX_instance_set* const kept = cast_TPX_instance_set(second);
+    TPX_instance_set* const erased = cast_TPX_instance_set(first);
+    TPX_set* const set = cast_TPX_set(placed.set);
+    TPX_interpenetration_edge_table* const table = kept->get_interpenetration_edge_table();
+    ASSERT_NE(table, nullptr);
+    TPX_edge* edge = nullptr;
+    ASSERT_TRUE(set->edges().examine(&edge, 0));
+    // Two edges made with the erased instance, one with the erased set.
+    table->insert(erased, edge);
+    table->insert(erased, edge);
+    table->insert(set, edge);
+    table->insert(kept, edge);
+    ASSERT_EQ(TPX_MD_erase_instance_of_set(base, first), TPX_OUTCOME_OK);
+    TPX_edge* found = nullptr;
+    EXPECT_FALSE(table->look(erased, &found));
+    EXPECT_TRUE(table->look(set, &found));
+    ASSERT_EQ(TPX_MD_erase_set(base, placed.set), TPX_OUTCOME_OK);
+    EXPECT_FALSE(table->look(set, &found));
+    EXPECT_TRUE(table->look(kept, &found));
+}
+
+// A change of a set's own geometry and simplification drop its face box
+// tree; simplification also clears a reference set's faces-boxed mark; a
+// mere move keeps both.
+TEST_F(model_change_bookkeeping, geometry_changes_drop_the_face_box_tree)
+{
+    TPX_set* const set = cast_TPX_set(reference.set);
+    struct tree_case {
+        const char* name;
+        bool tree_kept;
+        bool boxed_kept;
+    };
+    const tree_case cases[] = {{"moved", true, true}, {"changed", false, true}, {"simplify_all", false, false}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* tree = TPX_new<TPX_face_box_tree>();
+        ASSERT_NE(tree, nullptr);
+        set->set_face_boxes_tree(tree);
+        set->set_faces_boxed(true);
+        if (i == 0)
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, moved), TPX_OUTCOME_OK);
+        else if (i == 1)
+            ASSERT_EQ(TPX_MD_set_has_changed(base, reference.set, nullptr), TPX_OUTCOME_OK);
+        else
+            world->simplify_all(false, false);
+        EXPECT_EQ(set->face_boxes_tree() == tree, cases[i].tree_kept);
+        EXPECT_EQ(set->faces_boxed(), cases[i].boxed_kept);
+    }
+}
