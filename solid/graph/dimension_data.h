@@ -158,6 +158,10 @@ public:
     // The distance from g1 to g2 under the two aliases, as measured.
     bool measured_effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
                                      KSV3_alias_type alias1, KSV3_alias_type alias2) const;
+    // Whether other asks for the same as this data: the same type and, when
+    // both have values, values within resnor (an angle) or resabs of each
+    // other. The geometries play no part.
+    bool identical_data(const KSV3_dimension_data& other, const KSV3_geometry* g1, const KSV3_geometry* g2) const;
 
     // What placement asks of a dimension's ends (first: the first end). The
     // least form: every end sees its whole geometry, no end is a contact and

@@ -5,9 +5,12 @@
 
 #include "solid/graph/dimension_data.h"
 
+#include "solid/api/ksv3_globals.h"
+
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -124,6 +127,22 @@ bool KSV3_dimension_data::measured_effective_distance(double* value, const KSV3_
 {
     // Data without help points measures the geometries themselves.
     return g1->measured_distance(*g2, value, alias1, alias2, nullptr);
+}
+
+bool KSV3_dimension_data::identical_data(const KSV3_dimension_data& other, const KSV3_geometry*,
+                                         const KSV3_geometry*) const
+{
+    if (type() != other.type())
+        return false;
+    double own = 0.0;
+    double theirs = 0.0;
+    if (!value(&own) || !other.value(&theirs))
+        return true;
+    // Data not yet given to a node has no resolutions: only equal values match.
+    double tolerance = 0.0;
+    if (m_globals != nullptr)
+        tolerance = type() == ANGLE ? m_globals->resnor() : m_globals->resabs();
+    return std::abs(own - theirs) <= tolerance;
 }
 
 KSV3_g_node* KSV3_dimension_data::angle_axis() const
