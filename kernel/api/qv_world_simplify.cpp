@@ -401,26 +401,24 @@ bool QV_world::simplify_all(bool curves, bool surfaces)
             instance->log_imprint_change(interpenetration_edges);
         }
     }
-    for (auto* list : {&reference_sets, &sets})
-        for (std::int32_t i = 0; i < list->size(); ++i) {
-            TPX_set* set = nullptr;
-            if (!list->examine(&set, i) || !set)
-                continue;
-            // Each exchange keeps the list's order, so the index walks on.
-            for (std::int32_t j = 0; curves && j < set->edges().size(); ++j) {
-                TPX_edge* edge = nullptr;
-                if (set->edges().examine(&edge, j) && edge->can_be_simplified() && !simplify_edge(&edge))
-                    ok = false;
-            }
-            for (std::int32_t j = 0; surfaces && j < set->faces().size(); ++j) {
-                TPX_face* face = nullptr;
-                if (set->faces().examine(&face, j) && !analytic_surface(*face) && !simplify_face(&face))
-                    ok = false;
-            }
-            // The simplified faces have new boxes.
-            if (list == &reference_sets)
-                set->set_faces_boxed(false);
-            set->destroy_face_boxes_tree();
-        }
+    for (std::int32_t i = 0; i < reference_sets.size(); ++i) {
+        TPX_set* set = nullptr;
+        if (!reference_sets.examine(&set, i) || !set)
+            continue;
+        set->erase_replica_sets();
+        if (!set->simplify_primitives(curves, surfaces))
+            ok = false;
+        // The simplified faces have new boxes.
+        set->set_faces_boxed(false);
+        set->destroy_face_boxes_tree();
+    }
+    for (std::int32_t i = 0; i < sets.size(); ++i) {
+        TPX_set* set = nullptr;
+        if (!sets.examine(&set, i) || !set)
+            continue;
+        if (!set->simplify_primitives(curves, surfaces))
+            ok = false;
+        set->destroy_face_boxes_tree();
+    }
     return ok;
 }

@@ -15,6 +15,7 @@ TPX_set::TPX_set(TPX_AG* ag, std::int32_t tag, QV_world* world, TPX_primitive* p
 
 TPX_set::~TPX_set()
 {
+    erase_replica_sets();
     TPX_delete(m_face_boxes_tree);
 }
 

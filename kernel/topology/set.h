@@ -87,6 +87,9 @@ public:
     void blowup_vertex_cache();
     // Forgets the hidden-line data its edges and faces keep for the instance.
     void erase_qv_data(const TPX_instance_set* instance);
+    // Simplifies the curves of its edges and the surfaces of its faces, as
+    // asked; false when some primitive could not be simplified.
+    bool simplify_primitives(bool curves, bool surfaces);
 
     std::int32_t get_num_instances() const { return m_instance_count; }
     void set_num_instances(std::int32_t count) { m_instance_count = count; }
@@ -142,8 +145,11 @@ public:
     bool is_qv_uptodate() const { return m_qv_uptodate; }
     void set_qv_uptodate(bool on) { m_qv_uptodate = on; }
     bool has_sequestered() const { return m_sequestered; }
-    // With more than one instance, keeps the given set as a replica of this.
+    // With more than one instance, keeps the given set as a replica of this;
+    // a replica other than the set itself is owned from then on.
     void sequester_copy(TPX_set* set);
+    // Frees every replica other than the set itself.
+    void erase_replica_sets();
     // The replica-set stack of the set reached by following the copy sets
     // from this one until there is none or a set names itself.
     QV_typed_stack<TPX_set>& replica_sets();

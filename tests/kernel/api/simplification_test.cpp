@@ -250,6 +250,9 @@ TEST_F(simplification, simplifying_a_described_solid_keeps_its_fins_and_set_list
     ASSERT_NE(set, nullptr);
 
     world->curve_simplification = TPX_CURVE_SIMPLIFICATION_ALL;
+    // Curves left out: the edge stays as the host gave it.
+    EXPECT_TRUE(set->simplify_primitives(false, true));
+    EXPECT_EQ(edge_of(handles.edges[0]), before);
     EXPECT_TRUE(world->simplify_all(true, true));
     TPX_edge* after = edge_of(handles.edges[0]);
     ASSERT_EQ(after->identify(), TPX_LINEAR_EDGE);

@@ -83,7 +83,7 @@ TEST_F(set_members, instances_are_counted_and_replicas_recorded_once)
     // The vertex caches of a set and its replicas go together.
     auto* vertex = reinterpret_cast<TPX_vertex*>(0x60);
     set->set_copy_set(nullptr);
-    TPX_set* replica = new_set(4);
+    auto* replica = TPX_new<TPX_set>(nullptr, 4, world, nullptr); // owned by the set from here
     set->replica_sets().push(replica);
     set->add_vertex(vertex);
     replica->add_vertex(vertex);
@@ -91,6 +91,12 @@ TEST_F(set_members, instances_are_counted_and_replicas_recorded_once)
     set->blowup_vertex_cache();
     EXPECT_FALSE(set->has_vertex_cache());
     EXPECT_FALSE(replica->has_vertex_cache());
+
+    // Erasing the replicas frees the copy and keeps the set's own record.
+    set->erase_replica_sets();
+    ASSERT_EQ(set->replica_sets().size(), 1);
+    set->replica_sets().examine(&recorded, 0);
+    EXPECT_EQ(recorded, set);
 }
 
 TEST_F(set_members, a_carried_set_answers_through_its_instance_set)
