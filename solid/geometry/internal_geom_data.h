@@ -132,6 +132,10 @@ public:
     // Against the geometry's transform.
     bool has_changed(bool flag) const override;
     bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const override;
+    // The point and derivatives 1..order of an internal spline curve's
+    // B-spline, three doubles each; false for other kinds.
+    bool external_parametric_curve_evaluator(double t, int order, double* values,
+                                             KSV3_discontinuity_side side) override;
     // Circles and ellipses by their values, a torus by its spine circle; other
     // kinds through their own evaluator, untransformed, the third derivative
     // by differences.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -288,6 +289,32 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
     EXPECT_EQ(line.my_curve(), nullptr);
     EXPECT_EQ(line.my_order(), 0);
     EXPECT_TRUE(line.knot_vector().empty());
+}
+
+// An internal spline curve evaluates its B-spline into doubles: the
+// quadratic Bezier over (0, 0, 0), (1, 2, 0), (2, 0, 0) is (2t, 4t(1 - t), 0),
+// with derivatives (2, 4 - 8t, 0) and (0, -8, 0) and none above the degree.
+TEST_F(internal_geom_data, SplineCurveEvaluatesIntoDoubles)
+{
+    auto* spline = new KSV3_internal_spline_curve(&globals);
+    spline->spline().update_spline_geometry(&owner, false, false, false, 3, 3,
+                                            {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(1, 2, 0), KSV3_vec_3d(2, 0, 0)},
+                                            {1.0, 1.0, 1.0}, {0.0, 0.0, 0.0, 1.0, 1.0, 1.0});
+    KSV3_internal_geom_data data = over(spline);
+    for (const double t : {0.0, 0.25, 0.7}) {
+        double values[12];
+        std::fill(values, values + 12, 99.0);
+        ASSERT_TRUE(data.external_parametric_curve_evaluator(t, 3, values, KSV3_DS_NO_DISCONTINUITY)) << t;
+        const double expected[12] = {2 * t, 4 * t * (1 - t), 0, 2, 4 - 8 * t, 0, 0, -8, 0, 0, 0, 0};
+        for (int i = 0; i < 12; ++i)
+            EXPECT_NEAR(values[i], expected[i], tol) << t << " " << i;
+    }
+
+    // Other kinds have no spline to evaluate and leave the output alone.
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    double values[3] = {5, 6, 7};
+    EXPECT_FALSE(line.external_parametric_curve_evaluator(0.5, 0, values, KSV3_DS_NO_DISCONTINUITY));
+    EXPECT_EQ(values[0], 5);
 }
 
 } // namespace
