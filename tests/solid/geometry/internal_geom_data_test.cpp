@@ -291,6 +291,22 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
     EXPECT_TRUE(line.knot_vector().empty());
 }
 
+// Kinds other than the spline curve measure the speed of their geometry's
+// value: a quarter of a circle of radius 2 is pi long, the whole of it 4 pi.
+TEST_F(internal_geom_data, CircleLengthFromItsValue)
+{
+    auto* internal = new KSV3_internal_circle(&globals, KSV3_vec_3d(1, 2, 3), dir(0, 0, 1), 2);
+    KSV3_geometry circle(&globals, nullptr, KSV3_internal_handle(internal), KSV3_GT_CIRCLE, nullptr);
+    const struct {
+        double t1, length;
+    } rows[] = {{std::numbers::pi / 2, std::numbers::pi}, {2 * std::numbers::pi, 4 * std::numbers::pi}};
+    for (const auto& r : rows) {
+        double length = -1;
+        ASSERT_TRUE(circle.cache()->curve_length_calc(1e-12, 0, r.t1, &length, nullptr)) << r.t1;
+        EXPECT_NEAR(length, r.length, 1e-10) << r.t1;
+    }
+}
+
 // An internal spline curve evaluates its B-spline into doubles: the
 // quadratic Bezier over (0, 0, 0), (1, 2, 0), (2, 0, 0) is (2t, 4t(1 - t), 0),
 // with derivatives (2, 4 - 8t, 0) and (0, -8, 0) and none above the degree.

@@ -39,9 +39,9 @@ TEST_F(symmetry_plane, ComponentsCodeOneSetsTheNormalOnly)
     for (const std::uint32_t components : {0u, 1u}) {
         SCOPED_TRACE(components);
         KSV3_pla_3d plane(KSV3_vec_3d(5, 0, 0), dir(0, 0, 1));
-        EXPECT_EQ(KSV3_symmetry_plane_of_lines(&globals, &plane, bond(a.get(), b.get(), components),
-                                               KSV3_current_accuracy()),
-                  1);
+        EXPECT_EQ(
+            KSV3_symmetry_plane_of_lines(&globals, &plane, bond(a.get(), b.get(), components), KSV3_current_accuracy()),
+            1);
         expect_vec(plane.dir()->vec_3d(), r2, -r2, 0);
         if (components == 1) {
             expect_vec(plane.point(), 5, 0, 0);
