@@ -22,6 +22,9 @@ public:
     // The stored values of the internal kinds, read directly; a kind that
     // does not hold the value asked gives the base answer.
     bool a_copy() const override { return false; }
+    // The host has no object of the internal geometry to tell, even when a
+    // host pointer is carried.
+    void apply_changed_status(KSV3_g_node_status, KSV3_g_node_status) override {}
     void set_globals_from_partition(KSV3_g3_globals* globals) override;
     KSV3_vec_3d line_base_point() const override;
     KSV3_dir_3d line_direction() const override;

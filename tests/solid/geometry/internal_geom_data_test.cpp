@@ -7,6 +7,7 @@
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
+#include "solid/geometry/internal_point.h"
 #include "solid/geometry/internal_set.h"
 #include "solid/geometry/internal_spline_curve.h"
 
@@ -289,6 +290,19 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
     EXPECT_EQ(line.my_curve(), nullptr);
     EXPECT_EQ(line.my_order(), 0);
     EXPECT_TRUE(line.knot_vector().empty());
+}
+
+// A status change of internal geometry is news to nobody: the host is not
+// called even when the data carries a host pointer (the served geometry has
+// no frustum to call through).
+TEST_F(internal_geom_data, StatusChangesAreNotReported)
+{
+    int host_object = 0;
+    KSV3_internal_geom_data data(&owner, reinterpret_cast<KSV3_application_geometry*>(&host_object),
+                                 KSV3_internal_handle(new KSV3_internal_point(&globals, KSV3_vec_3d(1, 2, 3))));
+    ASSERT_EQ(owner.frustum(), nullptr);
+    data.apply_changed_status(static_cast<KSV3_g_node_status>(0), static_cast<KSV3_g_node_status>(1));
+    expect_vec(data.point_value(), 1, 2, 3);
 }
 
 // Kinds other than the spline curve measure the speed of their geometry's
