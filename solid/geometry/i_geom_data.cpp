@@ -1,42 +1,27 @@
 #include "solid/geometry/i_geom_data.h"
 
+#include "solid/foundation/geo_3d.h"
 #include "solid/foundation/vec_3d.h"
+#include "solid/geometry/curve_length_integral.h"
 #include "solid/geometry/discontinuity_data.h"
 #include "solid/geometry/discontinuity_side.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/geometry_value_views.h"
 #include "solid/geometry/gl_integral.h"
 #include "solid/geometry/spline_curve_length.h"
 #include "solid/geometry/vec_3d_operations.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-// The speed |P'(t)| of the evaluator's own curve, integrated by a six-point
-// Gauss-Legendre rule. Every interval is integrated, however short: the
-// halves of a span just above the accuracy must still count.
-class speed_integral : public KSV3_gl_integral {
-public:
-    explicit speed_integral(KSV3_i_geom_data& curve) : KSV3_gl_integral(6, 0.0), m_curve(curve) {}
-
-protected:
-    double integrand(double t) const override
-    {
-        KSV3_vec_3d first(0);
-        m_curve.parametric_curve_evaluator(t, nullptr, &first, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, false);
-        return length(first);
-    }
-
-private:
-    KSV3_i_geom_data& m_curve;
-};
-
 // The length of [a, b]: the estimate of the whole, checked against its two
 // halves; when they disagree by tolerance or more, each half is refined.
-bool segment_length(const speed_integral& integral, double a, double b, double least_tolerance, double* out)
+bool segment_length(const KSV3_gl_integral& integral, double a, double b, double least_tolerance, double* out)
 {
     double whole = 0.0;
     if (!integral.calculate(a, b, &whole))
@@ -71,9 +56,18 @@ bool KSV3_i_geom_data::curve_length_calc(double accuracy, double t0, double t1, 
         *length = 0.0;
         return false;
     }
-    const KSV3_g3_globals* globals = owner_geometry()->globals();
+    const KSV3_geometry* geometry = owner_geometry();
+    const KSV3_g3_globals* globals = geometry->globals();
     const double least_tolerance = globals->linear_accuracy();
-    const speed_integral integral(*this);
+    // The speed of the geometry's own value, six Gauss points a piece. Every
+    // interval is integrated, however short: the halves of a span just above
+    // the accuracy must still count.
+    const std::unique_ptr<KSV3_geo_3d> curve = KSV3_new_geo_3d(*geometry, KSV3_ALIAS_WHOLE);
+    if (!curve) {
+        *length = 0.0;
+        return false;
+    }
+    const KSV3_curve_length_integral integral(curve.get(), 6, 0.0);
     const KSV3_discontinuity_data* d = discons();
     if (d == nullptr || d->count() == 0) {
         if (t1 - t0 < accuracy) {

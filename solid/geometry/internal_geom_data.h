@@ -22,6 +22,9 @@ public:
     // The stored values of the internal kinds, read directly; a kind that
     // does not hold the value asked gives the base answer.
     bool a_copy() const override { return false; }
+    // The host has no object of the internal geometry to tell, even when a
+    // host pointer is carried.
+    void apply_changed_status(KSV3_g_node_status, KSV3_g_node_status) override {}
     void set_globals_from_partition(KSV3_g3_globals* globals) override;
     KSV3_vec_3d line_base_point() const override;
     KSV3_dir_3d line_direction() const override;
@@ -132,6 +135,10 @@ public:
     // Against the geometry's transform.
     bool has_changed(bool flag) const override;
     bool control_points_differ_res(KSV3_at_status a, KSV3_at_status b, double tolerance) const override;
+    // The point and derivatives 1..order of an internal spline curve's
+    // B-spline, three doubles each; false for other kinds.
+    bool external_parametric_curve_evaluator(double t, int order, double* values,
+                                             KSV3_discontinuity_side side) override;
     // Circles and ellipses by their values, a torus by its spine circle; other
     // kinds through their own evaluator, untransformed, the third derivative
     // by differences.

@@ -21,6 +21,14 @@ const KSV3_spline_curve* KSV3_internal_geom_data::spline_curve() const
     return own_spline();
 }
 
+bool KSV3_internal_geom_data::external_parametric_curve_evaluator(double t, int order, double* values,
+                                                                  KSV3_discontinuity_side side)
+{
+    const KSV3_spline_curve* spline = spline_curve();
+    return spline != nullptr ? spline->external_evaluate(t, order, values, side)
+                             : KSV3_base_geom_data::external_parametric_curve_evaluator(t, order, values, side);
+}
+
 bool KSV3_internal_geom_data::curve_length_calc(double accuracy, double t0, double t1, double* length,
                                                 KSV3_curve_length_info* info)
 {

@@ -5,6 +5,7 @@
 #include "solid/freedom/temp_apply_transforms.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/geo_3d_dispatch.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/internal_analytic.h"
 #include "solid/geometry/internal_framed.h"
@@ -17,6 +18,7 @@
 #include "solid/graph/bond_data.h"
 #include "solid/graph/geo_data.h"
 #include "solid/graph/rigid_freedoms.h"
+#include "solid/index/symmetry_plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +96,49 @@ double freedoms_quality(KSV3_g3_globals* g, double scale, const KSV3_geometry* a
     freedoms.add(a, false, own_type);
     freedoms.add(b, false, own_type);
     return freedoms.distance_unstable() ? 0.0 : freedoms.stability();
+}
+
+// Moves plane to where g1 and g2 are mirror images, on the root whose word
+// is given; the quality is 0 when g1 is its own mirror image there (the plane
+// may then turn about it), else 1. False when no such plane is found or g1
+// is of a kind without a symmetry plane.
+bool symmetry_plane_by_root(KSV3_g3_globals* g, KSV3_pla_3d* plane, KSV3_geometry* g1, KSV3_geometry* g2,
+                            std::int32_t word, double* quality)
+{
+    if (g1 == nullptr || g2 == nullptr)
+        return false;
+    KSV3_bond_data bond(g2, g1, AXIS_SYMMETRY);
+    bond.load_third(g2);
+    bond.load_droot(KSV3_droot(word & 63, (word >> 6) & 63, static_cast<KSV3_droot_type>(word >> 12)));
+    bond.load_geo(*plane);
+    int answer = 0;
+    switch (g1->type()) {
+    case KSV3_GT_POINT:
+    case KSV3_GT_SPHERE:
+        answer = KSV3_symmetry_plane_of_points(g, plane, bond, KSV3_current_accuracy());
+        break;
+    case KSV3_GT_LINE:
+    case KSV3_GT_CYLINDER:
+        answer = KSV3_symmetry_plane_of_lines(g, plane, bond, KSV3_current_accuracy());
+        break;
+    case KSV3_GT_CIRCLE:
+    case KSV3_GT_TORUS:
+        answer = KSV3_symmetry_plane_of_circles(g, plane, bond, KSV3_current_accuracy());
+        break;
+    case KSV3_GT_PLANE:
+        answer = KSV3_symmetry_plane_of_planes(g, plane, bond, KSV3_current_accuracy());
+        break;
+    case KSV3_GT_CONE:
+        answer = KSV3_symmetry_plane_of_cones(g, plane, bond, KSV3_current_accuracy());
+        break;
+    default:
+        return false;
+    }
+    if (answer <= 0)
+        return false;
+    const KSV3_geo_3d* far = bond.pgeo_f();
+    *quality = far != nullptr && symmetric(*far, g, *plane, *far, nullptr) ? 0.0 : 1.0;
+    return true;
 }
 
 } // namespace
@@ -340,11 +385,12 @@ KSV3_internal_geometry_compute KSV3_internal_plane::set_location(double* quality
     double q = 1.0;
 
     if (droot_number() != nullptr) {
-        // Placing the plane by its root needs the plane placements from a
-        // bond, which do not exist yet.
-        return not_computed;
-    }
-    if (kind == 3) {
+        KSV3_pla_3d placed = plane();
+        if (!symmetry_plane_by_root(g, &placed, g1, g2, *droot_number(), &q))
+            return degenerate;
+        base = placed.point();
+        normal_dir = *placed.dir();
+    } else if (kind == 3) {
         if (seen_as(g1, a1, KSV3_GT_POINT) && directed(g2)) {
             base = g1->value();
             normal_dir = g2->direction();

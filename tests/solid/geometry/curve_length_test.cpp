@@ -40,6 +40,25 @@ private:
     std::function<KSV3_vec_3d(double)> m_derivative;
 };
 
+// A parametric curve geometry measured through its own value, which reads
+// the speed cache above.
+struct speed_curve {
+    speed_curve(KSV3_g3_globals* globals, std::function<KSV3_vec_3d(double)> derivative)
+        : geometry(std::make_unique<KSV3_geometry>(globals, nullptr, KSV3_GT_PARAMETRIC_CURVE, nullptr))
+    {
+        auto owned = std::make_unique<speed_cache>(geometry.get(), std::move(derivative));
+        cache = owned.get();
+        geometry->set_cache(std::move(owned));
+    }
+    bool curve_length_calc(double accuracy, double t0, double t1, double* length, KSV3_curve_length_info* info)
+    {
+        return cache->curve_length_calc(accuracy, t0, t1, length, info);
+    }
+
+    std::unique_ptr<KSV3_geometry> geometry;
+    speed_cache* cache;
+};
+
 double parabola_length(double t) // integral of sqrt(1 + 4 t^2)
 {
     return 0.5 * t * std::sqrt(1 + 4 * t * t) + 0.25 * std::asinh(2 * t);
@@ -48,15 +67,15 @@ double parabola_length(double t) // integral of sqrt(1 + 4 t^2)
 TEST(curve_length, CurveLengthIntegratesTheSpeed)
 {
     test_support::geometry_globals globals;
-    KSV3_geometry g(&globals);
-    speed_cache helix(&g, [](double t) { return KSV3_vec_3d(-2 * std::sin(t), 2 * std::cos(t), 0.5); });
-    speed_cache parabola(&g, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
+    speed_curve helix(&globals, [](double t) { return KSV3_vec_3d(-2 * std::sin(t), 2 * std::cos(t), 0.5); });
+    speed_curve parabola(&globals, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
     // Unit speed along x below t = 1, speed 3 along y above it.
-    speed_cache kinked(&g, [](double t) { return t < 1 ? KSV3_vec_3d(1, 0, 0) : KSV3_vec_3d(0, 3, 0); });
+    speed_curve kinked(&globals, [](double t) { return t < 1 ? KSV3_vec_3d(1, 0, 0) : KSV3_vec_3d(0, 3, 0); });
     const double kink[] = {1.0};
-    kinked.m_discons = std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, 1, kink, 2.0, 0.0, 1e-12);
+    kinked.cache->m_discons = std::make_unique<KSV3_discontinuity_data>(kinked.geometry.get(), KSV3_PARAMETRIC_BOUNDED,
+                                                                        1, kink, 2.0, 0.0, 1e-12);
     struct row {
-        speed_cache* curve;
+        speed_curve* curve;
         double accuracy, t0, t1, expected;
     } rows[] = {
         {&helix, 1e-9, 0.0, 2 * M_PI, 2 * M_PI * std::sqrt(4.25)},
@@ -76,8 +95,7 @@ TEST(curve_length, CurveLengthIntegratesTheSpeed)
 TEST(curve_length, CurveLengthFailsWhereAPieceFails)
 {
     test_support::geometry_globals globals;
-    KSV3_geometry g(&globals);
-    speed_cache cusp(&g, [](double t) { return KSV3_vec_3d(std::sqrt(0.5 - t), 0, 0); });
+    speed_curve cusp(&globals, [](double t) { return KSV3_vec_3d(std::sqrt(0.5 - t), 0, 0); });
     double length = -1.0;
     EXPECT_FALSE(cusp.curve_length_calc(1e-9, 0.0, 1.0, &length, nullptr));
     EXPECT_EQ(length, -1.0);
@@ -87,8 +105,7 @@ TEST(curve_length, CurveLengthFailsWhereAPieceFails)
 TEST(curve_length, CurveLengthOfAnEmptyOrReversedIntervalFails)
 {
     test_support::geometry_globals globals;
-    KSV3_geometry g(&globals);
-    speed_cache line(&g, [](double) { return KSV3_vec_3d(1, 0, 0); });
+    speed_curve line(&globals, [](double) { return KSV3_vec_3d(1, 0, 0); });
     for (const double t1 : {1.0, 0.5}) {
         double length = -1.0;
         EXPECT_FALSE(line.curve_length_calc(1e-9, 1.0, t1, &length, nullptr)) << t1;
@@ -101,14 +118,12 @@ TEST(curve_length, CurveLengthOfAnEmptyOrReversedIntervalFails)
 TEST(curve_length, ShortSpansJoinTheNextSpan)
 {
     test_support::geometry_globals globals;
-    KSV3_geometry g(&globals);
-    speed_cache line(&g, [](double t) { return KSV3_vec_3d(std::cos(t), std::sin(t), 0); });
+    speed_curve line(&globals, [](double t) { return KSV3_vec_3d(std::cos(t), std::sin(t), 0); });
     std::vector<double> close;
     for (int i = 1; i < 1000; ++i)
         close.push_back(0.0009 * i);
-    line.m_discons =
-        std::make_unique<KSV3_discontinuity_data>(&g, KSV3_PARAMETRIC_BOUNDED, static_cast<int>(close.size()),
-                                                  close.data(), 1.0, 0.0, 1e-12);
+    line.cache->m_discons = std::make_unique<KSV3_discontinuity_data>(
+        line.geometry.get(), KSV3_PARAMETRIC_BOUNDED, static_cast<int>(close.size()), close.data(), 1.0, 0.0, 1e-12);
     double length = -1.0;
     ASSERT_TRUE(line.curve_length_calc(1e-3, 0.0, 1.0, &length, nullptr));
     EXPECT_NEAR(length, 1.0, 1e-12);
@@ -118,8 +133,7 @@ TEST(curve_length, ShortSpansJoinTheNextSpan)
 TEST(curve_length, WholeIntervalRecordsItsPieces)
 {
     test_support::geometry_globals globals;
-    KSV3_geometry g(&globals);
-    speed_cache parabola(&g, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
+    speed_curve parabola(&globals, [](double t) { return KSV3_vec_3d(1, 2 * t, 0); });
     KSV3_curve_length_info info;
     double length = -1.0;
     ASSERT_TRUE(parabola.curve_length_calc(1e-9, -1.0, 2.0, &length, &info));

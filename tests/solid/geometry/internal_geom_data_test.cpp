@@ -7,11 +7,13 @@
 #include "solid/geometry/internal_framed.h"
 #include "solid/geometry/internal_parametric.h"
 #include "solid/geometry/internal_pattern.h"
+#include "solid/geometry/internal_point.h"
 #include "solid/geometry/internal_set.h"
 #include "solid/geometry/internal_spline_curve.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -288,6 +290,61 @@ TEST_F(internal_geom_data, SplineCurveLengthFromItsSplineData)
     EXPECT_EQ(line.my_curve(), nullptr);
     EXPECT_EQ(line.my_order(), 0);
     EXPECT_TRUE(line.knot_vector().empty());
+}
+
+// A status change of internal geometry is news to nobody: the host is not
+// called even when the data carries a host pointer (the served geometry has
+// no frustum to call through).
+TEST_F(internal_geom_data, StatusChangesAreNotReported)
+{
+    int host_object = 0;
+    KSV3_internal_geom_data data(&owner, reinterpret_cast<KSV3_application_geometry*>(&host_object),
+                                 KSV3_internal_handle(new KSV3_internal_point(&globals, KSV3_vec_3d(1, 2, 3))));
+    ASSERT_EQ(owner.frustum(), nullptr);
+    data.apply_changed_status(static_cast<KSV3_g_node_status>(0), static_cast<KSV3_g_node_status>(1));
+    expect_vec(data.point_value(), 1, 2, 3);
+}
+
+// Kinds other than the spline curve measure the speed of their geometry's
+// value: a quarter of a circle of radius 2 is pi long, the whole of it 4 pi.
+TEST_F(internal_geom_data, CircleLengthFromItsValue)
+{
+    auto* internal = new KSV3_internal_circle(&globals, KSV3_vec_3d(1, 2, 3), dir(0, 0, 1), 2);
+    KSV3_geometry circle(&globals, nullptr, KSV3_internal_handle(internal), KSV3_GT_CIRCLE, nullptr);
+    const struct {
+        double t1, length;
+    } rows[] = {{std::numbers::pi / 2, std::numbers::pi}, {2 * std::numbers::pi, 4 * std::numbers::pi}};
+    for (const auto& r : rows) {
+        double length = -1;
+        ASSERT_TRUE(circle.cache()->curve_length_calc(1e-12, 0, r.t1, &length, nullptr)) << r.t1;
+        EXPECT_NEAR(length, r.length, 1e-10) << r.t1;
+    }
+}
+
+// An internal spline curve evaluates its B-spline into doubles: the
+// quadratic Bezier over (0, 0, 0), (1, 2, 0), (2, 0, 0) is (2t, 4t(1 - t), 0),
+// with derivatives (2, 4 - 8t, 0) and (0, -8, 0) and none above the degree.
+TEST_F(internal_geom_data, SplineCurveEvaluatesIntoDoubles)
+{
+    auto* spline = new KSV3_internal_spline_curve(&globals);
+    spline->spline().update_spline_geometry(&owner, false, false, false, 3, 3,
+                                            {KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(1, 2, 0), KSV3_vec_3d(2, 0, 0)},
+                                            {1.0, 1.0, 1.0}, {0.0, 0.0, 0.0, 1.0, 1.0, 1.0});
+    KSV3_internal_geom_data data = over(spline);
+    for (const double t : {0.0, 0.25, 0.7}) {
+        double values[12];
+        std::fill(values, values + 12, 99.0);
+        ASSERT_TRUE(data.external_parametric_curve_evaluator(t, 3, values, KSV3_DS_NO_DISCONTINUITY)) << t;
+        const double expected[12] = {2 * t, 4 * t * (1 - t), 0, 2, 4 - 8 * t, 0, 0, -8, 0, 0, 0, 0};
+        for (int i = 0; i < 12; ++i)
+            EXPECT_NEAR(values[i], expected[i], tol) << t << " " << i;
+    }
+
+    // Other kinds have no spline to evaluate and leave the output alone.
+    KSV3_internal_geom_data line = over(new KSV3_internal_line(&globals, KSV3_vec_3d(0, 0, 0), dir(1, 0, 0)));
+    double values[3] = {5, 6, 7};
+    EXPECT_FALSE(line.external_parametric_curve_evaluator(0.5, 0, values, KSV3_DS_NO_DISCONTINUITY));
+    EXPECT_EQ(values[0], 5);
 }
 
 } // namespace

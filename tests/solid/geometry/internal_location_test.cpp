@@ -1,4 +1,5 @@
 #include "geometry_host_fixture.h"
+#include "internal_fixture.h"
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/internal_analytic.h"
 #include "solid/geometry/internal_framed.h"
@@ -220,6 +221,85 @@ TEST_F(internal_location, PlaneFollowsItsConstruction)
     EXPECT_EQ(p.construct(plane({0, 0, 0}, {0, 0, 1}), plane({0, 0, 4}, {0, 0, 1}), nullptr, 6), 1.0);
     expect_vec(p.plane_point(), 0, 0, 2);
     expect_vec(p.plane_normal().vec_3d(), 0, 0, -1);
+}
+
+// A plane given a root record is the plane in which its first construct
+// geometry and its second are mirror images: each row's answer is the mirror
+// plane in closed form, found from a plane started at the origin facing z.
+TEST_F(internal_location, PlaneByRootIsTheSymmetryPlane)
+{
+    const double r2 = std::sqrt(0.5);
+    KSV3_droot plain;
+    plain.symmetry_default(); // both signs +1
+    KSV3_droot reversed;
+    reversed.set_symmetry_signs(2); // the second geometry's direction counts reversed
+    const struct {
+        const char* what;
+        KSV3_geometry* g1;
+        KSV3_geometry* g2;
+        KSV3_droot root;
+        KSV3_vec_3d base;
+        KSV3_vec_3d normal;
+        double quality;
+    } rows[] = {
+        // The normal turns against the start normal it is not along; the
+        // origin's projection onto the plane through (1, 0, 0), moved by half
+        // the gap, is (1.5, 1.5, 0).
+        {"two points", point(1, 0, 0), point(3, 2, 0), plain, KSV3_vec_3d(1.5, 1.5, 0), KSV3_vec_3d(-r2, -r2, 0), 1.0},
+        {"two sphere centres", keep(on(host.add_sphere({0, 0, -1}, 1), KSV3_GT_SPHERE)),
+         keep(on(host.add_sphere({0, 0, 5}, 1), KSV3_GT_SPHERE)), plain, KSV3_vec_3d(0, 0, 2), KSV3_vec_3d(0, 0, 1),
+         1.0},
+        {"crossing lines", line({0, 0, 0}, {1, 0, 0}), line({0, 0, 0}, {0, 1, 0}), plain, KSV3_vec_3d(0, 0, 0),
+         KSV3_vec_3d(r2, -r2, 0), 1.0},
+        {"parallel lines", line({0, 0, 0}, {0, 0, 1}), line({4, 0, 0}, {0, 0, 1}), plain, KSV3_vec_3d(2, 0, 0),
+         KSV3_vec_3d(-1, 0, 0), 1.0},
+        {"opposed lines counted reversed", line({0, 0, 0}, {0, 0, 1}), line({4, 0, 0}, {0, 0, -1}), reversed,
+         KSV3_vec_3d(2, 0, 0), KSV3_vec_3d(-1, 0, 0), 1.0},
+        {"crossing planes", plane({0, 0, 0}, {1, 0, 0}), plane({0, 0, 0}, {0, 1, 0}), plain, KSV3_vec_3d(0, 0, 0),
+         KSV3_vec_3d(r2, -r2, 0), 1.0},
+        {"facing planes", plane({0, 0, 0}, {1, 0, 0}), plane({4, 0, 0}, {-1, 0, 0}), plain, KSV3_vec_3d(2, 0, 0),
+         KSV3_vec_3d(1, 0, 0), 1.0},
+        {"equal circles side by side", keep(on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE)),
+         keep(on(host.add_circle({4, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE)), plain, KSV3_vec_3d(2, 0, 0),
+         KSV3_vec_3d(-1, 0, 0), 1.0},
+        // A geometry on the plane is its own image: the plane may turn about it.
+        {"one point twice", point(0, 0, 0), point(0, 0, 0), plain, KSV3_vec_3d(0, 0, 0), KSV3_vec_3d(0, 0, 1), 0.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        KSV3_internal_plane p(&globals, KSV3_vec_3d(0, 0, 0), test_support::dir(0, 0, 1));
+        p.set_droot(row.root, row.g1, row.g2);
+        double quality = -1.0;
+        ASSERT_EQ(p.set_location(&quality, nullptr), 1);
+        EXPECT_NEAR(quality, row.quality, tol);
+        expect_vec(p.plane_point(), row.base.x, row.base.y, row.base.z);
+        expect_vec(p.plane_normal().vec_3d(), row.normal.x, row.normal.y, row.normal.z);
+    }
+
+    // No mirror plane: opposed parallel lines, parallel planes facing the
+    // same way, circles of different radii, and a kind without one.
+    const struct {
+        const char* what;
+        KSV3_geometry* g1;
+        KSV3_geometry* g2;
+    } degenerate[] = {
+        {"opposed lines", line({0, 0, 0}, {0, 0, 1}), line({4, 0, 0}, {0, 0, -1})},
+        {"planes facing the same way", plane({0, 0, 0}, {1, 0, 0}), plane({4, 0, 0}, {1, 0, 0})},
+        {"circles of different radii", keep(on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE)),
+         keep(on(host.add_circle({4, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CIRCLE))},
+        {"ellipses", keep(on(host.add_ellipse({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, 1), KSV3_GT_ELLIPSE)),
+         keep(on(host.add_ellipse({4, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, 1), KSV3_GT_ELLIPSE))},
+    };
+    for (const auto& row : degenerate) {
+        SCOPED_TRACE(row.what);
+        KSV3_internal_plane p(&globals, KSV3_vec_3d(0, 0, 7), test_support::dir(0, 0, 1));
+        p.set_droot(plain, row.g1, row.g2);
+        double quality = -1.0;
+        EXPECT_EQ(p.set_location(&quality, nullptr), 2);
+        EXPECT_EQ(quality, 0.0);
+        expect_vec(p.plane_point(), 0, 0, 7);
+        expect_vec(p.plane_normal().vec_3d(), 0, 0, 1);
+    }
 }
 
 // The constructions from a geometry's bonds follow the far geometries, and
