@@ -310,8 +310,7 @@ KSV3_m_and_e_outcome KSV3_solver::move_and_evaluate_common(int count, KSV3_basic
     resolve_geometries(0);
     set_status(&KSV3_partition::mark_resolved);
     m_doing_soft_references = true;
-    bool computed_well = true;
-    compute(true, &computed_well, 0, nullptr, true);
+    const bool computed_well = compute(true, nullptr, 0, nullptr, true);
     m_doing_soft_references = false;
     if (!computed_well)
         return answer_all(KSV3_M_AND_E_FAILED);
@@ -478,20 +477,26 @@ void KSV3_solver::resolve_geometries(std::int32_t)
     m_partition->set_in_resolving(false);
 }
 
-void KSV3_solver::compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed)
+bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_node** nodes,
+                          bool soft_references_processed)
 {
     if (!soft_references_processed)
         number_nodes(count, nodes);
     m_solver_stage->now_in_compute();
     if (aborted()) {
         early_exit_cleanup();
-        if (ok != nullptr)
-            *ok = false;
-        return;
+        if (satisfied != nullptr)
+            *satisfied = false;
+        return false;
     }
-    compute_passes(jiggle);
+    copy_normal_status_to_jiggled();
+    jiggle = compute_passes(jiggle);
     compute_statuses();
-    tidy_up();
+    set_statuses(jiggle && !m_globals->solving_for_lnk());
+    set_status(m_partition->dragging() ? &KSV3_partition::mark_drag_computed : &KSV3_partition::mark_computed);
+    tidy_up(jiggle, satisfied);
+    // Resolution places nothing yet, so no node has failed to compute.
+    return true;
 }
 
 void KSV3_solver::compute_statuses()
@@ -509,9 +514,4 @@ void KSV3_solver::compute_statuses()
         node->process_unresolved();
         node->set_output_status(node->ksv_status());
     }
-}
-
-void KSV3_solver::tidy_up()
-{
-    set_status(m_partition->dragging() ? &KSV3_partition::mark_drag_computed : &KSV3_partition::mark_computed);
 }

@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void KSV3_solver::compute_passes(bool jiggle)
+bool KSV3_solver::compute_passes(bool jiggle)
 {
     const KSV3_user_settings& settings = *m_globals->user_settings();
     m_partition->set_do_jiggled_compute(jiggle ||
@@ -66,8 +66,10 @@ void KSV3_solver::compute_passes(bool jiggle)
         m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(true);
         begin_pass(KSV3_AT_STATUS_4);
         end_pass(back);
+        jiggle = true;
     }
     m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(false);
+    return jiggle;
 }
 
 void KSV3_solver::begin_pass(KSV3_at_status status)

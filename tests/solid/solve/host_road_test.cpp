@@ -248,4 +248,45 @@ TEST(host_road, UndoRegeneratesTheDrivenGeometry)
     EXPECT_EQ(fresh.regenerations(fresh.driven), 0u);
 }
 
+// Two fixed points with a distance between them that the host does not
+// hold rigidly: the status the host is told of the dimension, over defined
+// (the between-rigid statuses keep the fixed points fixed) unless it is
+// informational.
+TEST(host_road, DimensionBetweenFixedGeometryReachesTheHostWithItsStatus)
+{
+    struct fixed_case {
+        const char* what;
+        bool between_rigid; // the user setting that settles between-rigid statuses
+        bool informational;
+        KSV3_d_node_status expected;
+    };
+    const fixed_case cases[] = {
+        {"between-rigid statuses on", true, false, KSV3_D_OVER_DEFINED},
+        {"informational", false, true, KSV3_D_BETWEEN_FIXED},
+    };
+    for (const fixed_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_model m;
+        host::solid_geometry* a = m.host.add_point({0, 0, 0});
+        host::solid_geometry* b = m.host.add_point({1, 0, 0});
+        host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 1.0);
+        g_node* first = m.system.add(a);
+        g_node* second = m.system.add(b);
+        KSV3_d_node* node = KSV3_dimension_of(m.system.add(distance, first, second));
+        ASSERT_NE(node, nullptr);
+        if (c.informational)
+            node->make_user_info();
+        KSV3_geometry_node_of(first)->gnode()->fix();
+        KSV3_geometry_node_of(second)->gnode()->fix();
+        ASSERT_LE(m.partition().globals()->user_settings()->set_option2(30180, c.between_rigid ? 1 : 0),
+                  KSV3_SET_OPT_OK_NO_CHANGE);
+        m.evaluate();
+        EXPECT_EQ(distance->status, c.expected);
+        EXPECT_EQ(a->status, KSV3_G_FIXED) << "fixed geometry stays fixed";
+        EXPECT_EQ(b->status, KSV3_G_FIXED);
+        EXPECT_EQ(m.partition().globals()->last_solution_transform(), KSV3_AT_STATUS_1)
+            << "the host reads the normal transform copy";
+    }
+}
+
 } // namespace
