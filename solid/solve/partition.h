@@ -361,6 +361,8 @@ public:
     void set_wild_box();
     // Clears the solve signature: 8 and zeros.
     void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
+    // Clears the entries a normal computation writes afresh (1, 2, 4, 6, 10, 11).
+    void reset_solve_signature_for_computation() noexcept;
 
     // --- solve forwarding: each request runs on a fresh solver
     void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }

@@ -206,6 +206,12 @@ KSV3_consbal_status KSV3_partition::constraint_balance(std::int32_t* freedoms, s
     return KSV3_CONSBAL_COMPLETED;
 }
 
+void KSV3_partition::reset_solve_signature_for_computation() noexcept
+{
+    for (const std::size_t entry : {1u, 2u, 4u, 6u, 10u, 11u})
+        m_solve_signature[entry] = 0;
+}
+
 void KSV3_partition::update_solve_signature()
 {
     m_solve_signature[8] = m_degree_of_singularity;

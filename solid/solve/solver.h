@@ -106,6 +106,16 @@ public:
     bool compute_passes(bool jiggle);
     // Some bounded or inequality dimension is not rigid and none is.
     bool has_non_rigid_bounded_dims();
+    // Readies the model for a compute pass: transforms needed, the abort
+    // controller prepared for the pass, transform classes and the
+    // types-table kind cleared, statuses back to resolved, dimensions reset,
+    // and, when snapping, the positions before snapping imposed again.
+    void reset_for_computation(bool jiggle_pass);
+    // The bounded-dimension freeze for a pass: 0 the normal pass (never
+    // frozen), 1 the jiggled pass (solved values stored; frozen unless the
+    // within-bounds status is asked, when the user setting says so), 2 the
+    // within-bounds pass (frozen).
+    void setup_bounded_ds_for_compute(std::int32_t mode);
     // Marks the geometry still waiting on the unknown list unresolved, and
     // fixed geometry fixed.
     void compute_statuses();
@@ -188,8 +198,9 @@ private:
     bool aborted() const;
     // Numbers the soft-reference nodes by their place in the request.
     static void number_nodes(int count, KSV3_basic_g_node** nodes);
-    // A pass's transform copy, remembering the one before.
-    void begin_pass(KSV3_at_status status);
+    // A pass's transform copy, remembering the one before, and the model
+    // readied for the pass.
+    void begin_pass(KSV3_at_status status, bool jiggle_pass);
     // Back to the copy of the normal solve; dependents regenerate from it.
     void end_pass(KSV3_at_status back);
     KSV3_m_and_e_outcome move_and_evaluate_common(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
