@@ -290,13 +290,16 @@ public:
     void toggle_statuses(KSV3_undo_mode mode);
 
     // --- output to the host
-    // Statuses of every geometry, then of every dimension, equation and r
-    // node, told to the host with the undo mode; nothing while the solve
-    // serves the assembly-constraint client. Then the transform switch goes
-    // back to 0.
+    // Transforms, then statuses of every geometry, then of every dimension,
+    // equation and r node, told to the host with the undo mode; nothing while
+    // the solve serves the assembly-constraint client. Then the transform
+    // switch goes back to 0.
     void output(KSV3_undo_mode mode);
     // The status part of output alone.
     void output_statuses(KSV3_undo_mode mode);
+    // Every moved geometry's transform told to the host and counted into the
+    // output transform signature; the globals then need no transform.
+    const KSV3_transform_signature& output_transforms();
     void record_previous_output_statuses();
     // Restores the pruned dimensions too, which recording leaves out.
     void restore_previous_output_statuses();

@@ -13,6 +13,8 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
@@ -287,6 +289,45 @@ TEST(host_road, DimensionBetweenFixedGeometryReachesTheHostWithItsStatus)
         EXPECT_EQ(m.partition().globals()->last_solution_transform(), KSV3_AT_STATUS_1)
             << "the host reads the normal transform copy";
     }
+}
+
+// Output after a solve hands the host the transform of every geometry the
+// solve moved, and nothing for geometry left where it was.
+TEST(host_road, TransformsOfMovedGeometryReachTheHost)
+{
+    host_model m;
+    host::solid_geometry* moved = m.host.add_point({1, 0, 0});
+    host::solid_geometry* still = m.host.add_point({0, 0, 0});
+    g_node* moved_handle = m.system.add(moved);
+    m.system.add(still);
+    m.evaluate();
+    m.host.clear_calls();
+
+    // Placement lands with resolution; here the solved position is set as
+    // computation would leave it, in the normal transform copy.
+    KSV3_ksv3_globals* globals = m.partition().globals();
+    globals->set_apply_transforms(KSV3_AT_STATUS_1);
+    KSV3_transform_3d shift;
+    shift.set_identity();
+    shift.set_translation(KSV3_vec_3d(0, 5, 0));
+    KSV3_geometry_node_of(moved_handle)->gnode()->geometry()->set_transform(shift);
+    globals->set_needs_transform(true);
+    m.partition().output(KSV3_UNDO_TO_INITIAL);
+
+    EXPECT_EQ(m.calls("transform"), 1u) << "only the moved point";
+    EXPECT_DOUBLE_EQ(moved->transform[3], 0.0);
+    EXPECT_DOUBLE_EQ(moved->transform[7], 5.0);
+    EXPECT_DOUBLE_EQ(moved->transform[11], 0.0);
+    EXPECT_DOUBLE_EQ(still->transform[7], 0.0);
+    EXPECT_EQ(m.partition().output_transform_signature().values()[2], 1) << "one geometry transform counted";
+    EXPECT_FALSE(globals->g3_partition_globals()->needs_transform());
+    EXPECT_EQ(globals->apply_transforms(), KSV3_AT_STATUS_0) << "the transform switch goes back";
+    const auto first_transform = std::find_if(m.host.calls().begin(), m.host.calls().end(),
+                                              [](const host::solid_call& c) { return c.entry == "transform"; });
+    const auto first_status = std::find_if(m.host.calls().begin(), m.host.calls().end(),
+                                           [](const host::solid_call& c) { return c.entry == "g_status"; });
+    EXPECT_LT(first_transform - m.host.calls().begin(), first_status - m.host.calls().begin())
+        << "transforms reach the host before the statuses";
 }
 
 } // namespace
