@@ -20,9 +20,14 @@ public:
 
     // Joins node after the nodes it depends on.
     void add_node(KSV3_g_node* node);
+    // The geometry nodes, dependees first.
+    const std::vector<KSV3_g_node*>& nodes() const noexcept { return m_nodes; }
     // The copy solved for the jiggled evaluations, null when none; owned.
     KSV3_subdiagram* secondary_subdiagram() const noexcept { return m_secondary.get(); }
     void set_secondary_subdiagram(std::unique_ptr<KSV3_subdiagram> secondary) noexcept;
+    // Set when solving found no freedom left in the subdiagram's geometry.
+    bool well_defined() const noexcept { return m_well_defined; }
+    void set_well_defined(bool on) noexcept { m_well_defined = on; }
 
     // Applies the shape change of each geometry node, dependees first, from
     // start (from the first when null) on: with the given regeneration state
@@ -33,4 +38,5 @@ public:
 private:
     std::vector<KSV3_g_node*> m_nodes; // not owned; dependees first
     std::unique_ptr<KSV3_subdiagram> m_secondary;
+    bool m_well_defined = false;
 };

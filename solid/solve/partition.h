@@ -290,13 +290,16 @@ public:
     void toggle_statuses(KSV3_undo_mode mode);
 
     // --- output to the host
-    // Statuses of every geometry, then of every dimension, equation and r
-    // node, told to the host with the undo mode; nothing while the solve
-    // serves the assembly-constraint client. Then the transform switch goes
-    // back to 0.
+    // Transforms, then statuses of every geometry, then of every dimension,
+    // equation and r node, told to the host with the undo mode; nothing while
+    // the solve serves the assembly-constraint client. Then the transform
+    // switch goes back to 0.
     void output(KSV3_undo_mode mode);
     // The status part of output alone.
     void output_statuses(KSV3_undo_mode mode);
+    // Every moved geometry's transform told to the host and counted into the
+    // output transform signature; the globals then need no transform.
+    const KSV3_transform_signature& output_transforms();
     void record_previous_output_statuses();
     // Restores the pruned dimensions too, which recording leaves out.
     void restore_previous_output_statuses();
@@ -361,6 +364,8 @@ public:
     void set_wild_box();
     // Clears the solve signature: 8 and zeros.
     void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
+    // Clears the entries a normal computation writes afresh (1, 2, 4, 6, 10, 11).
+    void reset_solve_signature_for_computation() noexcept;
 
     // --- solve forwarding: each request runs on a fresh solver
     void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }

@@ -131,11 +131,33 @@ void KSV3_partition::output(KSV3_undo_mode mode)
 {
     if (m_globals->solving_for_vkt())
         return;
-    // Transforms reach the host once computation moves geometry; until then
-    // every geometry stays where the host put it and none is counted.
-    m_output_transform_signature.clear();
+    output_transforms();
     output_statuses(mode);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_0);
+}
+
+const KSV3_transform_signature& KSV3_partition::output_transforms()
+{
+    m_output_transform_signature.clear();
+    // Dimensions carry no help-point moves of their own yet; geometry tells
+    // the host every transform that is not the identity, and its size changes.
+    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [this](KSV3_basic_g_node& node) {
+        KSV3_g_node* g = host_g_node(node);
+        if (g == nullptr || g->geometry() == nullptr)
+            return;
+        bool transformed = false;
+        int size_changes = 0;
+        g->geometry()->apply_transform(&transformed, &size_changes);
+        if (transformed) {
+            if (node.a_set())
+                m_output_transform_signature.add_set_transform_output();
+            else
+                m_output_transform_signature.add_g_transform_output();
+        }
+        m_output_transform_signature.add_intf_changes_output(size_changes);
+    });
+    m_globals->set_needs_transform(false);
+    return m_output_transform_signature;
 }
 
 void KSV3_partition::output_statuses(KSV3_undo_mode mode)
@@ -204,6 +226,12 @@ KSV3_consbal_status KSV3_partition::constraint_balance(std::int32_t* freedoms, s
         return KSV3_CONSBAL_INCOMPLETE;
     *difference = m_balance.freedoms - m_balance.constraints;
     return KSV3_CONSBAL_COMPLETED;
+}
+
+void KSV3_partition::reset_solve_signature_for_computation() noexcept
+{
+    for (const std::size_t entry : {1u, 2u, 4u, 6u, 10u, 11u})
+        m_solve_signature[entry] = 0;
 }
 
 void KSV3_partition::update_solve_signature()

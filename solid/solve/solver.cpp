@@ -5,6 +5,7 @@
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/experiment.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/solve/local_solve_off.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver_factory.h"
 #include "solid/solve/solver_stage.h"
@@ -25,25 +26,6 @@ private:
     KSV3_experiment m_member;
     KSV3_experiment m_entry;
     KSV3_experiment m_tag;
-};
-
-// Keeps the user option local_solve off while it lives, then puts back
-// what it was.
-class local_solve_off {
-public:
-    explicit local_solve_off(KSV3_ksv3_globals& globals) : m_globals(globals)
-    {
-        m_globals.option_state(local_solve_key, &m_saved);
-        m_globals.set_option2(local_solve_key, 0);
-    }
-    ~local_solve_off() { m_globals.set_option2(local_solve_key, m_saved); }
-    local_solve_off(const local_solve_off&) = delete;
-    local_solve_off& operator=(const local_solve_off&) = delete;
-
-private:
-    static constexpr std::int32_t local_solve_key = 80030;
-    KSV3_ksv3_globals& m_globals;
-    std::int32_t m_saved = 0;
 };
 
 } // namespace
@@ -310,8 +292,7 @@ KSV3_m_and_e_outcome KSV3_solver::move_and_evaluate_common(int count, KSV3_basic
     resolve_geometries(0);
     set_status(&KSV3_partition::mark_resolved);
     m_doing_soft_references = true;
-    bool computed_well = true;
-    compute(true, &computed_well, 0, nullptr, true);
+    const bool computed_well = compute(true, nullptr, 0, nullptr, true);
     m_doing_soft_references = false;
     if (!computed_well)
         return answer_all(KSV3_M_AND_E_FAILED);
@@ -402,7 +383,7 @@ void KSV3_solver::initialise_graph()
 
 bool KSV3_solver::prepare(bool flag)
 {
-    const local_solve_off local_solve(*m_globals);
+    const KSV3_local_solve_off local_solve(*m_globals);
     m_globals->set_apply_transforms(KSV3_AT_STATUS_1);
     m_partition->set_evaluation_type(KSV3_EVAL_PREPARING);
     m_partition->set_was_undone(m_partition->undone());
@@ -478,20 +459,29 @@ void KSV3_solver::resolve_geometries(std::int32_t)
     m_partition->set_in_resolving(false);
 }
 
-void KSV3_solver::compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed)
+bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_node** nodes,
+                          bool soft_references_processed)
 {
     if (!soft_references_processed)
         number_nodes(count, nodes);
     m_solver_stage->now_in_compute();
     if (aborted()) {
         early_exit_cleanup();
-        if (ok != nullptr)
-            *ok = false;
-        return;
+        if (satisfied != nullptr)
+            *satisfied = false;
+        return false;
     }
-    compute_passes(jiggle);
+    if (!m_partition->partial_or_re_evaluation())
+        for (KSV3_node_iter it(m_partition->unresolved_list()); it.cur() != nullptr; it.next())
+            static_cast<KSV3_basic_g_node*>(it.cur())->process_unresolved();
+    copy_normal_status_to_jiggled();
+    jiggle = compute_passes(jiggle);
     compute_statuses();
-    tidy_up();
+    set_statuses(jiggle && !m_globals->solving_for_lnk());
+    set_status(m_partition->dragging() ? &KSV3_partition::mark_drag_computed : &KSV3_partition::mark_computed);
+    tidy_up(jiggle, satisfied);
+    // Resolution places nothing yet, so no node has failed to compute.
+    return true;
 }
 
 void KSV3_solver::compute_statuses()
@@ -509,9 +499,4 @@ void KSV3_solver::compute_statuses()
         node->process_unresolved();
         node->set_output_status(node->ksv_status());
     }
-}
-
-void KSV3_solver::tidy_up()
-{
-    set_status(m_partition->dragging() ? &KSV3_partition::mark_drag_computed : &KSV3_partition::mark_computed);
 }

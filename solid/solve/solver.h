@@ -96,15 +96,56 @@ public:
     bool seek_numerical(std::int32_t bits, bool* bail, bool* ok);
     // No geometry waits to be placed.
     bool all_nodes_resolved() const;
-    // Computes, sets statuses and tidies up; clears *ok when computation failed.
-    void compute(bool jiggle, bool* ok, int count, KSV3_basic_g_node** nodes, bool soft_references_processed);
+    // Computes, sets statuses and tidies up; answers whether the normal
+    // computation placed every node (false when aborted). satisfied, when
+    // given, tells whether every dimension was solved.
+    bool compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_node** nodes, bool soft_references_processed);
     // The jiggled, jiggled-dimension and within-bounds passes, each ending
     // with the dependents regenerated from the normal solve.
-    void compute_passes(bool jiggle);
+    // Answers whether a jiggled pass ran or jiggle was asked.
+    bool compute_passes(bool jiggle);
     // Some bounded or inequality dimension is not rigid and none is.
     bool has_non_rigid_bounded_dims();
+    // Readies the model for a compute pass: transforms needed, the abort
+    // controller prepared for the pass, transform classes and the
+    // types-table kind cleared, statuses back to resolved, dimensions reset,
+    // and, when snapping, the positions before snapping imposed again.
+    void reset_for_computation(bool jiggle_pass);
+    // The bounded-dimension freeze for a pass: 0 the normal pass (never
+    // frozen), 1 the jiggled pass (solved values stored; frozen unless the
+    // within-bounds status is asked, when the user setting says so), 2 the
+    // within-bounds pass (frozen).
+    void setup_bounded_ds_for_compute(std::int32_t mode);
+    // Marks the geometry still waiting on the unknown list unresolved, and
+    // fixed geometry fixed.
     void compute_statuses();
-    void tidy_up();
+
+    // --- statuses after a compute
+    // Internal statuses: failed dimensions and their ends, pruned bonds and,
+    // with jiggled statuses, the solved, within-bounds and subdiagram ones.
+    void set_statuses(bool jiggled);
+    // Every geometry of a well-defined solved subdiagram (the jiggled copy
+    // during a jiggled pass) is well defined, with the members of its set.
+    void set_well_defined_from_subdiagram();
+    // The output statuses the host reads, from the internal ones.
+    void set_output_statuses(bool jiggled);
+    // Informational dimensions are between fixed, between set members or not solved.
+    void process_info_d_statuses();
+    // Well-defined geometry connected to nothing that stays put is under defined.
+    void hack_mark_underdefined();
+    // Dimensions between rigid bodies: solved when rigid and satisfied, else
+    // over defined together with their geometry that is not fixed.
+    void calculate_between_rigid_statuses();
+    void copy_normal_status_to_jiggled();
+    void copy_jiggled_status_to_normal();
+    // Output statuses, the satisfied check, between-rigid statuses and the
+    // transform copy left for the host; answers whether the model is
+    // satisfied. satisfied, when given, tells whether every dimension was solved.
+    bool tidy_up(bool jiggled, bool* satisfied);
+    // Whether every solved dimension, r node and equation holds; those that
+    // do not are reported not consistent. all_solved, when given, tells
+    // whether every one was solved.
+    bool post_solve_satisfied(bool* all_solved);
     // Marks the partition half-cocked.
     void early_exit_cleanup();
     bool initialised(bool flag) const;
@@ -157,8 +198,9 @@ private:
     bool aborted() const;
     // Numbers the soft-reference nodes by their place in the request.
     static void number_nodes(int count, KSV3_basic_g_node** nodes);
-    // A pass's transform copy, remembering the one before.
-    void begin_pass(KSV3_at_status status);
+    // A pass's transform copy, remembering the one before, and the model
+    // readied for the pass.
+    void begin_pass(KSV3_at_status status, bool jiggle_pass);
     // Back to the copy of the normal solve; dependents regenerate from it.
     void end_pass(KSV3_at_status back);
     KSV3_m_and_e_outcome move_and_evaluate_common(int count, KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,

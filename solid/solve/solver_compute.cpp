@@ -1,16 +1,20 @@
-// The compute passes after the normal computation: the jiggled pass that
-// tells well-defined from under-defined geometry, the jiggled-dimension pass
+// The compute passes: the local-solve and normal passes, the jiggled pass
+// that tells well-defined from under-defined geometry, the jiggled-dimension pass
 // and the within-bounds pass. After each one the partition goes back to the
 // transform copy of the normal solve and regenerates the geometry driven by
 // dependences from it.
 
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_partition_globals.h"
+#include "solid/foundation/abort_controller.h"
+#include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/dimension_jiggler.h"
+#include "solid/solve/local_solve_off.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver.h"
 
@@ -35,22 +39,32 @@ private:
 
 } // namespace
 
-void KSV3_solver::compute_passes(bool jiggle)
+bool KSV3_solver::compute_passes(bool jiggle)
 {
     const KSV3_user_settings& settings = *m_globals->user_settings();
+    setup_bounded_ds_for_compute(0);
     m_partition->set_do_jiggled_compute(jiggle ||
                                         (settings.calc_statuses_on_full_re_evaluate() && m_partition->full_evaluate()));
-    const KSV3_at_status back = settings.local_solve() ? KSV3_AT_STATUS_2 : KSV3_AT_STATUS_1;
-    begin_pass(back);
     // Placed geometry is computed where resolution put it; the least
     // resolution places nothing, so the passes compute no node yet.
+    KSV3_at_status back = KSV3_AT_STATUS_1;
+    if (settings.local_solve()) {
+        begin_pass(KSV3_AT_STATUS_2, false);
+        back = KSV3_AT_STATUS_2;
+    }
+    if (jiggle || !settings.local_solve()) {
+        const KSV3_local_solve_off local_solve(*m_globals);
+        begin_pass(KSV3_AT_STATUS_1, false);
+    }
     if (m_partition->do_jiggled_compute()) {
-        begin_pass(KSV3_AT_STATUS_3);
+        const KSV3_local_solve_off local_solve(*m_globals);
+        setup_bounded_ds_for_compute(1);
+        begin_pass(KSV3_AT_STATUS_3, false);
         end_pass(back);
         jiggle = true;
     }
     if (settings.compute_rigid_to_fixed() && jiggle) {
-        begin_pass(KSV3_AT_STATUS_4);
+        begin_pass(KSV3_AT_STATUS_4, true);
         if (!m_partition->jiggled_dimensions_compute_completed()) {
             KSV3_g3_partition_globals& g3 = *m_globals->g3_partition_globals();
             g3.set_rigid_to_fixed_jiggling(true);
@@ -63,18 +77,20 @@ void KSV3_solver::compute_passes(bool jiggle)
         end_pass(back);
     }
     if (settings.calc_within_bounds_status() && has_non_rigid_bounded_dims()) {
-        m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(true);
-        begin_pass(KSV3_AT_STATUS_4);
+        setup_bounded_ds_for_compute(2);
+        begin_pass(KSV3_AT_STATUS_4, true);
         end_pass(back);
+        jiggle = true;
     }
     m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(false);
+    return jiggle;
 }
 
-void KSV3_solver::begin_pass(KSV3_at_status status)
+void KSV3_solver::begin_pass(KSV3_at_status status, bool jiggle_pass)
 {
     m_globals->set_last_apply_transforms(m_globals->apply_transforms());
     m_globals->set_apply_transforms(status);
-    m_globals->set_needs_transform(true);
+    reset_for_computation(jiggle_pass);
 }
 
 void KSV3_solver::end_pass(KSV3_at_status back)
@@ -82,6 +98,42 @@ void KSV3_solver::end_pass(KSV3_at_status back)
     m_globals->set_apply_transforms(back);
     const regeneration_guard guard(*m_globals->ksv3_partition_globals());
     m_partition->regenerate_dependents(1, 0);
+}
+
+void KSV3_solver::reset_for_computation(bool jiggle_pass)
+{
+    m_globals->set_needs_transform(true);
+    KSV3_i_idimsys_abort_controller* controller = m_partition->abort_controller();
+    if (jiggle_pass) {
+        if (controller != nullptr)
+            controller->reset_for_jiggled_computation();
+    } else {
+        m_partition->reset_solve_signature_for_computation();
+        if (controller != nullptr)
+            controller->reset_for_computation();
+    }
+    m_partition->unmark_transform_classes_calculated();
+    m_globals->set_tt_type(0);
+    for (KSV3_node_iter it(m_partition->resolved_list()); it.cur() != nullptr; it.next())
+        static_cast<KSV3_basic_g_node*>(it.cur())->reset_status();
+    for (KSV3_v_node_list* list : {m_partition->dimension_list(), m_partition->pruned_dimension_list(),
+                                   m_partition->equation_list(), m_partition->radius_list()})
+        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+            static_cast<KSV3_v_node*>(it.cur())->reset_for_compute();
+    const KSV3_ksv_partition_globals* level = m_globals->ksv_partition_globals();
+    if (level != nullptr && level->snapping_mode())
+        m_partition->impose_snapping_pre_solve_position();
+}
+
+void KSV3_solver::setup_bounded_ds_for_compute(std::int32_t mode)
+{
+    const KSV3_user_settings& settings = *m_globals->user_settings();
+    bool frozen = false;
+    if (mode == 2)
+        frozen = true;
+    else if (mode == 1 && has_non_rigid_bounded_dims())
+        frozen = !settings.calc_within_bounds_status() && settings.freeze_bounded_d_on_jiggle();
+    m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(frozen);
 }
 
 bool KSV3_solver::has_non_rigid_bounded_dims()

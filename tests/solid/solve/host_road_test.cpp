@@ -13,6 +13,8 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
@@ -246,6 +248,86 @@ TEST(host_road, UndoRegeneratesTheDrivenGeometry)
     fresh.host.clear_calls();
     fresh.partition().undo_evaluation(KSV3_UNDO_TO_INITIAL);
     EXPECT_EQ(fresh.regenerations(fresh.driven), 0u);
+}
+
+// Two fixed points with a distance between them that the host does not
+// hold rigidly: the status the host is told of the dimension, over defined
+// (the between-rigid statuses keep the fixed points fixed) unless it is
+// informational.
+TEST(host_road, DimensionBetweenFixedGeometryReachesTheHostWithItsStatus)
+{
+    struct fixed_case {
+        const char* what;
+        bool between_rigid; // the user setting that settles between-rigid statuses
+        bool informational;
+        KSV3_d_node_status expected;
+    };
+    const fixed_case cases[] = {
+        {"between-rigid statuses on", true, false, KSV3_D_OVER_DEFINED},
+        {"informational", false, true, KSV3_D_BETWEEN_FIXED},
+    };
+    for (const fixed_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_model m;
+        host::solid_geometry* a = m.host.add_point({0, 0, 0});
+        host::solid_geometry* b = m.host.add_point({1, 0, 0});
+        host::solid_dimension* distance = m.host.add_dimension(KSV3_DISTANCE, 1.0);
+        g_node* first = m.system.add(a);
+        g_node* second = m.system.add(b);
+        KSV3_d_node* node = KSV3_dimension_of(m.system.add(distance, first, second));
+        ASSERT_NE(node, nullptr);
+        if (c.informational)
+            node->make_user_info();
+        KSV3_geometry_node_of(first)->gnode()->fix();
+        KSV3_geometry_node_of(second)->gnode()->fix();
+        ASSERT_LE(m.partition().globals()->user_settings()->set_option2(30180, c.between_rigid ? 1 : 0),
+                  KSV3_SET_OPT_OK_NO_CHANGE);
+        m.evaluate();
+        EXPECT_EQ(distance->status, c.expected);
+        EXPECT_EQ(a->status, KSV3_G_FIXED) << "fixed geometry stays fixed";
+        EXPECT_EQ(b->status, KSV3_G_FIXED);
+        EXPECT_EQ(m.partition().globals()->last_solution_transform(), KSV3_AT_STATUS_1)
+            << "the host reads the normal transform copy";
+    }
+}
+
+// Output after a solve hands the host the transform of every geometry the
+// solve moved, and nothing for geometry left where it was.
+TEST(host_road, TransformsOfMovedGeometryReachTheHost)
+{
+    host_model m;
+    host::solid_geometry* moved = m.host.add_point({1, 0, 0});
+    host::solid_geometry* still = m.host.add_point({0, 0, 0});
+    g_node* moved_handle = m.system.add(moved);
+    m.system.add(still);
+    m.evaluate();
+    m.host.clear_calls();
+
+    // Placement lands with resolution; here the solved position is set as
+    // computation would leave it, in the normal transform copy.
+    KSV3_ksv3_globals* globals = m.partition().globals();
+    globals->set_apply_transforms(KSV3_AT_STATUS_1);
+    KSV3_transform_3d shift;
+    shift.set_identity();
+    shift.set_translation(KSV3_vec_3d(0, 5, 0));
+    KSV3_geometry_node_of(moved_handle)->gnode()->geometry()->set_transform(shift);
+    globals->set_needs_transform(true);
+    m.partition().output(KSV3_UNDO_TO_INITIAL);
+
+    EXPECT_EQ(m.calls("transform"), 1u) << "only the moved point";
+    EXPECT_DOUBLE_EQ(moved->transform[3], 0.0);
+    EXPECT_DOUBLE_EQ(moved->transform[7], 5.0);
+    EXPECT_DOUBLE_EQ(moved->transform[11], 0.0);
+    EXPECT_DOUBLE_EQ(still->transform[7], 0.0);
+    EXPECT_EQ(m.partition().output_transform_signature().values()[2], 1) << "one geometry transform counted";
+    EXPECT_FALSE(globals->g3_partition_globals()->needs_transform());
+    EXPECT_EQ(globals->apply_transforms(), KSV3_AT_STATUS_0) << "the transform switch goes back";
+    const auto first_transform = std::find_if(m.host.calls().begin(), m.host.calls().end(),
+                                              [](const host::solid_call& c) { return c.entry == "transform"; });
+    const auto first_status = std::find_if(m.host.calls().begin(), m.host.calls().end(),
+                                           [](const host::solid_call& c) { return c.entry == "g_status"; });
+    EXPECT_LT(first_transform - m.host.calls().begin(), first_status - m.host.calls().begin())
+        << "transforms reach the host before the statuses";
 }
 
 } // namespace

@@ -46,13 +46,15 @@ public:
         ++resets;
         latched = false;
     }
-    void reset_for_computation() override {}
-    void reset_for_jiggled_computation() override {}
+    void reset_for_computation() override { ++computations; }
+    void reset_for_jiggled_computation() override { ++jiggled_computations; }
     void set_last_chance_threshold_multiplier(int) override {}
     const KSV3_backdoor_user_aborted_call_log& get_aborted_call_log() override { return log; }
 
     int abort_from = 0; // the question (from 1) from which the answer is aborted; 0 never
     int resets = 0;
+    int computations = 0;         // normal compute passes prepared
+    int jiggled_computations = 0; // jiggle passes prepared
     bool host_says_stop = false; // the host's answer to its question
     bool latched = false;        // the host said stop since the last reset
     std::vector<KSV3_i_current_solver_stage::stage> host_asked_in;
