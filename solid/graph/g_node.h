@@ -589,6 +589,12 @@ public:
     virtual bool a_marker() const { return false; }
     // The node's set instance is resolved.
     bool resolved_in_set() const;
+    // Whether computing moved the geometry from where it stands at the
+    // identity transform: its position, internal freedoms or direction.
+    virtual bool moved_by_compute() const;
+    // The component bits in which the solutions under a and b differ by more
+    // than the resolutions.
+    virtual std::int32_t solutions_differ(KSV3_at_status a, KSV3_at_status b) const;
 
     // --- kind data -----------------------------------------------------------------
     // The node's kind data, chosen by geometry type when the geometry is given.

@@ -379,3 +379,17 @@ bool KSV3_g_node::resolved_in_set() const
 {
     return m_si_node != nullptr && m_si_node->state() == KSV3_si_node::resolved;
 }
+
+bool KSV3_g_node::moved_by_compute() const
+{
+    if (m_geometry == nullptr)
+        return false;
+    KSV3_geometry unmoved(m_geometry.get());
+    unmoved.set_transform(KSV3_transform_3d());
+    return m_geometry->underdefined_components(unmoved, globals()->resabs(), globals()->resnor()) != 0;
+}
+
+std::int32_t KSV3_g_node::solutions_differ(KSV3_at_status a, KSV3_at_status b) const
+{
+    return solutions_differ_res(a, b, globals()->resabs(), globals()->resnor());
+}

@@ -222,6 +222,25 @@ TEST_F(compute, CheckingTheActiveBonds)
     EXPECT_TRUE(plain.unsatisfied.empty());
 }
 
+TEST_F(compute, MovedByComputeAndDifferingSolutions)
+{
+    pair p = lines();
+    EXPECT_FALSE(p.free->moved_by_compute());
+    EXPECT_EQ(p.free->solutions_differ(KSV3_AT_STATUS_3, KSV3_AT_STATUS_1), 0);
+    bond(*p.free, *p.target, COINCIDENT);
+    KSV3_compute_args args;
+    ASSERT_EQ(p.free->compute(args), 1);
+    EXPECT_TRUE(p.free->moved_by_compute());
+    // Placed in the normal copy only: the jiggled copy still stands at the start.
+    EXPECT_NE(p.free->solutions_differ(KSV3_AT_STATUS_3, KSV3_AT_STATUS_1), 0);
+    // A slide along its own axis leaves a line where it was.
+    KSV3_g_node& slid = node_on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    slid.geometry()->set_transform(shift(7.0));
+    EXPECT_FALSE(slid.moved_by_compute());
+    slid.geometry()->set_transform(shift(0.0, 1.0));
+    EXPECT_TRUE(slid.moved_by_compute());
+}
+
 TEST_F(compute, StatusQueries)
 {
     pair p = lines();
