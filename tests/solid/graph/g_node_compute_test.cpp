@@ -2,6 +2,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/hr_node.h"
+#include "solid/graph/motor.h"
 #include "solid/graph/r_node.h"
 #include "solid/graph/si_node.h"
 
@@ -239,6 +240,37 @@ TEST_F(compute, MovedByComputeAndDifferingSolutions)
     EXPECT_FALSE(slid.moved_by_compute());
     slid.geometry()->set_transform(shift(0.0, 1.0));
     EXPECT_TRUE(slid.moved_by_compute());
+}
+
+TEST_F(compute, DistanceMotorStopsAtTheFarthestValueReached)
+{
+    // The line is placed onto its target through the motor root (the motor's
+    // own bond left out); it then stands 3 from a fixed parallel line.
+    struct row {
+        double target;
+        std::int32_t result;
+        double value_after;
+    };
+    // Already at its target: no search, the motor's value untouched. Out of
+    // reach (every placement with the motor bond fails): the value is left
+    // at the farthest value reached, the start.
+    for (const row& r : {row{3.0, 2, 0.0}, row{7.0, -1, 3.0}}) {
+        pair p = lines();
+        bond(*p.free, *p.target, COINCIDENT);
+        KSV3_g_node& far = node_on(host.add_line({0, 8, 0}, {0, 0, 1}), KSV3_GT_LINE);
+        far.fix();
+        KSV3_d_node* distance = bond(*p.free, far, DISTANCE);
+        KSV3_motor motor(distance, r.target);
+        distance->set_motor(&motor);
+        KSV3_compute_args args;
+        EXPECT_FALSE(motor.exact());
+        EXPECT_EQ(p.free->compute_root(args), r.result) << r.target;
+        EXPECT_TRUE(r.result < 0 || on_target(*p.free)) << r.target;
+        EXPECT_TRUE(distance->suppress_checking()) << r.target;
+        EXPECT_NEAR(distance->dimension_data()->internal()->value(), r.value_after, 2.0 * graph_globals.resabs())
+            << r.target;
+        distance->set_motor(nullptr);
+    }
 }
 
 TEST_F(compute, StatusQueries)
