@@ -53,7 +53,7 @@ void KSV3_g_node::initialise(std::int32_t mode)
 {
     KSV3_basic_g_node::initialise(mode);
     if ((mode & 1) != 0)
-        m_root_number = -1;
+        m_root.set_number(-1);
     m_copy_data->initialise();
 }
 

@@ -6,7 +6,9 @@
 // as one rigid body; its own geometry is then the transform source of its
 // members.
 
+#include "solid/foundation/root.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/compute_args.h"
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/fixed_type.h"
 #include "solid/graph/g_node_data.h"
@@ -39,10 +41,15 @@ struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
 class KSV3_h_node;
+class KSV3_motor;
+class KSV3_propagate_transforms;
+class KSV3_r_node;
+class KSV3_flag;
 enum KSV3_bias_component : std::int32_t;
 using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
 using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
+using KSV3_r_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_r_node*, 4>;
 enum KSV3_dimension_to : int;
 enum KSV3_alias_type : std::int32_t;
 
@@ -138,9 +145,11 @@ public:
     // Whether a dependence dimension linked to the node drives it.
     bool currently_regenerating() const;
 
-    // Root chosen for the node's resolution; -1 until chosen.
-    std::int32_t root_number() const noexcept { return m_root_number; }
-    void set_root_number(std::int32_t root) noexcept { m_root_number = root; }
+    // Root chosen for the node's resolution; number -1 until chosen.
+    const KSV3_root& root() const noexcept { return m_root; }
+    KSV3_root& root() noexcept { return m_root; }
+    std::int32_t root_number() const noexcept { return m_root.number(); }
+    void set_root_number(std::int32_t root) noexcept { m_root.set_number(root); }
 
     // Freedoms of the geometry; negative while the node is fixed.
     std::int32_t geometry_dof() const noexcept { return m_geometry_dof; }
@@ -517,6 +526,76 @@ public:
     static KSV3_placement_pass_end placement_pass_end(std::int32_t k, std::int32_t steps, bool stepping,
                                                       std::int32_t r) noexcept;
 
+    // --- computing the node ------------------------------------------------------
+    // The driver's entry: places the node from its bonds (a set member through
+    // its set), records the accuracy reached and restores the subgraphs; 1,
+    // or the placement's failure.
+    virtual std::int32_t compute(KSV3_compute_args& args);
+    // The body of compute for a node placed from its own bonds: fixed nodes,
+    // relative transforms and passive set members stay where they are (2).
+    std::int32_t compute_root(KSV3_compute_args& args);
+    // Places the node from bonds with the propagation record made here,
+    // retrying once when the first attempt adopted a new root.
+    std::int32_t compute_root_from_bonds(KSV3_compute_args& args, const KSV3_h_node_stack& bonds, bool first_free,
+                                         bool second_free);
+    // Routes to the inequality solver when a bond has an inequality (unless
+    // the sub graph is computed), else to the full placement on the node's
+    // own root.
+    std::int32_t compute_solution(KSV3_compute_args& args, const KSV3_h_node_stack& bonds,
+                                  const KSV3_r_node_stack& links, bool first_free, bool second_free,
+                                  bool no_root_choice, KSV3_propagate_transforms* record, bool first_attempt,
+                                  bool* root_changed, bool use_motor_root);
+    // Places the geometry from its bonds under root (updated in place when a
+    // measured or special root is adopted).
+    std::int32_t compute_solution(KSV3_root& root, const KSV3_h_node_stack& bonds, const KSV3_r_node_stack& links,
+                                  bool first_free, bool second_free, bool keep_root, const KSV3_i_solver_stage* stage,
+                                  bool no_root_choice, KSV3_propagate_transform_mode mode,
+                                  KSV3_propagate_transforms* record, bool first_attempt, bool* root_changed,
+                                  bool use_motor_root);
+    // The analytic placement of a node whose bonds include inequalities.
+    std::int32_t compute_solution_with_inequalities(KSV3_compute_args& args, const KSV3_h_node_stack& bonds,
+                                                    const KSV3_r_node_stack& links, bool first_free,
+                                                    bool second_free, bool no_root_choice,
+                                                    KSV3_propagate_transforms* record, bool first_attempt,
+                                                    bool* root_changed, bool use_motor_root);
+    // -1 when an active bond is a bounded dimension, else the check of the
+    // active bonds: whether the geometry already meets them.
+    std::int32_t satisfied_bonds_for_local_solve();
+    // Value nodes linked to the node that set its internal freedom index.
+    std::int32_t n_internal_constraints(std::int32_t index) const;
+    // Sets the radii, half angle or pattern value from the value nodes
+    // linked to the node: 2, 3 when only within the tolerance under local
+    // solving, -6 when a value is missing or a radius too small.
+    std::int32_t compute_internal(bool unused);
+    // Placement driven by motor: towards its target by bisection, stopping
+    // at the farthest value reached.
+    std::int32_t compute_motor(KSV3_compute_args& args, KSV3_motor& motor, const KSV3_h_node_stack& bonds,
+                               const KSV3_r_node_stack& links, bool first_free, bool second_free, bool no_root_choice,
+                               KSV3_propagate_transforms* record, bool first_attempt, bool* root_changed);
+    // Numerical placement of this node alone: -1 when it fails, 2 (3 when
+    // only to the resolution) otherwise.
+    std::int32_t compute_numerically(const KSV3_i_solver_stage* stage, const KSV3_h_node_stack& bonds,
+                                     const KSV3_r_node_stack& links, bool flag);
+    // Checks the active bonds after a computation: -1 for a wild transform,
+    // -2 when an inactive dimension is unsatisfied (it goes on args), -1 for
+    // an unsatisfied active one, else 2 (3 when one was met satisfied).
+    std::int32_t check_active_bonds(bool strict, KSV3_compute_args* args, const KSV3_flag* visited);
+    // Computed, or not moving; in a resolved or computed partition the
+    // over-defined kinds 3, 4, 6 and 7 count too.
+    bool effectively_computed() const;
+    // Placed by analytic computation: not a split marker, root not -2 or -5.
+    bool algebraic_compute() const;
+    // The split-marker kinds answer true; they have nothing to compute.
+    virtual bool a_marker() const { return false; }
+    // The node's set instance is resolved.
+    bool resolved_in_set() const;
+    // Whether computing moved the geometry from where it stands at the
+    // identity transform: its position, internal freedoms or direction.
+    virtual bool moved_by_compute() const;
+    // The component bits in which the solutions under a and b differ by more
+    // than the resolutions.
+    virtual std::int32_t solutions_differ(KSV3_at_status a, KSV3_at_status b) const;
+
     // --- kind data -----------------------------------------------------------------
     // The node's kind data, chosen by geometry type when the geometry is given.
     KSV3_g_node_data& node_data() const noexcept { return *m_node_data; }
@@ -601,8 +680,19 @@ private:
     // The strict type filter: the type itself, or for COINCIDENT and
     // CONCENTRIC a plain coincident-like dimension.
     static bool strict_type_match(KSV3_d_node* d, dimension_type type);
+    // After a successful last pass: when a redundant bond of a resolved
+    // neighbour is left inactive and unsatisfied, the node is placed
+    // numerically with the redundant bonds too; a failed rescue keeps r.
+    std::int32_t recheck_redundant_bonds(std::int32_t r, const KSV3_i_solver_stage* stage,
+                                         const KSV3_h_node_stack& bonds, const KSV3_r_node_stack& links);
     // Internal freedoms a saved transform keeps in partition.
     std::int32_t saved_internal_freedoms(const KSV3_partition* partition) const;
+    static KSV3_root unchosen_root() noexcept
+    {
+        KSV3_root root;
+        root.set_number(-1);
+        return root;
+    }
 
     std::unique_ptr<KSV3_geometry> m_geometry;
     std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
@@ -618,7 +708,7 @@ private:
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
     std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
-    std::int32_t m_root_number = -1;
+    KSV3_root m_root = unchosen_root();
     std::int32_t m_geometry_dof = 0;
     std::int32_t m_int_underdef_status = 0;
     std::int32_t m_previous_int_underdef_status = 0;
@@ -663,6 +753,11 @@ public:
     KSV3_node_list& dormant_si_list() noexcept { return m_dormant_si_list; }
     // The set that holds a partition's fixed geometry answers true.
     virtual bool fixed_master_set() const noexcept { return false; }
+    // Computes member within the set: the member moves with the set's
+    // geometry, which the set's own computation places. Least form: sets
+    // are not yet computed as rigid bodies, so nothing is solved here and the
+    // member counts as computed (2).
+    std::int32_t compute_in_set(KSV3_g_node& member, bool keep_root);
     // Takes geometry from the set's present position back to where the set
     // would stand without its evaluation: the inverse of the set geometry's
     // full transform, with the host's move taken out first while it moves.

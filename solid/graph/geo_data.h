@@ -14,6 +14,7 @@
 #include <utility>
 
 class KSV3_g3_globals;
+class KSV3_h_node;
 
 class KSV3_geo_data {
 public:
@@ -80,6 +81,12 @@ public:
     bool load(const KSV3_geo_data& source, std::int32_t i);
     // Appends a copy of the bond; false when full.
     bool append(const KSV3_bond_data& bond);
+    // Appends the bond of link (its dimension against the geometry at the
+    // link's other end); false when full or when the other end has no
+    // geometry. Least form: the bond takes the dimension's type, minimum
+    // flag and value; the per-kind loading (help points, alias ends) comes
+    // with the configuration index.
+    bool load(const KSV3_h_node& link);
     void swap_indices(std::int32_t i, std::int32_t j) noexcept { std::swap(m_bond_index[i], m_bond_index[j]); }
     // Sets bond i's dimension type and its original type.
     void set_dtype(std::int32_t i, dimension_type type) noexcept { bond(i).load_dtype(type); }

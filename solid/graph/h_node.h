@@ -114,6 +114,8 @@ public:
     KSV3_geometry_type dimensioned_to() const;
     // The geometry node that carries the help point of this end.
     KSV3_g_node* geom_hp() const;
+    // The help parameter of this end of the dimension; 0 when it has none.
+    double help_parameter() const;
     // One flag per sub-class of the geometry node for the effectively-fixed
     // over-defined test, all false when first asked; null without a
     // geometry node. Forgotten at the start of each solve.

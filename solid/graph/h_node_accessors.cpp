@@ -4,6 +4,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
 
@@ -48,4 +49,13 @@ bool* KSV3_h_node::get_eff_fixed_od_result_cache()
         m_eff_fixed_od_result_cache = std::make_unique<bool[]>(static_cast<std::size_t>(n > 0 ? n : 1));
     }
     return m_eff_fixed_od_result_cache.get();
+}
+
+double KSV3_h_node::help_parameter() const
+{
+    const KSV3_dimension_data* data = m_dimension->dimension_data();
+    double parameter = 0.0;
+    if (data != nullptr)
+        data->help_parameter(m_dimension->end_a() == this, &parameter, nullptr, nullptr);
+    return parameter;
 }

@@ -110,6 +110,12 @@ void KSV3_propagate_transforms::move_sets_for_step(std::int32_t k, std::int32_t 
     }
 }
 
+void KSV3_propagate_transforms::restore_moved_sets()
+{
+    for (std::size_t i = 0; i < m_moved_sets.size() && i < m_saved_set_transforms.size(); ++i)
+        m_moved_sets[i]->geometry()->set_transform(m_saved_set_transforms[i]);
+}
+
 KSV3_transform_3d KSV3_propagate_transforms::fraction_of_transform(const KSV3_transform_3d& transform,
                                                                    std::int32_t n) const
 {

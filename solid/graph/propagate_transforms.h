@@ -37,6 +37,8 @@ public:
     // Before pass k of n: each moved set stands at (k + 1) / n of its motion,
     // exactly at it on the last pass.
     void move_sets_for_step(std::int32_t k, std::int32_t n);
+    // Every moved set takes back the transform saved when stepping began.
+    void restore_moved_sets();
     // The screw motion of transform cut to 1/n: the angle and the slide along
     // the axis divided by n, about the same axis.
     KSV3_transform_3d fraction_of_transform(const KSV3_transform_3d& transform, std::int32_t n) const;

@@ -20,8 +20,13 @@ public:
     KSV3_set_g_node* original_set() const noexcept { return m_set; }
     // The instance lies on its set's dormant list.
     bool dormant() const noexcept;
+    // The membership state: active, resolved with its set, or passive.
+    enum membership_state : std::int32_t { active = 0, resolved = 1, passive = 2 };
+    membership_state state() const noexcept { return m_state; }
+    void set_state(membership_state state) noexcept { m_state = state; }
 
 private:
     KSV3_g_node* m_member;  // not owned
     KSV3_set_g_node* m_set; // not owned
+    membership_state m_state = active;
 };

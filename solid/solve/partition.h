@@ -366,6 +366,10 @@ public:
     void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
     // Clears the entries a normal computation writes afresh (1, 2, 4, 6, 10, 11).
     void reset_solve_signature_for_computation() noexcept;
+    // Counts one more event in counter (1 to 19; entry 0 is the fixed 8).
+    void count_in_solve_signature(std::size_t counter) noexcept { ++m_solve_signature[counter]; }
+    // The evaluation is incremental.
+    bool incremental() const noexcept { return has(incremental_bit); }
 
     // --- solve forwarding: each request runs on a fresh solver
     void set_solver_factory(const KSV3_i_solver_factory* factory) noexcept { m_solver_factory = factory; }
