@@ -200,6 +200,15 @@ TEST_F(help_dimensions, DimensionsWithoutHelpPointsHoldNone)
     EXPECT_EQ(second_vector(*copy, *line).x, 3.0);
     // Deleting through the base pointer frees each held help point once
     // (the sanitiser reports a leak or a double free).
+
+    // A geometry that takes no help point holds none, even when given one.
+    const auto set = on(host.add_set(), KSV3_GT_SET);
+    const KSV3_int_dim_hp kindless(set.get(), KSV3_ALIAS_WHOLE, line.get(), KSV3_ALIAS_WHOLE, &on_line, &on_line);
+    EXPECT_EQ(kindless.help_point(true), nullptr);
+    ASSERT_NE(kindless.help_point(false), nullptr);
+    const dimension_ptr kindless_copy(kindless.copy());
+    EXPECT_FALSE(kindless_copy->enquire_help_point(true, read));
+    EXPECT_EQ(second_vector(*kindless_copy, *line).x, 3.0);
 }
 
 TEST_F(help_dimensions, AssignmentAndConstructionFromAnotherDimension)
