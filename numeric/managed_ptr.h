@@ -60,9 +60,11 @@ public:
     T* operator->() const { return m_object; }
     explicit operator bool() const { return m_object != nullptr; }
 
-private:
+    // Raises the shared count by one; unless something balances it, the
+    // object is never freed.
     void increment_reference_counter() const { m_count->fetch_add(1); }
 
+private:
     void release() { release(m_object, m_count); }
 
     // Drops one share; the last sharer frees the count and then the object.

@@ -27,7 +27,8 @@ KSV3_d_node::KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimensi
                          KSV3_basic_g_node* second, KSV3_node_list* list)
     : KSV3_v_node(globals, list), m_type(internal.type()), m_edge(std::make_unique<KSV3_d_node_edge>(this))
 {
-    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(internal.clone())));
+    std::unique_ptr<KSV3_internal_dimension> own(internal.copy());
+    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(std::move(own))));
     init_d_node(first, second);
 }
 

@@ -15,7 +15,8 @@ void KSV3_d_node::make_dimension_data(void* host_dimension, dimension_type type,
 
 void KSV3_d_node::make_dimension_data(const KSV3_internal_dimension& internal)
 {
-    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(internal.clone())));
+    std::unique_ptr<KSV3_internal_dimension> own(internal.copy());
+    set_dimension_data(KSV3_dimension_data_ptr(new KSV3_dimension_data(std::move(own))));
     clear_attributes();
 }
 

@@ -4,8 +4,11 @@
 // dimension (an opaque pointer the host reads and is told about through its
 // frustum) or an internal dimension the solver made, which it owns.
 
+#include "solid/foundation/root.h"
 #include "solid/geometry/geometry_type.h"
+#include "solid/graph/croot.h"
 #include "solid/graph/dimension_type.h"
+#include "solid/graph/internal_dimension.h"
 #include "solid/graph/sroot.h"
 #include "solid/journal/call_back_enums.h"
 
@@ -25,44 +28,14 @@ class KSV3_geometry;
 class KSV3_ksv3_globals;
 class KSV3_vec_3d;
 
-// A dimension the solver made for itself. A persistent one survives a solve
-// and counts as the user's; any other is the solver's own.
-class KSV3_internal_dimension {
-public:
-    KSV3_internal_dimension(const KSV3_internal_dimension&) = default;
-    KSV3_internal_dimension& operator=(const KSV3_internal_dimension&) = delete;
-    KSV3_internal_dimension(dimension_type type, double value, bool persistent) noexcept
-        : m_type(type), m_value(value), m_persistent(persistent)
-    {
-    }
-    virtual ~KSV3_internal_dimension() = default;
-    virtual std::unique_ptr<KSV3_internal_dimension> clone() const
-    {
-        return std::make_unique<KSV3_internal_dimension>(*this);
-    }
-
-    dimension_type type() const noexcept { return m_type; }
-    double value() const noexcept { return m_value; }
-    // Takes a solved value; true when accepted.
-    bool set_value(double value) noexcept
-    {
-        m_value = value;
-        return true;
-    }
-    bool persistent() const noexcept { return m_persistent; }
-
-private:
-    dimension_type m_type;
-    double m_value;
-    bool m_persistent;
-};
-
 class KSV3_dimension_data {
 public:
-    // The host's dimension, reported through frustum.
-    KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum) noexcept;
+    // The host's dimension, reported through frustum. Either form may be
+    // marked an equal dimension.
+    KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum, bool equal_dimension = false) noexcept;
     // An internal dimension; the data owns it.
-    explicit KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal) noexcept;
+    explicit KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal,
+                                 bool equal_dimension = false) noexcept;
     KSV3_dimension_data(const KSV3_dimension_data&) = delete;
     KSV3_dimension_data& operator=(const KSV3_dimension_data&) = delete;
     virtual ~KSV3_dimension_data();
@@ -121,6 +94,37 @@ public:
     // The half spaces of the two ends and the surfaces' orientation.
     const KSV3_sroot& surf_root() const noexcept { return m_sroot; }
     KSV3_sroot& surf_root() noexcept { return m_sroot; }
+    KSV3_sroot& sroot() noexcept { return m_sroot; }
+
+    // --- roots, flags and aliases (plain fields) --------------------------
+    // The packed root, and the one found numerically.
+    const KSV3_ddroot& ddroot() const noexcept { return m_ddroot; }
+    void set_ddroot(const KSV3_ddroot& root) noexcept { m_ddroot = root; }
+    const KSV3_ddroot& numeric_ddroot() const noexcept { return m_numeric_ddroot; }
+    void set_numeric_ddroot(const KSV3_ddroot& root) noexcept { m_numeric_ddroot = root; }
+    // The circle root in use; callers change it through pcircle_root.
+    KSV3_croot circle_root() const noexcept { return m_croot; }
+    KSV3_croot* pcircle_root() noexcept { return &m_croot; }
+    // The circle root as first found.
+    KSV3_croot* pinitial_circle_root() noexcept { return &m_initial_croot; }
+    // The root of a distance along a chain.
+    std::int32_t chain_dist_root() const noexcept { return m_chain_dist_root; }
+    void set_chain_dist_root(std::int32_t root) noexcept { m_chain_dist_root = root; }
+    bool bounded() const noexcept { return (m_bounded_flags & 1u) != 0; }
+    // Only ever sets the flag: false leaves it as it is.
+    void set_bounded(bool bounded) noexcept { m_bounded_flags |= bounded ? 1u : 0u; }
+    bool equal_dimension() const noexcept { return (m_flags & equal_dimension_flag) != 0; }
+    // Neither the host's dimension nor an internal one.
+    bool null() const noexcept { return m_external == nullptr && m_internal == nullptr; }
+    bool a_rigid_dimension() const { return dimension_rigid() == KSV3_DIMENSION_RIGID; }
+    // The aliases under which the two ends see their geometries.
+    void set_alias_types(KSV3_alias_type first, KSV3_alias_type second) noexcept
+    {
+        m_alias_types[0] = first;
+        m_alias_types[1] = second;
+    }
+    // The data does not own the frustum.
+    void set_frustum(KSV3_base_frustum* frustum) noexcept { m_frustum = frustum; }
 
     // Tells the host that its dimension's status went from old_status to
     // new_status; nothing for an internal dimension.
@@ -163,9 +167,9 @@ public:
     // other. The geometries play no part.
     bool identical_data(const KSV3_dimension_data& other, const KSV3_geometry* g1, const KSV3_geometry* g2) const;
 
-    // What placement asks of a dimension's ends (first: the first end). The
-    // least form: every end sees its whole geometry, no end is a contact and
-    // no help point is held; the preferred orientation is the surface root's.
+    // What placement asks of a dimension's ends (first: the first end): the
+    // end's alias; a contact is an internal dimension that says so; no help
+    // point is held; the preferred orientation is the surface root's.
     KSV3_alias_type alias_type_of(bool first) const noexcept;
     // The geometry's type under that end's alias.
     KSV3_geometry_type applies_to(const KSV3_geometry* geometry, bool first) const noexcept;
@@ -233,4 +237,15 @@ private:
     std::int32_t m_jiggled_computes = 0;         // set-ups not yet tidied
     std::unique_ptr<double[]> m_variable_values; // four copies; null unless variable
     double m_jiggle_value = 0.0;
+
+    static constexpr std::uint32_t equal_dimension_flag = 8u;
+    // Every end sees its whole geometry until told otherwise.
+    KSV3_alias_type m_alias_types[2] = {KSV3_ALIAS_WHOLE, KSV3_ALIAS_WHOLE};
+    std::uint32_t m_flags = 0; // bit 3: an equal dimension
+    KSV3_ddroot m_ddroot;
+    KSV3_ddroot m_numeric_ddroot;
+    KSV3_croot m_initial_croot;
+    KSV3_croot m_croot;
+    std::int32_t m_chain_dist_root = 0;
+    std::uint8_t m_bounded_flags = 0; // bit 0: bounded
 };

@@ -3,13 +3,15 @@
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
 
-KSV3_dimension_data::KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum) noexcept
-    : m_external(host_dimension), m_frustum(frustum)
+KSV3_dimension_data::KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum,
+                                         bool equal_dimension) noexcept
+    : m_external(host_dimension), m_frustum(frustum), m_flags(equal_dimension ? equal_dimension_flag : 0u)
 {
 }
 
-KSV3_dimension_data::KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal) noexcept
-    : m_internal(std::move(internal))
+KSV3_dimension_data::KSV3_dimension_data(std::unique_ptr<KSV3_internal_dimension> internal,
+                                         bool equal_dimension) noexcept
+    : m_internal(std::move(internal)), m_flags(equal_dimension ? equal_dimension_flag : 0u)
 {
 }
 

@@ -1,6 +1,6 @@
 // What placement asks of a dimension's ends. The dimension does not record
-// its ends' aliases, contacts, preferred orientations or help points yet:
-// these answer the defaults until it does.
+// its ends' preferred orientations or help points yet: these answer the
+// defaults until it does.
 
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
@@ -12,9 +12,9 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/i_geom_data.h"
 
-KSV3_alias_type KSV3_dimension_data::alias_type_of(bool) const noexcept
+KSV3_alias_type KSV3_dimension_data::alias_type_of(bool first) const noexcept
 {
-    return KSV3_ALIAS_WHOLE;
+    return m_alias_types[first ? 0 : 1];
 }
 
 KSV3_geometry_type KSV3_dimension_data::applies_to(const KSV3_geometry* geometry, bool first) const noexcept
@@ -24,7 +24,7 @@ KSV3_geometry_type KSV3_dimension_data::applies_to(const KSV3_geometry* geometry
 
 bool KSV3_dimension_data::a_contact_constraint() const noexcept
 {
-    return false;
+    return m_internal != nullptr && m_internal->contact_constraint();
 }
 
 KSV3_surface_orientation KSV3_dimension_data::preferred_surface_orientation() const noexcept

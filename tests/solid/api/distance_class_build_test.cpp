@@ -6,6 +6,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/direction_list.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/preprocess/plane_distance_path.h"
@@ -33,7 +34,7 @@ struct distance_class_build : test_support::geometry_host_fixture {
     }
     KSV3_d_node* distance(KSV3_g_node* a, KSV3_g_node* b, double value)
     {
-        auto* d = new KSV3_d_node(&graph_globals, KSV3_internal_dimension(DISTANCE, value, false), a, b, dimensions);
+        auto* d = new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, DISTANCE, value), a, b, dimensions);
         d->set_end_alias_codes(2, 2);
         return d;
     }

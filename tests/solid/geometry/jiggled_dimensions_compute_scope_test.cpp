@@ -4,6 +4,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/graph_test_globals.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -31,9 +32,9 @@ struct jiggled_scope : ::testing::Test {
 // set up once and tidied once, on every way out of the block.
 TEST_F(jiggled_scope, NestedScopesBalanceOnTheDimensionData)
 {
-    auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false),
-                              new KSV3_basic_g_node(&globals, &geometry), new KSV3_basic_g_node(&globals, &geometry),
-                              &dimensions);
+    auto* d =
+        new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1.0), new KSV3_basic_g_node(&globals, &geometry),
+                        new KSV3_basic_g_node(&globals, &geometry), &dimensions);
     KSV3_dimension_data* data = d->dimension_data();
     ASSERT_NE(data, nullptr);
     {

@@ -7,6 +7,7 @@
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/bond_data.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/geometry/geometry_test_globals.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST_F(ray_two_circle_tangent_test, alignment_without_a_shared_direction_class_k
     // A line-to-circle tangency that fixes its alignment, but no reference
     // bond to measure it against: the radii keep the signs the root chose
     // (they are not zeroed) and the line is not reversed.
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, TANGENT, 0.0));
     data.set_tan_alignment(KSV3_TAN_ALIGNMENT_OPPOSITE);
     KSV3_bond_data line_circle(KSV3_ray_3d(KSV3_vec_3d(0), dir(1, 0, 0)), KSV3_pos_3d(0, 0, 0), TANGENT, 0.0);
     line_circle.load_applies_to(KSV3_GT_LINE);
@@ -154,7 +155,7 @@ TEST_F(ray_two_circle_tangent_test, a_fixed_alignment_decides_which_way_the_tang
     tangent.set_direction_alignment_class(5, KSV3_ALIAS_CENTRE, -4);
     ASSERT_EQ(reference.relative_alignment(tangent, KSV3_ALIAS_CENTRE, KSV3_ALIAS_CENTRE), -1);
 
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, TANGENT, 0.0));
     KSV3_bond_data b0(&reference, nullptr, TANGENT);
     KSV3_bond_data b1;
     b1.load_geometries(&tangent, KSV3_GT_LINE, &circle, KSV3_GT_CIRCLE, true);

@@ -10,6 +10,7 @@
 #include "solid/geometry/sph_3d.h"
 #include "solid/graph/bond_data.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
 #include <memory>
@@ -181,7 +182,7 @@ TEST_F(bond_geometries, DimensionDataAnswersForBothEnds)
     EXPECT_FALSE(bond.help_point_available());
     EXPECT_FALSE(bond.help_point_available_f());
 
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0));
     bond.load_dim_data(&data);
     bond.load_ord(false);
     EXPECT_EQ(bond.alias_type_of(), KSV3_ALIAS_WHOLE);

@@ -12,6 +12,7 @@
 #include "solid/geometry/tor_3d.h"
 #include "solid/graph/bond_data.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ KSV3_croot root_of(int s1, int s2, int s3)
 
 TEST(bond_data_signs, HalfSpacesOfThisAndTheFarEndFollowTheEndOrder)
 {
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0));
     KSV3_bond_data bond(nullptr, nullptr, DISTANCE);
     bond.load_dim_data(&data);
     struct row {

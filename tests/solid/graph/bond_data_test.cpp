@@ -7,6 +7,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,7 @@ namespace {
 
 TEST(bond_data, TangentAlignmentComesFromTheDimensionOfATangency)
 {
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, TANGENT, 0.0));
     data.set_tan_alignment(KSV3_TAN_ALIGNMENT_OPPOSITE);
     struct row {
         bool with_data;
@@ -305,7 +306,7 @@ TEST(bond_data, TangentAlignmentComesFromTheDimensionOfATangency)
 
 TEST(bond_data, TangentAlignmentSignAndTheLineAndCircleQueries)
 {
-    KSV3_dimension_data data(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+    KSV3_dimension_data data(std::make_unique<KSV3_int_dim_tv>(nullptr, TANGENT, 0.0));
     const struct {
         KSV3_tan_alignment alignment;
         std::int32_t sign;

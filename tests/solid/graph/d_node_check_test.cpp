@@ -8,6 +8,7 @@
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
@@ -45,7 +46,7 @@ struct check_fixture : test_support::geometry_host_fixture {
     // Both ends seen as whole geometries.
     KSV3_d_node* internal(KSV3_g_node* a, KSV3_g_node* b, dimension_type type, double value)
     {
-        auto* d = new KSV3_d_node(&graph_globals, KSV3_internal_dimension(type, value, false), a, b, &dimensions);
+        auto* d = new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, type, value), a, b, &dimensions);
         d->set_end_alias_codes(2, 2);
         return d;
     }
@@ -538,7 +539,7 @@ TEST_F(check_fixture, SignsFollowWhatTheEndsAreSeenAs)
     EXPECT_TRUE(internal(point, plane, CURVE_LENGTH, 1.0)->signed_value());
     KSV3_d_node* copy_type = internal(point, plane, DISTANCE, 1.0);
     EXPECT_EQ(copy_type->sorter_type(), DISTANCE);
-    copy_type->make_dimension_data(KSV3_internal_dimension(TANGENT, 0.0, false));
+    copy_type->make_dimension_data(KSV3_int_dim_tv(nullptr, TANGENT, 0.0));
     EXPECT_EQ(copy_type->sorter_type(), TANGENT);
     for (auto [alignment, wanted] : {std::pair{KSV3_ALIGNMENT_ALIGN, 1}, std::pair{KSV3_ALIGNMENT_ANTI_ALIGN, -1},
                                      std::pair{KSV3_ALIGNMENT_NOT_SPECIFIED, 0}}) {

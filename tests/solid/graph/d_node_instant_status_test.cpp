@@ -5,6 +5,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -124,7 +125,7 @@ TEST_F(instant_status_fixture, RigidityAndExcitationFollowTheKind)
         KSV3_d_node* node = d(g(KSV3_FT_FREE), g(KSV3_FT_FREE), r.type);
         if (r.with_data)
             node->set_dimension_data(KSV3_dimension_data_ptr(
-                new KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(r.type, 1.0, false))));
+                new KSV3_dimension_data(std::make_unique<KSV3_int_dim_tv>(nullptr, r.type, 1.0))));
         EXPECT_EQ(node->rigid(), r.rigid);
         EXPECT_EQ(node->exciting(), r.exciting);
         EXPECT_EQ(node->can_be_made_satisfied(), r.can_be_made_satisfied);
@@ -132,7 +133,7 @@ TEST_F(instant_status_fixture, RigidityAndExcitationFollowTheKind)
     // An ignored node that is not solved between rigid geometry is rigid.
     KSV3_d_node* ignored = d(g(KSV3_FT_FREE), g(KSV3_FT_FREE));
     ignored->set_dimension_data(
-        KSV3_dimension_data_ptr(new KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false))));
+        KSV3_dimension_data_ptr(new KSV3_dimension_data(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0))));
     ignored->set_ignore(true);
     EXPECT_TRUE(ignored->rigid());
     EXPECT_FALSE(ignored->exciting());

@@ -6,6 +6,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -24,7 +25,10 @@ struct setup_fixture : ::testing::Test {
     KSV3_basic_g_node* g() { return new KSV3_basic_g_node(&globals, &geometry); }
     KSV3_d_node* internal(bool persistent)
     {
-        return new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, persistent), g(), g(), &dimensions);
+        KSV3_int_dim_tv dimension(nullptr, DISTANCE, 1.0);
+        if (persistent)
+            dimension.set_persistent();
+        return new KSV3_d_node(&globals, dimension, g(), g(), &dimensions);
     }
     std::vector<KSV3_node*> order() const
     {
@@ -64,7 +68,7 @@ TEST_F(setup_fixture, DimensionDataIsReplacedAndKeepsTheEndAliasCodes)
     EXPECT_FALSE(d->implies_parallel());
     EXPECT_EQ(d->end_a_alias_code(), 2);
     EXPECT_EQ(d->end_o_alias_code(), 8);
-    d->make_dimension_data(KSV3_internal_dimension(PARALLEL, 0.0, false));
+    d->make_dimension_data(KSV3_int_dim_tv(nullptr, PARALLEL, 0.0));
     EXPECT_EQ(d->dimension_data()->external(), nullptr);
     EXPECT_EQ(d->dimension_data()->type(), PARALLEL);
 }

@@ -6,6 +6,7 @@
 #include "solid/graph/copy_d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/renormalise_d_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -553,7 +554,8 @@ namespace {
 
 TEST_F(d_node_fixture, InternalDimensionGivesTypeAndData)
 {
-    const KSV3_internal_dimension internal(PERPENDICULAR, 0.0, true);
+    KSV3_int_dim_tv internal(nullptr, PERPENDICULAR, 0.0);
+    internal.set_persistent();
     auto* d = new KSV3_d_node(&globals, internal, g(), g(), &dimensions);
     EXPECT_EQ(d->type(), PERPENDICULAR);
     ASSERT_NE(d->dimension_data(), nullptr);
@@ -569,7 +571,7 @@ TEST_F(d_node_fixture, InternalDimensionGivesTypeAndData)
 
 TEST_F(d_node_fixture, RenormalisedPairActivatesTheBondsOfTheOneLeftInTheSubgraph)
 {
-    const KSV3_internal_dimension internal(DISTANCE, 3.0, false);
+    const KSV3_int_dim_tv internal(nullptr, DISTANCE, 3.0);
     auto* lone = new KSV3_renormalise_d_node(&globals, internal, g(), g(), &dimensions);
     EXPECT_TRUE(lone->renormalised());
     EXPECT_EQ(lone->renormalise_d_node(), lone);

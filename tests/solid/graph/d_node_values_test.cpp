@@ -3,6 +3,7 @@
 #include "graph_test_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
 
@@ -29,7 +30,7 @@ struct d_node_values_fixture : ::testing::Test {
     KSV3_d_node* bare(dimension_type type) { return new KSV3_d_node(&globals, g(), g(), &dimensions, type); }
     KSV3_d_node* internal(dimension_type type, double value)
     {
-        return new KSV3_d_node(&globals, KSV3_internal_dimension(type, value, false), g(), g(), &dimensions);
+        return new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, type, value), g(), g(), &dimensions);
     }
     KSV3_d_node* on_host(dimension_type type)
     {
@@ -65,7 +66,7 @@ TEST_F(d_node_values_fixture, EffectiveTypeFollowsTheInternalDimensionNotTheNode
 {
     KSV3_d_node* d = bare(PARALLEL);
     d->set_dimension_data(
-        KSV3_dimension_data_ptr(new KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(CONCENTRIC, 0.0, false))));
+        KSV3_dimension_data_ptr(new KSV3_dimension_data(std::make_unique<KSV3_int_dim_tv>(nullptr, CONCENTRIC, 0.0))));
     EXPECT_EQ(d->effective_type(), DISTANCE);
 }
 

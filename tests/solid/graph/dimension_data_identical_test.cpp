@@ -3,6 +3,7 @@
 
 #include "solid/foundation/resolutions.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/graph/graph_test_globals.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ struct identical_data : ::testing::Test {
 
     std::unique_ptr<KSV3_dimension_data> make(dimension_type type, double value)
     {
-        auto data = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_internal_dimension>(type, value, false));
+        auto data = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_int_dim_tv>(nullptr, type, value));
         data->set_globals(&globals);
         return data;
     }
@@ -69,9 +70,9 @@ TEST_F(identical_data, DataWithoutAValueMatchesOnTypeAlone)
 
 TEST_F(identical_data, DataWithoutResolutionsMatchesOnlyEqualValues)
 {
-    const KSV3_dimension_data a(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false));
-    const KSV3_dimension_data same(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0, false));
-    const KSV3_dimension_data near(std::make_unique<KSV3_internal_dimension>(DISTANCE, 1.0 + 1e-12, false));
+    const KSV3_dimension_data a(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0));
+    const KSV3_dimension_data same(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0));
+    const KSV3_dimension_data near(std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 1.0 + 1e-12));
     EXPECT_TRUE(a.identical_data(same, nullptr, nullptr));
     EXPECT_FALSE(a.identical_data(near, nullptr, nullptr));
 }

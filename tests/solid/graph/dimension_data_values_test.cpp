@@ -2,6 +2,7 @@
 // solved copies of a variable dimension per applied-transform state.
 
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/graph/graph_test_globals.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct dimension_values : ::testing::Test {
 
     std::int32_t counter = 0;
     graph_test::globals globals{&counter};
-    KSV3_dimension_data data{std::make_unique<KSV3_internal_dimension>(DISTANCE, 2.0, false)};
+    KSV3_dimension_data data{std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 2.0)};
 };
 
 TEST_F(dimension_values, OwnValueCarriesTheJiggleOffsetUntilInitialised)

@@ -6,6 +6,7 @@
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/equal_parameter_d_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/node_status.h"
 #include "solid/graph/p_node.h"
 #include "solid/preprocess/equal_size.h"
@@ -130,8 +131,8 @@ TEST_F(equal_parameters, TheConstraintLinksEveryParameterAndIsResolvedAtOnce)
     int host_second = 0;
     KSV3_p_node* p1 = p_node_on(KSV3_GT_TORUS, &host_first);
     KSV3_p_node* p2 = p_node_on(KSV3_GT_TORUS, &host_second);
-    auto* d = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0.0, false), p1, p2,
-                                              &dimensions);
+    auto* d =
+        new KSV3_equal_parameter_d_node(&globals, KSV3_int_dim_tv(nullptr, EQUAL_PARAMETER, 0.0), p1, p2, &dimensions);
     d->initialise();
     for (std::int32_t p : {0, 1}) {
         EXPECT_EQ(d->first_link(p), p1->equal_r_node(p)) << p;
@@ -157,8 +158,8 @@ TEST_F(equal_parameters, NoParametersNoLinks)
 {
     KSV3_p_node* p1 = p_node_on(KSV3_GT_LINE);
     KSV3_p_node* p2 = p_node_on(KSV3_GT_LINE);
-    auto* d = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0.0, false), p1, p2,
-                                              &dimensions);
+    auto* d =
+        new KSV3_equal_parameter_d_node(&globals, KSV3_int_dim_tv(nullptr, EQUAL_PARAMETER, 0.0), p1, p2, &dimensions);
     d->initialise();
     EXPECT_EQ(d->first_link(0), nullptr);
     EXPECT_TRUE(classes().empty());
@@ -177,7 +178,7 @@ TEST_F(equal_parameters, OnlyTwoFixedParametersWithoutPreferenceMayBeIgnored)
         return new fixed_p_node(&globals, nullptr, end_on(type), partition.unknown_list(), false);
     };
     auto constraint = [&](KSV3_p_node* a, KSV3_p_node* b) {
-        return new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0.0, false), a, b,
+        return new KSV3_equal_parameter_d_node(&globals, KSV3_int_dim_tv(nullptr, EQUAL_PARAMETER, 0.0), a, b,
                                                &dimensions);
     };
     KSV3_p_node* a = fixed_on(KSV3_GT_TORUS);

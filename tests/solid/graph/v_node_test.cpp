@@ -8,6 +8,7 @@
 #include "solid/graph/copy_d_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/lnk_gather_v_node_stack.h"
 #include "solid/graph/status_dependent_bond.h"
 #include "solid/graph/v_node_list.h"
@@ -465,8 +466,10 @@ struct reported_fixture : graph_fixture {
     KSV3_dimension_data_ptr host_data() { return KSV3_dimension_data_ptr(new KSV3_dimension_data(&host, &frustum)); }
     KSV3_dimension_data_ptr internal_data(bool persistent)
     {
-        return KSV3_dimension_data_ptr(
-            new KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(DISTANCE, 2.0, persistent)));
+        auto dimension = std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 2.0);
+        if (persistent)
+            dimension->set_persistent();
+        return KSV3_dimension_data_ptr(new KSV3_dimension_data(std::move(dimension)));
     }
 
     int application = 0;

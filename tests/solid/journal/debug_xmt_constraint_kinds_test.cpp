@@ -15,6 +15,7 @@
 #include "solid/graph/equal_dimension_value.h"
 #include "solid/graph/help_point.h"
 #include "solid/graph/inequality_d_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/p_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
@@ -57,7 +58,7 @@ struct constraint_kinds : graph_test::g_node_fixture {
         KSV3_g_node& o = node(KSV3_GT_POINT);
         a.set_int(&globals, 11);
         o.set_int(&globals, 12);
-        auto* d = new kind(&globals, KSV3_internal_dimension(type, value, false), &a, &o, &dimensions);
+        auto* d = new kind(&globals, KSV3_int_dim_tv(nullptr, type, value), &a, &o, &dimensions);
         d->set_int(&globals, 5);
         return d;
     }
@@ -156,7 +157,7 @@ TEST_F(constraint_kinds, CurveLengthNamesItsParameterNodes)
 class multiplier_data : public KSV3_dimension_data {
 public:
     explicit multiplier_data(std::vector<double> multipliers)
-        : KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(PROVISIONAL_62, 0.0, false)),
+        : KSV3_dimension_data(std::make_unique<KSV3_int_dim_tv>(nullptr, PROVISIONAL_62, 0.0)),
           m_multipliers(std::move(multipliers))
     {
     }
@@ -245,7 +246,7 @@ TEST_F(constraint_kinds, EndRecordsAndHelpPoints)
     KSV3_d_node* last = nullptr;
     const auto write = [&](bool host_point, KSV3_help_points status, bool help) {
         auto* d = last =
-            new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &circle, &point, &dimensions);
+            new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1.0), &circle, &point, &dimensions);
         auto end = std::make_unique<KSV3_dim_end>();
         end->component = KSV3_DIMENSION_TO_EXTERIOR;
         end->host_point = host_point;

@@ -17,6 +17,7 @@
 #include "solid/graph/equal_dimension_value.h"
 #include "solid/graph/equal_parameter_d_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/p_node.h"
 #include "solid/graph/r_node.h"
 #include "solid/graph/star_node.h"
@@ -327,7 +328,7 @@ TEST_F(equation_records, EqualParameterEnds)
         KSV3_g_node& o = node(KSV3_GT_LINE);
         a.set_int(&globals, first_int);
         o.set_int(&globals, second_int);
-        return new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1, false), &a, &o, &dimensions);
+        return new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1), &a, &o, &dimensions);
     };
     KSV3_d_node* d1 = dimension(11, 12);
     KSV3_d_node* d2 = dimension(21, 22);
@@ -336,8 +337,8 @@ TEST_F(equation_records, EqualParameterEnds)
     auto* p2 = new KSV3_p_node(&globals, nullptr, d2->end_o(), &list, true);
     p1->set_int(&globals, 31);
     p2->set_int(&globals, 32);
-    auto* equal = new KSV3_equal_parameter_d_node(&globals, KSV3_internal_dimension(EQUAL_PARAMETER, 0, false), p1, p2,
-                                                  &dimensions);
+    auto* equal =
+        new KSV3_equal_parameter_d_node(&globals, KSV3_int_dim_tv(nullptr, EQUAL_PARAMETER, 0), p1, p2, &dimensions);
     writer.write_constraint_ends(equal, true);
     EXPECT_EQ(out.str(), "FEND_1 TAG 11 \nFEND_2 TAG 12 \nFEND_3 TAG 22 \nFEND_4 TAG 21 \nFPN_1 TAG 31 \n"
                          "FPN_2 TAG 32 \n");
@@ -349,7 +350,7 @@ TEST_F(equation_records, DimensionVariableBias)
 {
     KSV3_g_node& a = node(KSV3_GT_POINT);
     KSV3_g_node& o = node(KSV3_GT_POINT);
-    auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1, false), &a, &o, &dimensions);
+    auto* d = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1), &a, &o, &dimensions);
     KSV3_variable_g_node& v = variable(KSV3_variable_g_node::distance_variable, 1);
     v.set_user_bias(KSV3_RES_BIAS_WEAK, 0.5);
     d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
@@ -372,7 +373,7 @@ TEST_F(equation_records, DimensionExpression)
     const auto angle = [this, &v] {
         KSV3_g_node& a = node(KSV3_GT_LINE);
         KSV3_g_node& o = node(KSV3_GT_LINE);
-        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(ANGLE, 1, false), &a, &o, &dimensions);
+        auto* d = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, ANGLE, 1), &a, &o, &dimensions);
         d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
         return d;
     };
@@ -418,7 +419,7 @@ TEST_F(equation_records, StartAngle)
     for (const KSV3_variable_angle_return answer : {KSV3_VARIABLE_ANGLE_VALUE, KSV3_VARIABLE_ANGLE_KEEP}) {
         host_angle_answer = answer;
         out.str("");
-        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(ANGLE, 1, false), &node(KSV3_GT_LINE),
+        auto* d = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, ANGLE, 1), &node(KSV3_GT_LINE),
                                   &node(KSV3_GT_LINE), &dimensions);
         d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
         writer.write_dimension(d, 1, true);
@@ -433,7 +434,7 @@ TEST_F(equation_records, BoundedDimensionHasNoExpression)
 {
     KSV3_variable_g_node& v = variable(KSV3_variable_g_node::distance_variable, 1);
     collect({&v});
-    auto* d = new KSV3_bounded_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &node(KSV3_GT_POINT),
+    auto* d = new KSV3_bounded_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1.0), &node(KSV3_GT_POINT),
                                       &node(KSV3_GT_POINT), &dimensions, true, true);
     d->set_cf_of_variable_g(new KSV3_cf_node(&v, 1, false));
     writer.write_dimension(d, 1, true);
@@ -448,8 +449,7 @@ TEST_F(equation_records, EqualRelativeTransformDefining)
 {
     KSV3_g_node& a = node(KSV3_GT_POINT);
     KSV3_g_node& o = node(KSV3_GT_POINT);
-    auto* d =
-        new KSV3_d_node(&globals, KSV3_internal_dimension(EQUAL_RELATIVE_TRANSFORM, 0, false), &a, &o, &dimensions);
+    auto* d = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, EQUAL_RELATIVE_TRANSFORM, 0), &a, &o, &dimensions);
     writer.write_constraint(d, 1, true);
     const std::string text = out.str();
     EXPECT_EQ(text.substr(text.size() - 32), "FRELATIVE_TRANSFORM_DEFINING 0 \n") << text;

@@ -14,6 +14,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/debug_xmt.h"
 #include "tests/solid/graph/g_node_test_fixture.h"
@@ -249,7 +250,7 @@ struct transmit_records : graph_test::g_node_fixture {
         KSV3_g_node& o = node(KSV3_GT_POINT);
         a.set_int(&globals, 11);
         o.set_int(&globals, 12);
-        auto* d = new KSV3_d_node(&globals, KSV3_internal_dimension(type, value, false), &a, &o, &dimensions);
+        auto* d = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, type, value), &a, &o, &dimensions);
         d->set_int(&globals, 5);
         return d;
     }
@@ -389,7 +390,7 @@ TEST_F(transmit_records, IntersectionAlignmentAndSetEnd)
     point.set_int(&globals, 21);
     KSV3_g_node& set = node(18);
     set.set_int(&globals, 22);
-    auto* s = new KSV3_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false), &point, &set, &dimensions);
+    auto* s = new KSV3_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1.0), &point, &set, &dimensions);
     writer.write_constraint_ends(s, true);
     EXPECT_EQ(out.str(), "FEND_1 TAG 21 \nFSET TAG 22 \n");
 }
@@ -572,9 +573,8 @@ TEST_F(transmit_records, BoundedDimension)
     for (const row& r : rows) {
         KSV3_debug_xmt w{&globals, nullptr, nullptr, out, true, 0, 0};
         out.str("");
-        auto* d = new KSV3_bounded_d_node(&globals, KSV3_internal_dimension(DISTANCE, 1.0, false),
-                                          &node(KSV3_GT_POINT), &node(KSV3_GT_POINT), &dimensions, r.has_lower,
-                                          r.has_upper);
+        auto* d = new KSV3_bounded_d_node(&globals, KSV3_int_dim_tv(nullptr, DISTANCE, 1.0), &node(KSV3_GT_POINT),
+                                          &node(KSV3_GT_POINT), &dimensions, r.has_lower, r.has_upper);
         d->set_limits(0.5, 2.5);
         w.write_constraint(d, 3, true);
         EXPECT_EQ(out.str().rfind(r.lines, 0), 0u) << out.str();
@@ -585,7 +585,7 @@ TEST_F(transmit_records, BoundedDimension)
 class axis_angle_data : public KSV3_dimension_data {
 public:
     explicit axis_angle_data(KSV3_g_node* axis)
-        : KSV3_dimension_data(std::make_unique<KSV3_internal_dimension>(ANGLE, 0.5, false)), m_axis(axis)
+        : KSV3_dimension_data(std::make_unique<KSV3_int_dim_tv>(nullptr, ANGLE, 0.5)), m_axis(axis)
     {
     }
     KSV3_g_node* angle_axis() const noexcept override { return m_axis; }

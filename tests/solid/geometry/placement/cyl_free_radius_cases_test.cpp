@@ -8,6 +8,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/graph/bond_data.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ struct cyl_free_radius_cases : test_support::geometry_host_fixture {
     std::unique_ptr<KSV3_geometry> cylinder = on(host.add_cylinder({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CYLINDER);
     // The axis goes onto this line, along x through (0, 3, 4).
     std::unique_ptr<KSV3_geometry> line = on(host.add_line({0, 3, 4}, {1, 0, 0}), KSV3_GT_LINE);
-    KSV3_dimension_data data{std::make_unique<KSV3_internal_dimension>(DISTANCE, 0.0, false)};
+    KSV3_dimension_data data{std::make_unique<KSV3_int_dim_tv>(nullptr, DISTANCE, 0.0)};
     std::int32_t level = 5;
 
     KSV3_bond_data bond(dimension_type type, KSV3_geometry_type own, KSV3_geometry* known,

@@ -6,6 +6,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/geo_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/index/perpendicular_table.h"
 #include "solid/index/really_well_defined.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
@@ -134,7 +135,7 @@ TEST_F(cyl_placement, FreeRadiusOnALineTangentToAPlane)
         SCOPED_TRACE(contradicted);
         KSV3_geo_data bonds{&globals, cylinder.get()};
         bonds.set_internal_freedom_free(true, 0);
-        KSV3_dimension_data tangency(std::make_unique<KSV3_internal_dimension>(TANGENT, 0.0, false));
+        KSV3_dimension_data tangency(std::make_unique<KSV3_int_dim_tv>(nullptr, TANGENT, 0.0));
         tangency.surf_root().init_to_quiet();
         tangency.surf_root().set_other_hs(contradicted ? KSV3_HALF_SPACE_POSITIVE : KSV3_HALF_SPACE_NEGATIVE);
         tangency.surf_root().set_surf_orient(KSV3_SURFACE_ORIENTATION_ALIGN);

@@ -1,0 +1,88 @@
+#pragma once
+// Internal dimension parts with geometries and help points, and the kinds
+// built from them: type-value with help points, and the assembly manager's
+// contact with help points.
+
+#include "solid/graph/int_dim_tv.h"
+
+#include <memory>
+
+enum KSV3_alias_type : std::int32_t;
+
+// Two solver geometries of the graph; the part only points at them.
+class KSV3_int_dim_g : public virtual KSV3_internal_dimension {
+public:
+    // The globals are the first geometry's.
+    KSV3_int_dim_g(KSV3_geometry* first, KSV3_geometry* second) noexcept;
+    // The geometries of another internal dimension; not persistent.
+    explicit KSV3_int_dim_g(const KSV3_internal_dimension& other) noexcept;
+    KSV3_int_dim_g(const KSV3_int_dim_g&) noexcept = default;
+    KSV3_int_dim_g& operator=(const KSV3_int_dim_g&) noexcept = default;
+    ~KSV3_int_dim_g() override = default;
+
+    KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_g(*this); }
+    KSV3_geometry* geom1() const override { return m_geometries[0]; }
+    KSV3_geometry* geom2() const override { return m_geometries[1]; }
+
+private:
+    KSV3_geometry* m_geometries[2]; // not owned
+};
+
+// Adds a help point at each end, owned by the part and null when absent.
+// Copies and assignments give the target help points of its own, so no two
+// objects ever hold the same one.
+class KSV3_int_dim_hp : public KSV3_int_dim_g {
+public:
+    // For each help point given, a new one on that geometry, made for the
+    // geometry under the end's alias and holding the given one's value. An
+    // end whose geometry takes no help point under the alias holds none.
+    KSV3_int_dim_hp(KSV3_geometry* first, KSV3_alias_type first_alias, KSV3_geometry* second,
+                    KSV3_alias_type second_alias, const KSV3_help_point* first_help,
+                    const KSV3_help_point* second_help);
+    // The geometries of another internal dimension, and new help points
+    // holding what it reports for each end.
+    explicit KSV3_int_dim_hp(const KSV3_internal_dimension& other);
+    KSV3_int_dim_hp(const KSV3_int_dim_hp& other);
+    // The target's own help points are deleted and replaced by new copies
+    // of the source's.
+    KSV3_int_dim_hp& operator=(const KSV3_int_dim_hp& other);
+    ~KSV3_int_dim_hp() override;
+
+    KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_hp(*this); }
+    bool enquire_help_point(bool first, KSV3_help_point& point) const override;
+    // The help point of an end; null when absent.
+    const KSV3_help_point* help_point(bool first) const noexcept { return m_help[first ? 0 : 1].get(); }
+
+private:
+    std::unique_ptr<KSV3_help_point> m_help[2];
+};
+
+// A type and a value with two geometries and their help points.
+class KSV3_int_dim_tvhp : public KSV3_int_dim_tv, public KSV3_int_dim_hp {
+public:
+    // The globals are the first geometry's; each help point is made for its
+    // geometry itself.
+    KSV3_int_dim_tvhp(dimension_type type, double value, KSV3_geometry* first, KSV3_geometry* second,
+                      const KSV3_help_point* first_help, const KSV3_help_point* second_help);
+    // The type, value, geometries and help points another internal
+    // dimension reports; not persistent.
+    explicit KSV3_int_dim_tvhp(const KSV3_internal_dimension& other);
+    KSV3_int_dim_tvhp(const KSV3_int_dim_tvhp& other);
+    KSV3_int_dim_tvhp& operator=(const KSV3_int_dim_tvhp& other);
+    ~KSV3_int_dim_tvhp() override;
+
+    KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_tvhp(*this); }
+};
+
+// The assembly manager's contact with a type, a value and help points.
+class KSV3_lnk_dim_tvhp : public KSV3_int_dim_tvhp, public KSV3_contact_constraint {
+public:
+    KSV3_lnk_dim_tvhp(dimension_type type, double value, KSV3_geometry* first, KSV3_geometry* second,
+                      const KSV3_help_point* first_help, const KSV3_help_point* second_help);
+    KSV3_lnk_dim_tvhp(const KSV3_lnk_dim_tvhp& other);
+    KSV3_lnk_dim_tvhp& operator=(const KSV3_lnk_dim_tvhp& other);
+    ~KSV3_lnk_dim_tvhp() override;
+
+    KSV3_internal_dimension* copy() const override { return new KSV3_lnk_dim_tvhp(*this); }
+    bool contact_constraint() const override { return true; }
+};
