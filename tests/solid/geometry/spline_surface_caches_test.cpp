@@ -1,6 +1,7 @@
 #include "solid/geometry/spin_spline_surface_geom.h"
 #include "solid/geometry/spline_surface_geom.h"
 #include "solid/geometry/sweep_spline_surface_geom.h"
+#include "solid/geometry/swp_3d.h"
 
 #include "expect_vec.h"
 #include "geometry_test_globals.h"
@@ -366,6 +367,33 @@ TEST_F(spline_surface_fixture, SplineCurveCacheKeepsCopiesAndRecords)
     expect_vec(c.my_control_point(0, false), KSV3_vec_3d(-1, -1, -1));
     c.restore_control_points(static_cast<KSV3_record_transform>(2));
     expect_vec(c.my_control_point(0, false), KSV3_vec_3d(1, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Made identical to another sweep of a line, a sweep moves so that the start
+// of its line and its direction go onto the other's.
+TEST_F(spline_surface_fixture, SweepMadeIdenticalToAnotherTakesItsStartAndDirection)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    g->cache()->set_generator(curve.get());
+    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
+    other->cache()->set_generator(other_curve.get());
+    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
+    ASSERT_TRUE(g->cache()->update_cache(false, false));
+    ASSERT_TRUE(other->cache()->update_cache(false, false));
+
+    g->make_identical_to(KSV3_sws_3d(other.get()));
+    KSV3_vec_3d start(1, 0, 0);
+    g->transform().apply(start);
+    expect_vec(start, KSV3_vec_3d(5, 5, 5), 1e-12);
+    expect_vec(g->transform().rot() * KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), 1e-12);
 }
 
 } // namespace
