@@ -2,6 +2,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/foundation/vec_3d.h"
 #include "solid/geometry/internal_point.h"
+#include "solid/geometry/internal_set.h"
 #include "solid/geometry/superset_geom.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
@@ -206,6 +207,16 @@ TEST_F(computation_fixture, SuperSetPassesComputationsToItsMembers)
     super.apply_computation_undo();
     expect_translation(super.transform(), -1, -1, 4);
     expect_translation(member->transform(), -1, -1, 4);
+}
+
+TEST_F(computation_fixture, SuperSetOnAnInternalSet)
+{
+    KSV3_superset_geom super(&globals, KSV3_internal_handle(new KSV3_internal_set(&globals)));
+    EXPECT_EQ(super.type(), KSV3_GT_SET);
+    EXPECT_TRUE(super.a_superset());
+    EXPECT_TRUE(super.an_internal());
+    EXPECT_EQ(super.internal()->identify(), KSV3_GT_SET);
+    EXPECT_EQ(super.member_count(), 0u);
 }
 
 TEST_F(computation_fixture, RelocatedInternalGeometryMovesTheIntermediateTransforms)
