@@ -13,6 +13,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/record_transform.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/geometry/transform_finders.h"
 #include "solid/solve/cached_spline_data.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +395,30 @@ TEST_F(spline_surface_fixture, SweepMadeIdenticalToAnotherTakesItsStartAndDirect
     g->transform().apply(start);
     expect_vec(start, KSV3_vec_3d(5, 5, 5), 1e-12);
     expect_vec(g->transform().rot() * KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// A spline curve is carried onto a congruent one by its ends and thirds.
+TEST_F(spline_surface_fixture, SplineCurveIsCarriedOntoACongruentOne)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto congruent = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto longer = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 9, 7));
+    KSV3_transform_3d t;
+    KSV3_rotation rotation;
+    ASSERT_TRUE(KSV3_find_single_pair_transform(&t, *curve, *congruent, KSV3_ALIAS_RIGID, &rotation, nullptr));
+    KSV3_vec_3d start(1, 0, 0);
+    KSV3_vec_3d end(2, 2, 0);
+    t.apply(start);
+    t.apply(end);
+    expect_vec(start, KSV3_vec_3d(5, 5, 5), 1e-9);
+    expect_vec(end, KSV3_vec_3d(5, 7, 6), 1e-9);
+    EXPECT_EQ(rotation.state, 1); // a straight curve may still turn about itself
+    EXPECT_FALSE(KSV3_find_single_pair_transform(&t, *curve, *longer, KSV3_ALIAS_RIGID, nullptr, nullptr));
 }
 
 } // namespace
