@@ -12,12 +12,11 @@
 #include "solid/geometry/transform_3d.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
 
-enum class pair_kind { point, line, circle, plane, pcurve, spline_curve, unserved };
+enum class pair_kind { point, line, circle, plane, pcurve, spline_curve, sweep, surface, unserved };
 
 KSV3_alias_type effective_alias(KSV3_alias_type alias)
 {
@@ -45,6 +44,12 @@ pair_kind kind_of(const KSV3_geometry& g, KSV3_alias_type alias)
         return pair_kind::pcurve;
     case KSV3_GT_SPLINE_CURVE:
         return pair_kind::spline_curve;
+    case KSV3_GT_SWEEP_SURFACE:
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+        return pair_kind::sweep;
+    case KSV3_GT_PARAMETRIC_SURFACE:
+    case KSV3_GT_SPLINE_SURFACE:
+        return pair_kind::surface;
     default:
         return pair_kind::unserved;
     }
@@ -53,6 +58,23 @@ pair_kind kind_of(const KSV3_geometry& g, KSV3_alias_type alias)
 bool basic_kind(pair_kind k)
 {
     return k == pair_kind::point || k == pair_kind::line || k == pair_kind::plane || k == pair_kind::circle;
+}
+
+bool a_curve(pair_kind k)
+{
+    return k == pair_kind::pcurve || k == pair_kind::spline_curve;
+}
+
+// Whether the richer finder serves kind k alone or with other, the kind of
+// another pair (null for none).
+bool richer_served(pair_kind k, const pair_kind* other)
+{
+    if (a_curve(k) || k == pair_kind::sweep || k == pair_kind::surface) {
+        if (other == nullptr)
+            return true;
+        return (a_curve(k) && *other == pair_kind::point) || (k == pair_kind::sweep && *other == pair_kind::plane);
+    }
+    return false;
 }
 
 KSV3_align_feature feature_of(const KSV3_geometry& g, KSV3_alias_type alias, pair_kind k)
@@ -72,64 +94,91 @@ KSV3_align_feature feature_of(const KSV3_geometry& g, KSV3_alias_type alias, pai
     }
 }
 
-// A curve onto a curve of the same kind: the points at the ends and thirds
-// of their parameter ranges must be carried onto each other.
-bool curve_onto_curve(KSV3_transform_3d* transform, const KSV3_geometry_pair& pair, KSV3_rotation* rotation,
-                      const KSV3_transform_3d* reference)
+// Freeform kinds are matched by samples at the same parameters of both
+// geometries: a curve by the points at the ends and thirds of its range, a
+// sweep by the rulings through those points of its profile, a surface by a
+// three by three grid of points.
+void add_samples(const KSV3_geometry& g, pair_kind k, std::vector<KSV3_align_feature>* features)
 {
     constexpr int samples = 4;
-    std::array<KSV3_align_feature, samples> features[2];
-    const KSV3_geometry* curves[2] = {pair.source, pair.target};
-    for (int side = 0; side < 2; ++side) {
-        double lower = 0.0;
-        double upper = 0.0;
-        curves[side]->parametric_limits(&lower, &upper);
-        for (int k = 0; k < samples; ++k) {
-            KSV3_vec_3d p(0.0, 0.0, 0.0);
-            const double t = lower + (upper - lower) * k / (samples - 1);
-            curves[side]->curve_evaluator(t, &p, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          KSV3_DS_NO_DISCONTINUITY);
-            features[side][k] = KSV3_align_feature::of_point(p);
+    double lower = 0.0;
+    double upper = 0.0;
+    if (k == pair_kind::surface) {
+        double u_lower = 0.0;
+        double u_upper = 0.0;
+        g.uv_limits(nullptr, &u_lower, &u_upper, nullptr, &lower, &upper);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                KSV3_vec_3d p(0.0, 0.0, 0.0);
+                g.uv_evaluator(u_lower + (u_upper - u_lower) * i / 2, lower + (upper - lower) * j / 2, &p, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY,
+                               false, true);
+                features->push_back(KSV3_align_feature::of_point(p));
+            }
+        }
+        return;
+    }
+    if (k == pair_kind::sweep)
+        g.sweep_limits(&lower, &upper);
+    else
+        g.parametric_limits(&lower, &upper);
+    for (int i = 0; i < samples; ++i) {
+        KSV3_vec_3d p(0.0, 0.0, 0.0);
+        const double t = lower + (upper - lower) * i / (samples - 1);
+        if (k == pair_kind::sweep) {
+            g.sweep_evaluator(t, &p, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY, false, true);
+            features->push_back(KSV3_align_feature::of_line(p, g.direction()));
+        } else {
+            g.curve_evaluator(t, &p, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY);
+            features->push_back(KSV3_align_feature::of_point(p));
         }
     }
-    return KSV3_align(pair.source->globals(), transform, features[0].data(), features[1].data(), samples, reference,
-                      rotation);
 }
 
 // The alignment of the pairs in the order given: a pair with alias 0, and
 // every pair after it, by directions; a third pair only with points, lines
-// and planes; a curve only alone.
+// and planes. Curves, sweeps and surfaces are served by the richer finder
+// only, alone or with a point (curves) or a plane (sweeps); the basic one
+// takes a curve alone.
 bool align_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair* const* pairs, int count,
-                 KSV3_rotation* rotation, const KSV3_transform_3d* reference)
+                 KSV3_rotation* rotation, const KSV3_transform_3d* reference, bool richer)
 {
-    std::array<KSV3_align_feature, 3> sources;
-    std::array<KSV3_align_feature, 3> targets;
-    bool by_direction = false;
+    pair_kind kinds[3] = {pair_kind::unserved, pair_kind::unserved, pair_kind::unserved};
+    int aliased = 0;
+    for (int i = 0; i < count && pairs[i]->alias != KSV3_ALIAS_SELF; ++i, ++aliased) {
+        kinds[i] = kind_of(*pairs[i]->source, pairs[i]->alias);
+        if (kinds[i] != kind_of(*pairs[i]->target, pairs[i]->alias))
+            return false;
+    }
+    if (aliased == 0)
+        return false;
+    for (int i = 0; i < aliased; ++i) {
+        const pair_kind k = kinds[i];
+        if (basic_kind(k) && !(count == 3 && k == pair_kind::circle))
+            continue;
+        const pair_kind* other = aliased == 2 ? &kinds[1 - i] : nullptr;
+        const bool served =
+            count == aliased && count < 3 && (richer ? richer_served(k, other) : a_curve(k) && count == 1);
+        if (!served)
+            return false;
+    }
+    std::vector<KSV3_align_feature> sources;
+    std::vector<KSV3_align_feature> targets;
     for (int i = 0; i < count; ++i) {
         const KSV3_geometry_pair& pair = *pairs[i];
-        by_direction = by_direction || pair.alias == KSV3_ALIAS_SELF;
-        if (by_direction) {
-            if (i == 0)
-                return false;
-            sources[i] = KSV3_align_feature::of_direction(pair.source->direction());
-            targets[i] = KSV3_align_feature::of_direction(pair.target->direction());
-            continue;
+        if (i >= aliased) {
+            sources.push_back(KSV3_align_feature::of_direction(pair.source->direction()));
+            targets.push_back(KSV3_align_feature::of_direction(pair.target->direction()));
+        } else if (basic_kind(kinds[i])) {
+            sources.push_back(feature_of(*pair.source, pair.alias, kinds[i]));
+            targets.push_back(feature_of(*pair.target, pair.alias, kinds[i]));
+        } else {
+            add_samples(*pair.source, kinds[i], &sources);
+            add_samples(*pair.target, kinds[i], &targets);
         }
-        const pair_kind k = kind_of(*pair.source, pair.alias);
-        if (k != kind_of(*pair.target, pair.alias))
-            return false;
-        if (k == pair_kind::pcurve || k == pair_kind::spline_curve) {
-            if (count != 1)
-                return false;
-            return curve_onto_curve(transform, pair, rotation, reference);
-        }
-        if (!basic_kind(k) || (count == 3 && k == pair_kind::circle))
-            return false;
-        sources[i] = feature_of(*pair.source, pair.alias, k);
-        targets[i] = feature_of(*pair.target, pair.alias, k);
     }
-    return KSV3_align(pairs[0]->source->globals(), transform, sources.data(), targets.data(), count, reference,
-                      rotation);
+    return KSV3_align(pairs[0]->source->globals(), transform, sources.data(), targets.data(),
+                      static_cast<int>(sources.size()), reference, rotation);
 }
 
 // The rotation turning the source's direction onto the target's about the
@@ -155,7 +204,7 @@ bool KSV3_find_geometry_transform(KSV3_transform_3d* transform, const KSV3_geome
         return false;
     const KSV3_geometry_pair* pairs[3] = {&first, second, third};
     const int count = third != nullptr ? 3 : second != nullptr ? 2 : 1;
-    return align_pairs(transform, pairs, count, nullptr, nullptr);
+    return align_pairs(transform, pairs, count, nullptr, nullptr, false);
 }
 
 bool KSV3_find_geometry_transform_with_freedom(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
@@ -173,7 +222,7 @@ bool KSV3_find_geometry_transform_with_freedom(KSV3_transform_3d* transform, con
         second->source->alias_type(effective_alias(second->alias)) <
             first.source->alias_type(effective_alias(first.alias)))
         std::swap(pairs[0], pairs[1]);
-    return align_pairs(transform, pairs, second != nullptr ? 2 : 1, rotation, reference);
+    return align_pairs(transform, pairs, second != nullptr ? 2 : 1, rotation, reference, true);
 }
 
 bool KSV3_find_geometry_transform_three_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
@@ -181,7 +230,7 @@ bool KSV3_find_geometry_transform_three_pairs(KSV3_transform_3d* transform, cons
                                               KSV3_rotation* rotation, const KSV3_transform_3d* reference)
 {
     const KSV3_geometry_pair* pairs[3] = {&first, &second, &third};
-    return align_pairs(transform, pairs, 3, rotation, reference);
+    return align_pairs(transform, pairs, 3, rotation, reference, true);
 }
 
 bool KSV3_find_geometry_transform_two_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,

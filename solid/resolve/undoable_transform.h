@@ -177,7 +177,7 @@ protected:
     // The copy before the rigid step is forgotten under statuses 1 and 2,
     // or taken again from the intermediate one while there is one.
     void reset_before_rigid(bool from_inter);
-    // Whether the partition solves snaps, and does so in rollback mode.
+    // Whether the partition solves snaps; whether it is in rollback mode.
     bool solving_snaps() const noexcept;
     bool rollback_mode() const noexcept;
 
@@ -186,9 +186,10 @@ protected:
     double m_offsets[5][2] = {};                       // interface offsets of each copy
     double m_inter_offsets[2] = {};                    // offsets at the intermediate position
     KSV3_transform_3d m_inter;                         // at the intermediate position
-    std::unique_ptr<KSV3_transform_3d> m_before_rigid;       // before the rigid step, or null
-    std::unique_ptr<KSV3_transform_3d> m_pre_snap;           // before snapping, or null
-    std::unique_ptr<KSV3_transform_3d> m_inter_before_rigid; // inter's before the rigid step, or null
+    std::unique_ptr<KSV3_transform_3d> m_before_rigid; // before the rigid step, or null
+    std::unique_ptr<KSV3_transform_3d> m_pre_snap;     // before snapping, or null
+    // The intermediate transform's before the rigid step, or null.
+    std::unique_ptr<KSV3_transform_3d> m_inter_before_rigid;
     std::int32_t m_reasons[6] = {};                    // per status, OR of reasons
 };
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -419,6 +420,44 @@ TEST_F(spline_surface_fixture, SplineCurveIsCarriedOntoACongruentOne)
     expect_vec(end, KSV3_vec_3d(5, 7, 6), 1e-9);
     EXPECT_EQ(rotation.state, 1); // a straight curve may still turn about itself
     EXPECT_FALSE(KSV3_find_single_pair_transform(&t, *curve, *longer, KSV3_ALIAS_RIGID, nullptr, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// Sweeps are carried by the rulings through their profile samples: a sweep
+// of a line along z onto one along x, free to slide along the rulings.
+TEST_F(spline_surface_fixture, SweepIsCarriedOntoACongruentOneByItsRulings)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    g->cache()->set_generator(curve.get());
+    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
+    other->cache()->set_generator(other_curve.get());
+    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
+    ASSERT_TRUE(g->cache()->update_cache(false, false));
+    ASSERT_TRUE(other->cache()->update_cache(false, false));
+
+    KSV3_transform_3d t;
+    ASSERT_TRUE(KSV3_find_single_pair_transform(&t, *g, *other, KSV3_ALIAS_RIGID, nullptr, nullptr));
+    expect_vec(t.rot() * KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), 1e-12);
+    // Each end of the profile lands on the ruling through the other's.
+    for (const auto& [from, to] : {std::pair{KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(5, 5, 5)},
+                                   std::pair{KSV3_vec_3d(2, 2, 0), KSV3_vec_3d(5, 7, 6)}}) {
+        KSV3_vec_3d p = from;
+        t.apply(p);
+        EXPECT_NEAR(p.y, to.y, 1e-9);
+        EXPECT_NEAR(p.z, to.z, 1e-9);
+    }
+    // The basic finder serves no sweep, and no finder serves two curves.
+    const KSV3_geometry_pair sweeps{g.get(), other.get(), KSV3_ALIAS_RIGID};
+    EXPECT_FALSE(KSV3_find_geometry_transform(&t, sweeps, nullptr, nullptr));
+    const KSV3_geometry_pair curves{curve.get(), other_curve.get(), KSV3_ALIAS_RIGID};
+    EXPECT_FALSE(KSV3_find_geometry_transform_two_pairs(&t, curves, curves, nullptr, nullptr));
 }
 
 } // namespace
