@@ -120,6 +120,39 @@ TEST_F(computation_fixture, RigidStepKeepsThePositionBeforeItForDynamicUndo)
     EXPECT_EQ(g->current_before_rigid(), nullptr);
 }
 
+TEST_F(computation_fixture, PropagationStartsFromTheFirstPositionOrTheDynamicUndo)
+{
+    auto g = circle_after_a_computation(); // intermediate (0, 0, 5)
+    auto other = circle_after_a_computation();
+    other->concatenate_transform(translation(0, 1, 0), KSV3_REASON_CONCATENATED);
+    // A quarter turn about z with a shift loses only its shift.
+    const double rows[4][4] = {{0, -1, 0, 1}, {1, 0, 0, 2}, {0, 0, 1, 3}, {0, 0, 0, 1}};
+    KSV3_transform_3d turn;
+    turn.set_transform(rows);
+    g->set_transform(turn);
+    g->set_at_zero_translation();
+    expect_translation(g->transform(), 0, 0, 0);
+    EXPECT_NEAR((g->transform().rot() * KSV3_vec_3d(1, 0, 0)).y, 1.0, 1e-12);
+    EXPECT_TRUE(g->source_of_transform(KSV3_REASON_ZERO_TRANSLATION));
+
+    // Without dynamic undo on the other side: from the first position, and
+    // the whole movement from the start is propagated.
+    g->set_for_propagation_calc(other.get());
+    expect_translation(g->transform(), 0, 0, -5);
+    KSV3_transform_3d out;
+    other->transform_for_propagation_onto_set(g.get(), &out);
+    expect_translation(out, 0, 1, 5);
+    // With it: from the identity, and the intermediate transform of the side
+    // with dynamic undo is taken off what is propagated.
+    g->import_bits(g->bits_for_export() | KSV3_UNDOABLE_DYNAMIC_UNDO);
+    g->set_for_propagation_calc(g.get());
+    expect_translation(g->transform(), 0, 0, 0);
+    other->transform_for_propagation_onto_set(g.get(), &out);
+    expect_translation(out, 0, 1, -5);
+    other->no_set_transform_for_propagation_onto(g.get(), &out);
+    expect_translation(out, 0, 1, 0);
+}
+
 TEST_F(computation_fixture, RigidMemberIgnoresComputationsAndReadsItsSet)
 {
     KSV3_set_g_node& set_node = make_node<KSV3_set_g_node>();
