@@ -117,6 +117,30 @@ public:
     // The own reset unless moving with the set, and the set's reset when
     // the transform is read there.
     void independent_reset_for_compute();
+    void set_at_first() override;
+    void apply_computation_undo() override;
+    void toggle_with_start() override;
+    void toggle_with_inter() override;
+    void set_inter_from_current() override;
+    void set_for_propagation_calc(KSV3_undoable_transform* other) override;
+    // A relative transform passes on the change t makes to its transform.
+    void concatenate_rigid(const KSV3_transform_3d& t) override;
+    // Also nothing for a geometry solved for snaps while snaps are solved in
+    // mode 2.
+    void set_drag_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason) override;
+    // A working copy bound to the same original stands while the
+    // intermediate transform changes.
+    void update_inter(const KSV3_transform_3d& t) override;
+    KSV3_transform_3d transform_from_start() const override;
+    void get_transform_for_dynamic_undo(const KSV3_transform_3d& t, KSV3_transform_3d* out) const override;
+    void transform_for_propagation_onto_set(const KSV3_undoable_transform* other,
+                                            KSV3_transform_3d* out) const override;
+    void no_set_transform_for_propagation_onto(const KSV3_undoable_transform* other,
+                                               KSV3_transform_3d* out) const override;
+    // After a snapping solve in mode 2, a geometry solved for snaps takes
+    // back the position and sizes of its normal solve; any other takes its
+    // stored pre-snap position.
+    void impose_snapping_pre_solve_position();
 
     // Carry values into the current position by full_transform (directions
     // by its rotation only).
@@ -463,6 +487,10 @@ public:
     // Moves, turns and resizes this geometry onto the value: its position
     // and direction, its reference axis and its sizes.
     void make_identical_to(const KSV3_geo_3d& value);
+    // Relocates an internal geometry by transform; when it moved, the
+    // movement of its value point (and direction) goes into the
+    // intermediate transform of this geometry and of each of others.
+    void relocate_internal(const std::vector<KSV3_geometry*>& others, const KSV3_transform_3d& transform);
 
     // Copies everything but the cache from other.
     KSV3_geometry& copy_most(const KSV3_geometry* other);

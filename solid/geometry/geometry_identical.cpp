@@ -11,6 +11,7 @@
 #include "solid/geometry/ell_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/sph_3d.h"
+#include "solid/geometry/swp_3d.h"
 #include "solid/geometry/tor_3d.h"
 #include "solid/geometry/transform_3d.h"
 
@@ -33,6 +34,12 @@ void KSV3_geometry::make_identical_to(const KSV3_geo_3d& value)
     case KSV3_GT_CIRCULAR_PATTERN: {
         const KSV3_ray_3d& axis = *value.ray();
         KSV3_find_transform(g, &move, this->value(), direction(), axis.point(), *axis.dir());
+        break;
+    }
+    case KSV3_GT_SWEEP_SPLINE_SURFACE: {
+        const KSV3_sws_3d& sweep = *value.sws();
+        KSV3_find_transform(g, &move, sweep_special_point(false), direction(), sweep.sweep_special_point(g, false),
+                            *sweep.dir());
         break;
     }
     case KSV3_GT_LINEAR_PATTERN: {

@@ -1,10 +1,17 @@
 #include "solid/geometry/superset_geom.h"
 
+#include "solid/geometry/internal_geometry.h"
 #include "solid/geometry/transform_3d.h"
 
 #include <algorithm>
+#include <utility>
 
 KSV3_superset_geom::KSV3_superset_geom(KSV3_g3_globals* globals) : KSV3_geometry(globals, nullptr, KSV3_GT_SET, nullptr)
+{
+}
+
+KSV3_superset_geom::KSV3_superset_geom(KSV3_g3_globals* globals, KSV3_internal_handle internal)
+    : KSV3_geometry(globals, nullptr, std::move(internal), KSV3_GT_SET, nullptr)
 {
 }
 
@@ -62,4 +69,32 @@ void KSV3_superset_geom::concatenate_offset(double value, int index)
     KSV3_geometry::concatenate_offset(value, index);
     for (std::size_t i = 0; i < m_count; ++i)
         member(i)->concatenate_offset(value, index);
+}
+
+void KSV3_superset_geom::set_at_first()
+{
+    const KSV3_transform_3d before = transform();
+    KSV3_geometry::set_at_first();
+    move_members(transform() * before.inverse());
+}
+
+void KSV3_superset_geom::apply_computation_undo()
+{
+    const KSV3_transform_3d before = transform();
+    KSV3_geometry::apply_computation_undo();
+    move_members(transform() * before.inverse());
+}
+
+void KSV3_superset_geom::concatenate_rigid(const KSV3_transform_3d& t)
+{
+    KSV3_geometry::concatenate_rigid(t);
+    for (std::size_t i = 0; i < m_count; ++i)
+        member(i)->concatenate_rigid(t);
+}
+
+void KSV3_superset_geom::set_drag_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason)
+{
+    KSV3_geometry::set_drag_transform(t, reason);
+    for (std::size_t i = 0; i < m_count; ++i)
+        member(i)->set_drag_transform(t, reason);
 }

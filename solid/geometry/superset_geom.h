@@ -13,6 +13,8 @@ class KSV3_superset_geom : public KSV3_geometry {
 public:
     // A set geometry with no members.
     explicit KSV3_superset_geom(KSV3_g3_globals* globals);
+    // The same on an internal set.
+    KSV3_superset_geom(KSV3_g3_globals* globals, KSV3_internal_handle internal);
 
     bool a_superset() const override { return true; }
 
@@ -23,6 +25,10 @@ public:
     void set_at_identity() override;
     void concatenate_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason) override;
     void concatenate_offset(double value, int index) override;
+    void set_at_first() override;
+    void apply_computation_undo() override;
+    void concatenate_rigid(const KSV3_transform_3d& t) override;
+    void set_drag_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason) override;
 
     // Pushes member unless it is already held.
     void add_member(KSV3_geometry* member);

@@ -49,3 +49,50 @@ bool KSV3_rotation_from_three_direction_pairs(KSV3_transform_3d* transform, cons
 // alias, and for a directed source runs the same way.
 bool KSV3_transform_carries_geometry(KSV3_g3_globals* globals, const KSV3_transform_3d& transform,
                                      const KSV3_geometry& source, const KSV3_geometry& target, KSV3_alias_type alias);
+
+// A source geometry, the target it is to be carried onto, and the alias
+// under which both are matched: 0 their directions only, 5 the whole
+// geometry (as 3, the rigid alias).
+struct KSV3_geometry_pair {
+    const KSV3_geometry* source = nullptr;
+    const KSV3_geometry* target = nullptr;
+    KSV3_alias_type alias = KSV3_ALIAS_SELF;
+};
+
+// The rigid transform carrying up to three pairs (the second and third may
+// be null) onto their targets, through the aligner of the combination of
+// kinds: points, lines, planes and circles, a curve alone, and pairs given
+// by directions. Combinations no aligner serves answer false; so does an
+// alignment that fails. The transform is only to be used when true.
+bool KSV3_find_geometry_transform(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
+                                  const KSV3_geometry_pair* second, const KSV3_geometry_pair* third);
+// The same, the pairs taken with the lower kind first, reporting the
+// rotation freedom left and following the reference transform where the
+// alignment leaves freedom (either may be null).
+bool KSV3_find_geometry_transform_with_freedom(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
+                                               const KSV3_geometry_pair* second, const KSV3_geometry_pair* third,
+                                               KSV3_rotation* rotation, const KSV3_transform_3d* reference);
+bool KSV3_find_geometry_transform_three_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
+                                              const KSV3_geometry_pair& second, const KSV3_geometry_pair& third,
+                                              KSV3_rotation* rotation, const KSV3_transform_3d* reference);
+bool KSV3_find_geometry_transform_two_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
+                                            const KSV3_geometry_pair& second, KSV3_rotation* rotation,
+                                            const KSV3_transform_3d* reference);
+// One pair matched as whole geometries.
+bool KSV3_find_whole_geometry_transform(KSV3_transform_3d* transform, const KSV3_geometry& source,
+                                        const KSV3_geometry& target);
+// Orders the pairs given (null for none) so that pairs by direction come
+// last, then picks the finder.
+bool KSV3_find_transform_for_pairs(KSV3_transform_3d* transform, const KSV3_geometry_pair* first,
+                                   const KSV3_geometry_pair* second, const KSV3_geometry_pair* third,
+                                   KSV3_rotation* rotation, const KSV3_transform_3d* reference);
+// Two pairs of which either, or both, may be given by directions.
+bool KSV3_find_transform_two_pairs_or_directions(KSV3_transform_3d* transform, const KSV3_geometry_pair& first,
+                                                 const KSV3_geometry_pair& second, KSV3_rotation* rotation,
+                                                 const KSV3_transform_3d* reference);
+// One pair; by directions (alias 0) the rotation turning the source's
+// direction onto the target's about the source's value point, which always
+// succeeds.
+bool KSV3_find_single_pair_transform(KSV3_transform_3d* transform, const KSV3_geometry& source,
+                                     const KSV3_geometry& target, KSV3_alias_type alias, KSV3_rotation* rotation,
+                                     const KSV3_transform_3d* reference);

@@ -3,7 +3,10 @@
 KSV3_undoable_transform::KSV3_undoable_transform(const KSV3_undoable_transform& other)
     : KSV3_undoable_flags(other), m_globals(other.m_globals), m_inter(other.m_inter),
       m_before_rigid(other.m_before_rigid ? std::make_unique<KSV3_transform_3d>(*other.m_before_rigid) : nullptr),
-      m_pre_snap(other.m_pre_snap ? std::make_unique<KSV3_transform_3d>(*other.m_pre_snap) : nullptr)
+      m_pre_snap(other.m_pre_snap ? std::make_unique<KSV3_transform_3d>(*other.m_pre_snap) : nullptr),
+      m_inter_before_rigid(other.m_inter_before_rigid
+                               ? std::make_unique<KSV3_transform_3d>(*other.m_inter_before_rigid)
+                               : nullptr)
 {
     for (int i = 0; i < 5; ++i) {
         m_copies[i] = other.m_copies[i];
@@ -32,6 +35,7 @@ KSV3_undoable_transform& KSV3_undoable_transform::operator=(const KSV3_undoable_
         m_inter_offsets[1] = copy.m_inter_offsets[1];
         m_before_rigid = std::move(copy.m_before_rigid);
         m_pre_snap = std::move(copy.m_pre_snap);
+        m_inter_before_rigid = std::move(copy.m_inter_before_rigid);
         for (int i = 0; i < 6; ++i)
             m_reasons[i] = copy.m_reasons[i];
     }
@@ -118,6 +122,7 @@ void KSV3_undoable_transform::reset_all_transforms()
     m_inter_offsets[0] = 0.0;
     m_inter_offsets[1] = 0.0;
     m_before_rigid.reset();
+    m_inter_before_rigid.reset();
 }
 
 void KSV3_undoable_transform::reset_for_resolve()

@@ -50,7 +50,11 @@ private:
 using KSV3_transform_reason = std::int32_t;
 inline constexpr KSV3_transform_reason KSV3_REASON_CONCATENATED = 1;
 inline constexpr KSV3_transform_reason KSV3_REASON_AT_IDENTITY = 2;
+inline constexpr KSV3_transform_reason KSV3_REASON_AT_FIRST = 4;
+inline constexpr KSV3_transform_reason KSV3_REASON_DYNAMIC_UNDO = 8;
 inline constexpr KSV3_transform_reason KSV3_REASON_SET = 0x40;
+inline constexpr KSV3_transform_reason KSV3_REASON_RIGID = 0x8000;
+inline constexpr KSV3_transform_reason KSV3_REASON_ZERO_TRANSLATION = 0x80000;
 // The final move of an analytic placement.
 inline constexpr KSV3_transform_reason KSV3_REASON_PLACED = 2048;
 
@@ -98,14 +102,61 @@ public:
     // any other copy from the identity.
     virtual void reset_for_compute();
 
+    // The copy becomes the inverse of the intermediate transform (the
+    // identity while there is none): the position where the computation
+    // started.
+    virtual void set_at_first();
+    // The copy keeps its rotation and loses its translation.
+    virtual void set_at_zero_translation();
+    // Undoes the last computation: the copy loses the intermediate change
+    // (with dynamic undo, the change since the rigid step). Nothing while
+    // snaps are solved or without an intermediate transform.
+    virtual void apply_computation_undo();
+    // Each flips the inverted mark: the copy becomes its inverse (inter), or
+    // the whole movement from the start is inverted (start).
+    virtual void toggle_with_start();
+    virtual void toggle_with_inter();
+    // The copy (inverted when so marked) and its offsets are gathered into
+    // the intermediate transform.
+    virtual void set_inter_from_current();
+    // The intermediate transform becomes t applied after it.
+    virtual void update_inter(const KSV3_transform_3d& t);
+    // The copy followed by the intermediate transform: the movement since
+    // the start.
+    virtual KSV3_transform_3d transform_from_start() const;
+    // The copy becomes t applied after it; with dynamic undo the copy before
+    // the first rigid step is kept.
+    virtual void concatenate_rigid(const KSV3_transform_3d& t);
+    // With dynamic undo under statuses 1 and 2: keeps t (null forgets it) as
+    // the transform before the rigid step.
+    virtual void set_rigid(const KSV3_transform_3d* t);
+    // The copy becomes t applied after it, corrected for dynamic undo; while
+    // snaps are solved in rollback mode the copy becomes t.
+    virtual void set_drag_transform(const KSV3_transform_3d& t, KSV3_transform_reason reason);
+    // With dynamic undo: t after the inverse of the transform before the
+    // rigid step (or of the intermediate one); else out is left alone.
+    virtual void get_transform_for_dynamic_undo(const KSV3_transform_3d& t, KSV3_transform_3d* out) const;
+    // Prepares the copy for a propagation computed from other.
+    virtual void set_for_propagation_calc(KSV3_undoable_transform* other);
+    // The transform to propagate onto a set, with and without its set, as
+    // other's dynamic undo reads it.
+    virtual void transform_for_propagation_onto_set(const KSV3_undoable_transform* other,
+                                                    KSV3_transform_3d* out) const;
+    virtual void no_set_transform_for_propagation_onto(const KSV3_undoable_transform* other,
+                                                       KSV3_transform_3d* out) const;
+    // The stored pre-snap position becomes the copy.
+    virtual void impose_pre_snap_position();
+    bool dynamic_undo() const noexcept { return is_set(KSV3_UNDOABLE_DYNAMIC_UNDO); }
+    const KSV3_transform_3d* inter_before_rigid() const noexcept { return m_inter_before_rigid.get(); }
+    const double* inter_offsets() const noexcept { return m_inter_offsets; }
+
     bool last_chance_solved() const noexcept { return is_set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     void set_last_chance_solved() noexcept { set(KSV3_UNDOABLE_LAST_CHANCE_SOLVED); }
     KSV3_transform_3d inter() const { return m_inter; }
-    // The position before snapping: store keeps the selected copy, impose
-    // makes the selected copy that again (nothing when none is stored),
-    // reset forgets it.
+    // The position before snapping: store keeps the selected copy,
+    // impose_pre_snap_position makes the selected copy that again (nothing
+    // when none is stored), reset forgets it.
     void store_pre_snap_position();
-    void impose_snapping_pre_solve_position();
     void reset_pre_snap_position() noexcept { m_pre_snap.reset(); }
     bool has_pre_snap_position() const noexcept { return m_pre_snap != nullptr; }
     // The reason word of the copy for status s (0 to 5, not checked).
@@ -123,6 +174,12 @@ protected:
 
     // The index of the selected copy, -1 under status 0.
     int selected() const noexcept;
+    // The copy before the rigid step is forgotten under statuses 1 and 2,
+    // or taken again from the intermediate one while there is one.
+    void reset_before_rigid(bool from_inter);
+    // Whether the partition solves snaps; whether it is in rollback mode.
+    bool solving_snaps() const noexcept;
+    bool rollback_mode() const noexcept;
 
     KSV3_g3_globals* m_globals;                        // not owned
     KSV3_transform_3d m_copies[5];                     // statuses 1 to 5
@@ -131,6 +188,8 @@ protected:
     KSV3_transform_3d m_inter;                         // at the intermediate position
     std::unique_ptr<KSV3_transform_3d> m_before_rigid; // before the rigid step, or null
     std::unique_ptr<KSV3_transform_3d> m_pre_snap;     // before snapping, or null
+    // The intermediate transform's before the rigid step, or null.
+    std::unique_ptr<KSV3_transform_3d> m_inter_before_rigid;
     std::int32_t m_reasons[6] = {};                    // per status, OR of reasons
 };
 

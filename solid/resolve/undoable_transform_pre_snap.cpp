@@ -10,7 +10,7 @@ void KSV3_undoable_transform::store_pre_snap_position()
     m_pre_snap = std::make_unique<KSV3_transform_3d>(transform());
 }
 
-void KSV3_undoable_transform::impose_snapping_pre_solve_position()
+void KSV3_undoable_transform::impose_pre_snap_position()
 {
     if (m_pre_snap != nullptr)
         set_transform(*m_pre_snap);

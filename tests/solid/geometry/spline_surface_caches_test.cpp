@@ -1,6 +1,7 @@
 #include "solid/geometry/spin_spline_surface_geom.h"
 #include "solid/geometry/spline_surface_geom.h"
 #include "solid/geometry/sweep_spline_surface_geom.h"
+#include "solid/geometry/swp_3d.h"
 
 #include "expect_vec.h"
 #include "geometry_test_globals.h"
@@ -12,6 +13,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/record_transform.h"
 #include "solid/geometry/transform_3d.h"
+#include "solid/geometry/transform_finders.h"
 #include "solid/solve/cached_spline_data.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -366,6 +369,95 @@ TEST_F(spline_surface_fixture, SplineCurveCacheKeepsCopiesAndRecords)
     expect_vec(c.my_control_point(0, false), KSV3_vec_3d(-1, -1, -1));
     c.restore_control_points(static_cast<KSV3_record_transform>(2));
     expect_vec(c.my_control_point(0, false), KSV3_vec_3d(1, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Made identical to another sweep of a line, a sweep moves so that the start
+// of its line and its direction go onto the other's.
+TEST_F(spline_surface_fixture, SweepMadeIdenticalToAnotherTakesItsStartAndDirection)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    g->cache()->set_generator(curve.get());
+    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
+    other->cache()->set_generator(other_curve.get());
+    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
+    ASSERT_TRUE(g->cache()->update_cache(false, false));
+    ASSERT_TRUE(other->cache()->update_cache(false, false));
+
+    g->make_identical_to(KSV3_sws_3d(other.get()));
+    KSV3_vec_3d start(1, 0, 0);
+    g->transform().apply(start);
+    expect_vec(start, KSV3_vec_3d(5, 5, 5), 1e-12);
+    expect_vec(g->transform().rot() * KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// A spline curve is carried onto a congruent one by its ends and thirds.
+TEST_F(spline_surface_fixture, SplineCurveIsCarriedOntoACongruentOne)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto congruent = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto longer = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 9, 7));
+    KSV3_transform_3d t;
+    KSV3_rotation rotation;
+    ASSERT_TRUE(KSV3_find_single_pair_transform(&t, *curve, *congruent, KSV3_ALIAS_RIGID, &rotation, nullptr));
+    KSV3_vec_3d start(1, 0, 0);
+    KSV3_vec_3d end(2, 2, 0);
+    t.apply(start);
+    t.apply(end);
+    expect_vec(start, KSV3_vec_3d(5, 5, 5), 1e-9);
+    expect_vec(end, KSV3_vec_3d(5, 7, 6), 1e-9);
+    EXPECT_EQ(rotation.state, 1); // a straight curve may still turn about itself
+    EXPECT_FALSE(KSV3_find_single_pair_transform(&t, *curve, *longer, KSV3_ALIAS_RIGID, nullptr, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// Sweeps are carried by the rulings through their profile samples: a sweep
+// of a line along z onto one along x, free to slide along the rulings.
+TEST_F(spline_surface_fixture, SweepIsCarriedOntoACongruentOneByItsRulings)
+{
+    globals.set_apply_transforms(KSV3_AT_STATUS_1);
+    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+    g->cache()->set_generator(curve.get());
+    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
+    other->cache()->set_generator(other_curve.get());
+    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
+    ASSERT_TRUE(g->cache()->update_cache(false, false));
+    ASSERT_TRUE(other->cache()->update_cache(false, false));
+
+    KSV3_transform_3d t;
+    ASSERT_TRUE(KSV3_find_single_pair_transform(&t, *g, *other, KSV3_ALIAS_RIGID, nullptr, nullptr));
+    expect_vec(t.rot() * KSV3_vec_3d(0, 0, 1), KSV3_vec_3d(1, 0, 0), 1e-12);
+    // Each end of the profile lands on the ruling through the other's.
+    for (const auto& [from, to] : {std::pair{KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(5, 5, 5)},
+                                   std::pair{KSV3_vec_3d(2, 2, 0), KSV3_vec_3d(5, 7, 6)}}) {
+        KSV3_vec_3d p = from;
+        t.apply(p);
+        EXPECT_NEAR(p.y, to.y, 1e-9);
+        EXPECT_NEAR(p.z, to.z, 1e-9);
+    }
+    // The basic finder serves no sweep, and no finder serves two curves.
+    const KSV3_geometry_pair sweeps{g.get(), other.get(), KSV3_ALIAS_RIGID};
+    EXPECT_FALSE(KSV3_find_geometry_transform(&t, sweeps, nullptr, nullptr));
+    const KSV3_geometry_pair curves{curve.get(), other_curve.get(), KSV3_ALIAS_RIGID};
+    EXPECT_FALSE(KSV3_find_geometry_transform_two_pairs(&t, curves, curves, nullptr, nullptr));
 }
 
 } // namespace
