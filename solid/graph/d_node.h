@@ -20,6 +20,7 @@ class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 
 class KSV3_star_node;
+class KSV3_symmetry_star;
 class KSV3_all_connected_data;
 class KSV3_ar_node;
 class KSV3_base_frustum;
@@ -523,6 +524,9 @@ public:
     // The star node of a patterned constraint, null for any other.
     KSV3_star_node* star_node() const noexcept { return m_star; }
     void set_star_node(KSV3_star_node* star) noexcept { m_star = star; }
+    // The symmetry star of the star the node belongs to; null when the node
+    // belongs to no star or its star is no symmetry star.
+    virtual KSV3_symmetry_star* symmetry_star() const;
 
     // The first value minus the second.
     virtual double distance_error(double first, double second) const { return first - second; }
