@@ -295,6 +295,20 @@ public:
     // point takes the curve's help point when that lies on the line.
     bool help_point_onto_line(KSV3_help_point& ha, KSV3_help_point& ho) const;
 
+    // --- bonds between the same ends -------------------------------------------
+    // A bond of end a's node whose other end lies on end o's node and whose
+    // dimension is of type; given back in node when asked.
+    bool constrained_in_parallel(dimension_type type, KSV3_d_node** node) const;
+    // A distance or tangency between points, spheres, lines, cylinders or
+    // circles, while points are ordered on curves.
+    bool can_be_chain_distance() const;
+    // Between g1 and g2 as its original ends (either way round), with
+    // dimension data identical to data for their geometries; g3 is not asked.
+    virtual bool identical_dimension(const KSV3_dimension_data& data, const KSV3_g_node* g1, const KSV3_g_node* g2,
+                                     const KSV3_g_node* g3) const;
+    // Each end moved off its original geometry node is bonded back to it.
+    void restore_reassigned();
+
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are
     // never constraints.

@@ -226,4 +226,58 @@ TEST_F(freedom_kinds, TranslationInvarianceAlongThePlaneOrTheLine)
     EXPECT_FALSE(dim(point({0, 0, 0}), plane({0, 0, 1}, {0, 0, 1}), DEPENDENCE)->translation_invariant(in_plane));
 }
 
+TEST_F(freedom_kinds, ABondOfAGivenTypeBetweenTheSameEnds)
+{
+    KSV3_g_node* a = line({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* o = line({0, 1, 0}, {1, 0, 0});
+    KSV3_d_node* d = dim(a, o, DISTANCE);
+    dim(a, line({0, 2, 0}, {1, 0, 0}), PERPENDICULAR); // to another node
+    KSV3_d_node* found = nullptr;
+    EXPECT_FALSE(d->constrained_in_parallel(PERPENDICULAR, &found));
+    KSV3_d_node* parallel = dim(o, a, PARALLEL);
+    EXPECT_TRUE(d->constrained_in_parallel(PARALLEL, &found));
+    EXPECT_EQ(found, parallel);
+    EXPECT_TRUE(d->constrained_in_parallel(PARALLEL, nullptr));
+}
+
+TEST_F(freedom_kinds, ChainDistancesOnlyWhilePointsAreOrderedOnCurves)
+{
+    KSV3_d_node* to_circle = dim(point({0, 0, 0}), circle(), DISTANCE, 0, 0);
+    EXPECT_FALSE(to_circle->can_be_chain_distance()) << "points not ordered on curves";
+    ASSERT_LE(graph_globals.user_settings()->set_option2(30080, 0), KSV3_SET_OPT_OK_NO_CHANGE);
+    ASSERT_TRUE(graph_globals.user_settings()->point_order_on_curve());
+    EXPECT_TRUE(to_circle->can_be_chain_distance());
+    EXPECT_TRUE(dim(point({0, 0, 0}), line({0, 1, 0}, {1, 0, 0}), TANGENT, 0, 0)->can_be_chain_distance());
+    EXPECT_FALSE(dim(point({0, 0, 0}), plane({0, 0, 1}, {0, 0, 1}), DISTANCE, 0, 0)->can_be_chain_distance())
+        << "a plane end";
+    EXPECT_FALSE(dim(point({0, 0, 0}), circle(), ANGLE, 0, 0)->can_be_chain_distance());
+}
+
+TEST_F(freedom_kinds, IdenticalDimensionsShareTheirOriginalEndsAndData)
+{
+    KSV3_g_node* a = point({0, 0, 0});
+    KSV3_g_node* o = point({1, 0, 0});
+    KSV3_d_node* d = dim(a, o, DISTANCE);
+    const KSV3_dimension_data& same = *dim(a, o, DISTANCE)->dimension_data();
+    EXPECT_TRUE(d->identical_dimension(same, a, o, nullptr));
+    EXPECT_TRUE(d->identical_dimension(same, o, a, nullptr)) << "either way round";
+    EXPECT_FALSE(d->identical_dimension(same, a, point({1, 0, 0}), nullptr)) << "another end";
+    auto* other_value = new KSV3_d_node(&graph_globals, KSV3_internal_dimension(DISTANCE, 2.0, false), a, o, &dimensions);
+    EXPECT_FALSE(d->identical_dimension(*other_value->dimension_data(), a, o, nullptr));
+}
+
+TEST_F(freedom_kinds, ReassignedEndsGoBackToTheirOriginalNodes)
+{
+    KSV3_g_node* a = point({0, 0, 0});
+    KSV3_g_node* o = point({1, 0, 0});
+    KSV3_g_node* elsewhere = point({2, 0, 0});
+    KSV3_d_node* d = dim(a, o, DISTANCE);
+    d->end_o()->reassign(elsewhere);
+    ASSERT_EQ(d->goth(), elsewhere);
+    d->restore_reassigned();
+    EXPECT_EQ(d->gact(), a);
+    EXPECT_EQ(d->goth(), o);
+    EXPECT_FALSE(d->end_o()->moved());
+}
+
 } // namespace
