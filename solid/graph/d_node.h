@@ -309,6 +309,14 @@ public:
     // Each end moved off its original geometry node is bonded back to it.
     void restore_reassigned();
 
+    // --- automatic values --------------------------------------------------------
+    // For a dimension (not a constraint, not ignored) whose original ends lie
+    // in one set: the value of its effective type between those ends, an
+    // angle in [-pi, pi), becomes its variable value when apply is set.
+    void reset_automatic(bool apply);
+    // The dimension data aligns major axes.
+    bool major_axes_alignable() const;
+
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are
     // never constraints.

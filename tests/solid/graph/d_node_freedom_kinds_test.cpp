@@ -13,6 +13,9 @@
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 struct freedom_kinds : test_support::geometry_host_fixture {
@@ -278,6 +281,39 @@ TEST_F(freedom_kinds, ReassignedEndsGoBackToTheirOriginalNodes)
     EXPECT_EQ(d->gact(), a);
     EXPECT_EQ(d->goth(), o);
     EXPECT_FALSE(d->end_o()->moved());
+}
+
+TEST_F(freedom_kinds, AutomaticValuesAreMeasuredBetweenEndsInOneSet)
+{
+    auto* s = new KSV3_set_g_node(&graph_globals, &geometry);
+    KSV3_g_node* a = point({0, 0, 0});
+    KSV3_g_node* o = point({3, 4, 0});
+    KSV3_d_node* outside = dim(a, o, DISTANCE);
+    outside->reset_automatic(true);
+    EXPECT_DOUBLE_EQ(outside->dimension_data()->value(), 1.0) << "not inside a set";
+
+    a->join_set(s);
+    o->join_set(s);
+    KSV3_d_node* distance = dim(a, o, DISTANCE);
+    distance->reset_automatic(false);
+    EXPECT_DOUBLE_EQ(distance->dimension_data()->value(), 1.0) << "measured, not applied";
+    distance->reset_automatic(true);
+    EXPECT_NEAR(distance->dimension_data()->value(), 5.0, 1e-12);
+    KSV3_d_node* constraint = dim(a, o, COINCIDENT);
+    constraint->reset_automatic(true);
+    EXPECT_DOUBLE_EQ(constraint->dimension_data()->value(), 1.0) << "a constraint keeps its value";
+
+    // An angle comes back within [-pi, pi).
+    KSV3_g_node* l1 = line({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* l2 = line({0, 0, 0}, {0, -1, 0});
+    l1->join_set(s);
+    l2->join_set(s);
+    KSV3_d_node* angle = dim(l1, l2, ANGLE);
+    angle->reset_automatic(true);
+    const double measured = angle->dimension_data()->value();
+    EXPECT_GE(measured, -std::numbers::pi);
+    EXPECT_LT(measured, std::numbers::pi);
+    EXPECT_NEAR(std::fabs(measured), std::numbers::pi / 2, 1e-12);
 }
 
 } // namespace
