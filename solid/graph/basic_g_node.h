@@ -38,6 +38,7 @@ class KSV3_gg_data_dependence_node_list;
 class KSV3_res_bias_comp;
 class KSV3_variable_g_node;
 class KSV3_equal_dimension_value;
+class KSV3_symmetry_star;
 enum KSV3_res_bias_type : std::int32_t;
 
 class KSV3_basic_g_node : public KSV3_node, public KSV3_GLOBALS_ACCESSOR {
@@ -73,6 +74,9 @@ public:
     virtual KSV3_set_g_node* set_gnode() { return nullptr; }
     virtual KSV3_variable_g_node* variable_gnode() { return nullptr; }
     virtual KSV3_equal_dimension_value* equal_dimension_value() { return nullptr; }
+    // The symmetry star this node is; null for any other node.
+    virtual KSV3_symmetry_star* symmetry_star() { return nullptr; }
+    virtual bool a_symmetry_star() const { return false; }
     // The node as a geometry node of any kind (sets included), null when it is none.
     KSV3_g_node* dynamic_cast_gnode();
     // A node standing for a solved numerical subdiagram.

@@ -15,10 +15,11 @@ public:
 
     // The total, asked of the owner when stale; working it out afresh marks
     // the two shares stale.
-    std::int32_t n_constraints();
-    // The shares as last stored; not_computed when stale.
-    std::int32_t n_angular_constraints() const noexcept { return m_angular; }
-    std::int32_t n_positional_constraints() const noexcept { return m_positional; }
+    std::int32_t n_constraints() const;
+    // The angular and positional shares of the total, worked out from the
+    // owner's type and original ends when stale.
+    std::int32_t n_angular_constraints() const;
+    std::int32_t n_positional_constraints() const;
     // Stores fresh values; not_computed marks a count stale.
     void set_n_constraints(std::int32_t total, std::int32_t angular, std::int32_t positional) noexcept
     {
@@ -31,8 +32,12 @@ public:
     KSV3_d_node* owner() const noexcept { return m_owner; }
 
 private:
+    std::int32_t enquire_n_angular_constraints() const;
+    std::int32_t enquire_n_positional_constraints() const;
+
     KSV3_d_node* m_owner; // the node the counts belong to
-    std::int32_t m_total = not_computed;
-    std::int32_t m_angular = not_computed;
-    std::int32_t m_positional = not_computed;
+    // Caches, filled on first request.
+    mutable std::int32_t m_total = not_computed;
+    mutable std::int32_t m_angular = not_computed;
+    mutable std::int32_t m_positional = not_computed;
 };

@@ -20,6 +20,7 @@ class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 
 class KSV3_star_node;
+class KSV3_symmetry_star;
 class KSV3_all_connected_data;
 class KSV3_ar_node;
 class KSV3_base_frustum;
@@ -32,6 +33,8 @@ class KSV3_h_node;
 class KSV3_hx_node;
 class KSV3_g_node;
 class KSV3_residual;
+class KSV3_help_point;
+class KSV3_vec_3d;
 class KSV3_set_g_node;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
@@ -253,6 +256,67 @@ public:
     // Toggles flag on the node: true when it was set (and is now clear).
     bool second_visit(const KSV3_flag& flag);
 
+    // --- angular and positional kinds ------------------------------------------
+    // Whether the node removes angular (positional) freedoms, and whether
+    // those are all it removes.
+    virtual bool includes_angular() const;
+    virtual bool includes_positional() const;
+    virtual bool purely_angular() const;
+    virtual bool purely_positional() const;
+    // The positional equations at g's end when g's point or line is what the
+    // node is dimensioned to there; else 0.
+    virtual std::int32_t n_centre_constraints(const KSV3_g_node* g) const;
+    // 1 when the node has positional equations and is dimensioned to a plane at g.
+    virtual std::int32_t n_planar_constraints(const KSV3_g_node* g) const;
+    // A coincidence of two planar components, neither end a plane.
+    bool planar_coincident() const;
+    // Another parallel (perpendicular) between the same two current ends,
+    // found among end a's active bonds (all of its bonds with all_bonds).
+    KSV3_d_node* parallel_as_well(bool all_bonds) const;
+    KSV3_d_node* perpendicular_as_well(bool all_bonds) const;
+    // A directed distance between two ends with the same kind of centre.
+    bool offset_centre() const;
+    // A node with a fixed value may be occupied by a bond.
+    virtual bool possible_occ_bond() const;
+    // The geometry node the host first attached each end to.
+    KSV3_basic_g_node* original_application_bg_a() const noexcept;
+    KSV3_basic_g_node* original_application_bg_o() const noexcept;
+    // Whether the ends chosen by which (1: end o, 2: end a, 3: both; the
+    // third end with 1 and 2, and a directed distance's direction node) are
+    // fixed and not dragged.
+    bool other_ends_fixed(std::int32_t which) const;
+    // Whether translating along v leaves the constraint unchanged.
+    bool translation_invariant(const KSV3_vec_3d& v) const;
+    // Between two sweep (or sweep spline) surfaces: out is 0 when they
+    // coincide, else value, and the answer is true; false for other pairs.
+    bool sweep_sweep_spline_special_constraint(const KSV3_g_node* a, const KSV3_g_node* o, double value, double* out,
+                                               KSV3_residual* residual) const;
+    // Between a line and a spline curve (either way round): the line's help
+    // point takes the curve's help point when that lies on the line.
+    bool help_point_onto_line(KSV3_help_point& ha, KSV3_help_point& ho) const;
+
+    // --- bonds between the same ends -------------------------------------------
+    // A bond of end a's node whose other end lies on end o's node and whose
+    // dimension is of type; given back in node when asked.
+    bool constrained_in_parallel(dimension_type type, KSV3_d_node** node) const;
+    // A distance or tangency between points, spheres, lines, cylinders or
+    // circles, while points are ordered on curves.
+    bool can_be_chain_distance() const;
+    // Between g1 and g2 as its original ends (either way round), with
+    // dimension data identical to data for their geometries; g3 is not asked.
+    virtual bool identical_dimension(const KSV3_dimension_data& data, const KSV3_g_node* g1, const KSV3_g_node* g2,
+                                     const KSV3_g_node* g3) const;
+    // Each end moved off its original geometry node is bonded back to it.
+    void restore_reassigned();
+
+    // --- automatic values --------------------------------------------------------
+    // For a dimension (not a constraint, not ignored) whose original ends lie
+    // in one set: the value of its effective type between those ends, an
+    // angle in [-pi, pi), becomes its variable value when apply is set.
+    void reset_automatic(bool apply);
+    // The dimension data aligns major axes.
+    bool major_axes_alignable() const;
+
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are
     // never constraints.
@@ -468,8 +532,8 @@ public:
     // --- constraint counts ---------------------------------------------------------
     // The equations the node removes, worked out on first request.
     std::int32_t n_constraints() { return m_counts.n_constraints(); }
-    std::int32_t n_angular_constraints() const noexcept { return m_counts.n_angular_constraints(); }
-    std::int32_t n_positional_constraints() const noexcept { return m_counts.n_positional_constraints(); }
+    std::int32_t n_angular_constraints() const { return m_counts.n_angular_constraints(); }
+    std::int32_t n_positional_constraints() const { return m_counts.n_positional_constraints(); }
     // Marks the counts stale (a copy takes its original's total instead).
     virtual void set_n_constraints();
     void set_n_constraints(std::int32_t total, std::int32_t angular, std::int32_t positional) noexcept
@@ -523,6 +587,9 @@ public:
     // The star node of a patterned constraint, null for any other.
     KSV3_star_node* star_node() const noexcept { return m_star; }
     void set_star_node(KSV3_star_node* star) noexcept { m_star = star; }
+    // The symmetry star of the star the node belongs to; null when the node
+    // belongs to no star or its star is no symmetry star.
+    virtual KSV3_symmetry_star* symmetry_star() const;
 
     // The first value minus the second.
     virtual double distance_error(double first, double second) const { return first - second; }

@@ -24,6 +24,7 @@ class KSV3_partition;
 class KSV3_set_g_node;
 class KSV3_variable_g_node;
 enum KSV3_geometry_type : std::int32_t;
+class KSV3_g_component;
 
 class KSV3_h_node : public KSV3_node {
 public:
@@ -54,6 +55,11 @@ public:
     KSV3_basic_g_node* geometry_node_before_reassign() const noexcept { return m_before_reassign; }
     void set_geometry_node_before_reassign(KSV3_basic_g_node* geometry) noexcept { m_before_reassign = geometry; }
     KSV3_basic_g_node* original_application_basic_gnode() const noexcept { return m_original_application; }
+    // The component of the end's geometry (of the geometry the link was
+    // first applied to) that the dimension acts on, as the dimension sees
+    // that end; none without geometry.
+    KSV3_g_component calculate_applies_to() const;
+    KSV3_g_component original_applies_to() const;
     // The link sits on another end than the one it was applied to.
     bool moved() const noexcept { return m_geometry != m_original; }
     // Bonds the link to another geometry node in the same state; the end

@@ -350,12 +350,12 @@ TEST_F(d_node_fixture, ConstraintCountsAreCachedAndACopyTakesItsOriginals)
         EXPECT_EQ((new KSV3_d_node(&globals, g(), g(), &dimensions, r.type))->n_constraints(), r.count) << r.type;
 
     auto* d = new KSV3_d_node(&globals, g(), g(), &dimensions, DERIV1_DIR);
-    EXPECT_EQ(d->n_angular_constraints(), KSV3_cached_n_constraints::not_computed);
+    EXPECT_EQ(d->n_angular_constraints(), 0) << "a derivative direction has no angular share";
     d->set_n_constraints(4, 2, 2);
     EXPECT_EQ(d->n_constraints(), 4) << "a stored count is not worked out again";
     EXPECT_EQ(d->n_angular_constraints(), 2);
     d->set_n_constraints();
-    EXPECT_EQ(d->n_positional_constraints(), KSV3_cached_n_constraints::not_computed);
+    EXPECT_EQ(d->n_positional_constraints(), 0) << "worked out afresh, not the stored 2";
     EXPECT_EQ(d->n_constraints(), 2);
 
     auto* original = new KSV3_d_node(&globals, g(), g(), &dimensions, DISTANCE);
@@ -363,8 +363,10 @@ TEST_F(d_node_fixture, ConstraintCountsAreCachedAndACopyTakesItsOriginals)
     auto* copy = new KSV3_copy_d_node(&globals, g(), g(), original, &dimensions);
     copy->set_n_constraints();
     EXPECT_EQ(copy->n_constraints(), 5);
-    EXPECT_EQ(copy->n_angular_constraints(), KSV3_cached_n_constraints::not_computed);
-    EXPECT_EQ(copy->n_positional_constraints(), KSV3_cached_n_constraints::not_computed);
+    // The shares are worked out from the copied total: a distance without a
+    // cone is wholly positional.
+    EXPECT_EQ(copy->n_angular_constraints(), 0);
+    EXPECT_EQ(copy->n_positional_constraints(), 5);
 
     // The copy reaches the assembly manager's node through its original.
     int lnk_node = 0;
