@@ -6,6 +6,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/g_component.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
@@ -49,7 +50,7 @@ struct freedom_kinds : test_support::geometry_host_fixture {
     KSV3_d_node* dim(KSV3_g_node* a, KSV3_g_node* o, dimension_type type, std::uint8_t code_a = 2,
                      std::uint8_t code_o = 2)
     {
-        auto* d = new KSV3_d_node(&graph_globals, KSV3_internal_dimension(type, 1.0, false), a, o, &dimensions);
+        auto* d = new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, type, 1.0), a, o, &dimensions);
         d->set_end_alias_codes(code_a, code_o);
         return d;
     }
@@ -265,7 +266,7 @@ TEST_F(freedom_kinds, IdenticalDimensionsShareTheirOriginalEndsAndData)
     EXPECT_TRUE(d->identical_dimension(same, a, o, nullptr));
     EXPECT_TRUE(d->identical_dimension(same, o, a, nullptr)) << "either way round";
     EXPECT_FALSE(d->identical_dimension(same, a, point({1, 0, 0}), nullptr)) << "another end";
-    auto* other_value = new KSV3_d_node(&graph_globals, KSV3_internal_dimension(DISTANCE, 2.0, false), a, o, &dimensions);
+    auto* other_value = new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, DISTANCE, 2.0), a, o, &dimensions);
     EXPECT_FALSE(d->identical_dimension(*other_value->dimension_data(), a, o, nullptr));
 }
 

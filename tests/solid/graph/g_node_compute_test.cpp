@@ -1,6 +1,7 @@
 #include "g_node_host_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/hr_node.h"
 #include "solid/graph/motor.h"
 #include "solid/graph/r_node.h"
@@ -26,7 +27,7 @@ struct compute : graph_test::g_node_host_fixture {
     // A dimension of type and value 0 between a and b.
     KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
     {
-        return new KSV3_d_node(&graph_globals, KSV3_internal_dimension(type, 0.0, false), &a, &b, &dimensions);
+        return new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, type, 0.0), &a, &b, &dimensions);
     }
     // A free line along x through the origin, to be placed onto a fixed line
     // along z through (0, 5, 0).
