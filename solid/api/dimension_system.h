@@ -19,6 +19,9 @@ enum KSV3_d_node_status : int;
 struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
+struct KSV3_bs_data;
+struct KSV3_bs_surface_data;
+enum KSV3_discontinuity_side : int;
 
 class KSV3_dimension_system {
 public:
@@ -177,6 +180,34 @@ public:
     int get_g_of_g(g_node* node, int count, g_node** nodes, void** pointers);
     // The host set of a geometry: 1 with the set written where asked, else 0.
     int get_s_of_g(g_node* node, g_node** set, void** pointer);
+
+    // --- spline curves and surfaces ------------------------------------------------------
+    // A spline curve or surface node made from the record: the host's
+    // geometry when application is given, else one the solver keeps; null
+    // when the record is refused. status, when given, receives the record
+    // check's answer, then that of solving the curve's conditions.
+    g_node* add_spline_g(void* application, KSV3_bs_data* data, KSV3_bs_status* status);
+    g_node* add_spline_surface_g(void* application, KSV3_bs_surface_data* data, KSV3_bs_status* status);
+    // The asked fields as the spline is now; the caller's arrays receive them.
+    KSV3_bs_status enquire_spline(g_node* node, KSV3_bs_data* data);
+    KSV3_bs_status enquire_spline_surface(g_node* node, KSV3_bs_surface_data* data);
+    // Replaces the given fields once the update passes its checks.
+    KSV3_bs_status update_spline(g_node* node, KSV3_bs_data* data);
+    KSV3_bs_status update_spline_surface(g_node* node, KSV3_bs_surface_data* data);
+    // Point and n derivatives at t into out, three values each.
+    KSV3_bs_status spline_evaluator(g_node* node, double t, int n, KSV3_discontinuity_side side, double* out);
+    // The parameters where the curve is discontinuous at level (1 to degree - 1).
+    KSV3_bs_status spline_discontinuities(g_node* node, int level, int* count, double* parameters);
+    KSV3_bs_status spline_parameter_limits(g_node* node, double* low, double* high);
+    // Point, u and v derivatives (n >= 1), then uu, uv, vv (n = 2), three values each.
+    KSV3_bs_status spline_surface_evaluator(g_node* node, double u, double v, int n, KSV3_discontinuity_side u_side,
+                                            KSV3_discontinuity_side v_side, double* out);
+    KSV3_bs_status spline_surface_discontinuities(g_node* node, int u_level, int v_level, int* u_count, int* v_count,
+                                                  double* u_parameters, double* v_parameters);
+    KSV3_bs_status spline_surface_parameter_limits(g_node* node, double* u_low, double* u_high, double* v_low,
+                                                   double* v_high);
+    // Moves a spline curve or surface by the matrix.
+    KSV3_bs_status transform_spline(g_node* node, double matrix[4][4]);
 
 private:
     KSV3_implementation* m_implementation; // owned

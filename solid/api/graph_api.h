@@ -19,6 +19,11 @@ class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
 class KSV3_graph;
 class KSV3_idimension_system;
+class KSV3_interp_conditions_strategy;
+enum KSV3_discontinuity_side : int;
+struct KSV3_bs_data;
+struct KSV3_bs_surface_data;
+struct KSV_csc_bs_data;
 class KSV3_lnk_callbacks;
 class KSV3_set_g_node;
 class KSV3_v_node;
@@ -149,6 +154,39 @@ public:
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
     void set_label(KSV3_basic_g_node* node, const char* text) const;
     void set_label(KSV3_v_node* node, const char* text) const;
+
+    // --- spline curves and surfaces ------------------------------------------------------
+    // A spline curve node made from the record (the host's geometry when
+    // application is given, else a curve of the solver's own); null, with
+    // status written when asked, when the record is refused. An extended
+    // record comes only with its strategy; without one the curve gets the
+    // plain interpolating solver.
+    KSV3_basic_g_node* add_spline_g(void* application, KSV3_bs_data* data, KSV3_bs_status* status,
+                                    KSV_csc_bs_data* extended, KSV3_interp_conditions_strategy* strategy);
+    KSV3_basic_g_node* add_spline_surface_g(void* application, KSV3_bs_surface_data* data, KSV3_bs_status* status);
+    // The asked fields of the curve or surface as it is now.
+    KSV3_bs_status enquire_spline(KSV3_basic_g_node* node, KSV3_bs_data* data, KSV_csc_bs_data* extended);
+    KSV3_bs_status enquire_spline_surface(KSV3_basic_g_node* node, KSV3_bs_surface_data* data);
+    // Replaces the given fields once the update has passed its checks.
+    KSV3_bs_status update_spline(KSV3_basic_g_node* node, KSV3_bs_data* data, KSV_csc_bs_data* extended);
+    KSV3_bs_status update_spline_surface(KSV3_basic_g_node* node, KSV3_bs_surface_data* data);
+    // Point and n derivatives at t, three values each.
+    KSV3_bs_status spline_evaluator(KSV3_basic_g_node* node, double t, int n, KSV3_discontinuity_side side,
+                                    double* out);
+    // The parameters where the curve is discontinuous at the level (1 to degree - 1).
+    KSV3_bs_status spline_discontinuities(KSV3_basic_g_node* node, int level, int* count, double* parameters);
+    KSV3_bs_status spline_parameter_limits(KSV3_basic_g_node* node, double* low, double* high);
+    // Point, then for n >= 1 the u and v derivatives, then for n = 2 the
+    // uu, uv and vv ones, three values each, in the current position.
+    KSV3_bs_status spline_surface_evaluator(KSV3_basic_g_node* node, double u, double v, int n,
+                                            KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
+                                            double* out);
+    KSV3_bs_status spline_surface_discontinuities(KSV3_basic_g_node* node, int u_level, int v_level, int* u_count,
+                                                  int* v_count, double* u_parameters, double* v_parameters);
+    KSV3_bs_status spline_surface_parameter_limits(KSV3_basic_g_node* node, double* u_low, double* u_high,
+                                                   double* v_low, double* v_high);
+    // The curve or surface moved by the matrix (rows of four).
+    KSV3_bs_status transform_spline(KSV3_basic_g_node* node, const double (*matrix)[4]);
 
     // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}

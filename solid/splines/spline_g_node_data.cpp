@@ -28,6 +28,14 @@ KSV3_spline_g_node_data::KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_
     m_conditions = from.m_conditions;
     m_periodic = from.m_periodic;
     m_closing_parameter = from.m_closing_parameter;
+    m_constraint_balance = from.m_constraint_balance;
+}
+
+void KSV3_spline_g_node_data::set_strategy(std::unique_ptr<KSV3_interp_conditions_strategy> strategy)
+{
+    m_strategy = std::move(strategy);
+    if (m_strategy)
+        m_strategy->set_owner(this);
 }
 
 KSV3_vec_3d KSV3_spline_g_node_data::condition_vector(std::int32_t condition, bool /*flag*/) const
