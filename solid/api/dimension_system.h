@@ -21,6 +21,7 @@ struct KSV3_frustum_functions;
 struct KSV3_version_info;
 struct KSV3_bs_data;
 struct KSV3_bs_surface_data;
+struct KSV3_generated_surface_data;
 enum KSV3_discontinuity_side : int;
 
 class KSV3_dimension_system {
@@ -208,6 +209,18 @@ public:
                                                    double* v_high);
     // Moves a spline curve or surface by the matrix.
     KSV3_bs_status transform_spline(g_node* node, double matrix[4][4]);
+
+    // --- sweep and spin spline surfaces ---------------------------------------------------
+    // A surface generated from a rigid spline curve; null when refused. The
+    // status (KSV3_GS_STATUS_ bits, 0 for success) is written when asked.
+    g_node* add_generated_surface_g(void* application, KSV3_generated_surface_data* data, unsigned* status);
+    unsigned enquire_generated_surface(g_node* node, KSV3_generated_surface_data* data);
+    unsigned update_generated_surface(g_node* node, KSV3_generated_surface_data* data);
+    // Position, first and second derivatives (at most) into out.
+    unsigned generated_surface_evaluator(g_node* node, double u, double v, int n, KSV3_discontinuity_side side,
+                                         double* out);
+    unsigned generated_surface_discontinuities(g_node* node, int level, int* count, double* parameters);
+    unsigned generated_surface_parameter_limits(g_node* node, double* low, double* high);
 
 private:
     KSV3_implementation* m_implementation; // owned

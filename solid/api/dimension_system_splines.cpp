@@ -64,7 +64,7 @@ g_node* KSV3_dimension_system::add_spline_g(void* application, KSV3_bs_data* dat
     write_bs_data(j << address(application), data, true, false, nullptr) << address(status) << jendl;
     g_node* result = KSV3_handle_of(graph_api(*this).add_spline_g(application, data, status, nullptr, nullptr));
     const node_sizes sizes(result);
-    contents(write_bs_data(j << address(application), data, true, false, &sizes), status)
+    contents(write_bs_data(j << address(application), data, true, true, &sizes), status)
         << returning << address(result) << jendl;
     return result;
 }
@@ -89,7 +89,7 @@ KSV3_bs_status KSV3_dimension_system::enquire_spline(g_node* node, KSV3_bs_data*
     const node_sizes sizes(node);
     write_bs_data(j << address(node), data, false, false, &sizes) << jendl;
     const KSV3_bs_status result = graph_api(*this).enquire_spline(KSV3_basic_of(node), data, nullptr);
-    write_bs_data(j << address(node), data, true, false, &sizes) << returning << result << jendl;
+    write_bs_data(j << address(node), data, true, true, &sizes) << returning << result << jendl;
     return result;
 }
 
@@ -111,7 +111,7 @@ KSV3_bs_status KSV3_dimension_system::update_spline(g_node* node, KSV3_bs_data* 
     const node_sizes sizes(node);
     write_bs_data(j << address(node), data, true, false, &sizes) << jendl;
     const KSV3_bs_status result = graph_api(*this).update_spline(KSV3_basic_of(node), data, nullptr);
-    write_bs_data(j << address(node), data, true, false, &sizes) << returning << result << jendl;
+    write_bs_data(j << address(node), data, true, true, &sizes) << returning << result << jendl;
     return result;
 }
 

@@ -24,6 +24,7 @@ enum KSV3_discontinuity_side : int;
 struct KSV3_bs_data;
 struct KSV3_bs_surface_data;
 struct KSV_csc_bs_data;
+struct KSV3_generated_surface_data;
 class KSV3_lnk_callbacks;
 class KSV3_set_g_node;
 class KSV3_v_node;
@@ -187,6 +188,23 @@ public:
                                                    double* v_low, double* v_high);
     // The curve or surface moved by the matrix (rows of four).
     KSV3_bs_status transform_spline(KSV3_basic_g_node* node, const double (*matrix)[4]);
+
+    // --- sweep and spin spline surfaces ---------------------------------------------------
+    // A surface generated from a rigid spline curve (made from the record's
+    // curve record, or an existing curve node); null when a check fails, the
+    // status bits (0 for success) written when asked.
+    KSV3_basic_g_node* add_generated_surface_g(void* application, KSV3_generated_surface_data* data,
+                                               std::uint32_t* status);
+    std::uint32_t enquire_generated_surface(KSV3_basic_g_node* node, KSV3_generated_surface_data* data);
+    // Every given field that passes is applied; the answer is the union of the failures' bits.
+    std::uint32_t update_generated_surface(KSV3_basic_g_node* node, KSV3_generated_surface_data* data);
+    // P, then for n >= 1 Pu and Pv, then for n >= 2 Puu, Puv and Pvv.
+    std::uint32_t generated_surface_evaluator(KSV3_basic_g_node* node, double u, double v, int n,
+                                              KSV3_discontinuity_side side, double* out);
+    std::uint32_t generated_surface_discontinuities(KSV3_basic_g_node* node, int level, int* count,
+                                                    double* parameters);
+    // The generator's parameter range (the u range).
+    std::uint32_t generated_surface_parameter_limits(KSV3_basic_g_node* node, double* low, double* high);
 
     // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}

@@ -81,6 +81,7 @@ public:
         m_record.interp_parameters = m_parameters.data();
         m_now.state = &m_record;
         m_now.knot_count = geometry->n_knots();
+        m_now.generates_surfaces = !data.generated_surfaces().empty();
     }
     curve_state(const curve_state&) = delete;
     curve_state& operator=(const curve_state&) = delete;

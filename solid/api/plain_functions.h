@@ -19,6 +19,7 @@ struct KSV3_frustum_functions;
 struct KSV3_version_info;
 struct KSV3_bs_data;
 struct KSV3_bs_surface_data;
+struct KSV3_generated_surface_data;
 enum KSV3_discontinuity_side : int;
 
 extern "C" {
@@ -134,4 +135,16 @@ KSV3_bs_status KSV3_spline_surface_discontinuities(KSV3_dimension_system* system
 KSV3_bs_status KSV3_spline_surface_parameter_limits(KSV3_dimension_system* system, g_node* node, double* u_low,
                                                     double* u_high, double* v_low, double* v_high);
 KSV3_bs_status KSV3_transform_spline(KSV3_dimension_system* system, g_node* node, double matrix[4][4]);
+
+g_node* KSV3_add_generated_surface_g(KSV3_dimension_system* system, void* application,
+                                     KSV3_generated_surface_data* data, unsigned* status);
+unsigned KSV3_enquire_generated_surface(KSV3_dimension_system* system, g_node* node,
+                                        KSV3_generated_surface_data* data);
+unsigned KSV3_update_generated_surface(KSV3_dimension_system* system, g_node* node, KSV3_generated_surface_data* data);
+unsigned KSV3_generated_surface_evaluator(KSV3_dimension_system* system, g_node* node, double u, double v, int n,
+                                          KSV3_discontinuity_side side, double* out);
+unsigned KSV3_generated_surface_discontinuities(KSV3_dimension_system* system, g_node* node, int level, int* count,
+                                                double* parameters);
+unsigned KSV3_generated_surface_parameter_limits(KSV3_dimension_system* system, g_node* node, double* low,
+                                                 double* high);
 }

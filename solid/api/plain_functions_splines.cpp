@@ -75,3 +75,38 @@ KSV3_bs_status KSV3_transform_spline(KSV3_dimension_system* system, g_node* node
 {
     return system->transform_spline(node, matrix);
 }
+
+g_node* KSV3_add_generated_surface_g(KSV3_dimension_system* system, void* application,
+                                     KSV3_generated_surface_data* data, unsigned* status)
+{
+    return system->add_generated_surface_g(application, data, status);
+}
+
+unsigned KSV3_enquire_generated_surface(KSV3_dimension_system* system, g_node* node,
+                                        KSV3_generated_surface_data* data)
+{
+    return system->enquire_generated_surface(node, data);
+}
+
+unsigned KSV3_update_generated_surface(KSV3_dimension_system* system, g_node* node, KSV3_generated_surface_data* data)
+{
+    return system->update_generated_surface(node, data);
+}
+
+unsigned KSV3_generated_surface_evaluator(KSV3_dimension_system* system, g_node* node, double u, double v, int n,
+                                          KSV3_discontinuity_side side, double* out)
+{
+    return system->generated_surface_evaluator(node, u, v, n, side, out);
+}
+
+unsigned KSV3_generated_surface_discontinuities(KSV3_dimension_system* system, g_node* node, int level, int* count,
+                                                double* parameters)
+{
+    return system->generated_surface_discontinuities(node, level, count, parameters);
+}
+
+unsigned KSV3_generated_surface_parameter_limits(KSV3_dimension_system* system, g_node* node, double* low,
+                                                 double* high)
+{
+    return system->generated_surface_parameter_limits(node, low, high);
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 class KSV3_g_node;
+class KSV3_gen_surf_data;
 struct KSV3_bs_data;
 struct KSV_csc_bs_data;
 
@@ -45,6 +46,15 @@ public:
                             std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
     // A copy of from for the curve node gnode, with a strategy of its own.
     KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_spline_g_node_data& from);
+    // The surfaces generated from this curve lose their generator.
+    ~KSV3_spline_g_node_data() override;
+    KSV3_spline_g_node_data(const KSV3_spline_g_node_data&) = delete;
+    KSV3_spline_g_node_data& operator=(const KSV3_spline_g_node_data&) = delete;
+
+    // The sweep and spin surfaces this curve generates; a copy generates none.
+    const std::vector<KSV3_gen_surf_data*>& generated_surfaces() const noexcept { return m_generated_surfaces; }
+    void add_generated_surface(KSV3_gen_surf_data* surface);
+    void remove_generated_surface(KSV3_gen_surf_data* surface);
 
     KSV3_spline_g_node_data* spline_g_node() override { return this; }
     double linear_resolution() const noexcept { return m_linear_resolution; }
@@ -139,4 +149,5 @@ private:
     double m_closing_parameter = 1.0;
     std::int32_t m_constraint_balance = 0;
     bool m_in_update_callback = false;
+    std::vector<KSV3_gen_surf_data*> m_generated_surfaces; // not owned
 };
