@@ -222,6 +222,27 @@ public:
     unsigned generated_surface_discontinuities(g_node* node, int level, int* count, double* parameters);
     unsigned generated_surface_parameter_limits(g_node* node, double* low, double* high);
 
+    // --- equations, radii, variables and parameters ------------------------------------------
+    // Counted as list_g_nodes counts.
+    int list_e_nodes(int count, e_node** nodes, void** pointers);
+    int list_r_nodes(int count, r_node** nodes, void** pointers);
+    int list_v_nodes(int count, v_node** nodes, void** pointers);
+    // Statuses as the status version lets the host see them (a parameter's
+    // as it is); unknown for null.
+    KSV3_d_node_status status(e_node* node);
+    KSV3_d_node_status status(r_node* node);
+    KSV3_g_node_status status(v_node* node);
+    KSV3_g_node_status status(p_node* node);
+    void* application_pointer(e_node* node);
+    void* application_pointer(r_node* node);
+    void* application_pointer(v_node* node);
+    void* application_pointer(p_node* node);
+    // The variable's current value; 0 for null.
+    double value(v_node* node);
+    // The equation's variables (the one added last first) and the equations holding a variable.
+    int get_v_of_e(e_node* node, int count, v_node** nodes, void** pointers);
+    int get_e_of_v(v_node* node, int count, e_node** nodes, void** pointers);
+
 private:
     KSV3_implementation* m_implementation; // owned
 };

@@ -14,6 +14,10 @@
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_e_node;
+class KSV3_p_node;
+class KSV3_r_node;
+class KSV3_variable_g_node;
 struct KSV3_dim_end;
 class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
@@ -101,6 +105,22 @@ public:
     std::int32_t get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const;
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+
+    // --- equations, radii, variables and parameters --------------------------------------------
+    std::int32_t list_e_nodes(std::int32_t count, KSV3_e_node** nodes, void** pointers) const;
+    std::int32_t list_r_nodes(std::int32_t count, KSV3_r_node** nodes, void** pointers) const;
+    std::int32_t list_v_nodes(std::int32_t count, KSV3_variable_g_node** nodes, void** pointers) const;
+    // A parameter node's output status as it is, unconverted; unknown for null.
+    KSV3_g_node_status status(const KSV3_p_node* node) const;
+    void* application_pointer(const KSV3_p_node* node) const;
+    // The variable's value, read with the solved transforms; 0 for null.
+    double value(const KSV3_variable_g_node* node) const;
+    // The equation's variables, the one added last first.
+    std::int32_t get_v_of_e(KSV3_e_node* node, std::int32_t count, KSV3_variable_g_node** nodes,
+                            void** pointers) const;
+    // The equations that hold the variable.
+    std::int32_t get_e_of_v(KSV3_variable_g_node* node, std::int32_t count, KSV3_e_node** nodes,
+                            void** pointers) const;
 
     // --- solved transforms ---------------------------------------------------------------
     // The geometry's transform since the model was last initialised, written

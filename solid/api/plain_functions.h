@@ -113,6 +113,21 @@ int KSV3_get_d_of_g(KSV3_dimension_system* system, g_node* node, int count, d_no
 int KSV3_get_g_of_g(KSV3_dimension_system* system, g_node* node, int count, g_node** nodes, void** pointers);
 int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, void** pointer);
 
+int KSV3_list_e_nodes(KSV3_dimension_system* system, int count, e_node** nodes, void** pointers);
+int KSV3_list_r_nodes(KSV3_dimension_system* system, int count, r_node** nodes, void** pointers);
+int KSV3_list_v_nodes(KSV3_dimension_system* system, int count, v_node** nodes, void** pointers);
+KSV3_d_node_status KSV3_status_e(KSV3_dimension_system* system, e_node* node);
+KSV3_d_node_status KSV3_status_r(KSV3_dimension_system* system, r_node* node);
+KSV3_g_node_status KSV3_status_v(KSV3_dimension_system* system, v_node* node);
+KSV3_g_node_status KSV3_status_p(KSV3_dimension_system* system, p_node* node);
+void* KSV3_application_e_pointer(KSV3_dimension_system* system, e_node* node);
+void* KSV3_application_r_pointer(KSV3_dimension_system* system, r_node* node);
+void* KSV3_application_v_pointer(KSV3_dimension_system* system, v_node* node);
+void* KSV3_application_p_pointer(KSV3_dimension_system* system, p_node* node);
+double KSV3_enquire_value(KSV3_dimension_system* system, v_node* node);
+int KSV3_get_v_of_e(KSV3_dimension_system* system, e_node* node, int count, v_node** nodes, void** pointers);
+int KSV3_get_e_of_v(KSV3_dimension_system* system, v_node* node, int count, e_node** nodes, void** pointers);
+
 g_node* KSV3_add_spline_g(KSV3_dimension_system* system, void* application, KSV3_bs_data* data,
                           KSV3_bs_status* status);
 g_node* KSV3_add_spline_surface_g(KSV3_dimension_system* system, void* application, KSV3_bs_surface_data* data,
