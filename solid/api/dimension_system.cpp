@@ -345,6 +345,19 @@ void* KSV3_dimension_system::application_pointer(g_node* node)
     return result;
 }
 
+d_node* KSV3_dimension_system::add_info_d(void* application, g_node* first, g_node* second)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::add_info_d", "KSV3_add_info_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << jendl;
+    d_node* result = KSV3_handle_of(
+        api(*this).add_info_d(application, KSV3_geometry_node_of(first), KSV3_geometry_node_of(second), nullptr));
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
 d_node* KSV3_dimension_system::add_d(void* application, g_node* first, g_node* second)
 {
     KSV3_api_call call(*this, "KSV3_dimension_system::add_d", "KSV3_add_d");

@@ -132,6 +132,9 @@ public:
     g_node* add_g(void* application);
     // A dimension or constraint of the host between two geometries; null when refused.
     d_node* add_d(void* application, g_node* first, g_node* second);
+    // An information coincidence between a point, circle or curve and a
+    // swept, spun or parametric surface; null when refused.
+    d_node* add_info_d(void* application, g_node* first, g_node* second);
     // Removes the node; null is ignored.
     void erase(g_node* node);
     void erase(d_node* node);

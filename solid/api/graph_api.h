@@ -60,6 +60,11 @@ public:
     // this graph; null when refused.
     KSV3_d_node* add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                        KSV3_base_frustum* frustum);
+    // A coincidence of the host's that only informs: a point, circle or
+    // curve on a swept, spun or parametric surface, read through the host's
+    // dimension points; never made dormant. Null when refused.
+    KSV3_d_node* add_info_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                            KSV3_base_frustum* frustum);
     // Removes a dimension, equation or relative transform.
     void erase(KSV3_v_node* node);
 

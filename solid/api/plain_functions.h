@@ -98,6 +98,7 @@ KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node);
 void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node);
 
 d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
+d_node* KSV3_add_info_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
 void KSV3_erase_d(KSV3_dimension_system* system, d_node* node);
 int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, void** pointers);
 KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node);
