@@ -1,6 +1,7 @@
 #include "solid/api/dimension_system.h"
 
 #include "solid/api/api_call.h"
+#include "solid/api/counted_journal.h"
 #include "solid/api/graph.h"
 #include "solid/api/graph_api.h"
 #include "solid/api/handle_cast.h"
@@ -292,21 +293,6 @@ KSV3_graph_api& api(const KSV3_dimension_system& system)
     return *system.implementation().graph_api();
 }
 
-// The result line of a counted enquiry: the count, each output array as
-// the entries written (or NULL), then the result.
-void write_counted(KSV3_journalling& j, int count, void* const* nodes, void* const* pointers, int result)
-{
-    const int written = result < count ? result : (count > 0 ? count : 0);
-    j << count;
-    for (void* const* array : {nodes, pointers}) {
-        if (array != nullptr)
-            j << KSV3_jarray_void_cptr{array, written};
-        else
-            j << static_cast<const void*>(nullptr);
-    }
-    j << returning << result << jendl;
-}
-
 } // namespace
 
 g_node* KSV3_dimension_system::add_g(void* application)
@@ -335,7 +321,7 @@ int KSV3_dimension_system::list_g_nodes(int count, g_node** nodes, void** pointe
     j << count << static_cast<const void*>(nodes) << static_cast<const void*>(pointers) << jendl;
     static_assert(sizeof(g_node*) == sizeof(KSV3_basic_g_node*));
     const int result = api(*this).list_g_nodes(count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
-    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    KSV3_write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 
@@ -356,6 +342,19 @@ void* KSV3_dimension_system::application_pointer(g_node* node)
     j << static_cast<const void*>(node) << jendl;
     void* result = api(*this).application_pointer(KSV3_basic_of(node));
     j << static_cast<const void*>(node) << returning << static_cast<const void*>(result) << jendl;
+    return result;
+}
+
+d_node* KSV3_dimension_system::add_info_d(void* application, g_node* first, g_node* second)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::add_info_d", "KSV3_add_info_d");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << jendl;
+    d_node* result = KSV3_handle_of(
+        api(*this).add_info_d(application, KSV3_geometry_node_of(first), KSV3_geometry_node_of(second), nullptr));
+    j << static_cast<const void*>(application) << static_cast<const void*>(first) << static_cast<const void*>(second)
+      << returning << static_cast<const void*>(result) << jendl;
     return result;
 }
 
@@ -387,7 +386,7 @@ int KSV3_dimension_system::list_d_nodes(int count, d_node** nodes, void** pointe
     KSV3_journalling& j = call.record();
     j << count << static_cast<const void*>(nodes) << static_cast<const void*>(pointers) << jendl;
     const int result = api(*this).list_d_nodes(count, reinterpret_cast<KSV3_d_node**>(nodes), pointers);
-    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    KSV3_write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 
@@ -420,7 +419,7 @@ int KSV3_dimension_system::get_g_of_d(d_node* node, int count, g_node** nodes, v
     const int result =
         api(*this).get_g_of_d(KSV3_dimension_of(node), count, reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
     j << static_cast<const void*>(node);
-    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    KSV3_write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 
@@ -433,7 +432,7 @@ int KSV3_dimension_system::get_d_of_g(g_node* node, int count, d_node** nodes, v
     const int result =
         api(*this).get_d_of_g(KSV3_geometry_node_of(node), count, reinterpret_cast<KSV3_d_node**>(nodes), pointers);
     j << static_cast<const void*>(node);
-    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    KSV3_write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 
@@ -446,7 +445,7 @@ int KSV3_dimension_system::get_g_of_g(g_node* node, int count, g_node** nodes, v
     const int result = api(*this).get_g_of_g(KSV3_geometry_node_of(node), count,
                                              reinterpret_cast<KSV3_basic_g_node**>(nodes), pointers);
     j << static_cast<const void*>(node);
-    write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
+    KSV3_write_counted(j, count, reinterpret_cast<void* const*>(nodes), pointers, result);
     return result;
 }
 

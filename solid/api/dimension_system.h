@@ -19,6 +19,10 @@ enum KSV3_d_node_status : int;
 struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
+struct KSV3_bs_data;
+struct KSV3_bs_surface_data;
+struct KSV3_generated_surface_data;
+enum KSV3_discontinuity_side : int;
 
 class KSV3_dimension_system {
 public:
@@ -128,6 +132,9 @@ public:
     g_node* add_g(void* application);
     // A dimension or constraint of the host between two geometries; null when refused.
     d_node* add_d(void* application, g_node* first, g_node* second);
+    // An information coincidence between a point, circle or curve and a
+    // swept, spun or parametric surface; null when refused.
+    d_node* add_info_d(void* application, g_node* first, g_node* second);
     // Removes the node; null is ignored.
     void erase(g_node* node);
     void erase(d_node* node);
@@ -177,6 +184,67 @@ public:
     int get_g_of_g(g_node* node, int count, g_node** nodes, void** pointers);
     // The host set of a geometry: 1 with the set written where asked, else 0.
     int get_s_of_g(g_node* node, g_node** set, void** pointer);
+
+    // --- spline curves and surfaces ------------------------------------------------------
+    // A spline curve or surface node made from the record: the host's
+    // geometry when application is given, else one the solver keeps; null
+    // when the record is refused. status, when given, receives the record
+    // check's answer, then that of solving the curve's conditions.
+    g_node* add_spline_g(void* application, KSV3_bs_data* data, KSV3_bs_status* status);
+    g_node* add_spline_surface_g(void* application, KSV3_bs_surface_data* data, KSV3_bs_status* status);
+    // The asked fields as the spline is now; the caller's arrays receive them.
+    KSV3_bs_status enquire_spline(g_node* node, KSV3_bs_data* data);
+    KSV3_bs_status enquire_spline_surface(g_node* node, KSV3_bs_surface_data* data);
+    // Replaces the given fields once the update passes its checks.
+    KSV3_bs_status update_spline(g_node* node, KSV3_bs_data* data);
+    KSV3_bs_status update_spline_surface(g_node* node, KSV3_bs_surface_data* data);
+    // Point and n derivatives at t into out, three values each.
+    KSV3_bs_status spline_evaluator(g_node* node, double t, int n, KSV3_discontinuity_side side, double* out);
+    // The parameters where the curve is discontinuous at level (1 to degree - 1).
+    KSV3_bs_status spline_discontinuities(g_node* node, int level, int* count, double* parameters);
+    KSV3_bs_status spline_parameter_limits(g_node* node, double* low, double* high);
+    // Point, u and v derivatives (n >= 1), then uu, uv, vv (n = 2), three values each.
+    KSV3_bs_status spline_surface_evaluator(g_node* node, double u, double v, int n, KSV3_discontinuity_side u_side,
+                                            KSV3_discontinuity_side v_side, double* out);
+    KSV3_bs_status spline_surface_discontinuities(g_node* node, int u_level, int v_level, int* u_count, int* v_count,
+                                                  double* u_parameters, double* v_parameters);
+    KSV3_bs_status spline_surface_parameter_limits(g_node* node, double* u_low, double* u_high, double* v_low,
+                                                   double* v_high);
+    // Moves a spline curve or surface by the matrix.
+    KSV3_bs_status transform_spline(g_node* node, double matrix[4][4]);
+
+    // --- sweep and spin spline surfaces ---------------------------------------------------
+    // A surface generated from a rigid spline curve; null when refused. The
+    // status (KSV3_GS_STATUS_ bits, 0 for success) is written when asked.
+    g_node* add_generated_surface_g(void* application, KSV3_generated_surface_data* data, unsigned* status);
+    unsigned enquire_generated_surface(g_node* node, KSV3_generated_surface_data* data);
+    unsigned update_generated_surface(g_node* node, KSV3_generated_surface_data* data);
+    // Position, first and second derivatives (at most) into out.
+    unsigned generated_surface_evaluator(g_node* node, double u, double v, int n, KSV3_discontinuity_side side,
+                                         double* out);
+    unsigned generated_surface_discontinuities(g_node* node, int level, int* count, double* parameters);
+    unsigned generated_surface_parameter_limits(g_node* node, double* low, double* high);
+
+    // --- equations, radii, variables and parameters ------------------------------------------
+    // Counted as list_g_nodes counts.
+    int list_e_nodes(int count, e_node** nodes, void** pointers);
+    int list_r_nodes(int count, r_node** nodes, void** pointers);
+    int list_v_nodes(int count, v_node** nodes, void** pointers);
+    // Statuses as the status version lets the host see them (a parameter's
+    // as it is); unknown for null.
+    KSV3_d_node_status status(e_node* node);
+    KSV3_d_node_status status(r_node* node);
+    KSV3_g_node_status status(v_node* node);
+    KSV3_g_node_status status(p_node* node);
+    void* application_pointer(e_node* node);
+    void* application_pointer(r_node* node);
+    void* application_pointer(v_node* node);
+    void* application_pointer(p_node* node);
+    // The variable's current value; 0 for null.
+    double value(v_node* node);
+    // The equation's variables (the one added last first) and the equations holding a variable.
+    int get_v_of_e(e_node* node, int count, v_node** nodes, void** pointers);
+    int get_e_of_v(v_node* node, int count, e_node** nodes, void** pointers);
 
 private:
     KSV3_implementation* m_implementation; // owned

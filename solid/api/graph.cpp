@@ -4,6 +4,7 @@
 #include "solid/api/graph_api.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
+#include "solid/api/partition_lists.h"
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/foundation/experiment.h"
 #include "solid/foundation/user_settings.h"
@@ -379,4 +380,19 @@ std::int32_t KSV3_graph::list_d_nodes(std::int32_t count, KSV3_d_node** nodes, v
                        [host_only](const KSV3_partition& p, std::int32_t c, KSV3_d_node** n, void** a) {
                            return p.list_d_nodes(c, n, a, host_only);
                        });
+}
+
+std::int32_t KSV3_graph::list_e_nodes(std::int32_t count, KSV3_e_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers, KSV3_list_partition_e_nodes);
+}
+
+std::int32_t KSV3_graph::list_r_nodes(std::int32_t count, KSV3_r_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers, KSV3_list_partition_r_nodes);
+}
+
+std::int32_t KSV3_graph::list_v_nodes(std::int32_t count, KSV3_variable_g_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers, KSV3_list_partition_v_nodes);
 }

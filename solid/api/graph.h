@@ -16,13 +16,16 @@
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_e_node;
 class KSV3_graph_api;
 class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
+class KSV3_r_node;
 class KSV3_residual;
 class KSV3_v_node;
+class KSV3_variable_g_node;
 struct KSV3_solve_signature_values;
 
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
@@ -148,6 +151,9 @@ public:
     // arrays asks for the size.
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
     std::int32_t list_d_nodes(std::int32_t count, KSV3_d_node** nodes, void** pointers, bool host_only) const;
+    std::int32_t list_e_nodes(std::int32_t count, KSV3_e_node** nodes, void** pointers) const;
+    std::int32_t list_r_nodes(std::int32_t count, KSV3_r_node** nodes, void** pointers) const;
+    std::int32_t list_v_nodes(std::int32_t count, KSV3_variable_g_node** nodes, void** pointers) const;
 
     // --- evaluating -------------------------------------------------------------------
     // Runs one evaluation: the strategy prepares the graph, every partition

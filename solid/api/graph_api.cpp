@@ -256,6 +256,88 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
     return node;
 }
 
+namespace {
+
+// The coincidence kind, the only one an information dimension takes.
+constexpr std::int32_t coincident_kind = 6;
+
+bool information_surface(std::int32_t type, bool spline_forms)
+{
+    switch (type) {
+    case KSV3_GT_SWEEP_SURFACE:
+    case KSV3_GT_SPIN_SURFACE:
+    case KSV3_GT_PARAMETRIC_SURFACE:
+        return true;
+    case KSV3_GT_SWEEP_SPLINE_SURFACE:
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return spline_forms;
+    default:
+        return false;
+    }
+}
+
+// A point, circle or spline curve on a swept, spun or parametric surface
+// (spline forms included); a parametric curve on the plain ones only.
+bool information_pair_in_order(std::int32_t on, std::int32_t surface)
+{
+    if (on == KSV3_GT_POINT || on == KSV3_GT_CIRCLE || on == KSV3_GT_SPLINE_CURVE)
+        return information_surface(surface, true);
+    return on == KSV3_GT_PARAMETRIC_CURVE && information_surface(surface, false);
+}
+
+bool information_pair(std::int32_t a, std::int32_t b)
+{
+    return information_pair_in_order(a, b) || information_pair_in_order(b, a);
+}
+
+} // namespace
+
+KSV3_d_node* KSV3_graph_api::add_info_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                                        KSV3_base_frustum* frustum)
+{
+    if (!m_graph->contains(first) || !m_graph->contains(second) || first == second || application == nullptr)
+        return nullptr;
+    if (frustum == nullptr)
+        frustum = system_frustum();
+    KSV3_check_end a = check_end(*first);
+    KSV3_check_end b = check_end(*second);
+    const std::int32_t kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
+    if (kind != coincident_kind || a.node == nullptr || b.node == nullptr)
+        return nullptr;
+    const KSV3_check_call call{application, frustum, system_frustum(), idim_sys().solving_for_vkt()};
+    auto component_a = static_cast<KSV3_dimension_to>(-1);
+    auto component_b = static_cast<KSV3_dimension_to>(-1);
+    if (!KSV3_resolve_component(call, kind, a, component_a) || !KSV3_resolve_component(call, kind, b, component_b))
+        return nullptr;
+    const KSV3_geometry_type type_a = a.facts.effective_type;
+    const KSV3_geometry_type type_b = b.facts.effective_type;
+    if (!information_pair(type_a, type_b))
+        return nullptr;
+    if (!call.solving_for_vkt && (!KSV3_information_check(call, a, type_a, type_b, kind) ||
+                                  !KSV3_information_check(call, b, type_b, type_a, kind)))
+        return nullptr;
+    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
+        callbacks->add_d(first->gnode(), second->gnode());
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->add_v();
+    m_graph->collapse_partitions();
+    idim_sys().initialise();
+    KSV3_partition& working = *m_graph->unique_partition();
+    auto* node = new KSV3_d_node(working.globals(), first, second, working.dimension_list(),
+                                 static_cast<dimension_type>(kind));
+    node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
+    // The information form keeps its end records as every host dimension does.
+    std::unique_ptr<KSV3_dim_end> ends[2];
+    KSV3_record_dimension_ends(call, a, b, component_a, component_b, kind, ends);
+    if (KSV3_dimension_data* data = node->dimension_data(); data != nullptr) {
+        data->set_end(true, std::move(ends[0]));
+        data->set_end(false, std::move(ends[1]));
+    }
+    node->make_info();
+    constraint_added(node, false);
+    return node;
+}
+
 KSV3_check_result KSV3_graph_api::check(void* dimension, KSV3_basic_g_node* first, KSV3_basic_g_node* second)
 {
     if (first == nullptr || second == nullptr)

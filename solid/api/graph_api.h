@@ -14,11 +14,21 @@
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_d_node;
+class KSV3_e_node;
+class KSV3_p_node;
+class KSV3_r_node;
+class KSV3_variable_g_node;
 struct KSV3_dim_end;
 class KSV3_evaluate_strategy_factory;
 class KSV3_g_node;
 class KSV3_graph;
 class KSV3_idimension_system;
+class KSV3_interp_conditions_strategy;
+enum KSV3_discontinuity_side : int;
+struct KSV3_bs_data;
+struct KSV3_bs_surface_data;
+struct KSV_csc_bs_data;
+struct KSV3_generated_surface_data;
 class KSV3_lnk_callbacks;
 class KSV3_set_g_node;
 class KSV3_v_node;
@@ -50,6 +60,11 @@ public:
     // this graph; null when refused.
     KSV3_d_node* add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                        KSV3_base_frustum* frustum);
+    // A coincidence of the host's that only informs: a point, circle or
+    // curve on a swept, spun or parametric surface, read through the host's
+    // dimension points; never made dormant. Null when refused.
+    KSV3_d_node* add_info_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                            KSV3_base_frustum* frustum);
     // Removes a dimension, equation or relative transform.
     void erase(KSV3_v_node* node);
 
@@ -95,6 +110,22 @@ public:
     std::int32_t get_s_of_g(KSV3_basic_g_node* node, KSV3_basic_g_node** set, void** pointer) const;
     // The dimension's geometries: its two ends, then its third node.
     std::int32_t get_g_of_d(KSV3_d_node* node, std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+
+    // --- equations, radii, variables and parameters --------------------------------------------
+    std::int32_t list_e_nodes(std::int32_t count, KSV3_e_node** nodes, void** pointers) const;
+    std::int32_t list_r_nodes(std::int32_t count, KSV3_r_node** nodes, void** pointers) const;
+    std::int32_t list_v_nodes(std::int32_t count, KSV3_variable_g_node** nodes, void** pointers) const;
+    // A parameter node's output status as it is, unconverted; unknown for null.
+    KSV3_g_node_status status(const KSV3_p_node* node) const;
+    void* application_pointer(const KSV3_p_node* node) const;
+    // The variable's value, read with the solved transforms; 0 for null.
+    double value(const KSV3_variable_g_node* node) const;
+    // The equation's variables, the one added last first.
+    std::int32_t get_v_of_e(KSV3_e_node* node, std::int32_t count, KSV3_variable_g_node** nodes,
+                            void** pointers) const;
+    // The equations that hold the variable.
+    std::int32_t get_e_of_v(KSV3_variable_g_node* node, std::int32_t count, KSV3_e_node** nodes,
+                            void** pointers) const;
 
     // --- solved transforms ---------------------------------------------------------------
     // The geometry's transform since the model was last initialised, written
@@ -149,6 +180,56 @@ public:
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
     void set_label(KSV3_basic_g_node* node, const char* text) const;
     void set_label(KSV3_v_node* node, const char* text) const;
+
+    // --- spline curves and surfaces ------------------------------------------------------
+    // A spline curve node made from the record (the host's geometry when
+    // application is given, else a curve of the solver's own); null, with
+    // status written when asked, when the record is refused. An extended
+    // record comes only with its strategy; without one the curve gets the
+    // plain interpolating solver.
+    KSV3_basic_g_node* add_spline_g(void* application, KSV3_bs_data* data, KSV3_bs_status* status,
+                                    KSV_csc_bs_data* extended, KSV3_interp_conditions_strategy* strategy);
+    KSV3_basic_g_node* add_spline_surface_g(void* application, KSV3_bs_surface_data* data, KSV3_bs_status* status);
+    // The asked fields of the curve or surface as it is now.
+    KSV3_bs_status enquire_spline(KSV3_basic_g_node* node, KSV3_bs_data* data, KSV_csc_bs_data* extended);
+    KSV3_bs_status enquire_spline_surface(KSV3_basic_g_node* node, KSV3_bs_surface_data* data);
+    // Replaces the given fields once the update has passed its checks.
+    KSV3_bs_status update_spline(KSV3_basic_g_node* node, KSV3_bs_data* data, KSV_csc_bs_data* extended);
+    KSV3_bs_status update_spline_surface(KSV3_basic_g_node* node, KSV3_bs_surface_data* data);
+    // Point and n derivatives at t, three values each.
+    KSV3_bs_status spline_evaluator(KSV3_basic_g_node* node, double t, int n, KSV3_discontinuity_side side,
+                                    double* out);
+    // The parameters where the curve is discontinuous at the level (1 to degree - 1).
+    KSV3_bs_status spline_discontinuities(KSV3_basic_g_node* node, int level, int* count, double* parameters);
+    KSV3_bs_status spline_parameter_limits(KSV3_basic_g_node* node, double* low, double* high);
+    // Point, then for n >= 1 the u and v derivatives, then for n = 2 the
+    // uu, uv and vv ones, three values each, in the current position.
+    KSV3_bs_status spline_surface_evaluator(KSV3_basic_g_node* node, double u, double v, int n,
+                                            KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
+                                            double* out);
+    KSV3_bs_status spline_surface_discontinuities(KSV3_basic_g_node* node, int u_level, int v_level, int* u_count,
+                                                  int* v_count, double* u_parameters, double* v_parameters);
+    KSV3_bs_status spline_surface_parameter_limits(KSV3_basic_g_node* node, double* u_low, double* u_high,
+                                                   double* v_low, double* v_high);
+    // The curve or surface moved by the matrix (rows of four).
+    KSV3_bs_status transform_spline(KSV3_basic_g_node* node, const double (*matrix)[4]);
+
+    // --- sweep and spin spline surfaces ---------------------------------------------------
+    // A surface generated from a rigid spline curve (made from the record's
+    // curve record, or an existing curve node); null when a check fails, the
+    // status bits (0 for success) written when asked.
+    KSV3_basic_g_node* add_generated_surface_g(void* application, KSV3_generated_surface_data* data,
+                                               std::uint32_t* status);
+    std::uint32_t enquire_generated_surface(KSV3_basic_g_node* node, KSV3_generated_surface_data* data);
+    // Every given field that passes is applied; the answer is the union of the failures' bits.
+    std::uint32_t update_generated_surface(KSV3_basic_g_node* node, KSV3_generated_surface_data* data);
+    // P, then for n >= 1 Pu and Pv, then for n >= 2 Puu, Puv and Pvv.
+    std::uint32_t generated_surface_evaluator(KSV3_basic_g_node* node, double u, double v, int n,
+                                              KSV3_discontinuity_side side, double* out);
+    std::uint32_t generated_surface_discontinuities(KSV3_basic_g_node* node, int level, int* count,
+                                                    double* parameters);
+    // The generator's parameter range (the u range).
+    std::uint32_t generated_surface_parameter_limits(KSV3_basic_g_node* node, double* low, double* high);
 
     // --- notification hooks -----------------------------------------------------------
     virtual void freedom_added(KSV3_basic_g_node*) {}

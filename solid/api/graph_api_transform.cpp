@@ -11,6 +11,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
+#include "solid/resolve/switch_to.h"
 
 #include <cfloat>
 #include <cmath>
@@ -21,16 +22,6 @@ constexpr std::int32_t moved_bit = 1;
 constexpr std::int32_t first_size_bit = 2;
 constexpr std::int32_t second_size_bit = 4;
 constexpr std::int32_t angle_bit = 8;
-
-// The status to read transforms in: the one in force, else the solve's
-// own (2 under local solving, 1 otherwise).
-KSV3_at_status reading_status(const KSV3_ksv3_master_globals& master)
-{
-    const KSV3_at_status in_force = master.system_globals().apply_transforms();
-    if (in_force != KSV3_AT_STATUS_0)
-        return in_force;
-    return master.system_globals().user_settings()->local_solve() ? KSV3_AT_STATUS_2 : KSV3_AT_STATUS_1;
-}
 
 double offset(const KSV3_geometry& geometry, int index)
 {
@@ -80,7 +71,7 @@ std::int32_t KSV3_graph_api::transform(KSV3_basic_g_node* node, double transform
     if (node == nullptr)
         return 0;
     KSV3_ksv3_master_globals& master = m_graph->master_globals();
-    const KSV3_temp_apply_transforms reading(master, reading_status(master));
+    const KSV3_temp_apply_transforms reading(master, KSV3_switch_to(master.system_globals(), KSV3_AT_STATUS_1));
     const KSV3_g_node* geometry_node = node->gnode();
     const KSV3_geometry* geometry = geometry_node != nullptr ? geometry_node->geometry() : nullptr;
     if (geometry == nullptr)

@@ -168,6 +168,7 @@ KSV3_bs_status KSV3_interp_spline_solver::solve_interp_con(bool periodic, std::i
     std::vector<KSV3_bs_istatus> statuses;
     const std::int32_t balance =
         KSV3_remove_interpolation_conditions(free_points, classes, types, condition_weights, statuses);
+    data.set_constraint_balance(balance);
     KSV3_bs_status result = KSV3_BS_STATUS_OVER_DEFINED;
     if (balance >= 0)
         result = KSV3_solve_interpolation_conditions(data.linear_resolution(), order, knots, n_cp, weights, free_points,

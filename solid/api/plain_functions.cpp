@@ -122,6 +122,11 @@ d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* fir
     return system->add_d(application, first, second);
 }
 
+d_node* KSV3_add_info_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second)
+{
+    return system->add_info_d(application, first, second);
+}
+
 void KSV3_erase_d(KSV3_dimension_system* system, d_node* node)
 {
     system->erase(node);

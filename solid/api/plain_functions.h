@@ -17,6 +17,10 @@ enum KSV3_d_node_status : int;
 struct KSV3_file;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
+struct KSV3_bs_data;
+struct KSV3_bs_surface_data;
+struct KSV3_generated_surface_data;
+enum KSV3_discontinuity_side : int;
 
 extern "C" {
 // Linear resolution 1e-8 in a model of size 1000.
@@ -94,6 +98,7 @@ KSV3_g_node_status KSV3_status_g(KSV3_dimension_system* system, g_node* node);
 void* KSV3_application_g_pointer(KSV3_dimension_system* system, g_node* node);
 
 d_node* KSV3_add_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
+d_node* KSV3_add_info_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
 void KSV3_erase_d(KSV3_dimension_system* system, d_node* node);
 int KSV3_list_d_nodes(KSV3_dimension_system* system, int count, d_node** nodes, void** pointers);
 KSV3_d_node_status KSV3_status_d(KSV3_dimension_system* system, d_node* node);
@@ -108,4 +113,54 @@ int KSV3_get_g_of_d(KSV3_dimension_system* system, d_node* node, int count, g_no
 int KSV3_get_d_of_g(KSV3_dimension_system* system, g_node* node, int count, d_node** nodes, void** pointers);
 int KSV3_get_g_of_g(KSV3_dimension_system* system, g_node* node, int count, g_node** nodes, void** pointers);
 int KSV3_get_s_of_g(KSV3_dimension_system* system, g_node* node, g_node** set, void** pointer);
+
+int KSV3_list_e_nodes(KSV3_dimension_system* system, int count, e_node** nodes, void** pointers);
+int KSV3_list_r_nodes(KSV3_dimension_system* system, int count, r_node** nodes, void** pointers);
+int KSV3_list_v_nodes(KSV3_dimension_system* system, int count, v_node** nodes, void** pointers);
+KSV3_d_node_status KSV3_status_e(KSV3_dimension_system* system, e_node* node);
+KSV3_d_node_status KSV3_status_r(KSV3_dimension_system* system, r_node* node);
+KSV3_g_node_status KSV3_status_v(KSV3_dimension_system* system, v_node* node);
+KSV3_g_node_status KSV3_status_p(KSV3_dimension_system* system, p_node* node);
+void* KSV3_application_e_pointer(KSV3_dimension_system* system, e_node* node);
+void* KSV3_application_r_pointer(KSV3_dimension_system* system, r_node* node);
+void* KSV3_application_v_pointer(KSV3_dimension_system* system, v_node* node);
+void* KSV3_application_p_pointer(KSV3_dimension_system* system, p_node* node);
+double KSV3_enquire_value(KSV3_dimension_system* system, v_node* node);
+int KSV3_get_v_of_e(KSV3_dimension_system* system, e_node* node, int count, v_node** nodes, void** pointers);
+int KSV3_get_e_of_v(KSV3_dimension_system* system, v_node* node, int count, e_node** nodes, void** pointers);
+
+g_node* KSV3_add_spline_g(KSV3_dimension_system* system, void* application, KSV3_bs_data* data,
+                          KSV3_bs_status* status);
+g_node* KSV3_add_spline_surface_g(KSV3_dimension_system* system, void* application, KSV3_bs_surface_data* data,
+                                  KSV3_bs_status* status);
+KSV3_bs_status KSV3_enquire_spline(KSV3_dimension_system* system, g_node* node, KSV3_bs_data* data);
+KSV3_bs_status KSV3_enquire_spline_surface(KSV3_dimension_system* system, g_node* node, KSV3_bs_surface_data* data);
+KSV3_bs_status KSV3_update_spline(KSV3_dimension_system* system, g_node* node, KSV3_bs_data* data);
+KSV3_bs_status KSV3_update_spline_surface(KSV3_dimension_system* system, g_node* node, KSV3_bs_surface_data* data);
+KSV3_bs_status KSV3_spline_evaluator(KSV3_dimension_system* system, g_node* node, double t, int n,
+                                     KSV3_discontinuity_side side, double* out);
+KSV3_bs_status KSV3_spline_discontinuities(KSV3_dimension_system* system, g_node* node, int level, int* count,
+                                           double* parameters);
+KSV3_bs_status KSV3_spline_parameter_limits(KSV3_dimension_system* system, g_node* node, double* low, double* high);
+KSV3_bs_status KSV3_spline_surface_evaluator(KSV3_dimension_system* system, g_node* node, double u, double v, int n,
+                                             KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
+                                             double* out);
+KSV3_bs_status KSV3_spline_surface_discontinuities(KSV3_dimension_system* system, g_node* node, int u_level,
+                                                   int v_level, int* u_count, int* v_count, double* u_parameters,
+                                                   double* v_parameters);
+KSV3_bs_status KSV3_spline_surface_parameter_limits(KSV3_dimension_system* system, g_node* node, double* u_low,
+                                                    double* u_high, double* v_low, double* v_high);
+KSV3_bs_status KSV3_transform_spline(KSV3_dimension_system* system, g_node* node, double matrix[4][4]);
+
+g_node* KSV3_add_generated_surface_g(KSV3_dimension_system* system, void* application,
+                                     KSV3_generated_surface_data* data, unsigned* status);
+unsigned KSV3_enquire_generated_surface(KSV3_dimension_system* system, g_node* node,
+                                        KSV3_generated_surface_data* data);
+unsigned KSV3_update_generated_surface(KSV3_dimension_system* system, g_node* node, KSV3_generated_surface_data* data);
+unsigned KSV3_generated_surface_evaluator(KSV3_dimension_system* system, g_node* node, double u, double v, int n,
+                                          KSV3_discontinuity_side side, double* out);
+unsigned KSV3_generated_surface_discontinuities(KSV3_dimension_system* system, g_node* node, int level, int* count,
+                                                double* parameters);
+unsigned KSV3_generated_surface_parameter_limits(KSV3_dimension_system* system, g_node* node, double* low,
+                                                 double* high);
 }

@@ -20,7 +20,22 @@ public:
     {
     }
 
+    // Leaves its generator's list of surfaces.
+    ~KSV3_gen_surf_data() override;
+    KSV3_gen_surf_data(const KSV3_gen_surf_data&) = delete;
+    KSV3_gen_surf_data& operator=(const KSV3_gen_surf_data&) = delete;
+
     KSV3_gen_surf_data* generated_surface_data() override { return this; }
+    // Leaves the old generator's list and joins the new one's; own when the
+    // generator was made for this surface from a record.
+    void set_generator(KSV3_g_node* generator, bool own_generator);
+    // The generator is gone: the surface has none from now on.
+    void forget_generator() noexcept
+    {
+        m_generator = nullptr;
+        m_generator_data = nullptr;
+        m_listed = false;
+    }
 
     KSV3_g_node* generator() const noexcept { return m_generator; }
     // The spline data of the generator node.
@@ -31,4 +46,5 @@ private:
     KSV3_g_node* m_generator;                   // not owned
     KSV3_spline_g_node_data* m_generator_data; // not owned
     bool m_own_generator;
+    bool m_listed = false; // on the generator's list (copies never are)
 };

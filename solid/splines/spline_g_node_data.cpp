@@ -1,5 +1,6 @@
 #include "solid/splines/spline_g_node_data.h"
 
+#include "solid/freedom/gen_surf_data.h"
 #include "solid/splines/interpolation_conditions.h"
 
 #include <algorithm>
@@ -28,6 +29,31 @@ KSV3_spline_g_node_data::KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_
     m_conditions = from.m_conditions;
     m_periodic = from.m_periodic;
     m_closing_parameter = from.m_closing_parameter;
+    m_constraint_balance = from.m_constraint_balance;
+}
+
+KSV3_spline_g_node_data::~KSV3_spline_g_node_data()
+{
+    for (KSV3_gen_surf_data* surface : m_generated_surfaces)
+        surface->forget_generator();
+}
+
+void KSV3_spline_g_node_data::add_generated_surface(KSV3_gen_surf_data* surface)
+{
+    if (std::find(m_generated_surfaces.begin(), m_generated_surfaces.end(), surface) == m_generated_surfaces.end())
+        m_generated_surfaces.push_back(surface);
+}
+
+void KSV3_spline_g_node_data::remove_generated_surface(KSV3_gen_surf_data* surface)
+{
+    std::erase(m_generated_surfaces, surface);
+}
+
+void KSV3_spline_g_node_data::set_strategy(std::unique_ptr<KSV3_interp_conditions_strategy> strategy)
+{
+    m_strategy = std::move(strategy);
+    if (m_strategy)
+        m_strategy->set_owner(this);
 }
 
 KSV3_vec_3d KSV3_spline_g_node_data::condition_vector(std::int32_t condition, bool /*flag*/) const

@@ -14,6 +14,9 @@
 #include <vector>
 
 class KSV3_g_node;
+class KSV3_gen_surf_data;
+struct KSV3_bs_data;
+struct KSV_csc_bs_data;
 
 // One interpolation condition of a curve.
 struct KSV3_interp_condition {
@@ -43,10 +46,44 @@ public:
                             std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
     // A copy of from for the curve node gnode, with a strategy of its own.
     KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_spline_g_node_data& from);
+    // The surfaces generated from this curve lose their generator.
+    ~KSV3_spline_g_node_data() override;
+    KSV3_spline_g_node_data(const KSV3_spline_g_node_data&) = delete;
+    KSV3_spline_g_node_data& operator=(const KSV3_spline_g_node_data&) = delete;
+
+    // The sweep and spin surfaces this curve generates; a copy generates none.
+    const std::vector<KSV3_gen_surf_data*>& generated_surfaces() const noexcept { return m_generated_surfaces; }
+    void add_generated_surface(KSV3_gen_surf_data* surface);
+    void remove_generated_surface(KSV3_gen_surf_data* surface);
 
     KSV3_spline_g_node_data* spline_g_node() override { return this; }
     double linear_resolution() const noexcept { return m_linear_resolution; }
     KSV3_interp_conditions_strategy* strategy() const noexcept { return m_strategy.get(); }
+    // The data owns the strategy from now on and tells it so.
+    void set_strategy(std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
+
+    // Rebuilds the curve from the fields the record gives (the stored mask
+    // gains them), solving its interpolation conditions through the strategy
+    // when the curve is interpolation defined; the curve's geometry takes the
+    // result. OK, or what the solve of the conditions answered.
+    KSV3_bs_status apply_record(const KSV3_bs_data& record, const KSV_csc_bs_data* extended);
+    // Writes every field the record asks for from the curve as it is now.
+    void fill_record(KSV3_bs_data& record) const;
+    // An update the host makes from inside the curve's spline-update
+    // call-back, applied straight to the curve without the update checks:
+    // weights, condition vectors, parameters, knots and lengths. BAD_DATA,
+    // with the bit in bad_data_mask, for a given field whose array is null.
+    KSV3_bs_status apply_in_update_callback(KSV3_bs_data& record);
+    // With dependence on the conditions: their parameters anew from their
+    // points by chord length, then the knot vector anew; false when the
+    // curve does not depend on its conditions.
+    bool refresh_chord_length_parameters();
+    // The constraint balance the last solve of the conditions left.
+    std::int32_t constraint_balance() const noexcept { return m_constraint_balance; }
+    void set_constraint_balance(std::int32_t balance) noexcept { m_constraint_balance = balance; }
+    // Raised while the curve's spline-update call-back to the host runs.
+    bool in_update_callback() const noexcept { return m_in_update_callback; }
+    void set_in_update_callback(bool on) noexcept { m_in_update_callback = on; }
 
     std::uint32_t data_mask() const noexcept { return m_data_mask; }
     void set_data_mask(std::uint32_t mask) noexcept { m_data_mask = mask; }
@@ -91,6 +128,8 @@ public:
     void interpolating_knot_vector(KSV3_bs_knot_generation generation, std::int32_t order, KSV3_bs_values& knots) const;
 
 private:
+    // The knot vector anew through the strategy, set into the geometry.
+    void recompute_knot_vector();
     // The parameter of each control point the conditions determine.
     std::vector<double> control_point_parameters() const;
 
@@ -108,4 +147,7 @@ private:
     std::vector<KSV3_interp_condition> m_conditions;
     bool m_periodic = false;
     double m_closing_parameter = 1.0;
+    std::int32_t m_constraint_balance = 0;
+    bool m_in_update_callback = false;
+    std::vector<KSV3_gen_surf_data*> m_generated_surfaces; // not owned
 };

@@ -1,0 +1,21 @@
+#pragma once
+// Counted enquiries over one partition's equation, radius and variable
+// nodes: each writes at most count entries into each non-null array (node,
+// host pointer) and answers how many there are.
+
+#include <cstdint>
+
+class KSV3_e_node;
+class KSV3_partition;
+class KSV3_r_node;
+class KSV3_variable_g_node;
+
+// Active then dormant nodes; imported solver-made nodes never, other
+// solver-made nodes and nodes without a host pointer only when imported.
+std::int32_t KSV3_list_partition_e_nodes(const KSV3_partition& partition, std::int32_t count, KSV3_e_node** nodes,
+                                         void** pointers);
+std::int32_t KSV3_list_partition_r_nodes(const KSV3_partition& partition, std::int32_t count, KSV3_r_node** nodes,
+                                         void** pointers);
+// The host's variables among the partition's geometry lists.
+std::int32_t KSV3_list_partition_v_nodes(const KSV3_partition& partition, std::int32_t count,
+                                         KSV3_variable_g_node** nodes, void** pointers);

@@ -1,0 +1,72 @@
+#include "solid/api/dimension_system.h"
+#include "solid/api/plain_functions.h"
+
+int KSV3_list_e_nodes(KSV3_dimension_system* system, int count, e_node** nodes, void** pointers)
+{
+    return system->list_e_nodes(count, nodes, pointers);
+}
+
+int KSV3_list_r_nodes(KSV3_dimension_system* system, int count, r_node** nodes, void** pointers)
+{
+    return system->list_r_nodes(count, nodes, pointers);
+}
+
+int KSV3_list_v_nodes(KSV3_dimension_system* system, int count, v_node** nodes, void** pointers)
+{
+    return system->list_v_nodes(count, nodes, pointers);
+}
+
+KSV3_d_node_status KSV3_status_e(KSV3_dimension_system* system, e_node* node)
+{
+    return system->status(node);
+}
+
+KSV3_d_node_status KSV3_status_r(KSV3_dimension_system* system, r_node* node)
+{
+    return system->status(node);
+}
+
+KSV3_g_node_status KSV3_status_v(KSV3_dimension_system* system, v_node* node)
+{
+    return system->status(node);
+}
+
+KSV3_g_node_status KSV3_status_p(KSV3_dimension_system* system, p_node* node)
+{
+    return system->status(node);
+}
+
+void* KSV3_application_e_pointer(KSV3_dimension_system* system, e_node* node)
+{
+    return system->application_pointer(node);
+}
+
+void* KSV3_application_r_pointer(KSV3_dimension_system* system, r_node* node)
+{
+    return system->application_pointer(node);
+}
+
+void* KSV3_application_v_pointer(KSV3_dimension_system* system, v_node* node)
+{
+    return system->application_pointer(node);
+}
+
+void* KSV3_application_p_pointer(KSV3_dimension_system* system, p_node* node)
+{
+    return system->application_pointer(node);
+}
+
+double KSV3_enquire_value(KSV3_dimension_system* system, v_node* node)
+{
+    return system->value(node);
+}
+
+int KSV3_get_v_of_e(KSV3_dimension_system* system, e_node* node, int count, v_node** nodes, void** pointers)
+{
+    return system->get_v_of_e(node, count, nodes, pointers);
+}
+
+int KSV3_get_e_of_v(KSV3_dimension_system* system, v_node* node, int count, e_node** nodes, void** pointers)
+{
+    return system->get_e_of_v(node, count, nodes, pointers);
+}
