@@ -193,6 +193,15 @@ public:
     // above, 4 below by more than the linear accuracy, else 0.
     std::int32_t get_plane_root(const KSV3_geometry* g, const KSV3_geometry* other, const KSV3_help_point* p,
                                 const KSV3_help_point* p_other, bool first) const;
+    // The circle root of the current dimension points (0 unless compute is
+    // set and points are found); set_circle_root stores it as the root and
+    // the initial root of a dimension of the distance family.
+    virtual KSV3_croot find_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool compute) const;
+    void set_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2);
+    // Records the half spaces and orientation the host specified (o, h1,
+    // h2, each possibly unspecified) and measures those still unspecified.
+    void set_surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_surface_orientation o,
+                          KSV3_half_space h1, KSV3_half_space h2);
     KSV3_alignment measure_alignment(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
     // The side of g's surface on which other's dimension point lies.
     KSV3_half_space measure_half_space(const KSV3_geometry* g, const KSV3_geometry* other, bool use_accuracy, bool first,
@@ -229,6 +238,14 @@ public:
     int correct_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root, double target,
                                  KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                  KSV3_alias_type alias2) const;
+    // The positions and, on surface kinds, normals of the dimension points
+    // searched with no circle root; false unless an end is round. True with
+    // nothing written when no points are found.
+    bool get_help_vectors(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_vec_3d* p1, KSV3_vec_3d* p2,
+                          KSV3_vec_3d* n1, KSV3_vec_3d* n2) const;
+    // The point an end is dimensioned to: the geometry's position on a
+    // centre or plane alias, else its dimension point.
+    KSV3_vec_3d get_boundary_point(const KSV3_geometry* g1, const KSV3_geometry* g2, bool first) const;
     // Where the geometries meet, from the help points.
     bool intersect_points(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1, KSV3_help_point& p2) const;
 

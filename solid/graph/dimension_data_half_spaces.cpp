@@ -341,3 +341,99 @@ void KSV3_dimension_data::set_compute_circle_root(const KSV3_geometry* g1, const
 {
     m_croot = compute_circle_root(g1, g2, changed);
 }
+
+KSV3_croot KSV3_dimension_data::find_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool compute) const
+{
+    KSV3_vec_3d p1;
+    KSV3_vec_3d p2;
+    KSV3_vec_3d n1(0, 0, 0);
+    KSV3_vec_3d n2(0, 0, 0);
+    if (!compute || !get_help_vectors(g1, g2, &p1, &p2, &n1, &n2) || !is_valid(p1) || !is_valid(p2))
+        return KSV3_croot();
+    // A round end is judged from its centre or the foot on its axis.
+    const auto centre = [](const KSV3_geometry* g, KSV3_geometry_type k, const KSV3_vec_3d& p) {
+        return KSV3_round_kind(k) ? g->projected_point(p, KSV3_ALIAS_CENTRE) : p;
+    };
+    return circle_root(g1, g2, p1, p2, centre(g1, applies_to(g1, true), p1), centre(g2, applies_to(g2, false), p2),
+                       n1, n2, false);
+}
+
+void KSV3_dimension_data::set_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2)
+{
+    if (!distance_family(type()))
+        return;
+    const bool round = KSV3_round_kind(applies_to(g1, true)) || KSV3_round_kind(applies_to(g2, false));
+    m_croot = find_circle_root(g1, g2, round);
+    m_initial_croot = m_croot;
+}
+
+void KSV3_dimension_data::set_surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                           KSV3_surface_orientation o, KSV3_half_space h1, KSV3_half_space h2)
+{
+    if (!distance_family(type())) {
+        m_sroot.init_to_quiet();
+        return;
+    }
+    const KSV3_geometry_type k1 = applies_to(g1, true);
+    const KSV3_geometry_type k2 = applies_to(g2, false);
+    if (type() == DISTANCE) {
+        if (h1 == KSV3_HALF_SPACE_NOT_SPECIFIED && can_have_half_space(g1, true))
+            h1 = static_cast<KSV3_half_space>(cached_raw_half_space(g1, true));
+        if (h2 == KSV3_HALF_SPACE_NOT_SPECIFIED && can_have_half_space(g2, false))
+            h2 = static_cast<KSV3_half_space>(cached_raw_half_space(g2, false));
+    }
+    // The host's orientation comes with the dimension ends; without it a
+    // coincidence of surfaces other than two planes faces them alike.
+    const bool surfaces = KSV3_surface_kind(k1) && KSV3_surface_kind(k2);
+    if (o == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED && type() == COINCIDENT && surfaces &&
+        !(k1 == KSV3_GT_PLANE && k2 == KSV3_GT_PLANE))
+        o = KSV3_SURFACE_ORIENTATION_ALIGN;
+    if (k1 == KSV3_GT_PLANE && k2 == KSV3_GT_PLANE && has_align()) {
+        const KSV3_alignment a = alignment();
+        if ((o == KSV3_SURFACE_ORIENTATION_ALIGN && a == KSV3_ALIGNMENT_ANTI_ALIGN) ||
+            (o == KSV3_SURFACE_ORIENTATION_ANTI_ALIGN && a == KSV3_ALIGNMENT_ALIGN)) {
+            m_sroot.set_failed_values();
+            return;
+        }
+        if (a == KSV3_ALIGNMENT_ALIGN)
+            o = KSV3_SURFACE_ORIENTATION_ALIGN;
+        else if (a == KSV3_ALIGNMENT_ANTI_ALIGN)
+            o = KSV3_SURFACE_ORIENTATION_ANTI_ALIGN;
+    }
+
+    bool ordering = false;
+    if (k1 == KSV3_GT_PLANE)
+        ordering = true;
+    else if (k1 == KSV3_GT_SWEEP_SURFACE || k1 == KSV3_GT_SWEEP_SPLINE_SURFACE)
+        ordering = k2 != KSV3_GT_PLANE;
+    else if (k1 == KSV3_GT_PARAMETRIC_SURFACE || k1 == KSV3_GT_SPLINE_SURFACE)
+        ordering = k2 != KSV3_GT_PLANE && k2 != KSV3_GT_SWEEP_SURFACE && k2 != KSV3_GT_SWEEP_SPLINE_SURFACE;
+    else
+        ordering = k2 != KSV3_GT_PLANE && k2 != KSV3_GT_SWEEP_SURFACE && k2 != KSV3_GT_PARAMETRIC_SURFACE &&
+                   k2 != KSV3_GT_SPLINE_SURFACE && k2 >= k1;
+    const bool tangent = type() == TANGENT;
+    m_sroot.set_specified_values(h1, h2, o, tangent, ordering);
+    if (surface_orientable(g1, g2) && o == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED)
+        m_sroot.set_surf_orient(measure_surface_orientation(g1, g2, false, 0.0));
+
+    const bool unspecified1 = m_sroot.active_specified_hs() == KSV3_HALF_SPACE_NOT_SPECIFIED;
+    const bool unspecified2 = m_sroot.other_specified_hs() == KSV3_HALF_SPACE_NOT_SPECIFIED;
+    if (!tangent) {
+        if (type() == COINCIDENT && surfaces)
+            return;
+        if (unspecified1 && KSV3_surface_kind(k1))
+            m_sroot.set_active_hs(measure_half_space(g1, g2, true, true, false, true));
+        if (unspecified2 && KSV3_surface_kind(k2))
+            m_sroot.set_other_hs(measure_half_space(g2, g1, true, false, false, true));
+    } else if (m_sroot.so_align() || m_sroot.so_anti_align()) {
+        const KSV3_half_space h = m_sroot.so_align() ? KSV3_HALF_SPACE_NEGATIVE : KSV3_HALF_SPACE_POSITIVE;
+        if (unspecified1 && KSV3_surface_kind(k1))
+            m_sroot.set_active_hs(h);
+        if (unspecified2 && KSV3_surface_kind(k2))
+            m_sroot.set_other_hs(h);
+    } else if (k1 == KSV3_GT_CIRCLE && KSV3_surface_kind(k2) && unspecified2) {
+        m_sroot.set_other_hs(measure_half_space(g2, g1, true, false, true, false));
+    } else if (k2 == KSV3_GT_CIRCLE && KSV3_surface_kind(k1) && unspecified1) {
+        m_sroot.set_active_hs(measure_half_space(g1, g2, true, true, true, false));
+    }
+}

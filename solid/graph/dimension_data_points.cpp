@@ -393,3 +393,44 @@ bool KSV3_dimension_data::intersect_points(const KSV3_geometry* g1, const KSV3_g
     }
     return false;
 }
+
+bool KSV3_dimension_data::get_help_vectors(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_vec_3d* p1,
+                                           KSV3_vec_3d* p2, KSV3_vec_3d* n1, KSV3_vec_3d* n2) const
+{
+    const KSV3_alias_type a1 = alias_type_of(true);
+    const KSV3_alias_type a2 = alias_type_of(false);
+    const KSV3_geometry_type k1 = g1->alias_type(a1);
+    const KSV3_geometry_type k2 = g2->alias_type(a2);
+    if (!KSV3_round_kind(k1) && !KSV3_round_kind(k2))
+        return false;
+    KSV3_help_point s1 = scratch_point(g1, a1);
+    KSV3_help_point s2 = scratch_point(g2, a2);
+    if (get_dimension_points(g1, g2, KSV3_croot(), s1, s2, a1, a2, nullptr) == DP_NONE)
+        return true;
+    *p1 = s1.vector();
+    *p2 = s2.vector();
+    *n1 = normal_at(g1, k1, s1, a1);
+    *n2 = normal_at(g2, k2, s2, a2);
+    return true;
+}
+
+KSV3_vec_3d KSV3_dimension_data::get_boundary_point(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                                    bool first) const
+{
+    const KSV3_geometry* own = first ? g1 : g2;
+    const KSV3_geometry* other = first ? g2 : g1;
+    const KSV3_alias_type alias = alias_type_of(first);
+    if (alias == KSV3_ALIAS_CENTRE || alias == KSV3_ALIAS_PLANE)
+        return own->value();
+    KSV3_help_point p_own = scratch_point(own, alias);
+    KSV3_help_point p_other = scratch_point(other, alias_type_of(!first));
+    if (help_point_available(first)) {
+        KSV3_help_point& q1 = first ? p_own : p_other;
+        KSV3_help_point& q2 = first ? p_other : p_own;
+        if (get_dimension_points(g1, g2, m_croot, q1, q2, alias_type_of(true), alias_type_of(false), nullptr) ==
+            DP_CONSISTENT)
+            return p_own.vector();
+    }
+    own->near_point(&p_own, &p_other, *other, alias, alias_type_of(!first));
+    return p_own.vector();
+}

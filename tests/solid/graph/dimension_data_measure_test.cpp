@@ -330,4 +330,71 @@ TEST_F(dimension_measures, AHelpPointOnTheFarSideIsMirroredOntoTheWantedRoot)
     test_support::expect_vec(out2->vector(), 3, 0, 0, 1e-9);
 }
 
+TEST_F(dimension_measures, SurfaceRootKeepsWhatIsSpecifiedAndMeasuresTheRest)
+{
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto point = on(host.add_point({0, 0, 3}), KSV3_GT_POINT);
+    struct row {
+        KSV3_half_space given;
+        KSV3_half_space expected;
+    };
+    for (const row r : {row{none, positive}, row{negative, negative}}) {
+        auto d = data(DISTANCE, 3.0);
+        d->set_surface_root(plane.get(), point.get(), no_orientation, r.given, none);
+        EXPECT_EQ(d->surf_root().active_hs(), r.expected) << r.given;
+        EXPECT_EQ(d->surf_root().active_hs_specified(), r.given != none);
+        // A point carries no half space.
+        EXPECT_EQ(d->surf_root().other_hs(), none);
+    }
+    // Outside the distance family the record is quiet.
+    auto angle = data(ANGLE, 1.0);
+    angle->set_surface_root(plane.get(), point.get(), no_orientation, positive, none);
+    EXPECT_TRUE(angle->surf_root().active_hs_unknown());
+    EXPECT_TRUE(angle->surf_root().so_unknown());
+}
+
+TEST_F(dimension_measures, TangentCircleAndCylinderMeasuresTheCylinderSideOfTheCircleCentre)
+{
+    auto circle = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE);
+    auto cylinder = on(host.add_cylinder({5, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CYLINDER);
+    auto d = data(TANGENT, 0.0);
+    d->set_surface_root(circle.get(), cylinder.get(), no_orientation, none, none);
+    EXPECT_EQ(d->surf_root().other_hs(), positive);
+    EXPECT_EQ(d->surf_root().active_hs(), none);
+    // An aligned tangency puts every surface end on its negative side.
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto sphere = on(host.add_sphere({0, 0, 2}, 2), KSV3_GT_SPHERE);
+    auto aligned = data(TANGENT, 0.0);
+    aligned->set_surface_root(plane.get(), sphere.get(), KSV3_SURFACE_ORIENTATION_ANTI_ALIGN, none, none);
+    EXPECT_EQ(aligned->surf_root().surf_orient(), KSV3_SURFACE_ORIENTATION_ANTI_ALIGN);
+    EXPECT_EQ(aligned->surf_root().active_hs(), positive);
+    EXPECT_EQ(aligned->surf_root().other_hs(), positive);
+}
+
+TEST_F(dimension_measures, CircleRootIsSetFromTheNearPointsForDistancesOnly)
+{
+    auto point = on(host.add_point({0, 0, 0}), KSV3_GT_POINT);
+    auto sphere = on(host.add_sphere({5, 0, 0}, 2), KSV3_GT_SPHERE);
+    auto d = data(DISTANCE, 3.0);
+    d->set_circle_root(point.get(), sphere.get());
+    EXPECT_EQ(d->croot().croot(), 22);
+    EXPECT_EQ(d->initial_croot().croot(), 22);
+    auto angle = data(ANGLE, 1.0);
+    angle->set_circle_root(point.get(), sphere.get());
+    EXPECT_EQ(angle->croot().croot(), 0);
+    // Nothing round: no root is searched.
+    auto other = on(host.add_point({1, 0, 0}), KSV3_GT_POINT);
+    d->set_circle_root(point.get(), other.get());
+    EXPECT_EQ(d->croot().croot(), 0);
+}
+
+TEST_F(dimension_measures, BoundaryPointIsTheNearPointWithoutAHelpPoint)
+{
+    auto point = on(host.add_point({1, 2, 5}), KSV3_GT_POINT);
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto d = data(DISTANCE, 5.0);
+    test_support::expect_vec(d->get_boundary_point(point.get(), plane.get(), false), 1, 2, 0);
+    test_support::expect_vec(d->get_boundary_point(point.get(), plane.get(), true), 1, 2, 5);
+}
+
 } // namespace
