@@ -7,6 +7,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/croot.h"
 #include "solid/graph/dimension_type.h"
+#include "solid/graph/droot.h"
 #include "solid/graph/sroot.h"
 #include "solid/journal/call_back_enums.h"
 
@@ -16,6 +17,7 @@
 
 class KSV3_base_frustum;
 class KSV3_d_node;
+class KSV3_dir_3d;
 struct KSV3_dim_end;
 class KSV3_help_point;
 class KSV3_dimension_jiggler;
@@ -202,6 +204,24 @@ public:
     // h2, each possibly unspecified) and measures those still unspecified.
     void set_surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_surface_orientation o,
                           KSV3_half_space h1, KSV3_half_space h2);
+    // The root of the dimension: which configuration of the pair it is in
+    // (0 when none is recorded). p1 and p2 are the dimension points or null;
+    // symmetry_direction, when given, measures lines and symmetries; final
+    // asks for the root of a finished placement.
+    std::int32_t find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                             KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
+                             const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
+                             bool final) const;
+    // The root of a symmetry of g1 and g2 in the plane normal to d.
+    KSV3_droot symmetry_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                             const KSV3_dir_3d& d) const;
+    // b + 32 a from the two ends' half spaces, or from the sides measured.
+    std::int32_t surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool use_help, KSV3_half_space h1,
+                              KSV3_half_space h2, const KSV3_help_point* p1, const KSV3_help_point* p2) const;
+    // 3 or 4 for the sign of the distance between the lines of g1 and g2
+    // along direction (their common normal when null); 0 when parallel.
+    std::int32_t get_line_root(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_dir_3d* direction,
+                               const KSV3_help_point* p1, const KSV3_help_point* p2) const;
     KSV3_alignment measure_alignment(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
     // The side of g's surface on which other's dimension point lies.
     KSV3_half_space measure_half_space(const KSV3_geometry* g, const KSV3_geometry* other, bool use_accuracy, bool first,

@@ -397,4 +397,74 @@ TEST_F(dimension_measures, BoundaryPointIsTheNearPointWithoutAHelpPoint)
     test_support::expect_vec(d->get_boundary_point(point.get(), plane.get(), true), 1, 2, 5);
 }
 
+TEST_F(dimension_measures, DimensionRootsOfLinesAndSurfaces)
+{
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto above = on(host.add_point({1, 1, 2}), KSV3_GT_POINT);
+    auto below = on(host.add_point({1, 1, -2}), KSV3_GT_POINT);
+    auto x_axis = on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto y_high = on(host.add_line({0, 0, 2}, {0, 1, 0}), KSV3_GT_LINE);
+    auto y_low = on(host.add_line({0, 0, -2}, {0, 1, 0}), KSV3_GT_LINE);
+    auto x_parallel = on(host.add_line({0, 3, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    struct row {
+        dimension_type type;
+        const KSV3_geometry* g1;
+        const KSV3_geometry* g2;
+        KSV3_half_space h1;
+        KSV3_half_space h2;
+        std::int32_t root;
+    };
+    const row rows[] = {
+        {DISTANCE, above.get(), plane.get(), none, none, 32 * 3},  // the point above the plane's side
+        {DISTANCE, below.get(), plane.get(), none, none, 32 * 4},
+        {DISTANCE, plane.get(), above.get(), none, none, 3},
+        {DISTANCE, plane.get(), above.get(), positive, negative, 1 + 32 * 2},
+        {DISTANCE, plane.get(), above.get(), none, negative, 32 * 2},
+        {DISTANCE, x_axis.get(), y_high.get(), none, none, 33 * 3},  // skew lines, one side
+        {DISTANCE, x_axis.get(), y_low.get(), none, none, 33 * 4},   // the other side
+        {DISTANCE, x_axis.get(), x_parallel.get(), none, none, 0},   // parallel lines
+        {COINCIDENT, above.get(), below.get(), none, none, 0},
+        {MIDPOINT, above.get(), plane.get(), none, none, 0},
+        {ANGLE, x_axis.get(), y_high.get(), none, none, 0},
+    };
+    for (const row& r : rows) {
+        auto d = data(r.type, 1.0);
+        EXPECT_EQ(d->find_ddroot(r.g1, r.g2, KSV3_ALIGNMENT_NOT_SPECIFIED, r.h1, r.h2, nullptr, nullptr, false, nullptr,
+                                 false),
+                  r.root)
+            << r.type << " " << r.h1 << " " << r.h2;
+    }
+}
+
+TEST_F(dimension_measures, SymmetryRootsFromDirectionsAndTheSymmetryPlane)
+{
+    auto point = on(host.add_point({1, 0, 0}), KSV3_GT_POINT);
+    auto line = on(host.add_line({1, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto reversed = on(host.add_line({-1, 0, 0}, {-1, 0, 0}), KSV3_GT_LINE);
+    auto same = on(host.add_line({-1, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    const KSV3_dir_3d across = test_support::dir(1, 0, 0);
+    const KSV3_dir_3d sideways = test_support::dir(0, 1, 0);
+    auto d = data(SYMMETRY, 0.0);
+    struct row {
+        const KSV3_geometry* g1;
+        const KSV3_geometry* g2;
+        KSV3_alignment alignment;
+        const KSV3_dir_3d* direction;
+        std::int32_t root;
+    };
+    const row rows[] = {
+        {point.get(), point.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, &across, 1},
+        {line.get(), reversed.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, &across, 1},   // mirror images agree
+        {line.get(), same.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, &across, 2},       // they oppose
+        {line.get(), same.get(), KSV3_ALIGNMENT_ALIGN, &across, 1},               // the host's word wins
+        {line.get(), same.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, &sideways, 1 + 2 + 4}, // lying in the plane
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(d->find_ddroot(r.g1, r.g2, r.alignment, none, none, nullptr, nullptr, false, r.direction, false), r.root);
+    // A finished placement records no symmetry root.
+    EXPECT_EQ(d->find_ddroot(line.get(), same.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, none, none, nullptr, nullptr, false,
+                             &across, true),
+              0);
+}
+
 } // namespace
