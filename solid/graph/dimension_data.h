@@ -4,6 +4,7 @@
 // dimension (an opaque pointer the host reads and is told about through its
 // frustum) or an internal dimension the solver made, which it owns.
 
+#include "solid/foundation/root.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/croot.h"
 #include "solid/graph/dimension_type.h"
@@ -208,10 +209,13 @@ public:
     // (0 when none is recorded). p1 and p2 are the dimension points or null;
     // symmetry_direction, when given, measures lines and symmetries; final
     // asks for the root of a finished placement.
-    std::int32_t find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
-                             KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
-                             const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
-                             bool final) const;
+    KSV3_ddroot find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                            KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
+                            const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
+                            bool final) const;
+    // The root recorded for the dimension.
+    const KSV3_ddroot& ddroot() const noexcept { return m_ddroot; }
+    void set_ddroot(const KSV3_ddroot& root) noexcept { m_ddroot = root; }
     // The root of a symmetry of g1 and g2 in the plane normal to d.
     KSV3_droot symmetry_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
                              const KSV3_dir_3d& d) const;
@@ -355,6 +359,11 @@ private:
     dp_return get_dimension_points_core(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
                                         KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                         KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    // The code find_ddroot packs.
+    std::int32_t find_root_code(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                                KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
+                                const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
+                                bool final) const;
     // Whether the points (with their centres and normals) lie on the wanted root.
     dp_return equal_roots(const KSV3_vec_3d positions[2], const KSV3_vec_3d centres[2], const KSV3_vec_3d normals[2],
                           const KSV3_croot& wanted, bool exact, const KSV3_geometry* g1,
@@ -370,6 +379,7 @@ private:
     KSV3_sroot m_sroot;                          // every value not initialised until set
     KSV3_croot m_croot;                          // 0: no circle root
     KSV3_croot m_initial_croot;
+    KSV3_ddroot m_ddroot;                        // 0: no root recorded
     dimension_type m_type = DISTANCE;            // the host dimension's, as the node was given it
     mutable std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
     std::unique_ptr<double[]> m_variable_values; // four copies; null unless variable

@@ -129,10 +129,20 @@ KSV3_droot KSV3_dimension_data::symmetry_root(const KSV3_geometry* g1, const KSV
     return root;
 }
 
-std::int32_t KSV3_dimension_data::find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2,
-                                              KSV3_alignment alignment, KSV3_half_space h1, KSV3_half_space h2,
-                                              const KSV3_help_point* p1, const KSV3_help_point* p2, bool use_help,
-                                              const KSV3_dir_3d* symmetry_direction, bool final) const
+KSV3_ddroot KSV3_dimension_data::find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                             KSV3_alignment alignment, KSV3_half_space h1, KSV3_half_space h2,
+                                             const KSV3_help_point* p1, const KSV3_help_point* p2, bool use_help,
+                                             const KSV3_dir_3d* symmetry_direction, bool final) const
+{
+    KSV3_ddroot root;
+    root.set_ddroot(find_root_code(g1, g2, alignment, h1, h2, p1, p2, use_help, symmetry_direction, final));
+    return root;
+}
+
+std::int32_t KSV3_dimension_data::find_root_code(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                                 KSV3_alignment alignment, KSV3_half_space h1, KSV3_half_space h2,
+                                                 const KSV3_help_point* p1, const KSV3_help_point* p2, bool use_help,
+                                                 const KSV3_dir_3d* symmetry_direction, bool final) const
 {
     const dimension_type t = type();
     if (t == MIDPOINT || t == MIDSTAR_END || t == MIDSTAR_CEN)

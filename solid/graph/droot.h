@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+class KSV3_ddroot;
+class KSV3_dimension_data;
+class KSV3_dir_3d;
+class KSV3_geometry;
+
 enum KSV3_droot_type : std::int32_t {
     KSV3_DROOT_NONE = 0,
     KSV3_DROOT_DISTANCE = 1,
@@ -82,6 +87,19 @@ public:
     int distance1_sign() const noexcept { return (m_word & 63) == 2 ? -1 : 1; }
     int distance2_sign() const noexcept { return ((m_word >> 6) & 63) == 2 ? -1 : 1; }
     std::int32_t word() const noexcept { return m_word; }
+
+    // The distance root of data between g1 and g2: from the recorded root
+    // for two curves, from the surface root when an end is a surface
+    // (type4 asks for the half-space form); none otherwise.
+    static KSV3_droot make_droot(const KSV3_dimension_data& data, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                 bool type4);
+    // The same for the planes of the geometries.
+    static KSV3_droot make_plane_droot(const KSV3_dimension_data& data, const KSV3_geometry* g1,
+                                       const KSV3_geometry* g2, bool type4);
+    // Whether root agrees with the packed roots own (the dimension's) and
+    // other (checked against) seen from the end given.
+    static bool check_droot(const KSV3_dimension_data& data, const KSV3_droot& root, const KSV3_ddroot& own,
+                            const KSV3_ddroot& other, const KSV3_geometry* g1, const KSV3_geometry* g2, bool end);
 
 private:
     std::int32_t m_word = 0;

@@ -430,7 +430,8 @@ TEST_F(dimension_measures, DimensionRootsOfLinesAndSurfaces)
     for (const row& r : rows) {
         auto d = data(r.type, 1.0);
         EXPECT_EQ(d->find_ddroot(r.g1, r.g2, KSV3_ALIGNMENT_NOT_SPECIFIED, r.h1, r.h2, nullptr, nullptr, false, nullptr,
-                                 false),
+                                 false)
+                      .ddroot(),
                   r.root)
             << r.type << " " << r.h1 << " " << r.h2;
     }
@@ -460,10 +461,12 @@ TEST_F(dimension_measures, SymmetryRootsFromDirectionsAndTheSymmetryPlane)
         {line.get(), same.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, &sideways, 1 + 2 + 4}, // lying in the plane
     };
     for (const row& r : rows)
-        EXPECT_EQ(d->find_ddroot(r.g1, r.g2, r.alignment, none, none, nullptr, nullptr, false, r.direction, false), r.root);
+        EXPECT_EQ(d->find_ddroot(r.g1, r.g2, r.alignment, none, none, nullptr, nullptr, false, r.direction, false).ddroot(),
+                  r.root);
     // A finished placement records no symmetry root.
     EXPECT_EQ(d->find_ddroot(line.get(), same.get(), KSV3_ALIGNMENT_NOT_SPECIFIED, none, none, nullptr, nullptr, false,
-                             &across, true),
+                             &across, true)
+                  .ddroot(),
               0);
 }
 
