@@ -106,4 +106,45 @@ TEST_F(droot_makers, CheckingAgainstPackedRoots)
     EXPECT_TRUE(KSV3_droot::check_droot(*d, plus, packed(0), packed(1 + 32 * 1), point.get(), point.get(), true));
 }
 
+TEST_F(droot_makers, MovingARootFlipsCodesWhereAReplacementRunsTheOtherWay)
+{
+    auto p1 = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto p2 = on(host.add_plane({0, 0, 3}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto p3 = on(host.add_plane({0, 0, 0}, {0, 0, -1}), KSV3_GT_PLANE);
+    auto l1 = on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto l2 = on(host.add_line({0, 0, 2}, {0, 1, 0}), KSV3_GT_LINE);
+    auto l3 = on(host.add_line({0, 0, 0}, {-1, 0, 0}), KSV3_GT_LINE);
+    // One direction class; the replacement runs against the original.
+    const KSV3_tt_type tt = globals.tt_type();
+    for (auto* g : {p1.get(), l1.get()})
+        g->set_direction_alignment_class(tt, KSV3_ALIAS_WHOLE, 5);
+    for (auto* g : {p3.get(), l3.get()})
+        g->set_direction_alignment_class(tt, KSV3_ALIAS_WHOLE, -5);
+    EXPECT_FALSE(KSV3_directions_same_sense(p1.get(), p3.get()));
+    EXPECT_TRUE(KSV3_directions_same_sense(p1.get(), p2.get())); // no class to compare
+    EXPECT_FALSE(KSV3_directions_aligned(p1.get(), p3.get(), false));
+    EXPECT_TRUE(KSV3_directions_aligned(p1.get(), p3.get(), true));
+
+    auto d = data(DISTANCE);
+    const KSV3_droot root(1, 2, KSV3_DROOT_DISTANCE);
+    expect_root(root.move(p1.get(), p2.get(), p3.get(), p2.get(), *d, nullptr, nullptr), 2, 2, KSV3_DROOT_DISTANCE);
+    expect_root(root.move(p1.get(), p2.get(), p1.get(), p2.get(), *d, nullptr, nullptr), 1, 2, KSV3_DROOT_DISTANCE);
+    // A coincidence skips the plane test.
+    auto coincident = data(COINCIDENT);
+    expect_root(root.move(p1.get(), p2.get(), p3.get(), p2.get(), *coincident, nullptr, nullptr), 1, 2,
+                KSV3_DROOT_DISTANCE);
+    // Lines: the first code flips when one end alone turned.
+    const KSV3_droot line_root(1, 1, KSV3_DROOT_DISTANCE);
+    expect_root(line_root.move(l1.get(), l2.get(), l3.get(), l2.get(), *d, nullptr, nullptr), 2, 2,
+                KSV3_DROOT_DISTANCE);
+    // Symmetry: the first sign flips with a turned end, the second with a
+    // symmetry plane pair facing apart.
+    const KSV3_droot symmetric(3, 3, KSV3_DROOT_SYMMETRY);
+    auto s = data(SYMMETRY);
+    expect_root(symmetric.move(l1.get(), l2.get(), l3.get(), l2.get(), *s, nullptr, nullptr), 4, 4,
+                KSV3_DROOT_SYMMETRY);
+    expect_root(symmetric.move(l1.get(), l2.get(), l1.get(), l2.get(), *s, l1.get(), l3.get()), 1, 1,
+                KSV3_DROOT_SYMMETRY);
+}
+
 } // namespace
