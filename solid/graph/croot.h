@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class KSV3_dimension_data;
+class KSV3_geometry;
+
 class KSV3_croot {
 public:
     KSV3_croot() noexcept = default;
@@ -36,6 +39,13 @@ public:
     // which of the two stored signs may stay, h forces the second positive.
     // changed is set when both stored signs had to be replaced.
     void update_half_space_signs(int a, int b, int c, bool f, bool g, bool h, bool* changed) noexcept;
+
+    // The dimension value x as the distance the equations use between g1
+    // and g2 of data: radii added or taken off by the case's signs, and the
+    // sign of the side the geometry is on. flag drops the signs of circle
+    // ends. A case whose geometry lies on the other side is re-encoded.
+    double effective_value(double x, const KSV3_geometry* g1, const KSV3_geometry* g2, bool flag,
+                           const KSV3_dimension_data& data);
 
 private:
     // 0 below 10, 1 for sign-triple cases, 2 for plane roots, 3 from 200 up.

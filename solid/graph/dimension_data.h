@@ -8,6 +8,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/croot.h"
 #include "solid/graph/dimension_type.h"
+#include "solid/graph/droot.h"
 #include "solid/graph/internal_dimension.h"
 #include "solid/graph/sroot.h"
 #include "solid/journal/call_back_enums.h"
@@ -18,6 +19,7 @@
 
 class KSV3_base_frustum;
 class KSV3_d_node;
+class KSV3_dir_3d;
 struct KSV3_dim_end;
 class KSV3_help_point;
 class KSV3_dimension_jiggler;
@@ -27,6 +29,7 @@ class KSV3_g_node;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
 class KSV3_vec_3d;
+struct KSV3_nr_info;
 
 class KSV3_dimension_data {
 public:
@@ -167,6 +170,128 @@ public:
     // other. The geometries play no part.
     bool identical_data(const KSV3_dimension_data& other, const KSV3_geometry* g1, const KSV3_geometry* g2) const;
 
+    // --- roots, half spaces and orientations (dimension_data_half_spaces.cpp)
+    // The circle root the solve keeps, and the one it returns to.
+    // The circle root moved to the signs of the consistent half spaces and
+    // orientation; changed tells whether both stored signs were replaced.
+    void set_compute_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool* changed);
+    KSV3_croot compute_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool* changed) const;
+    const KSV3_croot& croot() const noexcept { return m_croot; }
+    void set_croot(const KSV3_croot& root) noexcept { m_croot = root; }
+    const KSV3_croot& initial_croot() const noexcept { return m_initial_croot; }
+    void set_initial_croot(const KSV3_croot& root) noexcept { m_initial_croot = root; }
+    // The circle root of dimension points p1 and p2 with the round
+    // geometries' centres c1, c2 and the surface normals n1, n2 there;
+    // opposite reverses the measuring direction.
+    KSV3_croot circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_vec_3d& p1,
+                           const KSV3_vec_3d& p2, const KSV3_vec_3d& c1, const KSV3_vec_3d& c2, const KSV3_vec_3d& n1,
+                           const KSV3_vec_3d& n2, bool opposite) const;
+    bool surface_orientable(const KSV3_geometry* g1, const KSV3_geometry* g2) const noexcept;
+    bool can_have_half_space(const KSV3_geometry* g, bool first) const noexcept;
+    bool can_have_half_space(const KSV3_geometry* g1, const KSV3_geometry* g2) const noexcept;
+    bool to_circumference(const KSV3_geometry* g, bool first) const noexcept;
+    // The host's half space as a plane root: 1 or 2 for end 1 positive or
+    // negative, 3 or 4 for end 2, 0 when neither end specifies one.
+    std::int32_t half_space(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
+    std::int32_t plane_root(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
+    // Which side of g's plane at p (or of g itself) the other end lies: 3
+    // above, 4 below by more than the linear accuracy, else 0.
+    std::int32_t get_plane_root(const KSV3_geometry* g, const KSV3_geometry* other, const KSV3_help_point* p,
+                                const KSV3_help_point* p_other, bool first) const;
+    // The circle root of the current dimension points (0 unless compute is
+    // set and points are found); set_circle_root stores it as the root and
+    // the initial root of a dimension of the distance family.
+    virtual KSV3_croot find_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool compute) const;
+    void set_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2);
+    // Records the half spaces and orientation the host specified (o, h1,
+    // h2, each possibly unspecified) and measures those still unspecified.
+    void set_surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_surface_orientation o,
+                          KSV3_half_space h1, KSV3_half_space h2);
+    // The root of the dimension: which configuration of the pair it is in
+    // (0 when none is recorded). p1 and p2 are the dimension points or null;
+    // symmetry_direction, when given, measures lines and symmetries; final
+    // asks for the root of a finished placement.
+    KSV3_ddroot find_ddroot(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                            KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
+                            const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
+                            bool final) const;
+    // The root of a symmetry of g1 and g2 in the plane normal to d.
+    KSV3_droot symmetry_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                             const KSV3_dir_3d& d) const;
+    // b + 32 a from the two ends' half spaces, or from the sides measured.
+    std::int32_t surface_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool use_help, KSV3_half_space h1,
+                              KSV3_half_space h2, const KSV3_help_point* p1, const KSV3_help_point* p2) const;
+    // 3 or 4 for the sign of the distance between the lines of g1 and g2
+    // along direction (their common normal when null); 0 when parallel.
+    std::int32_t get_line_root(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_dir_3d* direction,
+                               const KSV3_help_point* p1, const KSV3_help_point* p2) const;
+    KSV3_alignment measure_alignment(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
+    // The side of g's surface on which other's dimension point lies.
+    KSV3_half_space measure_half_space(const KSV3_geometry* g, const KSV3_geometry* other, bool use_accuracy, bool first,
+                                       bool use_centre, bool centre_fallback) const;
+    // The dot product of the surface normals at the dimension points; 0
+    // when either cannot be formed.
+    double actual_surface_orientation(const KSV3_geometry* g1, const KSV3_geometry* g2, bool correct, double target) const;
+    KSV3_surface_orientation measure_surface_orientation(const KSV3_geometry* g1, const KSV3_geometry* g2, bool correct,
+                                                         double target) const;
+
+    // --- dimension points (dimension_data_points.cpp) -------------------------
+    // What a point search found.
+    enum dp_return : std::int32_t {
+        DP_NONE = 0,         // no dimension points
+        DP_HELP_POINTS = 1,  // the help points as they are, no turning point
+        DP_OTHER_ROOT = 2,   // points on another root than the dimension's
+        DP_OPPOSITE = 3,     // on the dimension's root, opposite orientation
+        DP_CONSISTENT = 4    // consistent with the help points and roots
+    };
+    // The dimension points of g1 and g2, falling back to the help points or
+    // the near points when no consistent ones are found.
+    void best_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root, KSV3_help_point& p1,
+                               KSV3_help_point& p2, KSV3_nr_info* nr, bool correct, double target) const;
+    dp_return get_improved_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
+                                            KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
+                                            KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    // Tries the points mirrored through the round geometries' centres
+    // (mode 2 p1, mode 3 p2, mode 4 p1 of two round ends; modes 0 and 1
+    // compare as they are, mode 0 exactly); the mirrorings stay on the points.
+    dp_return find_help_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root, KSV3_help_point& p1,
+                               KSV3_help_point& p2, int mode) const;
+    // Points whose distance, signed, is target: the sign (1 or -1), or 0
+    // when none are found.
+    int correct_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root, double target,
+                                 KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
+                                 KSV3_alias_type alias2) const;
+    // The positions and, on surface kinds, normals of the dimension points
+    // searched with no circle root; false unless an end is round. True with
+    // nothing written when no points are found.
+    bool get_help_vectors(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_vec_3d* p1, KSV3_vec_3d* p2,
+                          KSV3_vec_3d* n1, KSV3_vec_3d* n2) const;
+    // The point an end is dimensioned to: the geometry's position on a
+    // centre or plane alias, else its dimension point.
+    KSV3_vec_3d get_boundary_point(const KSV3_geometry* g1, const KSV3_geometry* g2, bool first) const;
+    // Where the geometries meet, from the help points.
+    bool intersect_points(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1, KSV3_help_point& p2) const;
+
+    // --- measured and effective distances (dimension_data_measure.cpp) -------
+    // The distance the geometry shows, signed by the half spaces when the
+    // signed flags ask; out_p1 and out_p2, when given, receive new dimension
+    // points the caller owns (null when none were searched).
+    virtual bool measured_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                   const KSV3_croot& root, bool correct, double target,
+                                   std::unique_ptr<KSV3_help_point>* out_p1, std::unique_ptr<KSV3_help_point>* out_p2,
+                                   bool signed1, bool flip1, bool flip2, KSV3_vec_3d* vector, bool signed2) const;
+    // The distance between the dimension points under the two aliases: the
+    // target when the help points can be corrected to it, negative on the
+    // opposite orientation; the geometries' own measure without help points.
+    bool measured_effective_distance(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                     const KSV3_croot& root, KSV3_alias_type alias1, KSV3_alias_type alias2,
+                                     bool correct, double target) const;
+    // A value asked for of two round geometries, turned into the distance
+    // between their defining elements; always true.
+    bool adjust_distance_value(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2, bool raw) const;
+    // The distance between a control point of one end and the other end.
+    bool measured_spline_cp_coi(double* value, const KSV3_geometry* g1, const KSV3_geometry* g2, int index) const;
+
     // What placement asks of a dimension's ends (first: the first end): the
     // end's alias; a contact is an internal dimension that says so; no help
     // point is held; the preferred orientation is the surface root's.
@@ -211,8 +336,9 @@ public:
     virtual std::vector<double> double_multiplier_vec() const { return {}; }
     // A jiggled computation of the dimension opens and closes; each set-up is
     // tidied exactly once.
-    void setup_for_jiggled_dimensions_compute(KSV3_geometry* first, KSV3_geometry* second) noexcept;
-    void tidy_jiggled_dimensions_compute() noexcept;
+    // The bracket is bookkeeping, so measuring members may open it.
+    void setup_for_jiggled_dimensions_compute(const KSV3_geometry* first, const KSV3_geometry* second) const noexcept;
+    void tidy_jiggled_dimensions_compute() const noexcept;
     std::int32_t jiggled_computes() const noexcept { return m_jiggled_computes; }
 
 protected:
@@ -224,6 +350,23 @@ private:
     virtual double raw_value() const;
     // Index of the copy of the current applied-transform state.
     int variable_index() const noexcept;
+    // The point searches behind get_improved_dimension_points: the core
+    // search, then locked ends keep their help points.
+    dp_return get_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
+                                   KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
+                                   KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    dp_return get_dimension_points_core(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
+                                        KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
+                                        KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    // The code find_ddroot packs.
+    std::int32_t find_root_code(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
+                                KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
+                                const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
+                                bool final) const;
+    // Whether the points (with their centres and normals) lie on the wanted root.
+    dp_return equal_roots(const KSV3_vec_3d positions[2], const KSV3_vec_3d centres[2], const KSV3_vec_3d normals[2],
+                          const KSV3_croot& wanted, bool exact, const KSV3_geometry* g1,
+                          const KSV3_geometry* g2) const;
 
     void* m_external = nullptr;                          // the host's; not owned
     KSV3_base_frustum* m_frustum = nullptr;              // not owned
@@ -234,7 +377,7 @@ private:
     KSV3_tan_alignment m_tan_alignment = KSV3_TAN_ALIGNMENT_FREE;
     KSV3_sroot m_sroot;                          // every value not initialised until set
     dimension_type m_type = DISTANCE;            // the host dimension's, as the node was given it
-    std::int32_t m_jiggled_computes = 0;         // set-ups not yet tidied
+    mutable std::int32_t m_jiggled_computes = 0; // set-ups not yet tidied
     std::unique_ptr<double[]> m_variable_values; // four copies; null unless variable
     double m_jiggle_value = 0.0;
 
@@ -249,3 +392,9 @@ private:
     std::int32_t m_chain_dist_root = 0;
     std::uint8_t m_bounded_flags = 0; // bit 0: bounded
 };
+
+// Copies the end's help point into point, carried to the geometry's current
+// placement (and projected onto it for points, lines, cylinders and
+// spheres); false when the end has none.
+bool KSV3_dm_help_point(const KSV3_geometry* geometry, const KSV3_dimension_data& data, bool first,
+                        KSV3_help_point& point);

@@ -56,12 +56,12 @@ std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geo
     return chosen_frustum_dimension_half_space(application, m_external, host_geometry, m_frustum, geometry->frustum());
 }
 
-void KSV3_dimension_data::setup_for_jiggled_dimensions_compute(KSV3_geometry*, KSV3_geometry*) noexcept
+void KSV3_dimension_data::setup_for_jiggled_dimensions_compute(const KSV3_geometry*, const KSV3_geometry*) const noexcept
 {
     ++m_jiggled_computes;
 }
 
-void KSV3_dimension_data::tidy_jiggled_dimensions_compute() noexcept
+void KSV3_dimension_data::tidy_jiggled_dimensions_compute() const noexcept
 {
     if (m_jiggled_computes > 0)
         --m_jiggled_computes;

@@ -4,6 +4,18 @@
 
 #include <cstdint>
 
+class KSV3_ddroot;
+class KSV3_dimension_data;
+class KSV3_dir_3d;
+class KSV3_geometry;
+
+// False only for two different directed geometries of one direction class
+// whose alignment signs oppose.
+bool KSV3_directions_same_sense(const KSV3_geometry* g, const KSV3_geometry* h);
+// Whether g's direction keeps h's sense: true for one geometry, with skip,
+// without directions or classes to compare.
+bool KSV3_directions_aligned(const KSV3_geometry* g, const KSV3_geometry* h, bool skip);
+
 enum KSV3_droot_type : std::int32_t {
     KSV3_DROOT_NONE = 0,
     KSV3_DROOT_DISTANCE = 1,
@@ -83,6 +95,36 @@ public:
     int distance2_sign() const noexcept { return ((m_word >> 6) & 63) == 2 ? -1 : 1; }
     std::int32_t word() const noexcept { return m_word; }
 
+    // The root made between g1 and g2, moved to their successors g3 and g4
+    // (a and b: the geometries a symmetry plane is judged between).
+    KSV3_droot move(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_geometry* g3,
+                    const KSV3_geometry* g4, const KSV3_dimension_data& data, const KSV3_geometry* a,
+                    const KSV3_geometry* b) const;
+    // The same for plane roots, with the two kinds given.
+    KSV3_droot move_plane(std::int32_t t1, std::int32_t t2, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                          const KSV3_geometry* g3, const KSV3_geometry* g4) const;
+
+    // The distance root of data between g1 and g2: from the recorded root
+    // for two curves, from the surface root when an end is a surface
+    // (type4 asks for the half-space form); none otherwise.
+    static KSV3_droot make_droot(const KSV3_dimension_data& data, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                 bool type4);
+    // The same for the planes of the geometries.
+    static KSV3_droot make_plane_droot(const KSV3_dimension_data& data, const KSV3_geometry* g1,
+                                       const KSV3_geometry* g2, bool type4);
+    // Whether root agrees with the packed roots own (the dimension's) and
+    // other (checked against) seen from the end given.
+    static bool check_droot(const KSV3_dimension_data& data, const KSV3_droot& root, const KSV3_ddroot& own,
+                            const KSV3_ddroot& other, const KSV3_geometry* g1, const KSV3_geometry* g2, bool end);
+
 private:
+    KSV3_droot line_root_move(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_geometry* g3,
+                              const KSV3_geometry* g4) const;
+    KSV3_droot plane_root_move(std::int32_t t1, std::int32_t t2, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                               const KSV3_geometry* g3, const KSV3_geometry* g4, bool skip) const;
+    KSV3_droot symmetry_move(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_geometry* g3,
+                             const KSV3_geometry* g4) const;
+    KSV3_droot symmetry_plane_move(const KSV3_geometry* a, const KSV3_geometry* b, std::int32_t type) const;
+
     std::int32_t m_word = 0;
 };
