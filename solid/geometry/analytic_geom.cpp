@@ -4,6 +4,7 @@
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_tolerances.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/journal/call_back_enums.h"
 #include "solid/freedom/temp_apply_transforms.h"
@@ -95,11 +96,7 @@ bool KSV3_line_geom::update_cache(bool report_change, bool)
         const previous_value_scope scope(g->globals());
         before = KSV3_ray_3d(g->line_base_point(), g->line_direction());
     }
-    KSV3_vec_3d point(0);
-    KSV3_dir_3d direction;
-    g->frustum()->line_point(&point, external());
-    g->frustum()->line_direction(&direction, external());
-    m_line = KSV3_ray_3d(point, direction);
+    g->frustum()->line_data(&m_line, external());
     if (!report_change)
         return false;
     const change_test changed{g->globals()};
@@ -128,11 +125,7 @@ bool KSV3_plane_geom::update_cache(bool report_change, bool)
         const previous_value_scope scope(g->globals());
         before = KSV3_pla_3d(g->plane_base_point(), g->plane_normal());
     }
-    KSV3_vec_3d point(0);
-    KSV3_dir_3d normal;
-    g->frustum()->plane_point(&point, external());
-    g->frustum()->plane_normal(&normal, external());
-    m_plane = KSV3_pla_3d(point, normal);
+    g->frustum()->plane_data(&m_plane, external());
     if (!report_change)
         return false;
     const change_test changed{g->globals()};
@@ -158,12 +151,7 @@ bool KSV3_circle_geom::update_cache(bool report_change, bool)
         const previous_value_scope scope(globals);
         before = KSV3_cir_3d(globals, g->circle_centre(), g->circle_axis(), g->circle_radius());
     }
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d axis;
-    g->frustum()->circle_center(&centre, external());
-    g->frustum()->circle_axis(&axis, external());
-    const double radius = g->frustum()->circle_radius(external());
-    m_circle = KSV3_cir_3d(globals, centre, axis, radius);
+    g->frustum()->circle_data(&m_circle, external());
     m_axes.update_cache();
     if (!report_change)
         return false;
@@ -214,11 +202,7 @@ bool KSV3_cylinder_geom::update_cache(bool report_change, bool)
         const previous_value_scope scope(g->globals());
         before = KSV3_cyl_3d(KSV3_ray_3d(g->cylinder_centre(), g->cylinder_axis_dir()), g->cylinder_radius());
     }
-    KSV3_vec_3d point(0);
-    KSV3_dir_3d axis;
-    g->frustum()->cylinder_center(&point, external());
-    g->frustum()->cylinder_axis(&axis, external());
-    m_cylinder = KSV3_cyl_3d(KSV3_ray_3d(point, axis), g->frustum()->cylinder_radius(external()));
+    g->frustum()->cylinder_data(&m_cylinder, external());
     if (!report_change)
         return false;
     const change_test changed{g->globals()};
@@ -257,9 +241,7 @@ bool KSV3_sphere_geom::update_cache(bool report_change, bool)
         const previous_value_scope scope(g->globals());
         before = KSV3_sph_3d(g->sphere_centre(), g->sphere_radius());
     }
-    KSV3_vec_3d centre(0);
-    g->frustum()->sphere_center(&centre, external());
-    m_sphere = KSV3_sph_3d(centre, g->frustum()->sphere_radius(external()));
+    g->frustum()->sphere_data(&m_sphere, external());
     if (!report_change)
         return false;
     const change_test changed{g->globals()};
@@ -291,13 +273,7 @@ bool KSV3_cone_geom::update_cache(bool report_change, bool)
         before_radius = g->cone_radius();
         before_angle = g->cone_half_angle();
     }
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d axis;
-    double radius = 0.0;
-    double sin_a = 0.0;
-    double cos_a = 0.0;
-    g->frustum()->cone_data(external(), &centre, &axis, &radius, &sin_a, &cos_a);
-    m_cone = KSV3_con_3d(KSV3_cir_3d(globals, centre, axis, radius), sin_a, cos_a);
+    g->frustum()->cone_data(&m_cone, external());
     m_axes.update_cache();
     if (!report_change)
         return false;
@@ -356,11 +332,10 @@ bool KSV3_torus_geom::update_cache(bool report_change, bool)
         before_major = g->torus_major_radius();
         before_minor = g->torus_minor_radius();
     }
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d axis;
-    double major = 0.0;
-    g->frustum()->torus_data(external(), &centre, &axis, &major, &m_minor_radius);
-    m_spine = KSV3_cir_3d(globals, centre, axis, major);
+    KSV3_tor_3d torus;
+    g->frustum()->torus_data(&torus, external());
+    m_spine = torus.spine();
+    m_minor_radius = torus.minor_radius();
     m_axes.update_cache();
     if (!report_change)
         return false;
@@ -514,21 +489,15 @@ bool KSV3_ellipse_geom::update_cache(bool report_change, bool)
         before_a = g->ellipse_major_radius();
         before_b = g->ellipse_minor_radius();
     }
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d major;
-    KSV3_dir_3d minor;
-    double a = 0.0;
-    double b = 0.0;
-    g->frustum()->ellipse_data(external(), &centre, &major, &minor, &a, &b);
-    const KSV3_dir_3d normal = common_normal(globals, major, minor);
-    m_ellipse = KSV3_ell_3d(globals, KSV3_pla_3d(centre, normal), major, a, b);
+    g->frustum()->ellipse_data(&m_ellipse, external());
     if (!report_change)
         return false;
     const change_test changed{globals};
     // Every condition is asked: a turn of the major axis alone is a change.
     const bool moved = changed.points(before_centre, m_ellipse.centre());
     const bool tilted = changed.directions(before_normal, m_ellipse.direction());
-    const bool resized = changed.sizes(before_a, a) || changed.sizes(before_b, b);
+    const bool resized = changed.sizes(before_a, m_ellipse.major_radius()) ||
+                         changed.sizes(before_b, m_ellipse.minor_radius());
     const bool turned = length(cross(before_major.vec_3d(), m_ellipse.major_axis_dir().vec_3d())) > KSV3_float_limit;
     return moved || tilted || resized || turned;
 }

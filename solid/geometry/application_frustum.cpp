@@ -3,9 +3,15 @@
 #include "solid/foundation/journal_file.h"
 #include "solid/foundation/ksv_graph_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/frustum_journal.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/sph_3d.h"
+#include "solid/geometry/tor_3d.h"
 #include "solid/geometry/transform_3d.h"
 #include "solid/index/geometry_type_from_g_type.h"
 #include "solid/journal/journal_lines.h"
@@ -229,9 +235,9 @@ public:
 };
 } // namespace
 
-KSV3_application_frustum::KSV3_application_frustum(KSV3_ksv_globals* globals, void* application,
+KSV3_application_frustum::KSV3_application_frustum(KSV3_g3_globals* globals, void* application,
                                                    void* dimension_system) noexcept
-    : KSV3_KSV_GLOBALS_ACCESSOR(globals), m_application(application), m_functions(main_default),
+    : KSV3_G3_GLOBALS_ACCESSOR(globals), m_application(application), m_functions(main_default),
       m_zrk_functions{}, m_backdoor{}, m_dimension_system(dimension_system)
 {
     m_functions.equal_distance_new_value = nullptr;
@@ -242,7 +248,7 @@ KSV3_application_frustum::KSV3_application_frustum(KSV3_ksv_globals* globals, vo
 }
 
 KSV3_application_frustum::KSV3_application_frustum(const KSV3_application_frustum& other) noexcept
-    : KSV3_KSV_GLOBALS_ACCESSOR(other), KSV3_base_frustum(), m_application(other.m_application),
+    : KSV3_G3_GLOBALS_ACCESSOR(other), KSV3_base_frustum(), m_application(other.m_application),
       m_functions(other.m_functions), m_zrk_functions(other.m_zrk_functions), m_backdoor(other.m_backdoor),
       m_dimension_system(other.m_dimension_system), m_continue_default_noted(other.m_continue_default_noted)
 {
@@ -251,7 +257,7 @@ KSV3_application_frustum::KSV3_application_frustum(const KSV3_application_frustu
 KSV3_application_frustum& KSV3_application_frustum::operator=(const KSV3_application_frustum& other) noexcept
 {
     if (this != &other) {
-        KSV3_KSV_GLOBALS_ACCESSOR::operator=(other);
+        KSV3_G3_GLOBALS_ACCESSOR::operator=(other);
         m_application = other.m_application;
         m_functions = other.m_functions;
         m_zrk_functions = other.m_zrk_functions;
@@ -355,12 +361,11 @@ bool KSV3_application_frustum::filtered(filter kind) const noexcept
 {
     if (rolling_back())
         return true;
-    const auto* g3 = dynamic_cast<const KSV3_g3_globals*>(globals());
-    if (g3 == nullptr || kind == filter::rollback)
+    if (kind == filter::rollback)
         return false;
-    if (kind == filter::node_status && g3->solving_for_lnk())
+    if (kind == filter::node_status && globals()->solving_for_lnk())
         return true;
-    return g3->vkt_blocks_output();
+    return globals()->vkt_blocks_output();
 }
 
 bool KSV3_application_frustum::rolling_back() const noexcept
@@ -371,7 +376,7 @@ bool KSV3_application_frustum::rolling_back() const noexcept
 
 void KSV3_application_frustum::report_unregistered(const char* name)
 {
-    integration_debug_message(m_application, 0, unregistered_text, name);
+    integration_debug_message(m_application, KSV3_debug_message_type{0}, unregistered_text, name);
 }
 
 void KSV3_application_frustum::write_default_note() const
@@ -414,27 +419,27 @@ KSV3_abort_response KSV3_application_frustum::abort_ksv(KSV3_abort_code code)
     return KSV3_MAIN(KSV3_abort_response, abort_ksv, code);
 }
 
-KSV3_f_outcome KSV3_application_frustum::run_multiple_tasks(std::int32_t count, void* batch) const
+KSV3_f_outcome KSV3_application_frustum::run_multiple_tasks(int count, KSV3_int_task_manager* tasks)
 {
-    // The wrapper's bookkeeping does not change what the frustum is.
-    auto* self = const_cast<KSV3_application_frustum*>(this);
-    return self->wrap<KSV3_f_outcome>("KSV3_run_multiple_tasks", m_functions.run_multiple_tasks,
-                                      KSV3_DEFAULTED(run_multiple_tasks), unwritten<void*>{m_dimension_system}, count, batch);
+    void* batch = tasks;
+    return wrap<KSV3_f_outcome>("KSV3_run_multiple_tasks", m_functions.run_multiple_tasks,
+                                KSV3_DEFAULTED(run_multiple_tasks), unwritten<void*>{m_dimension_system},
+                                std::int32_t{count}, batch);
 }
 
-void KSV3_application_frustum::integration_debug_message(void* application, int type, const char* text,
-                                                         const char* second_text)
+void KSV3_application_frustum::integration_debug_message(void* application, KSV3_debug_message_type type,
+                                                         const char* text, const char* second_text)
 {
     if (KSV3_DEFAULTED(integration_debug_message) && m_functions.debug_message != nullptr) {
         debug_message(type, text, second_text);
         return;
     }
-    KSV3_MAIN(void, integration_debug_message, application, type, text, second_text);
+    KSV3_MAIN(void, integration_debug_message, application, static_cast<int>(type), text, second_text);
 }
 
-void KSV3_application_frustum::debug_message(int type, const char* text, const char* second_text)
+void KSV3_application_frustum::debug_message(KSV3_debug_message_type type, const char* text, const char* second_text)
 {
-    KSV3_MAIN(void, debug_message, type, text, second_text);
+    KSV3_MAIN(void, debug_message, static_cast<int>(type), text, second_text);
 }
 
 // ---- geometry --------------------------------------------------------------
@@ -480,40 +485,98 @@ double KSV3_application_frustum::sphere_radius(void* ag)
     return KSV3_MAIN(double, sphere_radius, ag);
 }
 
-void KSV3_application_frustum::cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius,
-                                         double* sin_alpha, double* cos_alpha)
+void KSV3_application_frustum::line_data(KSV3_ray_3d* line, void* ag)
 {
-    double c[3] = {0.0, 0.0, 0.0};
-    double a[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, cone_data, ag, out3{c}, out3{a}, target<double>{radius}, target<double>{sin_alpha},
-              target<double>{cos_alpha});
-    copy_out(c, centre);
-    copy_direction(a, axis);
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d direction;
+    line_point(&point, ag);
+    line_direction(&direction, ag);
+    *line = KSV3_ray_3d(point, direction);
 }
 
-void KSV3_application_frustum::torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
-                                          double* minor_radius)
+void KSV3_application_frustum::circle_data(KSV3_cir_3d* circle, void* ag)
+{
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    circle_center(&centre, ag);
+    circle_axis(&axis, ag);
+    *circle = KSV3_cir_3d(globals(), centre, axis, circle_radius(ag));
+}
+
+void KSV3_application_frustum::plane_data(KSV3_pla_3d* plane, void* ag)
+{
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d normal;
+    plane_point(&point, ag);
+    plane_normal(&normal, ag);
+    *plane = KSV3_pla_3d(point, normal);
+}
+
+void KSV3_application_frustum::cylinder_data(KSV3_cyl_3d* cylinder, void* ag)
+{
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d axis;
+    cylinder_center(&point, ag);
+    cylinder_axis(&axis, ag);
+    *cylinder = KSV3_cyl_3d(KSV3_ray_3d(point, axis), cylinder_radius(ag));
+}
+
+void KSV3_application_frustum::sphere_data(KSV3_sph_3d* sphere, void* ag)
+{
+    KSV3_vec_3d centre(0);
+    sphere_center(&centre, ag);
+    *sphere = KSV3_sph_3d(centre, sphere_radius(ag));
+}
+
+void KSV3_application_frustum::cone_data(KSV3_con_3d* cone, void* ag)
 {
     double c[3] = {0.0, 0.0, 0.0};
     double a[3] = {0.0, 0.0, 0.0};
+    double radius = 0.0;
+    double sin_alpha = 0.0;
+    double cos_alpha = 0.0;
+    KSV3_MAIN(void, cone_data, ag, out3{c}, out3{a}, target<double>{&radius}, target<double>{&sin_alpha},
+              target<double>{&cos_alpha});
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    copy_out(c, &centre);
+    copy_direction(a, &axis);
+    *cone = KSV3_con_3d(KSV3_cir_3d(globals(), centre, axis, radius), sin_alpha, cos_alpha);
+}
+
+void KSV3_application_frustum::torus_data(KSV3_tor_3d* torus, void* ag)
+{
+    double c[3] = {0.0, 0.0, 0.0};
+    double a[3] = {0.0, 0.0, 0.0};
+    double major_radius = 0.0;
+    double minor_radius = 0.0;
     KSV3_torus_type type = KSV3_WHOLE_TORUS;
-    KSV3_MAIN(void, torus_data, ag, out3{c}, out3{a}, target<double>{major_radius}, target<double>{minor_radius},
+    KSV3_MAIN(void, torus_data, ag, out3{c}, out3{a}, target<double>{&major_radius}, target<double>{&minor_radius},
               target<KSV3_torus_type>{&type});
-    copy_out(c, centre);
-    copy_direction(a, axis);
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d axis;
+    copy_out(c, &centre);
+    copy_direction(a, &axis);
+    *torus = KSV3_tor_3d(KSV3_cir_3d(globals(), centre, axis, major_radius), minor_radius);
 }
 
-void KSV3_application_frustum::ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis,
-                                            KSV3_dir_3d* minor_axis, double* major_radius, double* minor_radius)
+void KSV3_application_frustum::ellipse_data(KSV3_ell_3d* ellipse, void* ag)
 {
     double c[3] = {0.0, 0.0, 0.0};
     double major[3] = {0.0, 0.0, 0.0};
     double minor[3] = {0.0, 0.0, 0.0};
-    KSV3_MAIN(void, ellipse_data, ag, out3{c}, out3{major}, out3{minor}, target<double>{major_radius},
-              target<double>{minor_radius});
-    copy_out(c, centre);
-    copy_direction(major, major_axis);
-    copy_direction(minor, minor_axis);
+    double major_radius = 0.0;
+    double minor_radius = 0.0;
+    KSV3_MAIN(void, ellipse_data, ag, out3{c}, out3{major}, out3{minor}, target<double>{&major_radius},
+              target<double>{&minor_radius});
+    KSV3_vec_3d centre(0);
+    KSV3_dir_3d major_axis;
+    KSV3_dir_3d minor_axis;
+    copy_out(c, &centre);
+    copy_direction(major, &major_axis);
+    copy_direction(minor, &minor_axis);
+    const KSV3_dir_3d normal = common_normal(globals(), major_axis, minor_axis);
+    *ellipse = KSV3_ell_3d(globals(), KSV3_pla_3d(centre, normal), major_axis, major_radius, minor_radius);
 }
 
 KSV3_g_rigidity KSV3_application_frustum::ellipse_rigid(void* ag)
@@ -521,13 +584,16 @@ KSV3_g_rigidity KSV3_application_frustum::ellipse_rigid(void* ag)
     return KSV3_MAIN(KSV3_g_rigidity, ellipse_rigid, ag);
 }
 
-void KSV3_application_frustum::pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point)
+void KSV3_application_frustum::pattern_data(double* value, KSV3_ray_3d* line, void* ag)
 {
     double d[3] = {0.0, 0.0, 0.0};
     double p[3] = {0.0, 0.0, 0.0};
     KSV3_MAIN(void, pattern_data, ag, target<double>{value}, out3{d}, out3{p});
-    copy_direction(d, direction);
-    copy_out(p, point);
+    KSV3_vec_3d point(0);
+    KSV3_dir_3d direction;
+    copy_direction(d, &direction);
+    copy_out(p, &point);
+    *line = KSV3_ray_3d(point, direction);
 }
 
 KSV3_dof KSV3_application_frustum::dof_of_set(void* ag)
@@ -570,8 +636,8 @@ void KSV3_application_frustum::spin_axis(KSV3_vec_3d* point, KSV3_dir_3d* direct
 }
 
 #define KSV3_CURVE_EVALUATOR(operation, e)                                                                            \
-    void KSV3_application_frustum::operation(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, \
-                                             void* ag)                                                                \
+    void KSV3_application_frustum::operation(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, \
+                                             double t)                                                                \
     {                                                                                                                 \
         double b[3][3] = {};                                                                                          \
         KSV3_MAIN(void, e, out3{wanted(point, b[0])}, out3{wanted(first, b[1])}, out3{wanted(second, b[2])}, ag, t);                    \
@@ -595,19 +661,19 @@ int KSV3_application_frustum::parametric_curve_n_discons(void* ag)
     return KSV3_MAIN(int, pcurve_n_discons, ag);
 }
 
-void KSV3_application_frustum::sweep_discon_values(void* ag, int count, double* values)
+void KSV3_application_frustum::sweep_discon_values(double* values, void* ag, int count)
 {
     KSV3_MAIN(void, sweep_discon_values, ag, array{values, count});
 }
 
-void KSV3_application_frustum::parametric_curve_discon_values(void* ag, int count, double* values)
+void KSV3_application_frustum::parametric_curve_discon_values(void* ag, double* values, int count)
 {
     KSV3_MAIN(void, pcurve_discon_values, ag, array{values, count});
 }
 
 #define KSV3_CURVE_DISCON_DATA(operation, e)                                                                          \
-    void KSV3_application_frustum::operation(double t, int discontinuity, KSV3_discontinuity_side side,              \
-                                             KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag)  \
+    void KSV3_application_frustum::operation(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, \
+                                             int discontinuity, double t, KSV3_discontinuity_side side)              \
     {                                                                                                                 \
         double b[3][3] = {};                                                                                          \
         KSV3_MAIN(void, e, out3{wanted(point, b[0])}, out3{wanted(first, b[1])}, out3{wanted(second, b[2])}, ag,      \
@@ -643,9 +709,11 @@ void KSV3_application_frustum::para_surface_limits(KSV3_parametric_type* u_type,
               target<double>{v_upper}, ag);
 }
 
-void KSV3_application_frustum::para_surface_evaluator(double u, double v, KSV3_vec_3d* point,
-                                                      KSV3_vec_3d* const derivatives[5], void* ag)
+void KSV3_application_frustum::para_surface_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                                      KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv, void* ag,
+                                                      double u, double v)
 {
+    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
     double b[6][3] = {};
     KSV3_MAIN(void, parametric_surface_evaluator, out3{wanted(point, b[0])}, out3{wanted(derivatives[0], b[1])},
               out3{wanted(derivatives[1], b[2])}, out3{wanted(derivatives[2], b[3])},
@@ -660,17 +728,19 @@ void KSV3_application_frustum::para_surface_n_discons(void* ag, int* u_count, in
     KSV3_MAIN(void, psurf_n_discons, ag, target<int>{u_count}, target<int>{v_count});
 }
 
-void KSV3_application_frustum::para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count,
-                                                          double* v_values)
+void KSV3_application_frustum::para_surface_discon_values(double* u_values, double* v_values, void* ag,
+                                                          int u_count, int v_count)
 {
     KSV3_MAIN(void, psurf_discon_values, ag, array{u_values, u_count}, array{v_values, v_count});
 }
 
-void KSV3_application_frustum::para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
-                                                        KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
-                                                        KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
-                                                        void* ag)
+void KSV3_application_frustum::para_surface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv,
+                                                        KSV3_vec_3d* duu, KSV3_vec_3d* duv, KSV3_vec_3d* dvv,
+                                                        void* ag, int u_discontinuity, int v_discontinuity, double u,
+                                                        double v, KSV3_discontinuity_side u_side,
+                                                        KSV3_discontinuity_side v_side)
 {
+    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
     double b[6][3] = {};
     KSV3_MAIN(void, psurf_discon_data, out3{wanted(point, b[0])}, out3{wanted(derivatives[0], b[1])},
               out3{wanted(derivatives[1], b[2])}, out3{wanted(derivatives[2], b[3])},

@@ -17,13 +17,14 @@
 
 class KSV3_dir_3d;
 
-class KSV3_application_frustum : public KSV3_KSV_GLOBALS_ACCESSOR, public KSV3_base_frustum {
+class KSV3_application_frustum : public KSV3_G3_GLOBALS_ACCESSOR, public KSV3_base_frustum {
 public:
     // Optional entries hold their defaults (but equal_distance_new_value is
     // empty until the first registration); every other entry is empty.
     // application is the host's pointer for the dimension system and
     // dimension_system the public system handed to run_multiple_tasks.
-    KSV3_application_frustum(KSV3_ksv_globals* globals, void* application, void* dimension_system) noexcept;
+    // The globals are the system's; geometry values are built with them.
+    KSV3_application_frustum(KSV3_g3_globals* globals, void* application, void* dimension_system) noexcept;
     KSV3_application_frustum(const KSV3_application_frustum& other) noexcept;
     KSV3_application_frustum& operator=(const KSV3_application_frustum& other) noexcept;
     ~KSV3_application_frustum() override = default;
@@ -42,37 +43,43 @@ public:
     KSV3_abort_response abort_continue(void* application, KSV3_abort_code code) override;
     KSV3_abort_response abort_stop(void* application, KSV3_abort_code code) override;
     KSV3_abort_response abort_ksv(KSV3_abort_code code) override;
-    KSV3_f_outcome run_multiple_tasks(std::int32_t count, void* batch) const override;
-    void integration_debug_message(void* application, int type, const char* text, const char* second_text) override;
-    void debug_message(int type, const char* text, const char* second_text) override;
+    KSV3_f_outcome run_multiple_tasks(int count, KSV3_int_task_manager* tasks) override;
+    void integration_debug_message(void* application, KSV3_debug_message_type type, const char* text,
+                                   const char* second_text) override;
+    void debug_message(KSV3_debug_message_type type, const char* text, const char* second_text) override;
 
     // Geometry: points and directions the host answers are copied out, and
     // directions normalised.
     // The host's type of the geometry as the solver's type.
     KSV3_geometry_type g_identify(void* ag) override;
     void point_data(KSV3_vec_3d* point, void* ag) override;
-    void line_point(KSV3_vec_3d* point, void* ag) override;
-    void line_direction(KSV3_dir_3d* direction, void* ag) override;
-    void plane_point(KSV3_vec_3d* point, void* ag) override;
-    void plane_normal(KSV3_dir_3d* normal, void* ag) override;
-    void circle_center(KSV3_vec_3d* centre, void* ag) override;
-    void circle_axis(KSV3_dir_3d* axis, void* ag) override;
-    double circle_radius(void* ag) override;
-    void cylinder_center(KSV3_vec_3d* point, void* ag) override;
-    void cylinder_axis(KSV3_dir_3d* axis, void* ag) override;
-    double cylinder_radius(void* ag) override;
-    void sphere_center(KSV3_vec_3d* centre, void* ag) override;
-    double sphere_radius(void* ag) override;
-    // radius, sin_alpha and cos_alpha are written by the host directly.
-    void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
-                   double* cos_alpha) override;
+    // Each value is built from the host's entries for its parts; circles,
+    // cones, tori and ellipses get their default in-plane axes.
+    void line_data(KSV3_ray_3d* line, void* ag) override;
+    void circle_data(KSV3_cir_3d* circle, void* ag) override;
+    void plane_data(KSV3_pla_3d* plane, void* ag) override;
+    void cylinder_data(KSV3_cyl_3d* cylinder, void* ag) override;
+    void sphere_data(KSV3_sph_3d* sphere, void* ag) override;
+    void cone_data(KSV3_con_3d* cone, void* ag) override;
     // The torus type answered is not kept.
-    void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
-                    double* minor_radius) override;
-    void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
-                      double* major_radius, double* minor_radius) override;
+    void torus_data(KSV3_tor_3d* torus, void* ag) override;
+    // The normal is the common normal of the host's two axes.
+    void ellipse_data(KSV3_ell_3d* ellipse, void* ag) override;
     KSV3_g_rigidity ellipse_rigid(void* ag) override;
-    void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point) override;
+    void pattern_data(double* value, KSV3_ray_3d* line, void* ag) override;
+    // The host's entries for the parts of the analytic values.
+    void line_point(KSV3_vec_3d* point, void* ag);
+    void line_direction(KSV3_dir_3d* direction, void* ag);
+    void plane_point(KSV3_vec_3d* point, void* ag);
+    void plane_normal(KSV3_dir_3d* normal, void* ag);
+    void circle_center(KSV3_vec_3d* centre, void* ag);
+    void circle_axis(KSV3_dir_3d* axis, void* ag);
+    double circle_radius(void* ag);
+    void cylinder_center(KSV3_vec_3d* point, void* ag);
+    void cylinder_axis(KSV3_dir_3d* axis, void* ag);
+    double cylinder_radius(void* ag);
+    void sphere_center(KSV3_vec_3d* centre, void* ag);
+    double sphere_radius(void* ag);
     KSV3_dof dof_of_set(void* ag) override;
     // The host's instance transform of a set; the buffer starts as the
     // identity and is read back whatever the answer. True when returned.
@@ -85,19 +92,19 @@ public:
     KSV3_parametric_type parametric_curve_limits(double* lower, double* upper, void* ag);
     void sweep_direction(KSV3_dir_3d* direction, void* ag);
     void spin_axis(KSV3_vec_3d* point, KSV3_dir_3d* direction, void* ag);
-    void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
-    void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
-    void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                    void* ag) override;
+    void sweep_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, double t) override;
+    void spin_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, double t) override;
+    void parametric_curve_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag,
+                                    double t) override;
     int sweep_n_discons(void* ag) override;
     int parametric_curve_n_discons(void* ag) override;
     // values holds count parameters, the count the host answered before.
-    void sweep_discon_values(void* ag, int count, double* values) override;
-    void parametric_curve_discon_values(void* ag, int count, double* values) override;
-    void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
-                           KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
-    void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
-                                      KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) override;
+    void sweep_discon_values(double* values, void* ag, int count) override;
+    void parametric_curve_discon_values(void* ag, double* values, int count) override;
+    void sweep_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, int discontinuity,
+                           double t, KSV3_discontinuity_side side) override;
+    void parametric_curve_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag,
+                                      int discontinuity, double t, KSV3_discontinuity_side side) override;
     // For a planar answer and a caller's plane, its root point and normal
     // are set from the host's buffers.
     KSV3_pcurve_type parametric_curve_planar(void* ag, KSV3_vec_3d* plane_point, KSV3_dir_3d* plane_normal);
@@ -109,14 +116,15 @@ public:
                    KSV3_dir_3d* axis_direction, void* ag) override;
     void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
                              KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) override;
-    // derivatives: d_u, d_v, d_uu, d_uv, d_vv, each may be null.
-    void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
-                                void* ag) override;
+    // The derivatives d_u, d_v, d_uu, d_uv, d_vv may each be null.
+    void para_surface_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                                KSV3_vec_3d* duv, KSV3_vec_3d* dvv, void* ag, double u, double v) override;
     void para_surface_n_discons(void* ag, int* u_count, int* v_count) override;
-    void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count, double* v_values) override;
-    void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
-                                  KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
-                                  KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) override;
+    void para_surface_discon_values(double* u_values, double* v_values, void* ag, int u_count, int v_count) override;
+    void para_surface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                                  KSV3_vec_3d* duv, KSV3_vec_3d* dvv, void* ag, int u_discontinuity,
+                                  int v_discontinuity, double u, double v, KSV3_discontinuity_side u_side,
+                                  KSV3_discontinuity_side v_side) override;
 
     // Changes reported to the host.
     // The solved transform of a geometry, as a 4 by 4 matrix row by row.

@@ -18,13 +18,25 @@ enum KSV3_f_outcome : int {
     KSV3_F_OUTCOME_NOT_REGISTERED = 3
 };
 
+// The kind of a debug message. Type 0 reports a call-back the host never
+// registered; every other type passes through to the host unchanged.
+enum KSV3_debug_message_type : int {};
+
 // The host runs every task of the batch, each through the single-task entry
 // with the batch pointer and the task's index, and returns when all have run.
 using KSV3_run_multiple_tasks_function = KSV3_f_outcome (*)(void* dimension_system, std::int32_t count, void* batch);
 
+class KSV3_cir_3d;
+class KSV3_con_3d;
+class KSV3_cyl_3d;
 class KSV3_dir_3d;
+class KSV3_ell_3d;
 class KSV3_g_node;
+class KSV3_int_task_manager;
 class KSV3_pla_3d;
+class KSV3_ray_3d;
+class KSV3_sph_3d;
+class KSV3_tor_3d;
 class KSV3_vec_3d;
 enum KSV3_alignment : int;
 enum KSV3_d_node_status : int;
@@ -58,70 +70,64 @@ public:
     KSV3_base_frustum& operator=(const KSV3_base_frustum&) = delete;
     virtual ~KSV3_base_frustum() = default;
 
-    // Geometry. Argument meanings: see KSV3_application_frustum.
+    // Geometry. Argument meanings: see KSV3_application_frustum. Each data
+    // operation writes the host geometry's current analytic data into the
+    // value given.
     virtual KSV3_geometry_type g_identify(void* ag) = 0;
     virtual void point_data(KSV3_vec_3d* point, void* ag) = 0;
-    virtual void line_point(KSV3_vec_3d* point, void* ag) = 0;
-    virtual void line_direction(KSV3_dir_3d* direction, void* ag) = 0;
-    virtual void plane_point(KSV3_vec_3d* point, void* ag) = 0;
-    virtual void plane_normal(KSV3_dir_3d* normal, void* ag) = 0;
-    virtual void circle_center(KSV3_vec_3d* centre, void* ag) = 0;
-    virtual void circle_axis(KSV3_dir_3d* axis, void* ag) = 0;
-    virtual double circle_radius(void* ag) = 0;
-    virtual void cylinder_center(KSV3_vec_3d* point, void* ag) = 0;
-    virtual void cylinder_axis(KSV3_dir_3d* axis, void* ag) = 0;
-    virtual double cylinder_radius(void* ag) = 0;
-    virtual void sphere_center(KSV3_vec_3d* centre, void* ag) = 0;
-    virtual double sphere_radius(void* ag) = 0;
-    virtual void cone_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* radius, double* sin_alpha,
-                           double* cos_alpha) = 0;
-    virtual void torus_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* axis, double* major_radius,
-                            double* minor_radius) = 0;
-    virtual void ellipse_data(void* ag, KSV3_vec_3d* centre, KSV3_dir_3d* major_axis, KSV3_dir_3d* minor_axis,
-                              double* major_radius, double* minor_radius) = 0;
+    virtual void line_data(KSV3_ray_3d* line, void* ag) = 0;
+    virtual void circle_data(KSV3_cir_3d* circle, void* ag) = 0;
+    virtual void plane_data(KSV3_pla_3d* plane, void* ag) = 0;
+    virtual void cylinder_data(KSV3_cyl_3d* cylinder, void* ag) = 0;
+    virtual void sphere_data(KSV3_sph_3d* sphere, void* ag) = 0;
+    virtual void cone_data(KSV3_con_3d* cone, void* ag) = 0;
+    virtual void torus_data(KSV3_tor_3d* torus, void* ag) = 0;
+    virtual void ellipse_data(KSV3_ell_3d* ellipse, void* ag) = 0;
     virtual KSV3_g_rigidity ellipse_rigid(void* ag) = 0;
-    virtual void pattern_data(void* ag, double* value, KSV3_dir_3d* direction, KSV3_vec_3d* point) = 0;
+    // Both have an empty body an implementation may call by name.
+    virtual void pattern_data(double* value, KSV3_ray_3d* line, void* ag) = 0;
     virtual void pattern_multipliers(void* ad, int count, double* multipliers) = 0;
     virtual void pattern_new_value(double, void*) {}
     // The curve's type and limits when both limits are wanted (else they are
     // left alone), and always its planarity, with the plane when given.
     virtual void parametric_curve_data(KSV3_parametric_type* type, double* lower, double* upper,
                                        KSV3_pcurve_type* planarity, KSV3_pla_3d* plane, void* ag) = 0;
-    virtual void parametric_curve_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                            void* ag) = 0;
+    virtual void parametric_curve_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag,
+                                            double t) = 0;
     virtual int parametric_curve_n_discons(void* ag) = 0;
-    virtual void parametric_curve_discon_values(void* ag, int count, double* values) = 0;
-    virtual void parametric_curve_discon_data(double t, int discontinuity, KSV3_discontinuity_side side,
-                                              KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second,
-                                              void* ag) = 0;
+    virtual void parametric_curve_discon_values(void* ag, double* values, int count) = 0;
+    virtual void parametric_curve_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag,
+                                              int discontinuity, double t, KSV3_discontinuity_side side) = 0;
     // The sweep's type and limits when both limits are wanted (else they are
     // left alone), and always its direction.
     virtual void sweep_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_dir_3d* direction,
                             void* ag) = 0;
-    virtual void sweep_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
+    virtual void sweep_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, double t) = 0;
     virtual int sweep_n_discons(void* ag) = 0;
-    virtual void sweep_discon_values(void* ag, int count, double* values) = 0;
-    virtual void sweep_discon_data(double t, int discontinuity, KSV3_discontinuity_side side, KSV3_vec_3d* point,
-                                   KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
+    virtual void sweep_discon_values(double* values, void* ag, int count) = 0;
+    virtual void sweep_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag,
+                                   int discontinuity, double t, KSV3_discontinuity_side side) = 0;
     // The spin's type and limits when both limits are wanted (else they are
     // left alone), and always its axis.
     virtual void spin_data(KSV3_parametric_type* type, double* lower, double* upper, KSV3_vec_3d* axis_point,
                            KSV3_dir_3d* axis_direction, void* ag) = 0;
-    virtual void spin_evaluator(double t, KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag) = 0;
+    virtual void spin_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* first, KSV3_vec_3d* second, void* ag, double t) = 0;
     virtual KSV3_parametric_type spin_limits(double* lower, double* upper, void* ag) = 0;
     virtual void para_surface_limits(KSV3_parametric_type* u_type, double* u_lower, double* u_upper,
                                      KSV3_parametric_type* v_type, double* v_lower, double* v_upper, void* ag) = 0;
-    virtual void para_surface_evaluator(double u, double v, KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5],
-                                        void* ag) = 0;
+    virtual void para_surface_evaluator(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                                        KSV3_vec_3d* duv, KSV3_vec_3d* dvv, void* ag, double u, double v) = 0;
     virtual void para_surface_n_discons(void* ag, int* u_count, int* v_count) = 0;
-    virtual void para_surface_discon_values(void* ag, int u_count, double* u_values, int v_count, double* v_values) = 0;
-    virtual void para_surface_discon_data(double u, double v, int u_discontinuity, int v_discontinuity,
-                                          KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side,
-                                          KSV3_vec_3d* point, KSV3_vec_3d* const derivatives[5], void* ag) = 0;
+    virtual void para_surface_discon_values(double* u_values, double* v_values, void* ag, int u_count,
+                                            int v_count) = 0;
+    virtual void para_surface_discon_data(KSV3_vec_3d* point, KSV3_vec_3d* du, KSV3_vec_3d* dv, KSV3_vec_3d* duu,
+                                          KSV3_vec_3d* duv, KSV3_vec_3d* dvv, void* ag, int u_discontinuity,
+                                          int v_discontinuity, double u, double v, KSV3_discontinuity_side u_side,
+                                          KSV3_discontinuity_side v_side) = 0;
     virtual KSV3_dof dof_of_set(void* ag) = 0;
     virtual bool transform_of_set(void* ag, KSV3_transform_3d* transform) = 0;
-    virtual void transform(const KSV3_transform_3d& transform, void* ag) = 0;
     virtual void parametric_regenerate(void* ag) = 0;
+    virtual void transform(const KSV3_transform_3d& transform, void* ag) = 0;
     virtual void set_radius(double value, void* ag) = 0;
     virtual void set_minor_radius(double value, void* ag) = 0;
     virtual void set_half_angle(double value, void* ag) = 0;
@@ -187,14 +193,16 @@ public:
     virtual void erased_node(KSV3_node_type type, void* node, void* application) = 0;
 
     // Tasks, messages and the backdoor.
-    virtual KSV3_f_outcome run_multiple_tasks(std::int32_t, void*) const { return KSV3_F_OUTCOME_NOT_REGISTERED; }
-    virtual void integration_debug_message(void* application, int type, const char* text, const char* second_text) = 0;
+    // No task is run by a frustum without a host.
+    virtual KSV3_f_outcome run_multiple_tasks(int, KSV3_int_task_manager*) { return KSV3_F_OUTCOME_NOT_REGISTERED; }
+    virtual void integration_debug_message(void* application, KSV3_debug_message_type type, const char* text,
+                                           const char* second_text) = 0;
     virtual const char* dynamic_debug_file_name() = 0;
     virtual int make_dormant_during_add(KSV3_node_type type, void* application) = 0;
     virtual int make_dormant_in_set(void* application) = 0;
-    virtual void debug_message(int type, const char* text, const char* second_text) = 0;
-    // Whether this is the assembly constraint component's frustum.
-    virtual bool an_vkt_frustum() const { return false; }
+    virtual void debug_message(KSV3_debug_message_type type, const char* text, const char* second_text) = 0;
+    // Non-zero for the assembly constraint component's frustum.
+    virtual int an_vkt_frustum() { return 0; }
 
 protected:
     KSV3_base_frustum() = default;

@@ -66,9 +66,9 @@ void host_profile(const KSV3_geometry& g, double t, KSV3_vec_3d* point, KSV3_vec
 {
     void* host = g.cache()->external();
     if (curve_kind(g))
-        g.frustum()->parametric_curve_evaluator(t, point, first, nullptr, host);
+        g.frustum()->parametric_curve_evaluator(point, first, nullptr, host, t);
     else
-        g.frustum()->sweep_evaluator(t, point, first, nullptr, host);
+        g.frustum()->sweep_evaluator(point, first, nullptr, host, t);
 }
 
 // Estimates of the first and second derivative from the point and first
@@ -137,9 +137,9 @@ void guarded_profile(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_ve
         return;
     }
     if (sweep)
-        g.frustum()->sweep_evaluator(t, point, first, second, host);
+        g.frustum()->sweep_evaluator(point, first, second, host, t);
     else
-        g.frustum()->parametric_curve_evaluator(t, point, first, second, host);
+        g.frustum()->parametric_curve_evaluator(point, first, second, host, t);
     compare_profile(globals, point, first, second, g, t, KSV3_DS_NO_DISCONTINUITY, first_name, second_name);
 }
 
@@ -273,15 +273,15 @@ void guarded_spin_evaluator(const KSV3_g3_globals*, KSV3_vec_3d* point, KSV3_vec
 {
     void* host = geometry.cache()->external();
     if (host != nullptr)
-        geometry.frustum()->spin_evaluator(t, point, first, second, host);
+        geometry.frustum()->spin_evaluator(point, first, second, host, t);
 }
 
 void guarded_parametric_curve_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* point, KSV3_vec_3d* first,
                                           KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
                                           KSV3_discontinuity_side side)
 {
-    geometry.frustum()->parametric_curve_discon_data(t, index + 1, side, point, first, second,
-                                                     geometry.cache()->external());
+    geometry.frustum()->parametric_curve_discon_data(point, first, second, geometry.cache()->external(), index + 1,
+                                                     t, side);
     compare_profile(globals, point, first, second, geometry, t, side, discon_name("curve ", side, "first"),
                     discon_name("curve ", side, "second"));
 }
@@ -290,7 +290,7 @@ void guarded_sweep_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3d* poin
                                KSV3_vec_3d* second, const KSV3_geometry& geometry, int index, double t,
                                KSV3_discontinuity_side side)
 {
-    geometry.frustum()->sweep_discon_data(t, index + 1, side, point, first, second, geometry.cache()->external());
+    geometry.frustum()->sweep_discon_data(point, first, second, geometry.cache()->external(), index + 1, t, side);
     compare_profile(globals, point, first, second, geometry, t, side, discon_name("sweep ", side, "first"),
                     discon_name("sweep ", side, "second"));
 }
@@ -304,12 +304,12 @@ void host_surface(const KSV3_geometry& g, double u, double v, KSV3_vec_3d* point
                   bool at_discontinuity, int u_index, int v_index, KSV3_discontinuity_side u_side,
                   KSV3_discontinuity_side v_side)
 {
-    KSV3_vec_3d* const derivatives[5] = {du, dv, nullptr, nullptr, nullptr};
     void* host = g.cache()->external();
     if (at_discontinuity)
-        g.frustum()->para_surface_discon_data(u, v, u_index + 1, v_index + 1, u_side, v_side, point, derivatives, host);
+        g.frustum()->para_surface_discon_data(point, du, dv, nullptr, nullptr, nullptr, host, u_index + 1,
+                                              v_index + 1, u, v, u_side, v_side);
     else
-        g.frustum()->para_surface_evaluator(u, v, point, derivatives, host);
+        g.frustum()->para_surface_evaluator(point, du, dv, nullptr, nullptr, nullptr, host, u, v);
 }
 
 // Whether a step from t crosses a discontinuity of the data.
@@ -450,8 +450,7 @@ void guarded_para_surface_evaluator(const KSV3_g3_globals* globals, KSV3_vec_3d*
                                   KSV3_DS_NO_DISCONTINUITY);
         return;
     }
-    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
-    geometry.frustum()->para_surface_evaluator(u, v, point, derivatives, host);
+    geometry.frustum()->para_surface_evaluator(point, du, dv, duu, duv, dvv, host, u, v);
     compare_surface(globals, point, du, dv, duu, duv, dvv, geometry, u, v, "surface ");
 }
 
@@ -460,9 +459,8 @@ void guarded_para_surface_discon_data(const KSV3_g3_globals* globals, KSV3_vec_3
                                       const KSV3_geometry& geometry, int u_index, int v_index, double u, double v,
                                       KSV3_discontinuity_side u_side, KSV3_discontinuity_side v_side)
 {
-    KSV3_vec_3d* const derivatives[5] = {du, dv, duu, duv, dvv};
-    geometry.frustum()->para_surface_discon_data(u, v, u_index + 1, v_index + 1, u_side, v_side, point, derivatives,
-                                                 geometry.cache()->external());
+    geometry.frustum()->para_surface_discon_data(point, du, dv, duu, duv, dvv, geometry.cache()->external(),
+                                                 u_index + 1, v_index + 1, u, v, u_side, v_side);
     compare_surface(globals, point, du, dv, duu, duv, dvv, geometry, u, v,
                     "surface " + surface_side_name("u", u_side) + surface_side_name("v", v_side));
 }

@@ -68,9 +68,9 @@ void KSV3_para_surface_geom::get_parametric_discontinuities()
     std::vector<double> u_values(u_count > 0 ? u_count : 0, 0.0);
     std::vector<double> v_values(v_count > 0 ? v_count : 0, 0.0);
     if (!u_values.empty() || !v_values.empty()) {
-        g->frustum()->para_surface_discon_values(
-            external(), static_cast<int>(u_values.size()), u_values.empty() ? nullptr : u_values.data(),
-            static_cast<int>(v_values.size()), v_values.empty() ? nullptr : v_values.data());
+        g->frustum()->para_surface_discon_values(u_values.empty() ? nullptr : u_values.data(),
+                                                 v_values.empty() ? nullptr : v_values.data(), external(),
+                                                 static_cast<int>(u_values.size()), static_cast<int>(v_values.size()));
     }
     m_u_discontinuities = mapped_uv_discontinuity_data(g, true, m_u_type, std::move(u_values), m_u_upper, m_u_lower,
                                                        m_v_lower);

@@ -71,7 +71,7 @@ void KSV3_parametric_curve_geom::get_parametric_discontinuities()
     const int count = frustum->parametric_curve_n_discons(external());
     std::vector<double> values(count > 0 ? count : 0);
     if (count > 0)
-        frustum->parametric_curve_discon_values(external(), count, values.data());
+        frustum->parametric_curve_discon_values(external(), values.data(), count);
     m_discontinuities = mapped_discontinuity_data(g, m_para_type, std::move(values), m_upper, m_lower);
 }
 

@@ -10,10 +10,9 @@ bool KSV3_pattern_geom::update_cache(bool, bool)
     if (m_gref) {
         m_frustum_value_valid = frustum->pattern_start_value(&value, external()) != 0;
     } else {
-        KSV3_vec_3d point;
-        KSV3_dir_3d direction;
-        frustum->pattern_data(external(), &value, &direction, &point);
-        set_ray(KSV3_ray_3d(point, direction));
+        KSV3_ray_3d line;
+        frustum->pattern_data(&value, &line, external());
+        set_ray(line);
         m_frustum_value_valid = true;
     }
     m_initial_value = value;

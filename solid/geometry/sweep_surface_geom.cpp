@@ -61,7 +61,7 @@ void KSV3_sweep_surface_geom::get_parametric_discontinuities()
     const int count = frustum->sweep_n_discons(external());
     std::vector<double> values(count > 0 ? count : 0);
     if (count > 0)
-        frustum->sweep_discon_values(external(), count, values.data());
+        frustum->sweep_discon_values(values.data(), external(), count);
     m_discontinuities = mapped_discontinuity_data(g, m_sweep_type, std::move(values), m_upper, m_lower);
 }
 

@@ -22,6 +22,8 @@ public:
     KSV3_g_node* node() const noexcept { return m_node; }
     KSV3_eff_node* partner() const noexcept { return m_partner; }
     eff_state state() const noexcept { return m_state; }
+    // The same field, under the name the geometry module reads it by.
+    eff_state status() const noexcept { return m_state; }
     // Pairs two halves, each the other's partner.
     static void pair(KSV3_eff_node& a, KSV3_eff_node& b) noexcept;
 
@@ -34,3 +36,6 @@ private:
     KSV3_eff_node* m_partner = nullptr; // on the other node's list; not owned
     eff_state m_state = none;
 };
+
+// The effectively-fixed status of an entry.
+using KSV3_ef_status = KSV3_eff_node::eff_state;

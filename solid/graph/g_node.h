@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class KSV3_alignment_node_list;
 class KSV3_all_connected_data;
 class KSV3_angular_g_node;
 class KSV3_array_pattern_g_node;
@@ -231,6 +232,9 @@ public:
     bool one_other_connected_fixed(KSV3_g_node*& out) const;
     // Reasons the node is effectively fixed; the list is made on first use.
     KSV3_node_list* eff_list() const noexcept { return m_eff_list.get(); }
+    // The alignment nodes of a curve or surface; null until the node's
+    // alignment list is made.
+    KSV3_alignment_node_list* alignment_list() noexcept { return m_alignment_list; }
     KSV3_node_list* verify_eff_list();
     // Records that other makes this node effectively fixed: one entry on
     // each node, this one active. False when that reason is already known.
@@ -707,6 +711,7 @@ private:
     bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
     std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
+    KSV3_alignment_node_list* m_alignment_list = nullptr; // nothing makes it yet
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
     KSV3_root m_root = unchosen_root();
     std::int32_t m_geometry_dof = 0;

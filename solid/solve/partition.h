@@ -21,6 +21,7 @@
 
 class KSV3_abort_controller_factory;
 class KSV3_basic_g_node;
+class KSV3_csc_spline_freedoms;
 class KSV3_d_node;
 class KSV3_event_timer;
 class KSV3_geometry_box;
@@ -388,6 +389,10 @@ public:
     void store_pre_snap_position();
     void impose_snapping_pre_solve_position();
 
+    // The record that biases the free end points of curve-shape call-back
+    // splines; null until the partition's set-up makes it.
+    KSV3_csc_spline_freedoms* csc_spline_freedoms() const noexcept { return m_csc_spline_freedoms; }
+
 private:
     bool has(std::uint32_t bit) const noexcept { return (m_evaluate_state & bit) != 0; }
     void set_bit(std::uint32_t bit, bool on) noexcept
@@ -404,6 +409,7 @@ private:
     KSV3_globals_solver_stage m_current_solver_stage;
     std::unique_ptr<KSV3_event_timer> m_event_timer;
     KSV3_cache_update_status m_cache_update_status = 0;
+    KSV3_csc_spline_freedoms* m_csc_spline_freedoms = nullptr; // nothing makes it yet
     // The controller a partition of a host's graph makes for itself on the
     // host's abort call-backs; null on bare globals.
     std::unique_ptr<KSV3_abort_controller_factory> m_abort_controller_factory;

@@ -1,7 +1,7 @@
 #include "solid/foundation/task_manager_wrapper.h"
-#include "solid/foundation/test_globals.h"
 #include "solid/foundation/journal_file.h"
 #include "solid/geometry/application_frustum.h"
+#include "solid/geometry/system_geometry_globals.h"
 #include "solid/journal/journaller.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ struct task_fixture : ::testing::Test {
         table.run_multiple_tasks = host;
         frustum.set_functions(&table);
     }
-    test_support::test_globals globals;
+    test_support::system_geometry_globals globals;
     KSV3_application_frustum frustum{&globals, nullptr, &run_order};
 };
 

@@ -2,10 +2,17 @@
 
 #include "host/solid_host.h"
 #include "solid/foundation/journal_file.h"
+#include "solid/geometry/cir_3d.h"
+#include "solid/geometry/con_3d.h"
+#include "solid/geometry/cyl_3d.h"
 #include "solid/geometry/dir_3d.h"
+#include "solid/geometry/ell_3d.h"
+#include "solid/geometry/sph_3d.h"
+#include "solid/geometry/system_geometry_globals.h"
+#include "solid/geometry/tor_3d.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/journal/enum_names.h"
 #include "solid/journal/journaller.h"
-#include "solid/foundation/test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +75,7 @@ struct frustum_fixture : ::testing::Test {
         return count;
     }
 
-    test_support::test_globals globals;
+    test_support::system_geometry_globals globals;
     int application = 0; // the dimension system's host pointer
     int system = 0;      // the public dimension system
     KSV3_application_frustum frustum{&globals, &application, &system};
@@ -149,32 +156,100 @@ TEST_F(frustum_fixture, GeometryComesFromTheHostWithDirectionsNormalised)
     EXPECT_EQ(KSV3_application_pointer, nullptr);
 }
 
-TEST_F(frustum_fixture, ConeAndTorusFillTheCallersValues)
+// The in-plane axes of a value: unit, perpendicular to each other and to the
+// axis, right-handed.
+void expect_frame(const KSV3_dir_3d& x, const KSV3_dir_3d& y, const KSV3_dir_3d& axis)
+{
+    const KSV3_vec_3d a = x.vec_3d();
+    const KSV3_vec_3d b = y.vec_3d();
+    const KSV3_vec_3d n = axis.vec_3d();
+    EXPECT_NEAR(dot(a, a), 1.0, 1e-14);
+    EXPECT_NEAR(dot(a, b), 0.0, 1e-14);
+    EXPECT_NEAR(dot(a, n), 0.0, 1e-14);
+    EXPECT_NEAR(dot(b, n), 0.0, 1e-14);
+    EXPECT_NEAR(dot(cross(a, b), n), 1.0, 1e-14);
+}
+
+TEST_F(frustum_fixture, AnalyticDataIsWrittenIntoTheCallersValues)
 {
     const KSV3_frustum_functions table = host::solid_host::geometry_functions();
     frustum.set_functions(&table);
+    KSV3_base_frustum& base = frustum;
     const double pi = std::acos(-1.0);
-    host::solid_geometry* cone = geometry.add_cone({0, 0, 1}, {0, 3, 4}, 2.0, pi / 4);
-    host::solid_geometry* torus = geometry.add_torus({1, 1, 1}, {2, 0, 0}, 5.0, 1.0);
 
-    KSV3_vec_3d centre;
-    KSV3_dir_3d axis;
-    double radius = 0.0;
-    double s = 0.0;
-    double c = 0.0;
-    frustum.cone_data(cone, &centre, &axis, &radius, &s, &c);
-    EXPECT_EQ(radius, 2.0);
-    EXPECT_DOUBLE_EQ(std::atan2(s, c), pi / 4);
-    EXPECT_DOUBLE_EQ(axis.y(), 0.6);
-    EXPECT_DOUBLE_EQ(axis.z(), 0.8);
+    KSV3_ray_3d line;
+    base.line_data(&line, geometry.add_line({1, 0, 0}, {3, 4, 0}));
+    EXPECT_EQ(line.point().x, 1.0);
+    EXPECT_DOUBLE_EQ(line.dir()->x(), 0.6);
+    EXPECT_DOUBLE_EQ(line.dir()->y(), 0.8);
 
-    double major = 0.0;
-    double minor = 0.0;
-    frustum.torus_data(torus, &centre, &axis, &major, &minor);
-    EXPECT_EQ(major, 5.0);
-    EXPECT_EQ(minor, 1.0);
-    EXPECT_EQ(axis.x(), 1.0);
-    EXPECT_EQ(centre.y, 1.0);
+    KSV3_pla_3d plane;
+    base.plane_data(&plane, geometry.add_plane({0, 0, 7}, {0, -5, 0}));
+    EXPECT_EQ(plane.point().z, 7.0);
+    EXPECT_EQ(plane.dir()->y(), -1.0);
+
+    KSV3_cir_3d circle;
+    base.circle_data(&circle, geometry.add_circle({1, 2, 3}, {0, 0, 2}, 2.5));
+    EXPECT_EQ(circle.centre().y, 2.0);
+    EXPECT_EQ(circle.direction().z(), 1.0);
+    EXPECT_EQ(circle.radius(), 2.5);
+    EXPECT_TRUE(circle.axes_set());
+    expect_frame(circle.x_axis(), circle.y_axis(), circle.direction());
+
+    KSV3_cyl_3d cylinder;
+    base.cylinder_data(&cylinder, geometry.add_cylinder({0, 1, 0}, {0, 0, -3}, 4.0));
+    EXPECT_EQ(cylinder.vec()->y, 1.0);
+    EXPECT_EQ(cylinder.dir()->z(), -1.0);
+    EXPECT_EQ(cylinder.radius(), 4.0);
+
+    KSV3_sph_3d sphere;
+    base.sphere_data(&sphere, geometry.add_sphere({4, 5, 6}, 1.5));
+    EXPECT_EQ(sphere.centre().z, 6.0);
+    EXPECT_EQ(sphere.radius(), 1.5);
+
+    KSV3_con_3d cone;
+    base.cone_data(&cone, geometry.add_cone({0, 0, 1}, {0, 3, 4}, 2.0, pi / 4));
+    EXPECT_EQ(cone.radius(), 2.0);
+    EXPECT_DOUBLE_EQ(cone.half_angle(), pi / 4);
+    EXPECT_DOUBLE_EQ(cone.direction().y(), 0.6);
+    EXPECT_DOUBLE_EQ(cone.direction().z(), 0.8);
+    EXPECT_EQ(cone.centre().z, 1.0);
+
+    KSV3_tor_3d torus;
+    base.torus_data(&torus, geometry.add_torus({1, 1, 1}, {2, 0, 0}, 5.0, 1.0));
+    EXPECT_EQ(torus.major_radius(), 5.0);
+    EXPECT_EQ(torus.minor_radius(), 1.0);
+    EXPECT_EQ(torus.direction().x(), 1.0);
+    EXPECT_EQ(torus.centre().y, 1.0);
+    expect_frame(torus.x_axis(), torus.y_axis(), torus.direction());
+
+    // The normal is major x minor, whatever lengths the host gives them.
+    KSV3_ell_3d ellipse;
+    base.ellipse_data(&ellipse, geometry.add_ellipse({0, 0, 2}, {0, 0, 3}, {0, 2, 0}, 5.0, 3.0));
+    EXPECT_EQ(ellipse.centre().z, 2.0);
+    EXPECT_EQ(ellipse.major_radius(), 5.0);
+    EXPECT_EQ(ellipse.minor_radius(), 3.0);
+    EXPECT_DOUBLE_EQ(ellipse.major_axis_dir().y(), 1.0);
+    EXPECT_DOUBLE_EQ(ellipse.direction().z(), 1.0);
+}
+
+TEST_F(frustum_fixture, BaseDefaultsAnswerWithoutTheHost)
+{
+    KSV3_base_frustum& base = frustum;
+    EXPECT_EQ(base.an_vkt_frustum(), 0);
+    double value = 7.0;
+    KSV3_ray_3d line(KSV3_vec_3d(1, 2, 3), z_dir());
+    base.KSV3_base_frustum::pattern_data(&value, &line, nullptr);
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(line.point().y, 2.0);
+    double multipliers[2] = {4.0, 5.0};
+    base.KSV3_base_frustum::pattern_multipliers(nullptr, 2, multipliers);
+    EXPECT_EQ(multipliers[1], 5.0);
+    KSV3_transform_3d transform;
+    transform.set_translation(KSV3_vec_3d(1, 2, 3));
+    base.KSV3_base_frustum::relative_transform_transform(&transform, nullptr);
+    EXPECT_EQ(transform.translation().x, 0.0);
+    EXPECT_EQ(transform.translation().z, 0.0);
 }
 
 TEST_F(frustum_fixture, UnregisteredEntryIsReportedNotCalledAndAnswersZero)
@@ -658,7 +733,7 @@ TEST_F(frustum_fixture, AnswersArePostProcessedForTheCaller)
         EXPECT_EQ(normal_dir.z(), planar ? 1.0 : 0.0);
     }
 
-    frustum.sweep_evaluator(0.25, &point, nullptr, nullptr, nullptr);
+    frustum.sweep_evaluator(&point, nullptr, nullptr, nullptr, 0.25);
     EXPECT_EQ(point.x, 0.25);
     EXPECT_FALSE(host_seen.derivatives_passed);
 }
@@ -691,7 +766,7 @@ TEST_F(frustum_fixture, TasksGoToTheHostWithTheDimensionSystem)
         return KSV3_F_OUTCOME_OK;
     };
     frustum.set_functions(&table);
-    const KSV3_base_frustum& base = frustum;
+    KSV3_base_frustum& base = frustum;
     EXPECT_EQ(base.run_multiple_tasks(3, nullptr), KSV3_F_OUTCOME_OK);
     EXPECT_EQ(host_seen.application, &system);
     EXPECT_EQ(host_seen.calls, 3);

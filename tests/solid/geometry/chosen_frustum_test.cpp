@@ -1,7 +1,7 @@
 #include "solid/geometry/chosen_frustum.h"
 
-#include "solid/foundation/test_globals.h"
 #include "solid/geometry/application_frustum.h"
+#include "solid/geometry/geometry_test_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct chooser_fixture : ::testing::Test {
         };
         other.set_functions(&table);
     }
-    test_support::test_globals globals;
+    test_support::geometry_globals globals;
     KSV3_application_frustum application{&globals, nullptr, nullptr};
     KSV3_application_frustum own{&globals, nullptr, nullptr};
     KSV3_application_frustum other{&globals, nullptr, nullptr};

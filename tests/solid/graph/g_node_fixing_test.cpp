@@ -187,6 +187,8 @@ TEST_F(g_node_eff_reasons, AReasonIsOnePairActiveTowardsPassive)
     EXPECT_EQ(mine->partner(), theirs);
     EXPECT_EQ(mine->state(), KSV3_eff_node::active);
     EXPECT_EQ(theirs->state(), KSV3_eff_node::passive);
+    const KSV3_ef_status read = theirs->status();
+    EXPECT_EQ(read, KSV3_eff_node::passive);
     EXPECT_TRUE(mine->effectively_fixed_active_passive());
     EXPECT_FALSE(theirs->effectively_fixed_active_passive());
 }
