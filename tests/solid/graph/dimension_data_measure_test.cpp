@@ -5,6 +5,7 @@
 // the geometry in closed form.
 
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/dim_end.h"
@@ -27,7 +28,7 @@ constexpr KSV3_surface_orientation no_orientation = KSV3_SURFACE_ORIENTATION_NOT
 struct dimension_measures : test_support::geometry_host_fixture {
     std::unique_ptr<KSV3_dimension_data> data(dimension_type type, double value)
     {
-        auto d = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_internal_dimension>(type, value, false));
+        auto d = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_int_dim_tv>(nullptr, type, value));
         d->set_globals(&graph_globals);
         return d;
     }

@@ -5,6 +5,7 @@
 
 #include "solid/foundation/root.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_tv.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ constexpr KSV3_half_space negative = KSV3_HALF_SPACE_NEGATIVE;
 struct droot_makers : test_support::geometry_host_fixture {
     std::unique_ptr<KSV3_dimension_data> data(dimension_type type)
     {
-        auto d = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_internal_dimension>(type, 1.0, false));
+        auto d = std::make_unique<KSV3_dimension_data>(std::make_unique<KSV3_int_dim_tv>(nullptr, type, 1.0));
         d->set_globals(&graph_globals);
         return d;
     }
