@@ -170,6 +170,14 @@ void copy_direction(const double buffer[3], KSV3_dir_3d* out)
     if (out != nullptr)
         normal(vec_of(buffer), out);
 }
+// The circle about the centre and axis the host wrote, with the radius given:
+// the spine of a cone or of a torus.
+KSV3_cir_3d circle_of(KSV3_g3_globals* g, const double centre[3], const double axis[3], double radius)
+{
+    KSV3_dir_3d direction;
+    copy_direction(axis, &direction);
+    return KSV3_cir_3d(g, vec_of(centre), direction, radius);
+}
 // The buffer handed to the host for an output the caller wants, else null.
 double* wanted(KSV3_vec_3d* out, double buffer[3])
 {
@@ -537,11 +545,7 @@ void KSV3_application_frustum::cone_data(KSV3_con_3d* cone, void* ag)
     double cos_alpha = 0.0;
     KSV3_MAIN(void, cone_data, ag, out3{c}, out3{a}, target<double>{&radius}, target<double>{&sin_alpha},
               target<double>{&cos_alpha});
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d axis;
-    copy_out(c, &centre);
-    copy_direction(a, &axis);
-    *cone = KSV3_con_3d(KSV3_cir_3d(globals(), centre, axis, radius), sin_alpha, cos_alpha);
+    *cone = KSV3_con_3d(circle_of(globals(), c, a, radius), sin_alpha, cos_alpha);
 }
 
 void KSV3_application_frustum::torus_data(KSV3_tor_3d* torus, void* ag)
@@ -553,11 +557,7 @@ void KSV3_application_frustum::torus_data(KSV3_tor_3d* torus, void* ag)
     KSV3_torus_type type = KSV3_WHOLE_TORUS;
     KSV3_MAIN(void, torus_data, ag, out3{c}, out3{a}, target<double>{&major_radius}, target<double>{&minor_radius},
               target<KSV3_torus_type>{&type});
-    KSV3_vec_3d centre(0);
-    KSV3_dir_3d axis;
-    copy_out(c, &centre);
-    copy_direction(a, &axis);
-    *torus = KSV3_tor_3d(KSV3_cir_3d(globals(), centre, axis, major_radius), minor_radius);
+    *torus = KSV3_tor_3d(circle_of(globals(), c, a, major_radius), minor_radius);
 }
 
 void KSV3_application_frustum::ellipse_data(KSV3_ell_3d* ellipse, void* ag)

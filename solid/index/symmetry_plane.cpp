@@ -30,6 +30,23 @@ bool normal_only(const KSV3_bond_data& bond)
     return bond.components_code() == 1;
 }
 
+// Shapes with an axis (circles, cones): the plane through both axes that
+// also mirrors the partner onto the third geometry, the latter turned over
+// when the root's sign asks for it.
+template <class Axial>
+int symmetry_plane_of_axial(KSV3_g3_globals* g, KSV3_pla_3d* plane, const KSV3_bond_data& bond,
+                            KSV3_current_accuracy accuracy)
+{
+    const Axial partner(bond.geom_f());
+    Axial image(bond.third());
+    if (bond.droot().symmetry1_sign() == -1)
+        image.set_direction(g, -*image.dir());
+    const int status = KSV3_symmetry_plane_of_lines(g, plane, bond, accuracy);
+    if (status != placed || !partner.symmetric(g, image, *plane, nullptr))
+        return no_plane;
+    return status;
+}
+
 } // namespace
 
 int KSV3_symmetry_plane_of_points(KSV3_g3_globals* g, KSV3_pla_3d* plane, const KSV3_bond_data& bond,
@@ -88,27 +105,13 @@ int KSV3_symmetry_plane_of_lines(KSV3_g3_globals* g, KSV3_pla_3d* plane, const K
 int KSV3_symmetry_plane_of_circles(KSV3_g3_globals* g, KSV3_pla_3d* plane, const KSV3_bond_data& bond,
                                    KSV3_current_accuracy accuracy)
 {
-    const KSV3_cir_3d partner(bond.geom_f());
-    KSV3_cir_3d image(bond.third());
-    if (bond.droot().symmetry1_sign() == -1)
-        image.set_direction(g, -*image.dir());
-    const int status = KSV3_symmetry_plane_of_lines(g, plane, bond, accuracy);
-    if (status != placed || !partner.symmetric(g, image, *plane, nullptr))
-        return no_plane;
-    return status;
+    return symmetry_plane_of_axial<KSV3_cir_3d>(g, plane, bond, accuracy);
 }
 
 int KSV3_symmetry_plane_of_cones(KSV3_g3_globals* g, KSV3_pla_3d* plane, const KSV3_bond_data& bond,
                                  KSV3_current_accuracy accuracy)
 {
-    const KSV3_con_3d partner(bond.geom_f());
-    KSV3_con_3d image(bond.third());
-    if (bond.droot().symmetry1_sign() == -1)
-        image.set_direction(g, -*image.dir());
-    const int status = KSV3_symmetry_plane_of_lines(g, plane, bond, accuracy);
-    if (status != placed || !partner.symmetric(g, image, *plane, nullptr))
-        return no_plane;
-    return status;
+    return symmetry_plane_of_axial<KSV3_con_3d>(g, plane, bond, accuracy);
 }
 
 int KSV3_symmetry_plane_of_planes(KSV3_g3_globals* g, KSV3_pla_3d* plane, const KSV3_bond_data& bond,

@@ -11,6 +11,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/node_list_walk.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -31,20 +32,6 @@ KSV3_ds_status toggled_with_start(KSV3_ds_status status) noexcept
     case KSV3_DS_INITIALISED: return KSV3_DS_INITIALISED;
     default: return KSV3_DS_DRAG_UNDONE;
     }
-}
-
-template <class Visit> void each_g(std::initializer_list<KSV3_g_node_list*> lists, Visit visit)
-{
-    for (KSV3_g_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_basic_g_node*>(it.cur()));
-}
-
-template <class Visit> void each_v(std::initializer_list<KSV3_v_node_list*> lists, Visit visit)
-{
-    for (KSV3_v_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_v_node*>(it.cur()));
 }
 
 // The node as a geometry node that may stand for host geometry; sets are
@@ -76,11 +63,11 @@ bool KSV3_partition::update_cache(bool report_change, bool second, bool turn_off
     bool changed = false;
     const KSV3_ksv_partition_globals* level = m_globals->ksv_partition_globals();
     if (level == nullptr || !level->rollback_mode())
-        each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
-               [&](KSV3_basic_g_node& node) {
-                   if (KSV3_i_geom_data* cache = geometry_cache(node))
-                       changed = cache->update_cache(report_change, second) || changed;
-               });
+        KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
+                    [&](KSV3_basic_g_node& node) {
+                        if (KSV3_i_geom_data* cache = geometry_cache(node))
+                            changed = cache->update_cache(report_change, second) || changed;
+                    });
     // Dimension values are read from the host where they are used; the
     // dimension data keeps no cache to refresh yet.
     return changed;
@@ -88,11 +75,11 @@ bool KSV3_partition::update_cache(bool report_change, bool second, bool turn_off
 
 void KSV3_partition::turn_off_all_cache_locking()
 {
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
-           [](KSV3_basic_g_node& node) {
-               if (KSV3_i_geom_data* cache = geometry_cache(node))
-                   cache->unlock_immutable_cache();
-           });
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list},
+                [](KSV3_basic_g_node& node) {
+                    if (KSV3_i_geom_data* cache = geometry_cache(node))
+                        cache->unlock_immutable_cache();
+                });
 }
 
 void KSV3_partition::toggle_with_start()
@@ -100,7 +87,7 @@ void KSV3_partition::toggle_with_start()
     m_status = toggled_with_start(m_status);
     // Geometry keeps no start copies of its own yet: its undo is its status,
     // toggled below. Dimensions swap their start values.
-    each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list}, [](KSV3_v_node& node) {
+    KSV3_each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list}, [](KSV3_v_node& node) {
         if (KSV3_d_node* d = node.dnode())
             d->toggle_with_start();
     });
@@ -111,9 +98,9 @@ void KSV3_partition::toggle_with_inter()
 {
     if (m_status == KSV3_DS_COMPUTED)
         m_status = KSV3_DS_AT_PREVIOUS;
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
-           [](KSV3_basic_g_node& node) { node.toggle_with_inter(); });
-    each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list}, [](KSV3_v_node& node) {
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
+                [](KSV3_basic_g_node& node) { node.toggle_with_inter(); });
+    KSV3_each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list}, [](KSV3_v_node& node) {
         if (KSV3_d_node* d = node.dnode())
             d->toggle_with_inter();
     });
@@ -121,10 +108,10 @@ void KSV3_partition::toggle_with_inter()
 
 void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
 {
-    each_g({&m_unresolved_list, &m_resolved_list, &m_unknown_list},
-           [mode](KSV3_basic_g_node& node) { node.toggle_status(mode); });
-    each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
-           [mode](KSV3_v_node& node) { node.toggle_status(mode); });
+    KSV3_each_g({&m_unresolved_list, &m_resolved_list, &m_unknown_list},
+                [mode](KSV3_basic_g_node& node) { node.toggle_status(mode); });
+    KSV3_each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
+                [mode](KSV3_v_node& node) { node.toggle_status(mode); });
 }
 
 void KSV3_partition::output(KSV3_undo_mode mode)
@@ -141,7 +128,7 @@ const KSV3_transform_signature& KSV3_partition::output_transforms()
     m_output_transform_signature.clear();
     // Dimensions carry no help-point moves of their own yet; geometry tells
     // the host every transform that is not the identity, and its size changes.
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [this](KSV3_basic_g_node& node) {
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [this](KSV3_basic_g_node& node) {
         KSV3_g_node* g = host_g_node(node);
         if (g == nullptr || g->geometry() == nullptr)
             return;
@@ -162,28 +149,30 @@ const KSV3_transform_signature& KSV3_partition::output_transforms()
 
 void KSV3_partition::output_statuses(KSV3_undo_mode mode)
 {
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_ignore_list}, [mode](KSV3_basic_g_node& node) {
-        if (KSV3_g_node* g = host_g_node(node))
-            g->apply_output_status(mode);
-    });
-    each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list, &m_ignore_dimension_list},
-           [mode](KSV3_v_node& node) { node.apply_output_status(mode); });
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_ignore_list},
+                [mode](KSV3_basic_g_node& node) {
+                    if (KSV3_g_node* g = host_g_node(node))
+                        g->apply_output_status(mode);
+                });
+    KSV3_each_v(
+        {&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list, &m_ignore_dimension_list},
+        [mode](KSV3_v_node& node) { node.apply_output_status(mode); });
 }
 
 void KSV3_partition::record_previous_output_statuses()
 {
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
-           [](KSV3_basic_g_node& node) { node.record_previous_output_status(); });
-    each_v({&m_dimension_list, &m_equation_list, &m_radius_list},
-           [](KSV3_v_node& node) { node.record_previous_output_status(); });
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
+                [](KSV3_basic_g_node& node) { node.record_previous_output_status(); });
+    KSV3_each_v({&m_dimension_list, &m_equation_list, &m_radius_list},
+                [](KSV3_v_node& node) { node.record_previous_output_status(); });
 }
 
 void KSV3_partition::restore_previous_output_statuses()
 {
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
-           [](KSV3_basic_g_node& node) { node.restore_previous_output_status(); });
-    each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
-           [](KSV3_v_node& node) { node.restore_previous_output_status(); });
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
+                [](KSV3_basic_g_node& node) { node.restore_previous_output_status(); });
+    KSV3_each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
+                [](KSV3_v_node& node) { node.restore_previous_output_status(); });
 }
 
 KSV3_g_signature_data KSV3_partition::g_signature() const
@@ -207,7 +196,8 @@ void KSV3_partition::recount_constraint_balance()
     m_balance.constraints = KSV3_constraint_count::not_counted;
     m_balance.rigid_balance = 0;
     m_balance.freedoms = 0;
-    each_g({&m_unknown_list}, [this](KSV3_basic_g_node& node) { m_balance.freedoms += KSV3_node_freedom_count(node); });
+    KSV3_each_g({&m_unknown_list},
+                [this](KSV3_basic_g_node& node) { m_balance.freedoms += KSV3_node_freedom_count(node); });
 }
 
 KSV3_consbal_status KSV3_partition::constraint_balance(std::int32_t* freedoms, std::int32_t* difference,
@@ -241,7 +231,7 @@ void KSV3_partition::update_solve_signature()
     m_solve_signature[14] = m_unresolved_list.count();
     m_solve_signature[15] = m_dormant_list.count();
     std::int32_t active_user_nodes = m_radius_list.count() + m_equation_list.count();
-    each_v({&m_dimension_list}, [&active_user_nodes](KSV3_v_node& node) {
+    KSV3_each_v({&m_dimension_list}, [&active_user_nodes](KSV3_v_node& node) {
         if (node.user() && !node.dormant())
             ++active_user_nodes;
     });

@@ -14,26 +14,13 @@
 #include "solid/graph/v_node_list.h"
 #include "solid/numerical/numerical_g_node.h"
 #include "solid/numerical/subdiagram.h"
+#include "solid/solve/node_list_walk.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver.h"
 
 #include <initializer_list>
 
 namespace {
-
-template <class Visit> void each_g(std::initializer_list<KSV3_g_node_list*> lists, Visit visit)
-{
-    for (KSV3_g_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_basic_g_node*>(it.cur()));
-}
-
-template <class Visit> void each_v(std::initializer_list<KSV3_v_node_list*> lists, Visit visit)
-{
-    for (KSV3_v_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_v_node*>(it.cur()));
-}
 
 // Everything connected to geometry that stays put.
 class connected_to_fixed_data final : public KSV3_all_connected_data {
@@ -99,7 +86,7 @@ void KSV3_solver::set_statuses(bool jiggled)
         if (set != nullptr && set == o->set() && set == a->original_set())
             set->set_status(KSV3_NS_UNRESOLVED);
     }
-    each_g({m_partition->resolved_list(), m_partition->unresolved_list()}, [](KSV3_basic_g_node& node) {
+    KSV3_each_g({m_partition->resolved_list(), m_partition->unresolved_list()}, [](KSV3_basic_g_node& node) {
         if (KSV3_g_node* g = node.gnode())
             g->set_pruned_statuses();
     });
@@ -107,7 +94,7 @@ void KSV3_solver::set_statuses(bool jiggled)
         return;
     const KSV3_user_settings& settings = *m_globals->user_settings();
     const bool within_bounds = settings.calc_within_bounds_status() && has_non_rigid_bounded_dims();
-    each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
+    KSV3_each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
         KSV3_g_node* g = node.gnode();
         if (g == nullptr)
             return;
@@ -124,7 +111,7 @@ void KSV3_solver::set_well_defined_from_subdiagram()
     const bool jiggled_pass =
         at == KSV3_AT_STATUS_3 ||
         (at == KSV3_AT_STATUS_4 && m_globals->g3_partition_globals()->rigid_to_fixed_jiggling());
-    each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
+    KSV3_each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
         if (!node.a_numerical_g_node() || !node.jiggled_computed())
             return;
         const KSV3_subdiagram* subdiagram = static_cast<KSV3_numerical_g_node&>(node).subdiagram();
@@ -153,22 +140,22 @@ void KSV3_solver::set_output_statuses(bool /*jiggled*/)
     KSV3_v_node_list* dimensions = m_partition->dimension_list();
     KSV3_v_node_list* radii = m_partition->radius_list();
     KSV3_v_node_list* equations = m_partition->equation_list();
-    each_v({dimensions, radii, equations}, [](KSV3_v_node& node) {
+    KSV3_each_v({dimensions, radii, equations}, [](KSV3_v_node& node) {
         node.set_output_status(KSV3_D_UNKNOWN);
         node.set_propagated_output_status(KSV3_D_UNKNOWN);
     });
-    each_g({m_partition->resolved_list(), m_partition->unresolved_list()},
-           [](KSV3_basic_g_node& node) { node.set_output_status(node.ksv_status()); });
+    KSV3_each_g({m_partition->resolved_list(), m_partition->unresolved_list()},
+                [](KSV3_basic_g_node& node) { node.set_output_status(node.ksv_status()); });
     // A value node reports its own status and passes a worse one on to the
     // nodes whose status it decides.
-    each_v({dimensions, radii, equations},
-           [](KSV3_v_node& node) { node.set_worse_output_status(node.ksv_status(), nullptr); });
+    KSV3_each_v({dimensions, radii, equations},
+                [](KSV3_v_node& node) { node.set_worse_output_status(node.ksv_status(), nullptr); });
     process_info_d_statuses();
 }
 
 void KSV3_solver::process_info_d_statuses()
 {
-    each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list()}, [](KSV3_v_node& node) {
+    KSV3_each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list()}, [](KSV3_v_node& node) {
         const KSV3_d_node* d = node.dnode();
         if (d == nullptr || !d->user_info())
             return;
@@ -184,11 +171,11 @@ void KSV3_solver::process_info_d_statuses()
 void KSV3_solver::hack_mark_underdefined()
 {
     connected_to_fixed_data marked(m_globals);
-    each_g({m_partition->resolved_list(), m_partition->unresolved_list()}, [&](KSV3_basic_g_node& node) {
+    KSV3_each_g({m_partition->resolved_list(), m_partition->unresolved_list()}, [&](KSV3_basic_g_node& node) {
         if (!marked.visited(&node) && node.not_moving())
             node.breadth_first(marked);
     });
-    each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
+    KSV3_each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
         const bool geometry_or_set = node.gnode() != nullptr || node.set_gnode() != nullptr;
         if (geometry_or_set && !marked.visited(&node) && node.output_status() == KSV3_G_WELL_DEFINED)
             node.set_output_status(KSV3_G_UNDER_DEFINED);
@@ -205,43 +192,43 @@ void KSV3_solver::calculate_between_rigid_statuses()
         if (KSV3_set_g_node* set = g->original_set(); onto_set && set != nullptr)
             set->set_output_status(KSV3_G_OVER_DEFINED);
     };
-    each_v({m_partition->radius_list(), m_partition->pruned_dimension_list(), m_partition->dormant_d_list(),
-            m_partition->info_dimension_list(), m_partition->ignore_dimension_list(), m_partition->dimension_list()},
-           [&](KSV3_v_node& node) {
-               if (node.system(true))
-                   return;
-               KSV3_d_node* d = node.dnode();
-               const KSV3_node_status s = node.status();
-               const bool between = s == KSV3_NS_UNRESOLVED || s == KSV3_NS_NOT_CONSISTENT_OTHER ||
-                                    s == KSV3_NS_NOT_CONSISTENT_DIMENSIONS ||
-                                    (d != nullptr && d->was_between_rigid(true));
-               if (!between)
-                   return;
-               if (node.rigid() && node.satisfied(false, nullptr)) {
-                   node.set_output_status(KSV3_D_SOLVED);
-                   return;
-               }
-               node.set_output_status(KSV3_D_OVER_DEFINED);
-               if (d != nullptr)
-                   for (KSV3_g_node* g : {d->gorig_a(), d->gorig_o(), d->third_gnode()})
-                       over_define(g);
-           });
+    KSV3_each_v(
+        {m_partition->radius_list(), m_partition->pruned_dimension_list(), m_partition->dormant_d_list(),
+         m_partition->info_dimension_list(), m_partition->ignore_dimension_list(), m_partition->dimension_list()},
+        [&](KSV3_v_node& node) {
+            if (node.system(true))
+                return;
+            KSV3_d_node* d = node.dnode();
+            const KSV3_node_status s = node.status();
+            const bool between = s == KSV3_NS_UNRESOLVED || s == KSV3_NS_NOT_CONSISTENT_OTHER ||
+                                 s == KSV3_NS_NOT_CONSISTENT_DIMENSIONS || (d != nullptr && d->was_between_rigid(true));
+            if (!between)
+                return;
+            if (node.rigid() && node.satisfied(false, nullptr)) {
+                node.set_output_status(KSV3_D_SOLVED);
+                return;
+            }
+            node.set_output_status(KSV3_D_OVER_DEFINED);
+            if (d != nullptr)
+                for (KSV3_g_node* g : {d->gorig_a(), d->gorig_o(), d->third_gnode()})
+                    over_define(g);
+        });
 }
 
 void KSV3_solver::copy_normal_status_to_jiggled()
 {
-    each_g({m_partition->unresolved_list(), m_partition->resolved_list(), m_partition->unresolvable_list(),
-            m_partition->ignore_list()},
-           [](KSV3_basic_g_node& node) { node.copy_normal_status_to_jiggled(); });
-    each_v({m_partition->dimension_list(), m_partition->radius_list(), m_partition->equation_list()},
-           [](KSV3_v_node& node) { node.copy_normal_status_to_jiggled(); });
+    KSV3_each_g({m_partition->unresolved_list(), m_partition->resolved_list(), m_partition->unresolvable_list(),
+                 m_partition->ignore_list()},
+                [](KSV3_basic_g_node& node) { node.copy_normal_status_to_jiggled(); });
+    KSV3_each_v({m_partition->dimension_list(), m_partition->radius_list(), m_partition->equation_list()},
+                [](KSV3_v_node& node) { node.copy_normal_status_to_jiggled(); });
 }
 
 void KSV3_solver::copy_jiggled_status_to_normal()
 {
-    each_g({m_partition->unresolved_list(), m_partition->resolved_list(), m_partition->unresolvable_list(),
-            m_partition->ignore_list()},
-           [](KSV3_basic_g_node& node) { node.copy_jiggled_status_to_normal(); });
-    each_v({m_partition->dimension_list(), m_partition->radius_list(), m_partition->equation_list()},
-           [](KSV3_v_node& node) { node.copy_jiggled_status_to_normal(); });
+    KSV3_each_g({m_partition->unresolved_list(), m_partition->resolved_list(), m_partition->unresolvable_list(),
+                 m_partition->ignore_list()},
+                [](KSV3_basic_g_node& node) { node.copy_jiggled_status_to_normal(); });
+    KSV3_each_v({m_partition->dimension_list(), m_partition->radius_list(), m_partition->equation_list()},
+                [](KSV3_v_node& node) { node.copy_jiggled_status_to_normal(); });
 }

@@ -66,6 +66,29 @@ struct spline_surface_fixture : ::testing::Test {
         return g;
     }
 
+    // A sweep of the line (1, 0, 0)-(2, 2, 0) along z and one of the
+    // congruent line (5, 5, 5)-(5, 7, 6) along x, both cached; the sweeps
+    // are destroyed before the lines they are swept from.
+    struct congruent_sweeps {
+        std::unique_ptr<KSV3_geometry> curve;
+        std::unique_ptr<KSV3_geometry> other_curve;
+        std::unique_ptr<KSV3_geometry> sweep;
+        std::unique_ptr<KSV3_geometry> other;
+    };
+    void make_congruent_sweeps(congruent_sweeps& s)
+    {
+        s.curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
+        s.other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
+        s.sweep = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+        s.other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
+        s.sweep->cache()->set_generator(s.curve.get());
+        s.sweep->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
+        s.other->cache()->set_generator(s.other_curve.get());
+        s.other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
+        ASSERT_TRUE(s.sweep->cache()->update_cache(false, false));
+        ASSERT_TRUE(s.other->cache()->update_cache(false, false));
+    }
+
     test_support::geometry_globals globals;
     int host_geometry = 0;
     const KSV3_vec_3d zero{0, 0, 0};
@@ -380,16 +403,9 @@ namespace {
 TEST_F(spline_surface_fixture, SweepMadeIdenticalToAnotherTakesItsStartAndDirection)
 {
     globals.set_apply_transforms(KSV3_AT_STATUS_1);
-    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
-    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
-    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
-    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
-    g->cache()->set_generator(curve.get());
-    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
-    other->cache()->set_generator(other_curve.get());
-    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
-    ASSERT_TRUE(g->cache()->update_cache(false, false));
-    ASSERT_TRUE(other->cache()->update_cache(false, false));
+    congruent_sweeps setup;
+    ASSERT_NO_FATAL_FAILURE(make_congruent_sweeps(setup));
+    auto& [curve, other_curve, g, other] = setup;
 
     g->make_identical_to(KSV3_sws_3d(other.get()));
     KSV3_vec_3d start(1, 0, 0);
@@ -431,16 +447,9 @@ namespace {
 TEST_F(spline_surface_fixture, SweepIsCarriedOntoACongruentOneByItsRulings)
 {
     globals.set_apply_transforms(KSV3_AT_STATUS_1);
-    auto curve = line_generator(KSV3_vec_3d(1, 0, 0), KSV3_vec_3d(2, 2, 0));
-    auto other_curve = line_generator(KSV3_vec_3d(5, 5, 5), KSV3_vec_3d(5, 7, 6));
-    auto g = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
-    auto other = make(KSV3_GT_SWEEP_SPLINE_SURFACE);
-    g->cache()->set_generator(curve.get());
-    g->cache()->set_direction(direction(KSV3_vec_3d(0, 0, 1)));
-    other->cache()->set_generator(other_curve.get());
-    other->cache()->set_direction(direction(KSV3_vec_3d(1, 0, 0)));
-    ASSERT_TRUE(g->cache()->update_cache(false, false));
-    ASSERT_TRUE(other->cache()->update_cache(false, false));
+    congruent_sweeps setup;
+    ASSERT_NO_FATAL_FAILURE(make_congruent_sweeps(setup));
+    auto& [curve, other_curve, g, other] = setup;
 
     KSV3_transform_3d t;
     ASSERT_TRUE(KSV3_find_single_pair_transform(&t, *g, *other, KSV3_ALIAS_RIGID, nullptr, nullptr));

@@ -11,7 +11,7 @@
 #include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
-#include "tests/solid/geometry/geometry_host_fixture.h"
+#include "tests/solid/graph/d_node_host_fixture.h"
 
 #include <cmath>
 #include <functional>
@@ -24,25 +24,7 @@ constexpr double pi = std::numbers::pi;
 constexpr double resabs = 1e-8; // the default resolutions
 constexpr double resnor = 1e-11;
 
-struct check_fixture : test_support::geometry_host_fixture {
-    // The host's whole table, with its dimension entries.
-    check_fixture()
-    {
-        table = host::solid_host::functions();
-        frustum.set_functions(&table);
-    }
-    ~check_fixture() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
-
-    KSV3_g_node* node(host::solid_geometry* h, std::int32_t type)
-    {
-        auto* n = new KSV3_g_node(&graph_globals, &geometry);
-        n->set_geometry(on(h, type));
-        return n;
-    }
+struct check_fixture : graph_test::d_node_host_fixture {
     // Both ends seen as whole geometries.
     KSV3_d_node* internal(KSV3_g_node* a, KSV3_g_node* b, dimension_type type, double value)
     {
@@ -64,10 +46,6 @@ struct check_fixture : test_support::geometry_host_fixture {
     {
         return node(host.add_line(p, d), KSV3_GT_LINE);
     }
-
-    KSV3_partition partition{&graph_globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
 };
 
 TEST_F(check_fixture, NodesThatAreNotMeasuredGradeWithoutMeasuring)

@@ -6,37 +6,21 @@
 #include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
-#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/g_component.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
-#include "tests/solid/geometry/geometry_host_fixture.h"
+#include "tests/solid/graph/d_node_host_fixture.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-struct freedom_kinds : test_support::geometry_host_fixture {
-    freedom_kinds()
-    {
-        table = host::solid_host::functions();
-        frustum.set_functions(&table);
-        graph_globals.g3_partition.set_linear_accuracy(1e-9);
-    }
-    ~freedom_kinds() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
-    KSV3_g_node* node(host::solid_geometry* h, std::int32_t type)
-    {
-        auto* n = new KSV3_g_node(&graph_globals, &geometry);
-        n->set_geometry(on(h, type));
-        return n;
-    }
+struct freedom_kinds : graph_test::d_node_host_fixture {
+    freedom_kinds() { graph_globals.g3_partition.set_linear_accuracy(1e-9); }
     KSV3_g_node* point(std::array<double, 3> p) { return node(host.add_point(p), KSV3_GT_POINT); }
     KSV3_g_node* line(std::array<double, 3> p, std::array<double, 3> d) { return node(host.add_line(p, d), KSV3_GT_LINE); }
     KSV3_g_node* plane(std::array<double, 3> p, std::array<double, 3> n)
@@ -54,10 +38,6 @@ struct freedom_kinds : test_support::geometry_host_fixture {
         d->set_end_alias_codes(code_a, code_o);
         return d;
     }
-
-    KSV3_partition partition{&graph_globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
 };
 
 TEST_F(freedom_kinds, SharesOfTheTotalFollowTheTypeAndTheOriginalEnds)

@@ -51,6 +51,12 @@ struct host_model {
         return static_cast<std::size_t>(std::count_if(host.calls().begin(), host.calls().end(),
                                                       [&](const host::solid_call& c) { return c.entry == entry; }));
     }
+    // The host's first call of entry; the end of its calls when there is none.
+    auto first_call(const std::string& entry) const
+    {
+        return std::find_if(host.calls().begin(), host.calls().end(),
+                            [&](const host::solid_call& c) { return c.entry == entry; });
+    }
 };
 
 TEST(host_road, EmptyModelEvaluatesWithoutAskingTheHost)
@@ -85,10 +91,8 @@ TEST(host_road, FixedGeometryIsReportedFixedAndFreeGeometryIsReported)
     // The host was asked once whether to stop, after resolution left the
     // free point, and before any status reached it.
     EXPECT_EQ(m.abort.asked, (std::vector<KSV3_abort_code>{KSV3_ABORT}));
-    const auto first_status = std::find_if(m.host.calls().begin(), m.host.calls().end(),
-                                           [](const host::solid_call& c) { return c.entry == "g_status"; });
-    const auto question = std::find_if(m.host.calls().begin(), m.host.calls().end(),
-                                       [](const host::solid_call& c) { return c.entry == "abort_continue"; });
+    const auto first_status = m.first_call("g_status");
+    const auto question = m.first_call("abort_continue");
     EXPECT_LT(question - m.host.calls().begin(), first_status - m.host.calls().begin());
     EXPECT_EQ(question->application, &m.host) << "the question carries the host's application pointer";
 }
@@ -322,10 +326,8 @@ TEST(host_road, TransformsOfMovedGeometryReachTheHost)
     EXPECT_EQ(m.partition().output_transform_signature().values()[2], 1) << "one geometry transform counted";
     EXPECT_FALSE(globals->g3_partition_globals()->needs_transform());
     EXPECT_EQ(globals->apply_transforms(), KSV3_AT_STATUS_0) << "the transform switch goes back";
-    const auto first_transform = std::find_if(m.host.calls().begin(), m.host.calls().end(),
-                                              [](const host::solid_call& c) { return c.entry == "transform"; });
-    const auto first_status = std::find_if(m.host.calls().begin(), m.host.calls().end(),
-                                           [](const host::solid_call& c) { return c.entry == "g_status"; });
+    const auto first_transform = m.first_call("transform");
+    const auto first_status = m.first_call("g_status");
     EXPECT_LT(first_transform - m.host.calls().begin(), first_status - m.host.calls().begin())
         << "transforms reach the host before the statuses";
 }
