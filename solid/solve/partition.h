@@ -12,6 +12,8 @@
 #include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/resolve/resolve_node.h"
+#include "solid/solve/resolvable_node_sorter.h"
 #include "solid/solve/signatures.h"
 #include "solid/solve/solver_stage.h"
 
@@ -254,6 +256,41 @@ public:
     KSV3_v_node_list* radius_list() noexcept { return &m_radius_list; }
     KSV3_v_node_list* dormant_r_list() noexcept { return &m_dormant_r_list; }
 
+    // --- resolution: the resolve-node lists of each level, the geometry
+    // with waiting cases, the bias heap, the nodes whose resolve waits for
+    // the drag's release, and the four level heaps the resolve-more loop lends.
+    KSV3_resolve_node_list* level_0_list() noexcept { return &m_level_0_list; }
+    KSV3_resolve_node_list* level_1_list() noexcept { return &m_level_1_list; }
+    KSV3_resolve_node_list* level_2_list() noexcept { return &m_level_2_list; }
+    KSV3_resolve_node_list* level_biased_list() noexcept { return &m_level_biased_list; }
+    KSV3_resolve_node_list* level_undes_list() noexcept { return &m_level_undes_list; }
+    KSV3_g_node_list* level_res_list() noexcept { return &m_level_res_list; }
+    KSV3_g_node_list* failed_until_drag_release() noexcept { return &m_failed_until_drag_release; }
+    KSV3_resolve_node_heap& bias_heap() noexcept { return m_bias_heap; }
+    void set_level_heaps(KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
+                         KSV3_resolve_node_heap* biased, KSV3_resolve_node_heap* undesirable) noexcept
+    {
+        m_level_heaps = {level_1, level_2, biased, undesirable};
+    }
+    // Level 1, level 2, biased and undesirable; null outside the resolve-more loop.
+    KSV3_resolve_node_heap* level_1_heap() const noexcept { return m_level_heaps[0]; }
+    KSV3_resolve_node_heap* level_2_heap() const noexcept { return m_level_heaps[1]; }
+    KSV3_resolve_node_heap* biased_heap() const noexcept { return m_level_heaps[2]; }
+    KSV3_resolve_node_heap* undesirable_heap() const noexcept { return m_level_heaps[3]; }
+    // After the last unfix of a drag, placements no longer lead with sets.
+    bool post_last_unfix() const noexcept { return m_post_last_unfix; }
+    void set_post_last_unfix(bool on) noexcept { m_post_last_unfix = on; }
+    // The order of the resolution heaps.
+    const KSV3_resolvable_node_sorter& sorter() const noexcept { return m_sorter; }
+    KSV3_resolvable_node_sorter& sorter() noexcept { return m_sorter; }
+    // The smallest strong bias of the unresolved geometry, recomputed when
+    // next asked; none (0) until biased nodes add bias entries.
+    void reset_smallest_strong_unresolved_bias() noexcept { m_smallest_strong_unresolved_bias = 0.0; }
+    double smallest_strong_unresolved_bias() const noexcept { return m_smallest_strong_unresolved_bias; }
+    // The third number of the balance: equations used by resolution.
+    void add_resolution_equations(std::int32_t n) noexcept { m_balance.constraints += n; }
+    void set_resolution_equations(std::int32_t n) noexcept { m_balance.constraints = n; }
+
     // Count of dimension nodes counted as active bonds.
     void bond_activated() noexcept { ++m_active_bonds; }
     void bond_deactivated() noexcept { --m_active_bonds; }
@@ -445,4 +482,17 @@ private:
     KSV3_g_node_list m_unresolvable_list;
     KSV3_g_node_list m_ignore_list;
     KSV3_g_node_list m_dormant_list;
+    KSV3_g_node_list m_level_res_list{"level_res_list", this};
+    KSV3_g_node_list m_failed_until_drag_release{"failed_until_drag_release", this};
+    KSV3_resolve_node_list m_level_0_list{"level_0_list", this};
+    KSV3_resolve_node_list m_level_1_list{"level_1_list", this};
+    KSV3_resolve_node_list m_level_2_list{"level_2_list", this};
+    KSV3_resolve_node_list m_level_biased_list{"level_biased_list", this};
+    KSV3_resolve_node_list m_level_undes_list{"level_undes_list", this};
+    // Declared after the lists its entries belong to, so it goes first.
+    KSV3_resolve_node_heap m_bias_heap{&KSV3_resolvable_node_sorter::level_n_sort_criterion};
+    std::array<KSV3_resolve_node_heap*, 4> m_level_heaps{}; // not owned
+    KSV3_resolvable_node_sorter m_sorter{m_globals, this};
+    double m_smallest_strong_unresolved_bias = 0.0;
+    bool m_post_last_unfix = false;
 };

@@ -448,17 +448,6 @@ void KSV3_solver::resolve()
     set_status(&KSV3_partition::mark_resolved);
 }
 
-void KSV3_solver::resolve_geometries(std::int32_t)
-{
-    m_solver_stage->now_in_resolving();
-    // Analytic resolution is not built yet; in its least form it places
-    // nothing, so every geometry node stays waiting on the unknown list.
-    m_partition->set_in_resolving(true);
-    if (!all_nodes_resolved())
-        resolve_more(true);
-    m_partition->set_in_resolving(false);
-}
-
 bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_node** nodes,
                           bool soft_references_processed)
 {
@@ -487,9 +476,8 @@ bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_
 void KSV3_solver::compute_statuses()
 {
     m_solver_stage->now_in_status_compute();
-    // Fixed geometry never moves and is reported fixed. Other geometry still
-    // waiting to be placed is unresolved; it stays on the unknown list,
-    // where every active geometry node waits between solves.
+    // Fixed geometry never moves and is reported fixed. Other geometry that
+    // resolution did not sort (an incremental solve) is unresolved.
     for (KSV3_node_iter it(m_partition->unknown_list()); it.cur() != nullptr; it.next()) {
         auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
         if (node->fixed_not_dragged()) {

@@ -17,6 +17,10 @@
 #include <string>
 
 class KSV3_basic_g_node;
+class KSV3_g_node_list;
+class KSV3_resolve_case;
+class KSV3_resolve_node_heap;
+class KSV3_resolve_node_list;
 class KSV3_dimension_jiggler;
 class KSV3_ksv3_globals;
 class KSV3_partition;
@@ -86,7 +90,30 @@ public:
     void pre_process(bool a, bool b, bool sub_sets);
     // Prepares, preprocesses and resolves.
     void resolve();
-    void resolve_geometries(std::int32_t level);
+    // The whole resolution: every node of the unknown list ends placed, in
+    // order, on the resolved list, or on the unresolved list. drag: 0
+    // outside drags, else what the drag steps pass on.
+    void resolve_geometries(std::int32_t drag);
+    // Moves every unknown node to a level: its level-0 case onto the level-0
+    // list, other cases into the heaps, no case to the unresolved list.
+    bool empty_unknown_list(bool bias, KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
+                            KSV3_resolve_node_heap* undesirable, KSV3_resolve_node_heap* biased);
+    // Places the list's nodes at level 0; whether any was placed.
+    bool resolve_level_zero(KSV3_g_node_list* list);
+    bool resolve_level_zero(KSV3_resolve_node_list* list);
+    // Places the best waiting case of heap; whether a node was placed.
+    bool resolve_level_n(KSV3_resolve_node_heap* heap, KSV3_resolve_node_list* list, bool flag);
+    // Places the case's node, or sends it to the unresolved list.
+    bool resolve_node(const KSV3_resolve_case* c);
+    // Places at level 0 the nodes passive in their set.
+    void resolve_passives();
+    void initialise_unresolved_bias();
+    void clear_unresolved_bias_heap();
+    void correct_order_of_level_n_heaps();
+    // The nodes whose resolve waited for the drag's release wait again.
+    void rigid_bd_might_be_resolvable();
+    // Unresolved effectively fixed geometry goes back to identity.
+    void reset_unresolved_eff_fix();
     // Places what level resolution left, by splitting and numerical
     // seeking, asking the host between cycles whether to stop; answers
     // whether any cycle made progress. Whatever is still not placed at the
@@ -193,6 +220,12 @@ public:
     static bool model_is_configured() noexcept { return false; }
 
 private:
+    // Adds c to heap, for the level of list; stale entries go first.
+    void add_to_level_heap(KSV3_resolve_node_heap* heap, KSV3_resolve_node_list* list, const KSV3_resolve_case& c);
+    // Whether relaxation solving may take the case.
+    bool relaxation_admits(const KSV3_resolve_case& c) const;
+    // The resolve-more loop of the solver itself.
+    bool ksv_resolve_more(bool final);
     // Sets the partition's status; a solver that sets a status is no longer initialised.
     void set_status(void (KSV3_partition::*mark)());
     bool aborted() const;

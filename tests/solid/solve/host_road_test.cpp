@@ -82,9 +82,9 @@ TEST(host_road, FixedGeometryIsReportedFixedAndFreeGeometryIsReported)
     EXPECT_NE(free->status, KSV3_G_WELL_DEFINED);
     EXPECT_EQ(m.calls("g_status"), 2u);
 
-    // The host was asked once whether to stop, after resolution left the
-    // free point, and before any status reached it.
-    EXPECT_EQ(m.abort.asked, (std::vector<KSV3_abort_code>{KSV3_ABORT}));
+    // The host was asked whether to stop before the first resolution cycle
+    // and again after it placed the fixed point, before any status reached it.
+    EXPECT_EQ(m.abort.asked, (std::vector<KSV3_abort_code>{KSV3_ABORT, KSV3_ABORT}));
     const auto first_status = std::find_if(m.host.calls().begin(), m.host.calls().end(),
                                            [](const host::solid_call& c) { return c.entry == "g_status"; });
     const auto question = std::find_if(m.host.calls().begin(), m.host.calls().end(),
