@@ -119,9 +119,15 @@ public:
     // whether any cycle made progress. Whatever is still not placed at the
     // end waits unresolved.
     bool resolve_more(bool final);
+    // The levels and fixed-set splits alone, without numerics, until none
+    // places a node; whether any did.
+    bool incremental_resolve_more();
+    // Places the fixed sets that only a level-1 case moves whole; whether any was placed.
+    bool split_fixed_sets(KSV3_resolve_node_heap* level_1);
     // Solves one numerical subdiagram; answers whether one was solved.
     bool seek_numerical(std::int32_t bits, bool* bail, bool* ok);
-    // No geometry waits to be placed.
+    // No geometry waits to be placed: nothing unknown, and nothing unresolved
+    // but ladder classes.
     bool all_nodes_resolved() const;
     // Computes, sets statuses and tidies up; answers whether the normal
     // computation placed every node (false when aborted). satisfied, when
@@ -226,6 +232,8 @@ private:
     bool relaxation_admits(const KSV3_resolve_case& c) const;
     // The resolve-more loop of the solver itself.
     bool ksv_resolve_more(bool final);
+    // The analytic levels in order, stopping at the first that places a node.
+    bool resolve_levels(bool final);
     // Sets the partition's status; a solver that sets a status is no longer initialised.
     void set_status(void (KSV3_partition::*mark)());
     bool aborted() const;

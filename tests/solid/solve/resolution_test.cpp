@@ -70,6 +70,36 @@ TEST_F(resolution_fixture, EmptyOrFullyPlacedModelCountsNoEquations)
     EXPECT_EQ(partition.resolved_list()->count(), 1);
 }
 
+TEST_F(resolution_fixture, IncrementalPreparePlacesAddedFixedGeometryAlone)
+{
+    add_fixed();
+    partition.evaluate(KSV3_EVALUATE_STANDARD, 0, nullptr);
+    ASSERT_TRUE(partition.computed());
+
+    // A fixed point added since: placed on its own, no preprocessing.
+    KSV3_g_node* added = add_fixed();
+    {
+        KSV3_solver next(&partition, &globals);
+        EXPECT_TRUE(next.prepare(true));
+    }
+    EXPECT_TRUE(partition.resolved());
+    EXPECT_TRUE(partition.partial_evaluate());
+    EXPECT_EQ(added->owner(), partition.resolved_list());
+    EXPECT_EQ(partition.resolved_list()->count(), 2);
+
+    // A free point cannot be placed alone: the full path starts afresh.
+    partition.mark_computed();
+    KSV3_basic_g_node* free_node = add_node(0);
+    {
+        KSV3_solver next(&partition, &globals);
+        EXPECT_TRUE(next.prepare(true));
+    }
+    EXPECT_TRUE(partition.pre_processed());
+    EXPECT_TRUE(partition.full_evaluate());
+    EXPECT_EQ(free_node->owner(), partition.unknown_list());
+    EXPECT_EQ(partition.unknown_list()->count(), 3) << "initialisation brought the placed points home";
+}
+
 TEST_F(resolution_fixture, MinimumMoveDemotesLevelZeroGeometryToTheLevelOneHeap)
 {
     KSV3_resolve_node_heap level_1(&KSV3_resolvable_node_sorter::level_n_sort_criterion);
