@@ -399,6 +399,12 @@ public:
     KSV3_geometry_box& geometry_box() noexcept { return *m_geometry_box; }
     // The wild box from the geometry box.
     void set_wild_box();
+    // Widens the wild box to what box would set, never narrowing it.
+    void expand_wild_box(const KSV3_geometry_box& box);
+    // The linear resolution for jiggling: with parametric curves in a model
+    // much smaller than its size, scaled down to a hundred times the
+    // geometry box; otherwise the linear resolution.
+    double get_tmp_resabs_for_huge_box() const;
     // Clears the solve signature: 8 and zeros.
     void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
     // Clears the entries a normal computation writes afresh (1, 2, 4, 6, 10, 11).

@@ -17,6 +17,7 @@
 #include <string>
 
 class KSV3_basic_g_node;
+template <class Node> class KSV3_flagged;
 class KSV3_g_node_list;
 class KSV3_resolve_case;
 class KSV3_resolve_node_heap;
@@ -182,6 +183,12 @@ public:
     // Marks the partition half-cocked.
     void early_exit_cleanup();
     bool initialised(bool flag) const;
+
+    // --- model jiggle: free geometry moved a little from its solution, each
+    // node by the iterator's next factor, so that the jiggled pass can tell
+    // well-defined from under-defined geometry. With flagged, only its nodes
+    // are jiggled and counted. Answers the iterator's factor at the end.
+    std::int32_t do_jiggle(std::int32_t mode, std::int32_t value, const KSV3_flagged<KSV3_basic_g_node>* flagged);
 
     // --- dimension jiggling: offsets of the dimensions' values for a
     // jiggled-dimension computation.
