@@ -69,13 +69,15 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
 
 KSV3_partition::~KSV3_partition()
 {
+    // The delayed entries point at geometry nodes: they go first.
+    m_failed_until_drag_release.erase_list_members();
     for (KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
           &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->erase_list_members();
     for (KSV3_g_node_list* list :
          {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list,
-          &m_level_res_list, &m_failed_until_drag_release})
+          &m_level_res_list})
         list->erase_list_members();
 }
 
@@ -94,7 +96,7 @@ void KSV3_partition::initialise(bool force)
     move_all(&m_unresolved_list, &m_unknown_list);
     move_all(&m_resolved_list, &m_unknown_list);
     move_all(&m_level_res_list, &m_unknown_list);
-    move_all(&m_failed_until_drag_release, &m_unknown_list);
+    m_failed_until_drag_release.erase_list_members();
     for (KSV3_g_node_list* list : {&m_unknown_list, &m_dormant_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
             static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);

@@ -12,6 +12,8 @@
 #include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/graph/delayed_resolve.h"
+#include "solid/resolve/bias_heap.h"
 #include "solid/resolve/resolve_node.h"
 #include "solid/solve/resolvable_node_sorter.h"
 #include "solid/solve/signatures.h"
@@ -265,8 +267,8 @@ public:
     KSV3_resolve_node_list* level_biased_list() noexcept { return &m_level_biased_list; }
     KSV3_resolve_node_list* level_undes_list() noexcept { return &m_level_undes_list; }
     KSV3_g_node_list* level_res_list() noexcept { return &m_level_res_list; }
-    KSV3_g_node_list* failed_until_drag_release() noexcept { return &m_failed_until_drag_release; }
-    KSV3_resolve_node_heap& bias_heap() noexcept { return m_bias_heap; }
+    KSV3_delayed_resolve_list* failed_until_drag_release() noexcept { return &m_failed_until_drag_release; }
+    KSV3_bias_heap& bias_heap() noexcept { return m_bias_heap; }
     void set_level_heaps(KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
                          KSV3_resolve_node_heap* biased, KSV3_resolve_node_heap* undesirable) noexcept
     {
@@ -489,14 +491,13 @@ private:
     KSV3_g_node_list m_ignore_list;
     KSV3_g_node_list m_dormant_list;
     KSV3_g_node_list m_level_res_list{"level_res_list", this};
-    KSV3_g_node_list m_failed_until_drag_release{"failed_until_drag_release", this};
+    KSV3_delayed_resolve_list m_failed_until_drag_release{"delayed_resolve"};
     KSV3_resolve_node_list m_level_0_list{"level_0_list", this};
     KSV3_resolve_node_list m_level_1_list{"level_1_list", this};
     KSV3_resolve_node_list m_level_2_list{"level_2_list", this};
     KSV3_resolve_node_list m_level_biased_list{"level_biased_list", this};
     KSV3_resolve_node_list m_level_undes_list{"level_undes_list", this};
-    // Declared after the lists its entries belong to, so it goes first.
-    KSV3_resolve_node_heap m_bias_heap{&KSV3_resolvable_node_sorter::level_n_sort_criterion};
+    KSV3_bias_heap m_bias_heap;
     std::array<KSV3_resolve_node_heap*, 4> m_level_heaps{}; // not owned
     KSV3_resolvable_node_sorter m_sorter{m_globals, this};
     double m_smallest_strong_unresolved_bias = 0.0;

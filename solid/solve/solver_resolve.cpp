@@ -9,8 +9,10 @@
 #include "solid/foundation/experiment.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/delayed_resolve.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/resolve/bias_heap.h"
 #include "solid/resolve/resolve_node.h"
 #include "solid/solve/local_solve_off.h"
 #include "solid/solve/partition.h"
@@ -286,14 +288,16 @@ void KSV3_solver::resolve_passives()
 
 void KSV3_solver::initialise_unresolved_bias()
 {
-    // Nodes add no bias entries until biased placement lands.
     if (m_globals->ksv3_partition_globals()->apply_biases() == 0)
         return;
+    for (KSV3_node_iter it(m_partition->unknown_list()); it.cur() != nullptr; it.next())
+        KSV3_add_unresolved_bias_entries(*static_cast<KSV3_basic_g_node*>(it.cur()), m_partition->bias_heap());
 }
 
 void KSV3_solver::clear_unresolved_bias_heap()
 {
-    m_partition->bias_heap().delete_all();
+    while (!m_partition->bias_heap().empty())
+        m_partition->bias_heap().remove_top();
 }
 
 void KSV3_solver::correct_order_of_level_n_heaps()
@@ -306,7 +310,12 @@ void KSV3_solver::correct_order_of_level_n_heaps()
 
 void KSV3_solver::rigid_bd_might_be_resolvable()
 {
-    m_partition->failed_until_drag_release()->move_to_list(m_partition->unknown_list());
+    KSV3_delayed_resolve_list* delayed = m_partition->failed_until_drag_release();
+    while (KSV3_node* head = delayed->head()) {
+        auto* entry = static_cast<KSV3_delayed_resolve*>(head);
+        entry->node()->move_to_list(m_partition->unknown_list());
+        entry->erase();
+    }
 }
 
 void KSV3_solver::reset_unresolved_eff_fix()

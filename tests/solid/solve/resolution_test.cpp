@@ -1,5 +1,7 @@
 #include "solid/api/ksv3_partition_globals.h"
+#include "solid/graph/delayed_resolve.h"
 #include "solid/graph/g_node.h"
+#include "solid/resolve/bias_heap.h"
 #include "solid/resolve/resolve_node.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/resolvable_node_sorter.h"
@@ -238,6 +240,40 @@ TEST_F(resolution_fixture, SorterRules)
     const KSV3_resolve_node* nc = new KSV3_resolve_node(&partition, partition.level_1_list(), cb);
     EXPECT_EQ(sorter.sort_criterion(na, nc), -1) << "the older node first";
     partition.level_1_list()->erase_list_members();
+}
+
+} // namespace
+
+namespace {
+
+TEST(bias_heap, HighestLevelThenSmallestValueFirst)
+{
+    KSV3_bias_heap heap;
+    const KSV3_bias_entry entries[] = {{nullptr, 1, 0.5}, {nullptr, 2, 0.9}, {nullptr, 2, 0.1}, {nullptr, 0, 0.0}};
+    for (const KSV3_bias_entry& e : entries)
+        heap.add(e);
+    const std::vector<std::pair<int, double>> expected = {{2, 0.1}, {2, 0.9}, {1, 0.5}, {0, 0.0}};
+    for (const auto& [level, value] : expected) {
+        ASSERT_FALSE(heap.empty());
+        EXPECT_EQ(heap.top().level, level);
+        EXPECT_EQ(heap.top().value, value);
+        heap.remove_top();
+    }
+    EXPECT_TRUE(heap.empty());
+}
+
+TEST_F(resolution_fixture, DelayedNodesWaitAgainAndLoseTheirMark)
+{
+    KSV3_basic_g_node* node = add_node(0);
+    node->move_to_list(partition.unresolved_list());
+    new KSV3_delayed_resolve(partition.failed_until_drag_release(), node);
+    ASSERT_NE(node->delayed_resolve(), nullptr);
+    solver.rigid_bd_might_be_resolvable();
+    EXPECT_EQ(node->owner(), partition.unknown_list());
+    EXPECT_EQ(node->delayed_resolve(), nullptr);
+    EXPECT_TRUE(partition.failed_until_drag_release()->empty());
+    // An entry still waiting when the partition goes is erased before its node.
+    new KSV3_delayed_resolve(partition.failed_until_drag_release(), node);
 }
 
 } // namespace
