@@ -62,7 +62,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
         return;
     m_abort_controller_factory = std::make_unique<KSV3_abort_controller_factory>(
         graph_globals->application_pointer_address(), graph_globals->application_frustum(), &m_current_solver_stage,
-        nullptr, m_event_timer.get());
+        this, m_event_timer.get());
     m_own_abort_controller = m_abort_controller_factory->make_idimsys_controller();
     m_abort_controller = m_own_abort_controller.get();
 }
@@ -79,6 +79,26 @@ KSV3_partition::~KSV3_partition()
          {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list,
           &m_level_res_list})
         list->erase_list_members();
+}
+
+KSV3_i_abort_frustum* KSV3_partition::vkt_ksv_abort_frustum()
+{
+    return m_globals->vkt_ksv_abort_frustum();
+}
+
+bool KSV3_partition::solving_for_vkt() const
+{
+    return m_globals->solving_for_vkt();
+}
+
+bool KSV3_partition::solving_for_vkt_classic() const
+{
+    return m_globals->solving_for_vkt_classic();
+}
+
+void KSV3_partition::set_vkt_abort_numerics(bool on)
+{
+    m_globals->set_vkt_abort_numerics(on);
 }
 
 void KSV3_partition::initialise(bool force)

@@ -7,6 +7,7 @@
 // request gets a fresh KSV3_solver from the solver factory and forwards to it.
 
 #include "solid/foundation/abort_call_handler.h"
+#include "solid/foundation/vkt_information.h"
 #include "solid/foundation/wild_box.h"
 #include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/constraint_balance.h"
@@ -68,7 +69,7 @@ enum KSV3_eval_type : std::int32_t {
 using KSV3_cache_update_status = std::int32_t;
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 
-class KSV3_partition {
+class KSV3_partition : public KSV3_i_vkt_information {
 public:
     // Entries of the solve signature written after resolution.
     static constexpr std::size_t n_solve_signature = 20;
@@ -104,9 +105,16 @@ public:
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
     // Erases the nodes of its lists, dimensions before geometry.
-    ~KSV3_partition();
+    virtual ~KSV3_partition();
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
+
+    // --- solving for the assembly constraint component, as the globals answer
+    KSV3_i_abort_frustum* vkt_ksv_abort_frustum() override;
+    bool solving_for_vkt() const override;
+    bool solving_for_vkt_classic() const override;
+    // Stored in the partition-level globals.
+    void set_vkt_abort_numerics(bool on) override;
     std::int32_t tag() const noexcept { return m_tag; }
     // The graph the partition belongs to; null outside a graph.
     KSV3_graph* graph() const noexcept { return m_graph; }

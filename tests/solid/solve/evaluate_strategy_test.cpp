@@ -10,6 +10,7 @@
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_graph_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/solve/evaluate_return_code.h"
 #include "solid/solve/evaluate_strategy.h"
@@ -213,6 +214,25 @@ TEST(evaluate_return_code, EachCodeAnswersTheOtherQuestionWithItsWorst)
     const KSV3_move_and_evaluate_return_code moved(KSV3_M_AND_E_SOLVED);
     EXPECT_EQ(moved.m_and_e_outcome(), KSV3_M_AND_E_SOLVED);
     EXPECT_EQ(moved.solve_type(), KSV3_FULL);
+}
+
+} // namespace
+
+namespace {
+
+TEST(partition_vkt_information, AnswersAsItsSystem)
+{
+    strategy_model m;
+    KSV3_partition& partition = *m.graph().unique_partition();
+    EXPECT_FALSE(partition.solving_for_vkt());
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_CLASSIC);
+    EXPECT_TRUE(partition.solving_for_vkt());
+    EXPECT_TRUE(partition.solving_for_vkt_classic());
+    partition.set_vkt_abort_numerics(true);
+    EXPECT_TRUE(partition.globals()->ksv3_partition_globals()->vkt_abort_numerics());
+    partition.set_vkt_abort_numerics(false);
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_NONE);
+    EXPECT_FALSE(partition.solving_for_vkt_classic());
 }
 
 } // namespace
