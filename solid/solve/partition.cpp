@@ -101,6 +101,12 @@ void KSV3_partition::set_vkt_abort_numerics(bool on)
     m_globals->set_vkt_abort_numerics(on);
 }
 
+void KSV3_partition::not_resolvable_until_drag_release(KSV3_basic_g_node* node)
+{
+    if (node->delayed_resolve() == nullptr)
+        new KSV3_delayed_resolve(&m_failed_until_drag_release, node);
+}
+
 void KSV3_partition::initialise(bool force)
 {
     if (m_globals != nullptr && m_globals->ksv3_partition_globals() != nullptr && m_globals->user_settings() != nullptr)
@@ -117,6 +123,8 @@ void KSV3_partition::initialise(bool force)
     move_all(&m_resolved_list, &m_unknown_list);
     move_all(&m_level_res_list, &m_unknown_list);
     m_failed_until_drag_release.erase_list_members();
+    reset_smallest_strong_unresolved_bias();
+    m_post_last_unfix = false;
     for (KSV3_g_node_list* list : {&m_unknown_list, &m_dormant_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
             static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);

@@ -276,6 +276,13 @@ public:
     KSV3_resolve_node_list* level_undes_list() noexcept { return &m_level_undes_list; }
     KSV3_g_node_list* level_res_list() noexcept { return &m_level_res_list; }
     KSV3_delayed_resolve_list* failed_until_drag_release() noexcept { return &m_failed_until_drag_release; }
+    // Marks node as waiting for the drag's release before it may resolve.
+    void not_resolvable_until_drag_release(KSV3_basic_g_node* node);
+    // The working list of a numerical seek; null outside one.
+    KSV3_g_node_list* g_temp_list() const noexcept { return m_g_temp_list; }
+    void set_g_temp_list(KSV3_g_node_list* list) noexcept { m_g_temp_list = list; }
+    bool free_geometries() const noexcept { return m_free_geometries; }
+    void set_free_geometries(bool on) noexcept { m_free_geometries = on; }
     KSV3_bias_heap& bias_heap() noexcept { return m_bias_heap; }
     void set_level_heaps(KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
                          KSV3_resolve_node_heap* biased, KSV3_resolve_node_heap* undesirable) noexcept
@@ -293,10 +300,10 @@ public:
     // The order of the resolution heaps.
     const KSV3_resolvable_node_sorter& sorter() const noexcept { return m_sorter; }
     KSV3_resolvable_node_sorter& sorter() noexcept { return m_sorter; }
-    // The smallest strong bias of the unresolved geometry, recomputed when
-    // next asked; none (0) until biased nodes add bias entries.
-    void reset_smallest_strong_unresolved_bias() noexcept { m_smallest_strong_unresolved_bias = 0.0; }
-    double smallest_strong_unresolved_bias() const noexcept { return m_smallest_strong_unresolved_bias; }
+    // The cache of the smallest strong bias of the unresolved geometry:
+    // invalid until a bias is stored, and after every placement.
+    void reset_smallest_strong_unresolved_bias() noexcept { m_smallest_strong_unresolved_bias_valid = false; }
+    bool smallest_strong_unresolved_bias_valid() const noexcept { return m_smallest_strong_unresolved_bias_valid; }
     // The third number of the balance: equations used by resolution.
     void add_resolution_equations(std::int32_t n) noexcept { m_balance.constraints += n; }
     void set_resolution_equations(std::int32_t n) noexcept { m_balance.constraints = n; }
@@ -305,6 +312,8 @@ public:
     void bond_activated() noexcept { ++m_active_bonds; }
     void bond_deactivated() noexcept { --m_active_bonds; }
     std::int32_t active_bonds() const noexcept { return m_active_bonds; }
+    // Back to 0, so that a positive count tells of bonds activated since.
+    void reset_bond_count() noexcept { m_active_bonds = 0; }
 
     // --- splitting and merging
     // Geometry and dimension nodes the partition holds, on every list.
@@ -508,6 +517,8 @@ private:
     KSV3_bias_heap m_bias_heap;
     std::array<KSV3_resolve_node_heap*, 4> m_level_heaps{}; // not owned
     KSV3_resolvable_node_sorter m_sorter{m_globals, this};
-    double m_smallest_strong_unresolved_bias = 0.0;
+    bool m_smallest_strong_unresolved_bias_valid = false;
     bool m_post_last_unfix = false;
+    bool m_free_geometries = false;
+    KSV3_g_node_list* m_g_temp_list = nullptr; // not owned
 };

@@ -110,6 +110,7 @@ bool KSV3_solver::ksv_resolve_more(bool final)
     KSV3_resolve_node_heap level_2(&KSV3_resolvable_node_sorter::level_n_sort_criterion);
     KSV3_resolve_node_heap biased(&KSV3_resolvable_node_sorter::level_n_sort_criterion);
     KSV3_resolve_node_heap undesirable(&KSV3_resolvable_node_sorter::level_n_sort_criterion);
+    m_partition->reset_bond_count();
     m_partition->set_level_heaps(&level_1, &level_2, &biased, &undesirable);
     m_depth_changed = false;
     bool local_ok = true;
@@ -139,6 +140,7 @@ bool KSV3_solver::ksv_resolve_more(bool final)
         }
         if ((first_cycle || (local_ok && global_ok && bonds_changed())) && !split_done) {
             if (split()) {
+                m_partition->reset_bond_count();
                 split_done = true;
                 first_cycle = false;
                 return true;

@@ -272,8 +272,18 @@ TEST_F(resolution_fixture, DelayedNodesWaitAgainAndLoseTheirMark)
     EXPECT_EQ(node->owner(), partition.unknown_list());
     EXPECT_EQ(node->delayed_resolve(), nullptr);
     EXPECT_TRUE(partition.failed_until_drag_release()->empty());
+    // Marked once however often asked; a fresh start forgets the marks and
+    // the last unfix.
+    partition.not_resolvable_until_drag_release(node);
+    partition.not_resolvable_until_drag_release(node);
+    EXPECT_EQ(partition.failed_until_drag_release()->count(), 1);
+    partition.set_post_last_unfix(true);
+    partition.initialise(true);
+    EXPECT_TRUE(partition.failed_until_drag_release()->empty());
+    EXPECT_EQ(node->delayed_resolve(), nullptr);
+    EXPECT_FALSE(partition.post_last_unfix());
     // An entry still waiting when the partition goes is erased before its node.
-    new KSV3_delayed_resolve(partition.failed_until_drag_release(), node);
+    partition.not_resolvable_until_drag_release(node);
 }
 
 } // namespace
