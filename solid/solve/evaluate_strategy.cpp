@@ -121,7 +121,8 @@ void KSV3_i_named_evaluate_strategy::xmit_into_journal(std::int32_t kind, bool b
 KSV3_i_soft_reference_evaluate_strategy::KSV3_i_soft_reference_evaluate_strategy(
     KSV3_graph* graph, KSV3_idimension_system* system, const char* name, KSV3_evaluate_mode mode, int count,
     KSV3_basic_g_node** nodes)
-    : KSV3_i_valid_evaluate_strategy(graph, system, name), m_mode(mode), m_count(count), m_nodes(nodes)
+    : KSV3_i_valid_evaluate_strategy(graph, system, name), m_mode(mode), m_count(count), m_nodes(nodes),
+      m_solving_mode_scope(system)
 {
 }
 

@@ -10,6 +10,7 @@
 #include "numeric/managed_ptr.h"
 #include "solid/api/graph.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/solve/solving_mode_scope.h"
 
 #include <atomic>
 #include <memory>
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<KSV3_partition_node_map> m_node_map;
     int m_count;
     KSV3_basic_g_node** m_nodes; // the caller's; may be null
+    KSV3_solving_mode_scope m_solving_mode_scope;
 };
 
 class KSV3_evaluate_strategy final : public KSV3_i_soft_reference_evaluate_strategy {

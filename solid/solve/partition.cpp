@@ -62,20 +62,49 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
         return;
     m_abort_controller_factory = std::make_unique<KSV3_abort_controller_factory>(
         graph_globals->application_pointer_address(), graph_globals->application_frustum(), &m_current_solver_stage,
-        nullptr, m_event_timer.get());
+        this, m_event_timer.get());
     m_own_abort_controller = m_abort_controller_factory->make_idimsys_controller();
     m_abort_controller = m_own_abort_controller.get();
 }
 
 KSV3_partition::~KSV3_partition()
 {
+    // The delayed entries point at geometry nodes: they go first.
+    m_failed_until_drag_release.erase_list_members();
     for (KSV3_v_node_list* list :
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
           &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->erase_list_members();
     for (KSV3_g_node_list* list :
-         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list})
+         {&m_unknown_list, &m_resolved_list, &m_unresolved_list, &m_unresolvable_list, &m_ignore_list, &m_dormant_list,
+          &m_level_res_list})
         list->erase_list_members();
+}
+
+KSV3_i_abort_frustum* KSV3_partition::vkt_ksv_abort_frustum()
+{
+    return m_globals->vkt_ksv_abort_frustum();
+}
+
+bool KSV3_partition::solving_for_vkt() const
+{
+    return m_globals->solving_for_vkt();
+}
+
+bool KSV3_partition::solving_for_vkt_classic() const
+{
+    return m_globals->solving_for_vkt_classic();
+}
+
+void KSV3_partition::set_vkt_abort_numerics(bool on)
+{
+    m_globals->set_vkt_abort_numerics(on);
+}
+
+void KSV3_partition::not_resolvable_until_drag_release(KSV3_basic_g_node* node)
+{
+    if (node->delayed_resolve() == nullptr)
+        new KSV3_delayed_resolve(&m_failed_until_drag_release, node);
 }
 
 void KSV3_partition::initialise(bool force)
@@ -92,6 +121,10 @@ void KSV3_partition::initialise(bool force)
     move_all(&m_pruned_dimension_list, &m_dimension_list);
     move_all(&m_unresolved_list, &m_unknown_list);
     move_all(&m_resolved_list, &m_unknown_list);
+    move_all(&m_level_res_list, &m_unknown_list);
+    m_failed_until_drag_release.erase_list_members();
+    reset_smallest_strong_unresolved_bias();
+    m_post_last_unfix = false;
     for (KSV3_g_node_list* list : {&m_unknown_list, &m_dormant_list})
         for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
             static_cast<KSV3_basic_g_node*>(it.cur())->initialise(1);

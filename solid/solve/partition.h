@@ -7,11 +7,16 @@
 // request gets a fresh KSV3_solver from the solver factory and forwards to it.
 
 #include "solid/foundation/abort_call_handler.h"
+#include "solid/foundation/vkt_information.h"
 #include "solid/foundation/wild_box.h"
 #include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/constraint_balance.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/graph/delayed_resolve.h"
+#include "solid/resolve/bias_heap.h"
+#include "solid/resolve/resolve_node.h"
+#include "solid/solve/resolvable_node_sorter.h"
 #include "solid/solve/signatures.h"
 #include "solid/solve/solver_stage.h"
 
@@ -65,7 +70,7 @@ enum KSV3_eval_type : std::int32_t {
 using KSV3_cache_update_status = std::int32_t;
 using KSV3_v_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_v_node*, 4>;
 
-class KSV3_partition {
+class KSV3_partition : public KSV3_i_vkt_information {
 public:
     // Entries of the solve signature written after resolution.
     static constexpr std::size_t n_solve_signature = 20;
@@ -101,9 +106,16 @@ public:
     KSV3_partition(const KSV3_partition&) = delete;
     KSV3_partition& operator=(const KSV3_partition&) = delete;
     // Erases the nodes of its lists, dimensions before geometry.
-    ~KSV3_partition();
+    virtual ~KSV3_partition();
 
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
+
+    // --- solving for the assembly constraint component, as the globals answer
+    KSV3_i_abort_frustum* vkt_ksv_abort_frustum() override;
+    bool solving_for_vkt() const override;
+    bool solving_for_vkt_classic() const override;
+    // Stored in the partition-level globals.
+    void set_vkt_abort_numerics(bool on) override;
     std::int32_t tag() const noexcept { return m_tag; }
     // The graph the partition belongs to; null outside a graph.
     KSV3_graph* graph() const noexcept { return m_graph; }
@@ -255,10 +267,54 @@ public:
     KSV3_v_node_list* radius_list() noexcept { return &m_radius_list; }
     KSV3_v_node_list* dormant_r_list() noexcept { return &m_dormant_r_list; }
 
+    // --- resolution: the resolve-node lists of each level, the geometry
+    // with waiting cases, the bias heap, the nodes whose resolve waits for
+    // the drag's release, and the four level heaps the resolve-more loop lends.
+    KSV3_resolve_node_list* level_0_list() noexcept { return &m_level_0_list; }
+    KSV3_resolve_node_list* level_1_list() noexcept { return &m_level_1_list; }
+    KSV3_resolve_node_list* level_2_list() noexcept { return &m_level_2_list; }
+    KSV3_resolve_node_list* level_biased_list() noexcept { return &m_level_biased_list; }
+    KSV3_resolve_node_list* level_undes_list() noexcept { return &m_level_undes_list; }
+    KSV3_g_node_list* level_res_list() noexcept { return &m_level_res_list; }
+    KSV3_delayed_resolve_list* failed_until_drag_release() noexcept { return &m_failed_until_drag_release; }
+    // Marks node as waiting for the drag's release before it may resolve.
+    void not_resolvable_until_drag_release(KSV3_basic_g_node* node);
+    // The working list of a numerical seek; null outside one.
+    KSV3_g_node_list* g_temp_list() const noexcept { return m_g_temp_list; }
+    void set_g_temp_list(KSV3_g_node_list* list) noexcept { m_g_temp_list = list; }
+    bool free_geometries() const noexcept { return m_free_geometries; }
+    void set_free_geometries(bool on) noexcept { m_free_geometries = on; }
+    KSV3_bias_heap& bias_heap() noexcept { return m_bias_heap; }
+    void set_level_heaps(KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
+                         KSV3_resolve_node_heap* biased, KSV3_resolve_node_heap* undesirable) noexcept
+    {
+        m_level_heaps = {level_1, level_2, biased, undesirable};
+    }
+    // Level 1, level 2, biased and undesirable; null outside the resolve-more loop.
+    KSV3_resolve_node_heap* level_1_heap() const noexcept { return m_level_heaps[0]; }
+    KSV3_resolve_node_heap* level_2_heap() const noexcept { return m_level_heaps[1]; }
+    KSV3_resolve_node_heap* biased_heap() const noexcept { return m_level_heaps[2]; }
+    KSV3_resolve_node_heap* undesirable_heap() const noexcept { return m_level_heaps[3]; }
+    // After the last unfix of a drag, placements no longer lead with sets.
+    bool post_last_unfix() const noexcept { return m_post_last_unfix; }
+    void set_post_last_unfix(bool on) noexcept { m_post_last_unfix = on; }
+    // The order of the resolution heaps.
+    const KSV3_resolvable_node_sorter& sorter() const noexcept { return m_sorter; }
+    KSV3_resolvable_node_sorter& sorter() noexcept { return m_sorter; }
+    // The cache of the smallest strong bias of the unresolved geometry:
+    // invalid until a bias is stored, and after every placement.
+    void reset_smallest_strong_unresolved_bias() noexcept { m_smallest_strong_unresolved_bias_valid = false; }
+    bool smallest_strong_unresolved_bias_valid() const noexcept { return m_smallest_strong_unresolved_bias_valid; }
+    // The third number of the balance: equations used by resolution.
+    void add_resolution_equations(std::int32_t n) noexcept { m_balance.constraints += n; }
+    void set_resolution_equations(std::int32_t n) noexcept { m_balance.constraints = n; }
+
     // Count of dimension nodes counted as active bonds.
     void bond_activated() noexcept { ++m_active_bonds; }
     void bond_deactivated() noexcept { --m_active_bonds; }
     std::int32_t active_bonds() const noexcept { return m_active_bonds; }
+    // Back to 0, so that a positive count tells of bonds activated since.
+    void reset_bond_count() noexcept { m_active_bonds = 0; }
 
     // --- splitting and merging
     // Geometry and dimension nodes the partition holds, on every list.
@@ -363,6 +419,12 @@ public:
     KSV3_geometry_box& geometry_box() noexcept { return *m_geometry_box; }
     // The wild box from the geometry box.
     void set_wild_box();
+    // Widens the wild box to what box would set, never narrowing it.
+    void expand_wild_box(const KSV3_geometry_box& box);
+    // The linear resolution for jiggling: with parametric curves in a model
+    // much smaller than its size, scaled down to a hundred times the
+    // geometry box; otherwise the linear resolution.
+    double get_tmp_resabs_for_huge_box() const;
     // Clears the solve signature: 8 and zeros.
     void reset_solve_signature() noexcept { m_solve_signature = solve_signature_record{8}; }
     // Clears the entries a normal computation writes afresh (1, 2, 4, 6, 10, 11).
@@ -455,4 +517,18 @@ private:
     KSV3_g_node_list m_unresolvable_list;
     KSV3_g_node_list m_ignore_list;
     KSV3_g_node_list m_dormant_list;
+    KSV3_g_node_list m_level_res_list{"level_res_list", this};
+    KSV3_delayed_resolve_list m_failed_until_drag_release{"delayed_resolve"};
+    KSV3_resolve_node_list m_level_0_list{"level_0_list", this};
+    KSV3_resolve_node_list m_level_1_list{"level_1_list", this};
+    KSV3_resolve_node_list m_level_2_list{"level_2_list", this};
+    KSV3_resolve_node_list m_level_biased_list{"level_biased_list", this};
+    KSV3_resolve_node_list m_level_undes_list{"level_undes_list", this};
+    KSV3_bias_heap m_bias_heap;
+    std::array<KSV3_resolve_node_heap*, 4> m_level_heaps{}; // not owned
+    KSV3_resolvable_node_sorter m_sorter{m_globals, this};
+    bool m_smallest_strong_unresolved_bias_valid = false;
+    bool m_post_last_unfix = false;
+    bool m_free_geometries = false;
+    KSV3_g_node_list* m_g_temp_list = nullptr; // not owned
 };

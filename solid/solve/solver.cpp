@@ -5,6 +5,7 @@
 #include "solid/foundation/abort_controller.h"
 #include "solid/foundation/experiment.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/resolve/resolve_case.h"
 #include "solid/solve/local_solve_off.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver_factory.h"
@@ -387,16 +388,28 @@ bool KSV3_solver::prepare(bool flag)
     m_globals->set_apply_transforms(KSV3_AT_STATUS_1);
     m_partition->set_evaluation_type(KSV3_EVAL_PREPARING);
     m_partition->set_was_undone(m_partition->undone());
-    // Incremental path: nothing new to place since the last solve. Single
-    // resolves of added nodes land with analytic resolution; until then any
-    // waiting node sends the solve down the full path.
-    if ((m_partition->computed() || m_partition->undone() || m_partition->at_previous()) &&
-        m_partition->unknown_list()->empty()) {
+    // Incremental path: each node added since the last solve is placed on
+    // its own; one that cannot be sends the solve down the full path.
+    if (m_partition->computed() || m_partition->undone() || m_partition->at_previous()) {
         m_partition->set_evaluation_type(KSV3_EVAL_PARTIAL);
-        if (m_partition->was_undone())
-            m_partition->toggle_statuses(KSV3_UNDO_TO_INITIAL);
-        set_status(&KSV3_partition::mark_resolved);
-        return true;
+        bool failed = false;
+        while (KSV3_node* head = m_partition->unknown_list()->head()) {
+            KSV3_resolve_case single;
+            single.complete_single_resolve(static_cast<KSV3_basic_g_node*>(head));
+            std::int32_t added = 0;
+            if (!KSV3_resolve_by_case(single, m_partition->resolved_list(), m_partition->unknown_list(),
+                                      m_partition->dimension_list(), &added)) {
+                failed = true;
+                break;
+            }
+            m_partition->add_freedoms(added);
+        }
+        if (!failed) {
+            if (m_partition->was_undone())
+                m_partition->toggle_statuses(KSV3_UNDO_TO_INITIAL);
+            set_status(&KSV3_partition::mark_resolved);
+            return true;
+        }
     }
     m_partition->set_evaluation_type(KSV3_EVAL_FULL);
     initialise(false);
@@ -448,17 +461,6 @@ void KSV3_solver::resolve()
     set_status(&KSV3_partition::mark_resolved);
 }
 
-void KSV3_solver::resolve_geometries(std::int32_t)
-{
-    m_solver_stage->now_in_resolving();
-    // Analytic resolution is not built yet; in its least form it places
-    // nothing, so every geometry node stays waiting on the unknown list.
-    m_partition->set_in_resolving(true);
-    if (!all_nodes_resolved())
-        resolve_more(true);
-    m_partition->set_in_resolving(false);
-}
-
 bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_node** nodes,
                           bool soft_references_processed)
 {
@@ -487,9 +489,8 @@ bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_
 void KSV3_solver::compute_statuses()
 {
     m_solver_stage->now_in_status_compute();
-    // Fixed geometry never moves and is reported fixed. Other geometry still
-    // waiting to be placed is unresolved; it stays on the unknown list,
-    // where every active geometry node waits between solves.
+    // Fixed geometry never moves and is reported fixed. Other geometry that
+    // resolution did not sort (an incremental solve) is unresolved.
     for (KSV3_node_iter it(m_partition->unknown_list()); it.cur() != nullptr; it.next()) {
         auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
         if (node->fixed_not_dragged()) {

@@ -17,6 +17,11 @@
 #include <string>
 
 class KSV3_basic_g_node;
+template <class Node> class KSV3_flagged;
+class KSV3_g_node_list;
+class KSV3_resolve_case;
+class KSV3_resolve_node_heap;
+class KSV3_resolve_node_list;
 class KSV3_dimension_jiggler;
 class KSV3_ksv3_globals;
 class KSV3_partition;
@@ -86,15 +91,44 @@ public:
     void pre_process(bool a, bool b, bool sub_sets);
     // Prepares, preprocesses and resolves.
     void resolve();
-    void resolve_geometries(std::int32_t level);
+    // The whole resolution: every node of the unknown list ends placed, in
+    // order, on the resolved list, or on the unresolved list. drag: 0
+    // outside drags, else what the drag steps pass on.
+    void resolve_geometries(std::int32_t drag);
+    // Moves every unknown node to a level: its level-0 case onto the level-0
+    // list, other cases into the heaps, no case to the unresolved list.
+    bool empty_unknown_list(bool bias, KSV3_resolve_node_heap* level_1, KSV3_resolve_node_heap* level_2,
+                            KSV3_resolve_node_heap* undesirable, KSV3_resolve_node_heap* biased);
+    // Places the list's nodes at level 0; whether any was placed.
+    bool resolve_level_zero(KSV3_g_node_list* list);
+    bool resolve_level_zero(KSV3_resolve_node_list* list);
+    // Places the best waiting case of heap; whether a node was placed.
+    bool resolve_level_n(KSV3_resolve_node_heap* heap, KSV3_resolve_node_list* list, bool flag);
+    // Places the case's node, or sends it to the unresolved list.
+    bool resolve_node(const KSV3_resolve_case* c);
+    // Places at level 0 the nodes passive in their set.
+    void resolve_passives();
+    void initialise_unresolved_bias();
+    void clear_unresolved_bias_heap();
+    void correct_order_of_level_n_heaps();
+    // The nodes whose resolve waited for the drag's release wait again.
+    void rigid_bd_might_be_resolvable();
+    // Unresolved effectively fixed geometry goes back to identity.
+    void reset_unresolved_eff_fix();
     // Places what level resolution left, by splitting and numerical
     // seeking, asking the host between cycles whether to stop; answers
     // whether any cycle made progress. Whatever is still not placed at the
     // end waits unresolved.
     bool resolve_more(bool final);
+    // The levels and fixed-set splits alone, without numerics, until none
+    // places a node; whether any did.
+    bool incremental_resolve_more();
+    // Places the fixed sets that only a level-1 case moves whole; whether any was placed.
+    bool split_fixed_sets(KSV3_resolve_node_heap* level_1);
     // Solves one numerical subdiagram; answers whether one was solved.
     bool seek_numerical(std::int32_t bits, bool* bail, bool* ok);
-    // No geometry waits to be placed.
+    // No geometry waits to be placed: nothing unknown, and nothing unresolved
+    // but ladder classes.
     bool all_nodes_resolved() const;
     // Computes, sets statuses and tidies up; answers whether the normal
     // computation placed every node (false when aborted). satisfied, when
@@ -150,6 +184,12 @@ public:
     void early_exit_cleanup();
     bool initialised(bool flag) const;
 
+    // --- model jiggle: free geometry moved a little from its solution, each
+    // node by the iterator's next factor, so that the jiggled pass can tell
+    // well-defined from under-defined geometry. With flagged, only its nodes
+    // are jiggled and counted. Answers the iterator's factor at the end.
+    std::int32_t do_jiggle(std::int32_t mode, std::int32_t value, const KSV3_flagged<KSV3_basic_g_node>* flagged);
+
     // --- dimension jiggling: offsets of the dimensions' values for a
     // jiggled-dimension computation.
     // Whether some dimension, r node or equation can jiggle; *both_ways
@@ -193,6 +233,14 @@ public:
     static bool model_is_configured() noexcept { return false; }
 
 private:
+    // Adds c to heap, for the level of list; stale entries go first.
+    void add_to_level_heap(KSV3_resolve_node_heap* heap, KSV3_resolve_node_list* list, const KSV3_resolve_case& c);
+    // Whether relaxation solving may take the case.
+    bool relaxation_admits(const KSV3_resolve_case& c) const;
+    // The resolve-more loop of the solver itself.
+    bool ksv_resolve_more(bool final);
+    // The analytic levels in order, stopping at the first that places a node.
+    bool resolve_levels(bool final);
     // Sets the partition's status; a solver that sets a status is no longer initialised.
     void set_status(void (KSV3_partition::*mark)());
     bool aborted() const;

@@ -2,11 +2,15 @@
 // drives them: prepare, one evaluation per partition, finish, return code.
 #include "host/solid_abort_host.h"
 #include "host/solid_host.h"
+#include "solid/api/backdoor_settings.h"
 #include "solid/api/dimension_system.h"
 #include "solid/api/graph.h"
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
+#include "solid/api/ksv3_globals.h"
+#include "solid/api/ksv3_graph_globals.h"
+#include "solid/api/ksv3_partition_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/solve/evaluate_return_code.h"
 #include "solid/solve/evaluate_strategy.h"
@@ -60,6 +64,36 @@ TEST(evaluate_strategy, EvaluateSolvesEveryPartitionAndTellsTheHost)
     EXPECT_EQ(code->solve_type(), KSV3_FULL);
     EXPECT_EQ(code->m_and_e_outcome(), KSV3_M_AND_E_FAILED);
     EXPECT_EQ(m.graph().unique_partition()->get_cache_update_status(), 2);
+}
+
+TEST(evaluate_strategy, ClassicAssemblyModeHoldsForTheRequestOnly)
+{
+    strategy_model m;
+    struct row {
+        int classic_setting;
+        bool lnk;
+        bool classic_inside;
+    };
+    for (const row r : {row{0, false, false}, row{1, false, true}, row{1, true, false}}) {
+        SCOPED_TRACE(r.classic_setting * 10 + r.lnk);
+        KSV3_set_solving_for_vkt_classic(r.classic_setting);
+        m.idim()->globals()->ksv3_graph_globals()->set_solving_for_lnk(r.lnk);
+        {
+            KSV3_re_evaluate_strategy strategy(&m.graph(), m.idim(), false, KSV3_EVALUATE_STANDARD, 0, nullptr);
+            EXPECT_EQ(m.idim()->solving_for_vkt_classic(), r.classic_inside);
+        }
+        EXPECT_FALSE(m.idim()->solving_for_vkt()) << "the mode before the request is back";
+    }
+    KSV3_set_solving_for_vkt_classic(0);
+    m.idim()->globals()->ksv3_graph_globals()->set_solving_for_lnk(false);
+
+    // Already classic before: classic after.
+    KSV3_set_solving_for_vkt_classic(1);
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_CLASSIC);
+    { KSV3_evaluate_strategy strategy(&m.graph(), m.idim(), KSV3_EVALUATE_STANDARD, 0, nullptr); }
+    EXPECT_TRUE(m.idim()->solving_for_vkt_classic());
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_NONE);
+    KSV3_set_solving_for_vkt_classic(0);
 }
 
 TEST(evaluate_strategy, PreparationClearsAnEarlierHostAbort)
@@ -180,6 +214,25 @@ TEST(evaluate_return_code, EachCodeAnswersTheOtherQuestionWithItsWorst)
     const KSV3_move_and_evaluate_return_code moved(KSV3_M_AND_E_SOLVED);
     EXPECT_EQ(moved.m_and_e_outcome(), KSV3_M_AND_E_SOLVED);
     EXPECT_EQ(moved.solve_type(), KSV3_FULL);
+}
+
+} // namespace
+
+namespace {
+
+TEST(partition_vkt_information, AnswersAsItsSystem)
+{
+    strategy_model m;
+    KSV3_partition& partition = *m.graph().unique_partition();
+    EXPECT_FALSE(partition.solving_for_vkt());
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_CLASSIC);
+    EXPECT_TRUE(partition.solving_for_vkt());
+    EXPECT_TRUE(partition.solving_for_vkt_classic());
+    partition.set_vkt_abort_numerics(true);
+    EXPECT_TRUE(partition.globals()->ksv3_partition_globals()->vkt_abort_numerics());
+    partition.set_vkt_abort_numerics(false);
+    m.idim()->set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_NONE);
+    EXPECT_FALSE(partition.solving_for_vkt_classic());
 }
 
 } // namespace

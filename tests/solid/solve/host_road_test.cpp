@@ -88,9 +88,9 @@ TEST(host_road, FixedGeometryIsReportedFixedAndFreeGeometryIsReported)
     EXPECT_NE(free->status, KSV3_G_WELL_DEFINED);
     EXPECT_EQ(m.calls("g_status"), 2u);
 
-    // The host was asked once whether to stop, after resolution left the
-    // free point, and before any status reached it.
-    EXPECT_EQ(m.abort.asked, (std::vector<KSV3_abort_code>{KSV3_ABORT}));
+    // The host was asked whether to stop before the first resolution cycle
+    // and again after it placed the fixed point, before any status reached it.
+    EXPECT_EQ(m.abort.asked, (std::vector<KSV3_abort_code>{KSV3_ABORT, KSV3_ABORT}));
     const auto first_status = m.first_call("g_status");
     const auto question = m.first_call("abort_continue");
     EXPECT_LT(question - m.host.calls().begin(), first_status - m.host.calls().begin());

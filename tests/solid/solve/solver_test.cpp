@@ -63,11 +63,15 @@ TEST_F(solver_fixture, StagesRunInOrderAndUnplacedGeometryIsReported)
     for (KSV3_basic_g_node* node : nodes) {
         EXPECT_EQ(node->status(), KSV3_NS_UNRESOLVED);
         EXPECT_EQ(node->output_status(), node->ksv_status());
-        EXPECT_EQ(node->owner(), partition.unknown_list());
+        EXPECT_EQ(node->owner(), partition.unresolved_list());
     }
-    // Between solves the geometry waits on the unknown list.
-    EXPECT_EQ(partition.unknown_list()->count(), 2);
+    // Resolution sorted both points off the unknown list; the next full
+    // solve's initialisation brings them home.
+    EXPECT_TRUE(partition.unknown_list()->empty());
+    EXPECT_EQ(partition.unresolved_list()->count(), 2);
     EXPECT_TRUE(partition.resolved_list()->empty());
+    partition.initialise(true);
+    EXPECT_EQ(partition.unknown_list()->count(), 2);
 }
 
 TEST_F(solver_fixture, AbortStopsTheSolveWhereItIsAsked)
@@ -238,7 +242,9 @@ TEST_F(solver_fixture, MoveAndEvaluateOutcomes)
     EXPECT_EQ(outcomes[0], KSV3_M_AND_E_SOLVED);
     EXPECT_TRUE(moved[1]->a_soft_reference()) << "standard moves number the moved nodes";
 
-    // An abort in preprocessing fails every node.
+    // An abort in preprocessing fails every node. The solve left the points
+    // unresolved: without initialising, nothing would wait to be moved.
+    partition.initialise(true);
     controller.abort_from = static_cast<int>(controller.seen.size()) + 1;
     EXPECT_EQ(partition.move_and_evaluate(2, moved.data(), KSV3_MOVE_EVAL_MINIMUM_MOVE, outcomes),
               KSV3_M_AND_E_FAILED);
