@@ -39,7 +39,8 @@ KSV3_int_dim_cv::KSV3_int_dim_cv(KSV3_d_node* source, std::int32_t flag)
 double KSV3_int_dim_cv::value() const
 {
     double v = 0.0;
-    m_source->value(&v);
+    if (m_source == nullptr || !m_source->value(&v))
+        return v;
     if (m_flag == -1 && m_source->an_angle())
         return KSV3_map_into_range(v + std::numbers::pi, -std::numbers::pi, std::numbers::pi);
     return v;
@@ -47,7 +48,7 @@ double KSV3_int_dim_cv::value() const
 
 void KSV3_int_dim_cv::set_variable_value(double value)
 {
-    if (KSV3_dimension_data* data = m_source->dimension_data())
+    if (KSV3_dimension_data* data = m_source != nullptr ? m_source->dimension_data() : nullptr)
         data->set_variable_value(value);
 }
 

@@ -129,6 +129,11 @@ class KSV3_int_dim_x : public virtual KSV3_internal_dimension {
 public:
     // The globals are the axis node's.
     explicit KSV3_int_dim_x(KSV3_g_node* axis);
+    // The axis may be null.
+    KSV3_int_dim_x(KSV3_g3_globals* globals, KSV3_g_node* axis) noexcept
+        : KSV3_internal_dimension(globals), m_axis(axis)
+    {
+    }
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_x(*this); }
     bool has_angle_axis() const override { return true; }
     KSV3_g_node* angle_axis() const override { return m_axis; }
@@ -143,6 +148,11 @@ class KSV3_int_dim_cv : public virtual KSV3_internal_dimension {
 public:
     // The globals are the source node's.
     KSV3_int_dim_cv(KSV3_d_node* source, std::int32_t flag);
+    // The source may be null: then the value is 0 and solved values go nowhere.
+    KSV3_int_dim_cv(KSV3_g3_globals* globals, KSV3_d_node* source, std::int32_t flag) noexcept
+        : KSV3_internal_dimension(globals), m_source(source), m_flag(flag)
+    {
+    }
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_cv(*this); }
     double value() const override;
     void set_variable_value(double value) override;

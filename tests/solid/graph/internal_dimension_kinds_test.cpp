@@ -9,6 +9,7 @@
 #include "solid/graph/help_point.h"
 #include "solid/graph/int_dim_kinds.h"
 #include "solid/graph/int_dim_pat.h"
+#include "solid/graph/int_dim_uber.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/journal/call_back_enums.h"
 #include "solid/solve/partition.h"
@@ -221,6 +222,54 @@ TEST_F(int_dim_node_kinds, CopiedValueFollowsItsSourceNode)
     double v = 0.0;
     ASSERT_TRUE(distance->value(&v));
     EXPECT_NEAR(v, 3.5, 1e-12);
+}
+
+TEST_F(int_dim_node_kinds, EverythingKindValueComesFromItsSourceWhenSet)
+{
+    auto* distance = new KSV3_d_node(&graph_globals, KSV3_int_dim_tv(nullptr, DISTANCE, 2.0), a, b, &dimensions);
+    KSV3_int_dim_uber::fields f{DISTANCE, distance, a->geometry(), KSV3_ALIAS_WHOLE, b->geometry(),
+                                KSV3_ALIAS_PLANE, nullptr, nullptr, KSV3_ALIGNMENT_ALIGN, KSV3_TAN_ALIGNMENT_CURRENT,
+                                KSV3_ALIGNMENT_ANTI_ALIGN, KSV3_SURFACE_ORIENTATION_ALIGN, 0, KSV3_DIMENSION_RIGID,
+                                KSV3_HALF_SPACE_NEGATIVE, KSV3_HALF_SPACE_POSITIVE, a};
+
+    KSV3_int_dim_uber sourced(&globals, f);
+    EXPECT_NEAR(sourced.value(), 2.0, 1e-12);
+    sourced.set_value(5.0);
+    EXPECT_NEAR(sourced.value(), 2.0, 1e-12) << "the source node's value still";
+    EXPECT_TRUE(sourced.dimension_rigid());
+    EXPECT_TRUE(sourced.tan_alignment_current());
+    EXPECT_EQ(sourced.major_axes_alignment(), KSV3_ALIGNMENT_ANTI_ALIGN);
+    EXPECT_EQ(sourced.alias_type_of(false, nullptr), KSV3_ALIAS_PLANE);
+    EXPECT_EQ(sourced.cached_raw_half_space(nullptr, true), KSV3_HALF_SPACE_NEGATIVE);
+    EXPECT_EQ(sourced.angle_axis(), a);
+    EXPECT_EQ(sourced.geom2(), b->geometry());
+
+    KSV3_int_dim_inequality_rep inequality(&globals, f, 7.0);
+    EXPECT_EQ(inequality.value(), 7.0) << "its own value although it has a source";
+    EXPECT_EQ(inequality.angle_axis(), nullptr);
+    inequality.set_value(8.0);
+    EXPECT_EQ(inequality.value(), 8.0);
+
+    f.source = nullptr;
+    KSV3_int_dim_uber stored(&globals, f);
+    EXPECT_EQ(stored.value(), 0.0);
+    stored.set_value(5.0);
+    EXPECT_EQ(stored.value(), 5.0);
+    stored.set_variable_value(6.0); // no source: goes nowhere
+
+    f.source = distance;
+    const KSV3_int_dim_bd bounded(&globals, true, 1.0, false, 0.0, f);
+    EXPECT_EQ(bounded.replaced(), nullptr);
+    EXPECT_EQ(bounded.tan_alignment(), KSV3_TAN_ALIGNMENT_FREE);
+    EXPECT_EQ(bounded.major_axes_alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED);
+    EXPECT_EQ(bounded.angle_axis(), nullptr);
+    EXPECT_EQ(bounded.surface_orientation(), KSV3_SURFACE_ORIENTATION_ALIGN);
+    double lower = 0.0;
+    bounded.bounds(nullptr, &lower, nullptr, nullptr);
+    EXPECT_EQ(lower, 1.0);
+    const dimension_ptr copy(bounded.copy());
+    EXPECT_EQ(typeid(*copy), typeid(KSV3_int_dim_bd));
+    EXPECT_TRUE(copy->dimension_rigid());
 }
 
 TEST_F(int_dim_node_kinds, AxisKindsTakeTheAxisNodesGlobals)
