@@ -30,6 +30,8 @@ KSV3_d_rigidity KSV3_dimension_data::dimension_rigid() const
 {
     if (m_external != nullptr && m_frustum != nullptr)
         return m_frustum->dimension_rigid(m_external);
+    if (m_internal != nullptr && m_internal->dimension_rigid())
+        return KSV3_DIMENSION_RIGID;
     return KSV3_DIMENSION_NON_RIGID;
 }
 
@@ -74,6 +76,9 @@ void KSV3_dimension_data::reset_variable_values(double value)
 
 void KSV3_dimension_data::set_variable_value(double value)
 {
+    // A value copied from another node goes back to that node.
+    if (m_internal != nullptr && m_internal->replaced() != nullptr)
+        m_internal->set_variable_value(value);
     if (m_internal != nullptr && !m_internal->set_value(value))
         return;
     if (m_variable_values != nullptr)

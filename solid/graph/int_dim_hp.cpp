@@ -97,6 +97,8 @@ bool KSV3_int_dim_hp::enquire_help_point(bool first, KSV3_help_point& point) con
     const KSV3_help_point* held = help_point(first);
     if (held == nullptr)
         return false;
+    if (held->unmapped() && !point.unmapped())
+        point.add_curve_length_ref();
     point.set_value(*held);
     return true;
 }

@@ -23,6 +23,13 @@ public:
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_g(*this); }
     KSV3_geometry* geom1() const override { return m_geometries[0]; }
     KSV3_geometry* geom2() const override { return m_geometries[1]; }
+    void set_geometry_data(bool first, KSV3_geometry* geometry) override { m_geometries[first ? 0 : 1] = geometry; }
+
+protected:
+    // Whether geometry stands for the same host or internal geometry as the
+    // first (second) end's.
+    bool is_g1(const KSV3_geometry* geometry) const;
+    bool is_g2(const KSV3_geometry* geometry) const;
 
 private:
     KSV3_geometry* m_geometries[2]; // not owned
@@ -49,7 +56,26 @@ public:
     ~KSV3_int_dim_hp() override;
 
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_hp(*this); }
+    // A point holding none takes a curve-length reference first when the
+    // end's help point counts curve length.
     bool enquire_help_point(bool first, KSV3_help_point& point) const override;
+    bool has_help_data() const override { return true; }
+    int n_help_points() const override;
+    bool help_point_available(bool first) const override { return help_point(first) != nullptr; }
+    bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* counted) const override;
+    // Asked only for an end with a help point.
+    KSV3_vec_3d help_vector(bool first) const override;
+    void set_help_point(bool first, const KSV3_help_point* point, bool without_geometry) override;
+    void set_help_vector(bool first, const KSV3_vec_3d& vector) override;
+    // Only a help point that takes a parameter (two parameters) changes.
+    void set_help_parameter(bool first, double parameter) override;
+    void set_help_uv_parameters(bool first, double u, double v, KSV3_geometry* on) override;
+    void update_help_point(const KSV3_vec_3d& vector, KSV3_geometry* geometry, bool first) override;
+    double parameter_value(KSV3_geometry* geometry) const override;
+    bool help_uv_parameters(KSV3_geometry* geometry, double* u, double* v, KSV3_geometry* on) const override;
+    // On the help point of every end geometry stands for.
+    void add_curve_length_ref(KSV3_geometry* geometry) override;
+    void remove_curve_length_ref(KSV3_geometry* geometry) override;
     // The help point of an end; null when absent.
     const KSV3_help_point* help_point(bool first) const noexcept { return m_help[first ? 0 : 1].get(); }
 
@@ -72,6 +98,7 @@ public:
     ~KSV3_int_dim_tvhp() override;
 
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_tvhp(*this); }
+    bool tvhp() const override { return true; }
 };
 
 // The assembly manager's contact with a type, a value and help points.
@@ -85,4 +112,6 @@ public:
 
     KSV3_internal_dimension* copy() const override { return new KSV3_lnk_dim_tvhp(*this); }
     bool contact_constraint() const override { return true; }
+    // Contacts see whole geometries at both ends, whatever the type.
+    KSV3_alias_type alias_type_of(bool first, KSV3_geometry* geometry) const override;
 };

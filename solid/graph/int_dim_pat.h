@@ -26,9 +26,9 @@ public:
 
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_pat(*this); }
     // No bounds test: i must be below n_multiplier.
-    int multiplier(int i) const { return m_multipliers[i]; }
-    int n_multiplier() const { return m_multipliers.size(); }
-    multipliers multiplier_vec() const { return m_multipliers; }
+    int multiplier(int i) const override { return m_multipliers[i]; }
+    int n_multiplier() const override { return m_multipliers.size(); }
+    multipliers multiplier_vec() const override { return m_multipliers; }
 
 private:
     multipliers m_multipliers;
@@ -47,7 +47,7 @@ public:
     ~KSV3_int_dim_ert() override = default;
 
     KSV3_internal_dimension* copy() const override { return new KSV3_int_dim_ert(*this); }
-    bool defines_relative_transform() const noexcept { return m_defines_relative_transform; }
+    bool defines_relative_transform() const override { return m_defines_relative_transform; }
 
 private:
     bool m_defines_relative_transform;
