@@ -18,6 +18,8 @@ class KSV3_equal_dimension_d_node;
 class KSV3_offset_d_node;
 class KSV3_dir_3d;
 enum KSV3_directed_type : int;
+enum KSV3_half_space : int;
+enum KSV3_surface_orientation : int;
 
 class KSV3_star_node;
 class KSV3_symmetry_star;
@@ -36,6 +38,10 @@ class KSV3_residual;
 class KSV3_help_point;
 class KSV3_vec_3d;
 class KSV3_set_g_node;
+class KSV3_tc_def_node;
+class KSV3_croot;
+class KSV3_droot;
+class KSV3_geometry;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
@@ -522,6 +528,44 @@ public:
     void set_planar_angle_star(KSV3_planar_angle_star* star) noexcept { m_planar_angle_star = star; }
     bool component_of_planar_angle() const noexcept { return m_planar_angle_star != nullptr; }
     void nullify_planar_angle_star_pointer() noexcept { m_planar_angle_star = nullptr; }
+    // The type-class definition node for a types-table kind (0 to 6); the
+    // one-argument forms use the globals' current kind. A kind out of range
+    // keeps and answers nothing.
+    void set_tc_def_node(KSV3_tc_def_node* node, std::int32_t tt_type) noexcept;
+    void set_tc_def_node(KSV3_tc_def_node* node);
+    KSV3_tc_def_node* tc_def_node(std::int32_t tt_type) const noexcept;
+    KSV3_tc_def_node* tc_def_node() const;
+    // The user-defined constraint the node belongs to, and the geometry node
+    // standing for its set-geometry instance; each null when none.
+    KSV3_v_node* udm_constraint() const noexcept { return m_udm_constraint; }
+    void set_udm_constraint(KSV3_v_node* node) noexcept { m_udm_constraint = node; }
+    KSV3_basic_g_node* sgi_node() const noexcept { return m_sgi_node; }
+    void set_sgi_node(KSV3_basic_g_node* node) noexcept { m_sgi_node = node; }
+    // Lets the host's facts of the dimension be refreshed during the solve
+    // (nothing for data that keeps no cache).
+    virtual void turn_off_locking_on_cache();
+    // Measures the dimension and, when that value satisfies it, makes it the
+    // value to use; false (and no value imposed) otherwise or when the node
+    // cannot be made satisfied.
+    virtual bool set_at_satisfied_value();
+
+    // --- help points and roots -------------------------------------------------------
+    // The circle root of the dimension data set from the original ends' geometries.
+    void set_circle_root();
+    // The help point on geometry: the best dimension point of the end whose
+    // original node it is; the zero vector for any other node.
+    void virtual_help_point(const KSV3_basic_g_node* geometry, KSV3_vec_3d& out) const;
+    // The circle root of the dimension data; an empty root without data.
+    KSV3_croot circle_root() const;
+    // The distance root of the original ends, moved to the current ones,
+    // seen from end o unless g is end a's current node (then its partner);
+    // an empty root without data.
+    virtual KSV3_droot dimension_root(const KSV3_g_node* g) const;
+    // The same for the planes of the ends.
+    virtual KSV3_droot dimension_plane_root(const KSV3_g_node* g) const;
+    // Copies the best dimension point of the end g is into point; nothing
+    // for a node at neither end.
+    void boundary_help_data(const KSV3_g_node* g, KSV3_help_point& point) const;
     // The depths at which the depth manager counts this bond.
     const KSV3_depth_stack& effective_depth() const noexcept { return m_effective_depth; }
     void set_effective_depth(const KSV3_depth_stack& depths) { m_effective_depth = depths; }
@@ -767,6 +811,46 @@ public:
     // The last stage of the check of a distance: whether A and B, standing
     // for end a and end o, run the way the node's alignment asks.
     KSV3_accuracy check_chiralities(const KSV3_g_node* A, const KSV3_g_node* B, int mode, double value) const;
+    // The half-space and parallel-alignment stages of that check, on the
+    // geometries of A and B.
+    bool half_space_holds(KSV3_geometry& ga, KSV3_geometry& gb, double value) const;
+    bool parallel_alignment_holds(const KSV3_geometry& ga, const KSV3_geometry& gb) const;
+    // The half space of a distance as its data keeps it (0 none; 1 or 2 end
+    // o on the positive or negative side of end a; 3 or 4 end a on that side
+    // of end o), swapped for an end now on a plane whose direction sign
+    // opposes its original's; 0 for other nodes.
+    std::int32_t half_space() const;
+    // Whether each surface end with a stored half space is still on that
+    // side (a wrong side passes when accepted), and two stored half spaces
+    // agree with the surfaces' measured orientation. True for other types.
+    bool check_half_space(bool accept_wrong_side, bool use_value, double trial_value) const;
+    // Whether the surfaces face the way the dimension asks; true when it asks nothing.
+    bool check_surface_orientation() const;
+
+    // --- half spaces and orientation of the ends --------------------------------------
+    // The half space the dimension data keeps for the end of node: the first
+    // end's when node is end a's current or original node, else the second's.
+    KSV3_half_space raw_half_space(const KSV3_g_node* node) const;
+    // The side of end's surface on which the other end's help point lies: 1
+    // above, 2 below by more than resabs, else 0 (and for a node at neither end).
+    KSV3_half_space help_point_half_space(const KSV3_g_node* end, const KSV3_help_point& pa,
+                                          const KSV3_help_point& po) const;
+    // The same after placing the best help points for trial_value (the
+    // node's own value unless use_value).
+    KSV3_half_space measure_half_space_of_end(const KSV3_g_node* end, bool use_value, double trial_value) const;
+    KSV3_half_space measured_half_space(bool end_a) const;
+    // Surface ends with a stored half space keep to it unless value_is_zero;
+    // true for any type but DISTANCE.
+    bool satisfied_half_space(const KSV3_help_point& pa, const KSV3_help_point& po, bool value_is_zero) const;
+    // The surfaces' normals at the help points run the way the dimension
+    // asks; true when it asks nothing.
+    bool satisfied_surface_orientation(const KSV3_help_point& pa, const KSV3_help_point& po) const;
+    // The orientation measured between the geometries of a and o (with the
+    // node's value when use_value).
+    KSV3_surface_orientation measure_surface_orientation(const KSV3_g_node* a, const KSV3_g_node* o,
+                                                         bool use_value) const;
+    // The data's preferred orientation when the node carries one, else 0.
+    KSV3_surface_orientation preferred_surface_orientation() const;
 
     // --- special pairs -------------------------------------------------------------
     // Pairs measured by their own rules: rigidity, coincidences around and
@@ -860,6 +944,10 @@ private:
     std::int32_t m_redundant_reason = 0;
     bool m_duplicate = false;
     KSV3_planar_angle_star* m_planar_angle_star = nullptr; // not owned
+    static constexpr std::int32_t n_tt_types = 7;
+    KSV3_tc_def_node* m_tc_def_nodes[n_tt_types] = {}; // not owned
+    KSV3_v_node* m_udm_constraint = nullptr;           // not owned
+    KSV3_basic_g_node* m_sgi_node = nullptr;           // not owned
     KSV3_depth_stack m_effective_depth;
     std::unique_ptr<KSV3_d_node_edge> m_edge;
     KSV3_cached_n_constraints m_counts{this};

@@ -5,7 +5,9 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/help_point.h"
 
 #include <cmath>
 
@@ -31,28 +33,103 @@ KSV3_alignment KSV3_d_node::alignment() const
     return data != nullptr ? data->alignment() : KSV3_ALIGNMENT_NOT_SPECIFIED;
 }
 
+namespace {
+
+// A jiggled computation of the dimension, open while the check runs.
+class jiggled_scope {
+public:
+    jiggled_scope(const KSV3_dimension_data* data, const KSV3_geometry* a, const KSV3_geometry* o) : m_data(data)
+    {
+        if (m_data != nullptr)
+            m_data->setup_for_jiggled_dimensions_compute(a, o);
+    }
+    jiggled_scope(const jiggled_scope&) = delete;
+    jiggled_scope& operator=(const jiggled_scope&) = delete;
+    ~jiggled_scope()
+    {
+        if (m_data != nullptr)
+            m_data->tidy_jiggled_dimensions_compute();
+    }
+
+private:
+    const KSV3_dimension_data* m_data;
+};
+
+} // namespace
+
 KSV3_accuracy KSV3_d_node::check_chiralities(const KSV3_g_node* A, const KSV3_g_node* B, int /*mode*/,
-                                             double /*value*/) const
+                                             double value) const
 {
-    if (!a_distance())
+    if (!a_distance() || A == nullptr || B == nullptr || A->geometry() == nullptr || B->geometry() == nullptr)
         return 0;
-    // Surface orientations, half spaces and tangent directions are read at
-    // help points, which the dimension data does not keep yet; the direction
-    // alignment of an implied parallel needs none.
-    if (!implies_parallel() || A == nullptr || B == nullptr || A->geometry() == nullptr || B->geometry() == nullptr)
-        return 0;
-    const KSV3_geometry& ga = *A->geometry();
-    const KSV3_geometry& gb = *B->geometry();
+    KSV3_geometry& ga = *A->geometry();
+    KSV3_geometry& gb = *B->geometry();
+    const KSV3_dimension_data* data = dimension_data();
+    const jiggled_scope scope(data, &ga, &gb);
+    KSV3_accuracy grade = 0;
+    // Tangent directions are graded by the singularity tests, which need
+    // help points handed in; this check places its own.
+    if (A == gorig_a() && B == gorig_o() && !check_surface_orientation())
+        grade = 2;
+    if (data != nullptr && !half_space_holds(ga, gb, value))
+        grade = 2;
+    if (!parallel_alignment_holds(ga, gb))
+        grade = 2;
+    return grade;
+}
+
+bool KSV3_d_node::half_space_holds(KSV3_geometry& ga, KSV3_geometry& gb, double value) const
+{
+    const KSV3_dimension_data* data = dimension_data();
+    const bool plane_a = data->applies_to(&ga, true) == KSV3_GT_PLANE;
+    const bool plane_b = data->applies_to(&gb, false) == KSV3_GT_PLANE;
+    if (!plane_a && !plane_b)
+        return true;
+    const std::int32_t h = half_space();
+    if (h == 0)
+        return true;
+    KSV3_help_point pa(ga.globals(), ga, to_alias_type(bgact()));
+    KSV3_help_point po(gb.globals(), gb, to_alias_type(bgoth()));
+    if (pa.help() == nullptr || po.help() == nullptr)
+        return true;
+    data->best_dimension_points(&ga, &gb, data->circle_root(), pa, po, nullptr, false, 0.0);
+    const KSV3_vec_3d a = pa.vector();
+    const KSV3_vec_3d o = po.vector();
+    double la = plane_a ? dot(o - a, ga.plane_normal().vec_3d()) : 0.0;
+    double lo = plane_b ? dot(a - o, gb.plane_normal().vec_3d()) : 0.0;
+    const double resabs = globals()->resabs();
+    if (value < -resabs) {
+        la = -la;
+        lo = -lo;
+    }
+    switch (h) {
+    case 1:
+        return la > -resabs;
+    case 2:
+        return la < resabs;
+    case 3:
+        return lo > -resabs;
+    case 4:
+        return lo < resabs;
+    default:
+        return true;
+    }
+}
+
+bool KSV3_d_node::parallel_alignment_holds(const KSV3_geometry& ga, const KSV3_geometry& gb) const
+{
+    if (!implies_parallel())
+        return true;
     const KSV3_alias_type alias_a = to_alias_type(bgact());
     const KSV3_alias_type alias_o = to_alias_type(bgoth());
     if (ga.direction_alignment_sign(alias_a) == 0 || gb.direction_alignment_sign(alias_o) == 0)
-        return 0;
+        return true;
     const double c = dot(ga.direction(alias_a).vec_3d(), gb.direction(alias_o).vec_3d());
     const bool turned = add_pi();
     bool holds = true;
     switch (alignment()) {
     case KSV3_ALIGNMENT_NOT_SPECIFIED:
-        return 0;
+        return true;
     case KSV3_ALIGNMENT_ALIGN:
         holds = turned ? c <= 0 : c >= 0;
         break;
@@ -63,5 +140,5 @@ KSV3_accuracy KSV3_d_node::check_chiralities(const KSV3_g_node* A, const KSV3_g_
         holds = false;
         break;
     }
-    return holds && c != 0 ? 0 : 2;
+    return holds && c != 0;
 }

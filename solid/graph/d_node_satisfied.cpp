@@ -7,6 +7,7 @@
 #include "solid/geometry/ray_3d.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/help_point.h"
 
 #include <cmath>
 #include <numbers>
@@ -142,5 +143,17 @@ bool KSV3_d_node::satisfied(bool /*use_value*/, KSV3_residual* residual)
         required = std::fabs(required);
     const double error = std::fabs(measured - required);
     add_linear(residual, error);
-    return error <= resabs;
+    if (error > resabs)
+        return false;
+    // The sides and facing of the surfaces, read at the dimension points.
+    KSV3_help_point pa(ga.globals(), const_cast<KSV3_geometry&>(ga), alias_a);
+    KSV3_help_point po(go.globals(), const_cast<KSV3_geometry&>(go), alias_o);
+    if (pa.help() == nullptr || po.help() == nullptr)
+        return true;
+    data->best_dimension_points(&ga, &go, data->circle_root(), pa, po, nullptr, false, 0.0);
+    if (satisfied_surface_orientation(pa, po) && satisfied_half_space(pa, po, required < resabs))
+        return true;
+    if (residual != nullptr)
+        residual->set_linear_misaligned();
+    return false;
 }
