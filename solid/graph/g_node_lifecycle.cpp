@@ -8,6 +8,7 @@
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/gi_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/journal/call_back_enums.h"
 
@@ -24,6 +25,8 @@ void erase_dimensions_on(KSV3_node_list* list)
 
 void KSV3_g_node::erase()
 {
+    if (m_gi_node != nullptr)
+        m_gi_node->erase();
     // Pruned dimensions are restored into the graph first, then erased with
     // the others; a dimension whose restore leaves its link pruned is erased
     // where it is.
@@ -43,6 +46,7 @@ void KSV3_g_node::erase()
         if (KSV3_base_frustum* frustum = m_geometry->frustum())
             frustum->erased_node(KSV3_G_NODE, this, host);
     clean_up_eff_list();
+    clean_up_snl_list();
     KSV3_basic_g_node::erase();
 }
 
