@@ -124,6 +124,9 @@ public:
     // Back to under-defined; the dimensions on the active links restore their subgraphs.
     void restore_graph();
     void restore_subgraphs();
+    // A resolved, consistent node goes back to under-defined; then what it
+    // reaches is marked not changed (with local, across no bond).
+    void not_changed(bool local);
     // Refreshes the geometry's cache and the set's; whether anything changed.
     bool update_cache(bool report_change, bool second);
     // The host's pointer for the geometry, null when the node has none.

@@ -11,6 +11,7 @@
 #include "solid/graph/gi_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/journal/call_back_enums.h"
+#include "solid/resolve/not_changed_data.h"
 
 namespace {
 
@@ -96,6 +97,14 @@ bool KSV3_g_node::check_h_list(bool allow_passive) const
 void KSV3_g_node::restore_graph()
 {
     set_status(KSV3_NS_UNDER_DEFINED);
+}
+
+void KSV3_g_node::not_changed(bool local)
+{
+    if (resolved() && status() != KSV3_NS_NOT_CONSISTENT)
+        set_status(KSV3_NS_UNDER_DEFINED);
+    KSV3_not_changed_data walker(globals(), local);
+    all_connected(walker);
 }
 
 void KSV3_g_node::restore_subgraphs()

@@ -119,3 +119,74 @@ TEST_F(side_lists, InvariantSpaceIsTheFixedLineAStarActsOnTwice)
 }
 
 } // namespace
+
+namespace {
+
+struct not_changed : side_lists {
+    KSV3_g_node& at(KSV3_node_status status, std::int32_t type = KSV3_GT_POINT)
+    {
+        KSV3_g_node& n = node(type);
+        n.set_status(status);
+        return n;
+    }
+};
+
+TEST_F(not_changed, WalkMarksUnresolvedGeometryAndStopsAtResolvedOrFixed)
+{
+    KSV3_g_node& start = at(KSV3_NS_RESOLVED);
+    KSV3_g_node& free = at(KSV3_NS_UNDER_DEFINED);
+    KSV3_g_node& resolved = at(KSV3_NS_RESOLVED);
+    KSV3_g_node& fixed = at(KSV3_NS_UNDER_DEFINED);
+    fixed.fix();
+    KSV3_g_node& behind_resolved = at(KSV3_NS_UNDER_DEFINED);
+    KSV3_g_node& behind_fixed = at(KSV3_NS_UNDER_DEFINED);
+    KSV3_d_node* crossed = bond(start, free, DISTANCE);
+    KSV3_d_node* to_resolved = bond(free, resolved, DISTANCE);
+    bond(start, fixed, DISTANCE);
+    bond(resolved, behind_resolved, DISTANCE);
+    bond(fixed, behind_fixed, DISTANCE);
+    crossed->set_status(KSV3_NS_RESOLVED);
+    to_resolved->set_status(KSV3_NS_RESOLVED);
+    start.not_changed(false);
+    EXPECT_EQ(start.status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(free.status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(crossed->status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(to_resolved->status(), KSV3_NS_RESOLVED); // not crossed
+    EXPECT_EQ(resolved.status(), KSV3_NS_RESOLVED);
+    EXPECT_EQ(fixed.status(), KSV3_NS_UNDER_DEFINED);
+    EXPECT_EQ(behind_resolved.status(), KSV3_NS_UNDER_DEFINED);
+    EXPECT_EQ(behind_fixed.status(), KSV3_NS_UNDER_DEFINED);
+}
+
+TEST_F(not_changed, LocalWalkMarksBondsButCrossesNone)
+{
+    KSV3_g_node& start = at(KSV3_NS_RESOLVED);
+    KSV3_g_node& free = at(KSV3_NS_UNDER_DEFINED);
+    KSV3_d_node* d = bond(start, free, DISTANCE);
+    d->set_status(KSV3_NS_RESOLVED);
+    start.not_changed(true);
+    EXPECT_EQ(start.status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(d->status(), KSV3_NS_NOT_CHANGED);
+    EXPECT_EQ(free.status(), KSV3_NS_UNDER_DEFINED);
+    // A not-consistent start keeps its status.
+    KSV3_g_node& odd = at(KSV3_NS_NOT_CONSISTENT);
+    odd.not_changed(true);
+    EXPECT_EQ(odd.status(), KSV3_NS_NOT_CONSISTENT);
+}
+
+TEST_F(not_changed, PassiveBondToUnmovedGeometryIsNotCrossed)
+{
+    KSV3_g_node& start = at(KSV3_NS_RESOLVED);
+    KSV3_g_node& far = at(KSV3_NS_UNDER_DEFINED);
+    KSV3_d_node* d = bond(start, far, DISTANCE);
+    d->end_o()->passify();
+    start.not_changed(false);
+    EXPECT_EQ(far.status(), KSV3_NS_UNDER_DEFINED); // at its identity transform
+    // The same bond active is crossed.
+    d->end_o()->activate();
+    start.set_status(KSV3_NS_RESOLVED);
+    start.not_changed(false);
+    EXPECT_EQ(far.status(), KSV3_NS_NOT_CHANGED);
+}
+
+} // namespace
