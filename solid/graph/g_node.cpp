@@ -6,6 +6,7 @@
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node_transforms.h"
+#include "solid/graph/gi_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/index/s_index_data.h"
 #include "solid/resolve/res_bias_comp.h"
@@ -35,6 +36,9 @@ KSV3_g_node::~KSV3_g_node()
     remove_all_angular();
     if (m_eff_list != nullptr)
         m_eff_list->erase_list_members();
+    clean_up_snl_list();
+    if (m_gi_node != nullptr)
+        m_gi_node->erase();
 }
 
 void KSV3_g_node::set_geometry(std::unique_ptr<KSV3_geometry> geometry)

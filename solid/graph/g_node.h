@@ -31,6 +31,8 @@ class KSV3_dir_3d;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
+class KSV3_gi_node;
+class KSV3_gi_node_list;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 class KSV3_si_node;
@@ -98,12 +100,33 @@ public:
     // is gone); any other drops its per-solve lists (true).
     virtual bool clean_up();
     void clean_up_eff_list();
+    // The stars whose third geometry this node is; made on first use.
+    KSV3_node_list* snl_list() const noexcept { return m_snl_list.get(); }
+    KSV3_node_list* verify_snl_list();
+    // Erases every star entry; the list itself stays.
+    void clean_up_snl_list();
+    // The node's graph-include entry, made on list when it has none.
+    KSV3_gi_node* gi_node() const noexcept { return m_gi_node; }
+    void set_gi_node(KSV3_gi_node* entry) noexcept { m_gi_node = entry; }
+    KSV3_gi_node* verify_gi_node(KSV3_gi_node_list* list);
+    // Whether an active dependence on the node makes it what another
+    // geometry depends on.
+    bool is_dependee() const;
+    // Whether a dependence on any link ties the node to node; with
+    // equivalents, a geometry equivalent to node counts too.
+    bool is_dependent_on(const KSV3_basic_g_node* node, bool equivalents) const;
+    // For a fixed, not dragged relative transform: the fixed line a star on
+    // one of its links acts on as both its ends; null otherwise.
+    KSV3_g_node* invariant_space() const;
     // The main link list in state order with as many active links as counted;
     // passive links only when allowed.
     bool check_h_list(bool allow_passive) const;
     // Back to under-defined; the dimensions on the active links restore their subgraphs.
     void restore_graph();
     void restore_subgraphs();
+    // A resolved, consistent node goes back to under-defined; then what it
+    // reaches is marked not changed (with local, across no bond).
+    void not_changed(bool local);
     // Refreshes the geometry's cache and the set's; whether anything changed.
     bool update_cache(bool report_change, bool second);
     // The host's pointer for the geometry, null when the node has none.
@@ -711,6 +734,8 @@ private:
     bool m_system = false;
     KSV3_distanced_node* m_distanced_node = nullptr; // not owned
     std::unique_ptr<KSV3_node_list> m_eff_list;       // owns its entries; null until used
+    std::unique_ptr<KSV3_node_list> m_snl_list;       // owns its entries; null until used
+    KSV3_gi_node* m_gi_node = nullptr;                 // owned by its list
     KSV3_alignment_node_list* m_alignment_list = nullptr; // nothing makes it yet
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
     KSV3_root m_root = unchosen_root();

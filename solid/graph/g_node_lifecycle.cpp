@@ -8,8 +8,10 @@
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/gi_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/journal/call_back_enums.h"
+#include "solid/resolve/not_changed_data.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void erase_dimensions_on(KSV3_node_list* list)
 
 void KSV3_g_node::erase()
 {
+    if (m_gi_node != nullptr)
+        m_gi_node->erase();
     // Pruned dimensions are restored into the graph first, then erased with
     // the others; a dimension whose restore leaves its link pruned is erased
     // where it is.
@@ -43,6 +47,7 @@ void KSV3_g_node::erase()
         if (KSV3_base_frustum* frustum = m_geometry->frustum())
             frustum->erased_node(KSV3_G_NODE, this, host);
     clean_up_eff_list();
+    clean_up_snl_list();
     KSV3_basic_g_node::erase();
 }
 
@@ -92,6 +97,14 @@ bool KSV3_g_node::check_h_list(bool allow_passive) const
 void KSV3_g_node::restore_graph()
 {
     set_status(KSV3_NS_UNDER_DEFINED);
+}
+
+void KSV3_g_node::not_changed(bool local)
+{
+    if (resolved() && status() != KSV3_NS_NOT_CONSISTENT)
+        set_status(KSV3_NS_UNDER_DEFINED);
+    KSV3_not_changed_data walker(globals(), local);
+    all_connected(walker);
 }
 
 void KSV3_g_node::restore_subgraphs()

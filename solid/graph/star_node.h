@@ -9,12 +9,15 @@
 #include <cstdint>
 
 class KSV3_g_node;
+class KSV3_snl_node;
 
 class KSV3_star_node : public KSV3_basic_g_node {
 public:
     static constexpr std::int32_t star_type = 29;
 
     KSV3_star_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, KSV3_g_node* gact, KSV3_g_node* goth);
+    // Takes its entry off its third geometry's star list.
+    ~KSV3_star_node() override;
 
     // The geometry nodes at the constraint's first and second end.
     KSV3_g_node* gact_node() const noexcept { return m_gact; }
@@ -34,9 +37,13 @@ public:
     // A star ties one position and is seen whole.
     std::int32_t n_positional_constraints() const noexcept { return 1; }
     KSV3_alias_type canonical_alias_type() const noexcept { return KSV3_ALIAS_WHOLE; }
+    // The entry registering the star with its third geometry; null when none.
+    KSV3_snl_node* snl_node() const noexcept { return m_snl_node; }
+    void set_snl_node(KSV3_snl_node* entry) noexcept { m_snl_node = entry; }
 
 private:
     KSV3_g_node* m_gact; // not owned
     KSV3_g_node* m_goth; // not owned
     std::uint32_t m_not_resolvable = 0;
+    KSV3_snl_node* m_snl_node = nullptr; // owned by the third geometry's star list
 };
