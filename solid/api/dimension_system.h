@@ -263,6 +263,11 @@ public:
     int get_v_of_r(r_node* node, v_node** variable, void** pointer);
     int get_g_of_p(p_node* node, g_node** geometry, void** pointer);
     int get_g_of_r(r_node* node, g_node** geometry, void** pointer);
+    // A strong or weak user bias: on one component of a geometry (invalid
+    // parameters when refused), or on a parameter or variable node.
+    KSV3_outcome add_bias(g_node* node, KSV3_bias kind, double value, KSV3_bias_component component);
+    KSV3_outcome add_bias(p_node* node, KSV3_bias kind, double value);
+    KSV3_outcome add_bias(v_node* node, KSV3_bias kind, double value);
 
 private:
     KSV3_implementation* m_implementation; // owned

@@ -201,6 +201,15 @@ public:
     // model; the host hears the new status at once. Null: nothing.
     void fix(KSV3_basic_g_node* node);
 
+    // --- biases ---------------------------------------------------------------------------
+    // A strong or weak user bias on one component of a geometry (a set's on
+    // the whole set); false for no geometry, another kind or a component the
+    // geometry lacks. The model is initialised when it is taken.
+    bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value, KSV3_bias_component component);
+    // The same on a parameter or variable node: a kind that is none adds
+    // nothing; the model is initialised and the answer is true in every case.
+    bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value);
+
     // --- labels ---------------------------------------------------------------------------
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.
     void set_label(KSV3_basic_g_node* node, const char* text) const;

@@ -143,6 +143,10 @@ int KSV3_get_v_of_d(KSV3_dimension_system* system, d_node* node, v_node** variab
 int KSV3_get_v_of_r(KSV3_dimension_system* system, r_node* node, v_node** variable, void** pointer);
 int KSV3_get_g_of_p(KSV3_dimension_system* system, p_node* node, g_node** geometry, void** pointer);
 int KSV3_get_g_of_r(KSV3_dimension_system* system, r_node* node, g_node** geometry, void** pointer);
+KSV3_outcome KSV3_add_bias_to_g(KSV3_dimension_system* system, g_node* node, KSV3_bias kind, double value,
+                                KSV3_bias_component component);
+KSV3_outcome KSV3_add_bias_to_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double value);
+KSV3_outcome KSV3_add_bias_to_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double value);
 
 g_node* KSV3_add_spline_g(KSV3_dimension_system* system, void* application, KSV3_bs_data* data,
                           KSV3_bs_status* status);

@@ -145,3 +145,19 @@ int KSV3_get_g_of_r(KSV3_dimension_system* system, r_node* node, g_node** geomet
 {
     return system->get_g_of_r(node, geometry, pointer);
 }
+
+KSV3_outcome KSV3_add_bias_to_g(KSV3_dimension_system* system, g_node* node, KSV3_bias kind, double value,
+                                KSV3_bias_component component)
+{
+    return system->add_bias(node, kind, value, component);
+}
+
+KSV3_outcome KSV3_add_bias_to_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double value)
+{
+    return system->add_bias(node, kind, value);
+}
+
+KSV3_outcome KSV3_add_bias_to_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double value)
+{
+    return system->add_bias(node, kind, value);
+}
