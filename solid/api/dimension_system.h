@@ -245,6 +245,29 @@ public:
     // The equation's variables (the one added last first) and the equations holding a variable.
     int get_v_of_e(e_node* node, int count, v_node** nodes, void** pointers);
     int get_e_of_v(v_node* node, int count, e_node** nodes, void** pointers);
+    int list_p_nodes(int count, p_node** nodes, void** pointers);
+    int list_passive_g_nodes(int count, g_node** nodes, void** pointers);
+    // The host's nodes with a user bias of a kind in mask (1 strong, 2 weak).
+    int list_biased_g_nodes(int mask, int count, g_node** nodes, void** pointers);
+    int list_biased_p_nodes(int mask, int count, p_node** nodes, void** pointers);
+    int list_biased_v_nodes(int mask, int count, v_node** nodes, void** pointers);
+    // Counted associations of parameters, dimensions, geometries and relative transforms.
+    int get_d_of_p(p_node* node, int count, d_node** nodes, void** pointers);
+    int get_p_of_d(d_node* node, int count, p_node** nodes, void** pointers);
+    int get_p_of_g(g_node* node, int count, p_node** nodes, void** pointers);
+    int get_r_of_g(g_node* node, int count, r_node** nodes, void** pointers);
+    // Single associations: 1 with the node and its host pointer written where asked, else 0.
+    int get_d_of_v(v_node* node, d_node** dimension, void** pointer);
+    int get_r_of_v(v_node* node, r_node** transform, void** pointer);
+    int get_v_of_d(d_node* node, v_node** variable, void** pointer);
+    int get_v_of_r(r_node* node, v_node** variable, void** pointer);
+    int get_g_of_p(p_node* node, g_node** geometry, void** pointer);
+    int get_g_of_r(r_node* node, g_node** geometry, void** pointer);
+    // A strong or weak user bias: on one component of a geometry (invalid
+    // parameters when refused), or on a parameter or variable node.
+    KSV3_outcome add_bias(g_node* node, KSV3_bias kind, double value, KSV3_bias_component component);
+    KSV3_outcome add_bias(p_node* node, KSV3_bias kind, double value);
+    KSV3_outcome add_bias(v_node* node, KSV3_bias kind, double value);
 
 private:
     KSV3_implementation* m_implementation; // owned

@@ -396,3 +396,40 @@ std::int32_t KSV3_graph::list_v_nodes(std::int32_t count, KSV3_variable_g_node**
 {
     return concatenate(count, nodes, pointers, KSV3_list_partition_v_nodes);
 }
+
+std::int32_t KSV3_graph::list_p_nodes(std::int32_t count, KSV3_p_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers, KSV3_list_partition_p_nodes);
+}
+
+std::int32_t KSV3_graph::list_passive_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const
+{
+    return concatenate(count, nodes, pointers, KSV3_list_partition_passive_g_nodes);
+}
+
+std::int32_t KSV3_graph::list_biased_g_nodes(std::int32_t mask, std::int32_t count, KSV3_basic_g_node** nodes,
+                                             void** pointers) const
+{
+    return concatenate(count, nodes, pointers,
+                       [mask](const KSV3_partition& p, std::int32_t c, KSV3_basic_g_node** n, void** a) {
+                           return KSV3_list_partition_biased_g_nodes(p, mask, c, n, a);
+                       });
+}
+
+std::int32_t KSV3_graph::list_biased_p_nodes(std::int32_t mask, std::int32_t count, KSV3_p_node** nodes,
+                                             void** pointers) const
+{
+    return concatenate(count, nodes, pointers,
+                       [mask](const KSV3_partition& p, std::int32_t c, KSV3_p_node** n, void** a) {
+                           return KSV3_list_partition_biased_p_nodes(p, mask, c, n, a);
+                       });
+}
+
+std::int32_t KSV3_graph::list_biased_v_nodes(std::int32_t mask, std::int32_t count, KSV3_variable_g_node** nodes,
+                                             void** pointers) const
+{
+    return concatenate(count, nodes, pointers,
+                       [mask](const KSV3_partition& p, std::int32_t c, KSV3_variable_g_node** n, void** a) {
+                           return KSV3_list_partition_biased_v_nodes(p, mask, c, n, a);
+                       });
+}

@@ -21,6 +21,7 @@ class KSV3_graph_api;
 class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
+class KSV3_p_node;
 class KSV3_partition;
 class KSV3_r_node;
 class KSV3_residual;
@@ -154,6 +155,14 @@ public:
     std::int32_t list_e_nodes(std::int32_t count, KSV3_e_node** nodes, void** pointers) const;
     std::int32_t list_r_nodes(std::int32_t count, KSV3_r_node** nodes, void** pointers) const;
     std::int32_t list_v_nodes(std::int32_t count, KSV3_variable_g_node** nodes, void** pointers) const;
+    std::int32_t list_p_nodes(std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    std::int32_t list_passive_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The host's nodes with a user bias of a kind in mask (1 strong, 2 weak).
+    std::int32_t list_biased_g_nodes(std::int32_t mask, std::int32_t count, KSV3_basic_g_node** nodes,
+                                     void** pointers) const;
+    std::int32_t list_biased_p_nodes(std::int32_t mask, std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    std::int32_t list_biased_v_nodes(std::int32_t mask, std::int32_t count, KSV3_variable_g_node** nodes,
+                                     void** pointers) const;
 
     // --- evaluating -------------------------------------------------------------------
     // Runs one evaluation: the strategy prepares the graph, every partition

@@ -126,6 +126,31 @@ public:
     // The equations that hold the variable.
     std::int32_t get_e_of_v(KSV3_variable_g_node* node, std::int32_t count, KSV3_e_node** nodes,
                             void** pointers) const;
+    std::int32_t list_p_nodes(std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    std::int32_t list_passive_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
+    // The host's nodes with a user bias of a kind in mask (1 strong, 2 weak).
+    std::int32_t list_biased_g_nodes(std::int32_t mask, std::int32_t count, KSV3_basic_g_node** nodes,
+                                     void** pointers) const;
+    std::int32_t list_biased_p_nodes(std::int32_t mask, std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    std::int32_t list_biased_v_nodes(std::int32_t mask, std::int32_t count, KSV3_variable_g_node** nodes,
+                                     void** pointers) const;
+    // The dimension the parameter node was made on, then the other
+    // dimensions with the node as a parameter end.
+    std::int32_t get_d_of_p(KSV3_p_node* node, std::int32_t count, KSV3_d_node** nodes, void** pointers) const;
+    // The host's parameter nodes of the dimension's two ends, first end first.
+    std::int32_t get_p_of_d(KSV3_d_node* node, std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    // The parameter nodes with a host pointer on the geometry's links.
+    std::int32_t get_p_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
+    // The host's relative transforms (active and dormant) of the geometry.
+    std::int32_t get_r_of_g(KSV3_basic_g_node* node, std::int32_t count, KSV3_r_node** nodes, void** pointers) const;
+    // Single enquiries: 1 with the node and its host pointer written where
+    // asked, 0 when there is none.
+    std::int32_t get_d_of_v(KSV3_variable_g_node* node, KSV3_d_node** dimension, void** pointer) const;
+    std::int32_t get_r_of_v(KSV3_variable_g_node* node, KSV3_r_node** transform, void** pointer) const;
+    // The variable a dimension or relative transform drives.
+    std::int32_t get_v_of_d(KSV3_v_node* node, KSV3_variable_g_node** variable, void** pointer) const;
+    std::int32_t get_g_of_p(KSV3_p_node* node, KSV3_basic_g_node** geometry, void** pointer) const;
+    std::int32_t get_g_of_r(KSV3_r_node* node, KSV3_basic_g_node** geometry, void** pointer) const;
 
     // --- solved transforms ---------------------------------------------------------------
     // The geometry's transform since the model was last initialised, written
@@ -175,6 +200,15 @@ public:
     // Fixes a free geometry or frees a host-fixed one, initialising the
     // model; the host hears the new status at once. Null: nothing.
     void fix(KSV3_basic_g_node* node);
+
+    // --- biases ---------------------------------------------------------------------------
+    // A strong or weak user bias on one component of a geometry (a set's on
+    // the whole set); false for no geometry, another kind or a component the
+    // geometry lacks. The model is initialised when it is taken.
+    bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value, KSV3_bias_component component);
+    // The same on a parameter or variable node: a kind that is none adds
+    // nothing; the model is initialised and the answer is true in every case.
+    bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value);
 
     // --- labels ---------------------------------------------------------------------------
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.

@@ -128,6 +128,25 @@ void* KSV3_application_p_pointer(KSV3_dimension_system* system, p_node* node);
 double KSV3_enquire_value(KSV3_dimension_system* system, v_node* node);
 int KSV3_get_v_of_e(KSV3_dimension_system* system, e_node* node, int count, v_node** nodes, void** pointers);
 int KSV3_get_e_of_v(KSV3_dimension_system* system, v_node* node, int count, e_node** nodes, void** pointers);
+int KSV3_list_p_nodes(KSV3_dimension_system* system, int count, p_node** nodes, void** pointers);
+int KSV3_list_passive_g_nodes(KSV3_dimension_system* system, int count, g_node** nodes, void** pointers);
+int KSV3_list_biased_g_nodes(KSV3_dimension_system* system, int mask, int count, g_node** nodes, void** pointers);
+int KSV3_list_biased_p_nodes(KSV3_dimension_system* system, int mask, int count, p_node** nodes, void** pointers);
+int KSV3_list_biased_v_nodes(KSV3_dimension_system* system, int mask, int count, v_node** nodes, void** pointers);
+int KSV3_get_d_of_p(KSV3_dimension_system* system, p_node* node, int count, d_node** nodes, void** pointers);
+int KSV3_get_p_of_d(KSV3_dimension_system* system, d_node* node, int count, p_node** nodes, void** pointers);
+int KSV3_get_p_of_g(KSV3_dimension_system* system, g_node* node, int count, p_node** nodes, void** pointers);
+int KSV3_get_r_of_g(KSV3_dimension_system* system, g_node* node, int count, r_node** nodes, void** pointers);
+int KSV3_get_d_of_v(KSV3_dimension_system* system, v_node* node, d_node** dimension, void** pointer);
+int KSV3_get_r_of_v(KSV3_dimension_system* system, v_node* node, r_node** transform, void** pointer);
+int KSV3_get_v_of_d(KSV3_dimension_system* system, d_node* node, v_node** variable, void** pointer);
+int KSV3_get_v_of_r(KSV3_dimension_system* system, r_node* node, v_node** variable, void** pointer);
+int KSV3_get_g_of_p(KSV3_dimension_system* system, p_node* node, g_node** geometry, void** pointer);
+int KSV3_get_g_of_r(KSV3_dimension_system* system, r_node* node, g_node** geometry, void** pointer);
+KSV3_outcome KSV3_add_bias_to_g(KSV3_dimension_system* system, g_node* node, KSV3_bias kind, double value,
+                                KSV3_bias_component component);
+KSV3_outcome KSV3_add_bias_to_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double value);
+KSV3_outcome KSV3_add_bias_to_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double value);
 
 g_node* KSV3_add_spline_g(KSV3_dimension_system* system, void* application, KSV3_bs_data* data,
                           KSV3_bs_status* status);
