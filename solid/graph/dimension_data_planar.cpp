@@ -2,7 +2,10 @@
 // of a dimension between two geometries lying in that plane, and the circle
 // root those sides name.
 
+#include "solid/api/ksv3_globals.h"
+#include "solid/geometry/application_frustum.h"
 #include "solid/geometry/chosen_frustum.h"
+#include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
@@ -22,13 +25,16 @@ void KSV3_dimension_data::cache_planar_half_spaces(const KSV3_geometry* plane)
     KSV3_dim_end* ends[2] = {m_ends[0].get(), m_ends[1].get()};
     if (ends[0] == nullptr || ends[1] == nullptr || plane == nullptr)
         return;
+    const KSV3_g3_graph_globals* graph_globals = m_globals != nullptr ? m_globals->g3_graph_globals() : nullptr;
+    const KSV3_base_frustum* application = graph_globals != nullptr ? graph_globals->application_frustum() : nullptr;
     for (int i = 0; i < 2; ++i) {
         KSV3_dim_end& end = *ends[i];
         const KSV3_geometry* other = ends[1 - i]->geometry;
         if (end.geometry == nullptr || other == nullptr)
             continue;
-        // The end's geometry answers for itself unless it has no frustum of its own.
-        KSV3_base_frustum* host = end.geometry->frustum() != nullptr ? end.geometry->frustum() : frustum();
+        // The geometry's own frustum answers unless it is the default one.
+        KSV3_base_frustum* own = end.geometry->frustum();
+        KSV3_base_frustum* host = own != nullptr ? chosen_frustum(application, own, frustum()) : frustum();
         if (host == nullptr)
             continue;
         end.half_space = frustum_dimension_planar_half_space(m_external, end.geometry->external(), other->external(),

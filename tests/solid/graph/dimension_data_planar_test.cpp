@@ -80,6 +80,11 @@ TEST_F(planar_half_spaces, HostSidesNameTheCircleRoot)
         d->set_circle_root_from_planar_half_space();
         EXPECT_EQ(d->circle_root().croot(), r.croot);
         EXPECT_FALSE(d->circle_root().singular());
+        // Computing the root of a circle keeps to the planar sides.
+        d->pcircle_root()->set_croot(0);
+        bool changed = true;
+        d->set_compute_circle_root(up.get(), other.get(), &changed);
+        EXPECT_EQ(d->circle_root().croot(), r.croot);
     }
     EXPECT_EQ(planar_calls, 4);
 }
