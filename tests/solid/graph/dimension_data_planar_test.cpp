@@ -85,6 +85,11 @@ TEST_F(planar_half_spaces, HostSidesNameTheCircleRoot)
         bool changed = true;
         d->set_compute_circle_root(up.get(), other.get(), &changed);
         EXPECT_EQ(d->circle_root().croot(), r.croot);
+        // The radii 1 and 2 signed by the two ends' signs.
+        double distance = 0.0;
+        EXPECT_TRUE(d->measured_distance(&distance, up.get(), other.get(), d->circle_root(), false, 0.0, nullptr,
+                                         nullptr, false, false, false, nullptr, false));
+        EXPECT_DOUBLE_EQ(distance, -1.0 - r.sign2 * 2.0);
     }
     EXPECT_EQ(planar_calls, 4);
 }
