@@ -235,6 +235,24 @@ public:
     KSV3_surface_orientation measure_surface_orientation(const KSV3_geometry* g1, const KSV3_geometry* g2, bool correct,
                                                          double target) const;
 
+    // --- planar half spaces (dimension_data_planar.cpp) ----------------------
+    // Each end (when both exist) takes the host's half space of its geometry
+    // with respect to the other end's geometry in plane, and remembers plane.
+    void cache_planar_half_spaces(const KSV3_geometry* plane);
+    void mark_valid_planar_half_spaces(bool valid) noexcept;
+    // An end has a planar reference (end 1 looked at first).
+    bool planar_half_space_case() const noexcept;
+    // An end has a planar reference, a specified half space and a valid one.
+    bool specified_planar_half_space_case() const noexcept;
+    // Anti-aligned when both ends of a specified planar case hold the same
+    // half space, aligned when they differ; else not specified.
+    KSV3_alignment planar_half_space_implied_alignment() const noexcept;
+    // +1 or -1: the side of the end's circle the planar half space picks
+    // (end 2 counts the other way round); 0 without the end.
+    std::int32_t circle_root_sign(bool first) const;
+    // In a specified planar case, the circle root the two signs name.
+    void set_circle_root_from_planar_half_space();
+
     // --- dimension points (dimension_data_points.cpp) -------------------------
     // What a point search found.
     enum dp_return : std::int32_t {

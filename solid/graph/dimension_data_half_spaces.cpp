@@ -339,6 +339,12 @@ KSV3_croot KSV3_dimension_data::compute_circle_root(const KSV3_geometry* g1, con
 
 void KSV3_dimension_data::set_compute_circle_root(const KSV3_geometry* g1, const KSV3_geometry* g2, bool* changed)
 {
+    // The host's planar half spaces name the root of a circle outright.
+    if (g1 != nullptr && g1->type() == KSV3_GT_CIRCLE && specified_planar_half_space_case()) {
+        *changed = false;
+        set_circle_root_from_planar_half_space();
+        return;
+    }
     m_croot = compute_circle_root(g1, g2, changed);
 }
 

@@ -255,6 +255,12 @@ bool KSV3_dimension_data::measured_distance(double* value, const KSV3_geometry* 
                                             std::unique_ptr<KSV3_help_point>* out_p2, bool signed1, bool flip1,
                                             bool flip2, KSV3_vec_3d* vector, bool signed2) const
 {
+    // Between circles in a plane the host's planar sides pick the radii's signs.
+    if (g1 != nullptr && g2 != nullptr && g1->type() == KSV3_GT_CIRCLE && g2->type() == KSV3_GT_CIRCLE &&
+        specified_planar_half_space_case()) {
+        *value = circle_root_sign(true) * g1->circle_radius() - circle_root_sign(false) * g2->circle_radius();
+        return true;
+    }
     *value = 0.0;
     double s = 1.0;
     if ((signed2 || (signed1 != signed2 && allowed_signed_distance(g1, g2, true))) && type() == DISTANCE) {
