@@ -28,6 +28,7 @@ std::unique_ptr<KSV3_dim_end> end_record(const KSV3_check_call& call, const KSV3
 {
     auto record = std::make_unique<KSV3_dim_end>();
     record->component = component;
+    record->geometry = end.node ? end.node->geometry() : nullptr;
     const KSV3_alias_type alias = KSV3_dimension_end_alias_type(end.facts.own_type, component,
                                                                 static_cast<dimension_type>(kind),
                                                                 other.facts.effective_type);

@@ -7,6 +7,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/g_node.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ TEST(info_dimension, OnlyInformingCoincidencesOfTheListedPairs)
     EXPECT_TRUE(node.info());
     ASSERT_NE(node.dimension_data(), nullptr);
     EXPECT_NE(node.dimension_data()->end(true), nullptr) << "the ends are recorded as for every host dimension";
-    EXPECT_NE(node.dimension_data()->end(false), nullptr);
+    ASSERT_NE(node.dimension_data()->end(false), nullptr);
+    // Each end names the geometry it measures.
+    EXPECT_EQ(node.dimension_data()->end(true)->geometry, KSV3_basic_of(surface)->gnode()->geometry());
+    EXPECT_EQ(node.dimension_data()->end(false)->geometry, KSV3_basic_of(point)->gnode()->geometry());
     EXPECT_EQ(KSV3_list_d_nodes(s, 0, nullptr, nullptr), 1);
 }
