@@ -1,5 +1,6 @@
 #include "solid/api/graph_api.h"
 
+#include "solid/api/counted_output.h"
 #include "solid/api/dimension_end_records.h"
 #include "solid/api/dimension_validity_checks.h"
 #include "solid/api/graph.h"
@@ -46,17 +47,13 @@ KSV3_vkt_callbacks* KSV3_graph_api::vkt_callbacks() const
 
 namespace {
 
-// Writes one found node into the counted outputs while there is room.
-template <class Node>
-void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node, void* pointer)
+// Hands the dimension's data the records of its two ends.
+void keep_ends(KSV3_d_node& node, std::unique_ptr<KSV3_dim_end> (&ends)[2])
 {
-    if (found < count) {
-        if (nodes != nullptr)
-            nodes[found] = node;
-        if (pointers != nullptr)
-            pointers[found] = pointer;
+    if (KSV3_dimension_data* data = node.dimension_data(); data != nullptr) {
+        data->set_end(true, std::move(ends[0]));
+        data->set_end(false, std::move(ends[1]));
     }
-    ++found;
 }
 
 // Internal types a host geometry may not be added as here: spline curves and
@@ -222,6 +219,23 @@ bool KSV3_graph_api::pair_check(void* application, KSV3_basic_g_node& first, KSV
     return true;
 }
 
+KSV3_d_node* KSV3_graph_api::new_host_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                                        std::int32_t kind, KSV3_base_frustum* frustum)
+{
+    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
+        callbacks->add_d(first->gnode(), second->gnode());
+    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
+        callbacks->add_v();
+    m_graph->collapse_partitions();
+    idim_sys().initialise();
+    KSV3_partition& working = *m_graph->unique_partition();
+    auto* node =
+        new KSV3_d_node(working.globals(), first, second, working.dimension_list(), static_cast<dimension_type>(kind));
+    // The node reads the host's dimension (value, alignment, statuses) through its data.
+    node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
+    return node;
+}
+
 KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
                                    KSV3_base_frustum* frustum)
 {
@@ -235,22 +249,9 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
         return nullptr;
     if (special_kind(kind))
         return nullptr;
-    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
-        callbacks->add_d(first->gnode(), second->gnode());
-    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
-        callbacks->add_v();
-    m_graph->collapse_partitions();
-    idim_sys().initialise();
-    KSV3_partition& working = *m_graph->unique_partition();
-    auto* node =
-        new KSV3_d_node(working.globals(), first, second, working.dimension_list(), static_cast<dimension_type>(kind));
-    // The node reads the host's dimension (value, alignment, statuses) through its data.
-    node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
+    KSV3_d_node* node = new_host_d(application, first, second, kind, frustum);
     // The data keeps its ends as the checks resolved them with the host.
-    if (KSV3_dimension_data* data = node->dimension_data(); data != nullptr) {
-        data->set_end(true, std::move(ends[0]));
-        data->set_end(false, std::move(ends[1]));
-    }
+    keep_ends(*node, ends);
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);
     return node;
@@ -316,23 +317,11 @@ KSV3_d_node* KSV3_graph_api::add_info_d(void* application, KSV3_basic_g_node* fi
     if (!call.solving_for_vkt && (!KSV3_information_check(call, a, type_a, type_b, kind) ||
                                   !KSV3_information_check(call, b, type_b, type_a, kind)))
         return nullptr;
-    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
-        callbacks->add_d(first->gnode(), second->gnode());
-    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
-        callbacks->add_v();
-    m_graph->collapse_partitions();
-    idim_sys().initialise();
-    KSV3_partition& working = *m_graph->unique_partition();
-    auto* node = new KSV3_d_node(working.globals(), first, second, working.dimension_list(),
-                                 static_cast<dimension_type>(kind));
-    node->make_dimension_data(application, static_cast<dimension_type>(kind), frustum);
+    KSV3_d_node* node = new_host_d(application, first, second, kind, frustum);
     // The information form keeps its end records as every host dimension does.
     std::unique_ptr<KSV3_dim_end> ends[2];
     KSV3_record_dimension_ends(call, a, b, component_a, component_b, kind, ends);
-    if (KSV3_dimension_data* data = node->dimension_data(); data != nullptr) {
-        data->set_end(true, std::move(ends[0]));
-        data->set_end(false, std::move(ends[1]));
-    }
+    keep_ends(*node, ends);
     node->make_info();
     constraint_added(node, false);
     return node;
@@ -398,7 +387,7 @@ std::int32_t KSV3_graph_api::get_g_of_d(KSV3_d_node* node, std::int32_t count, K
     std::int32_t found = 0;
     for (KSV3_basic_g_node* geometry : {node->bgorig_a(), node->bgorig_o(), node->third_node()})
         if (geometry != nullptr)
-            record(found, count, nodes, pointers, geometry, geometry->application_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, geometry, geometry->application_pointer());
     return found;
 }
 
@@ -431,7 +420,7 @@ std::int32_t KSV3_graph_api::get_d_of_g(KSV3_basic_g_node* node, std::int32_t co
         return 0;
     std::int32_t found = 0;
     for_host_dimensions_on(*node, [&](KSV3_d_node& dimension) {
-        record(found, count, nodes, pointers, &dimension, dimension.frustum_pointer());
+        KSV3_record_counted(found, count, nodes, pointers, &dimension, dimension.frustum_pointer());
     });
     return found;
 }
@@ -448,7 +437,7 @@ std::int32_t KSV3_graph_api::get_g_of_g(KSV3_basic_g_node* node, std::int32_t co
             if (other == nullptr || other == node || std::find(seen.begin(), seen.end(), other) != seen.end())
                 continue;
             seen.push_back(other);
-            record(found, count, nodes, pointers, other, other->application_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, other, other->application_pointer());
         }
     });
     return found;

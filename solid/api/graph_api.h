@@ -16,6 +16,7 @@ class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_e_node;
 class KSV3_p_node;
+class KSV3_partition;
 class KSV3_r_node;
 class KSV3_variable_g_node;
 struct KSV3_dim_end;
@@ -284,6 +285,14 @@ private:
     bool pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
                     KSV3_base_frustum* frustum, std::int32_t& kind,
                     std::unique_ptr<KSV3_dim_end> (*ends)[2] = nullptr) const;
+    // A host dimension of kind between first and second, added to the single
+    // working partition after telling the linking and vkt call-backs.
+    KSV3_d_node* new_host_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                            std::int32_t kind, KSV3_base_frustum* frustum);
+    // Settles a newly added spline node: its output status, then a fixed node
+    // in a resolved partition only asks for a recount; otherwise the
+    // dimension system starts again.
+    void spline_added(KSV3_g_node& node, KSV3_partition& working);
 
     KSV3_graph* m_graph = nullptr; // not owned
 };

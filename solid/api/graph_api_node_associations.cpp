@@ -3,6 +3,7 @@
 
 #include "solid/api/graph_api.h"
 
+#include "solid/api/counted_output.h"
 #include "solid/api/graph.h"
 #include "solid/foundation/node_list.h"
 #include "solid/graph/cf_node.h"
@@ -17,18 +18,6 @@
 #include "solid/solve/partition.h"
 
 namespace {
-
-template <class Node>
-void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node, void* pointer)
-{
-    if (found < count) {
-        if (nodes != nullptr)
-            nodes[found] = node;
-        if (pointers != nullptr)
-            pointers[found] = pointer;
-    }
-    ++found;
-}
 
 // A single enquiry's answer: the node and its pointer where asked, and 1; 0 for no node.
 template <class Node> std::int32_t single(Node* found, void* pointer, Node** node, void** application)
@@ -100,7 +89,7 @@ std::int32_t KSV3_graph_api::get_d_of_p(KSV3_p_node* node, std::int32_t count, K
     std::int32_t found = 0;
     KSV3_d_node* own = node->d_node();
     if (own != nullptr)
-        record(found, count, nodes, pointers, own, own->frustum_pointer());
+        KSV3_record_counted(found, count, nodes, pointers, own, own->frustum_pointer());
     const KSV3_g_node* geometry = node->geometry_node();
     KSV3_partition* partition = geometry != nullptr ? geometry->partition() : nullptr;
     if (partition == nullptr)
@@ -116,7 +105,7 @@ std::int32_t KSV3_graph_api::get_d_of_p(KSV3_p_node* node, std::int32_t count, K
             KSV3_p_node* second = nullptr;
             parameter_ends(*dimension, first, second);
             if (first == node || second == node)
-                record(found, count, nodes, pointers, dimension, dimension->frustum_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, dimension, dimension->frustum_pointer());
         }
     return found;
 }
@@ -162,7 +151,7 @@ std::int32_t KSV3_graph_api::get_p_of_d(KSV3_d_node* node, std::int32_t count, K
     for (const KSV3_h_node* end : {node->end_a(), node->end_o()}) {
         KSV3_p_node* parameter = end != nullptr ? end->p_node() : nullptr;
         if (parameter != nullptr && !parameter->internal())
-            record(found, count, nodes, pointers, parameter, parameter->application_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, parameter, parameter->application_pointer());
     }
     return found;
 }
@@ -177,7 +166,7 @@ std::int32_t KSV3_graph_api::get_p_of_g(KSV3_basic_g_node* node, std::int32_t co
         for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
             KSV3_p_node* parameter = static_cast<KSV3_h_node*>(it.cur())->p_node();
             if (parameter != nullptr && parameter->application_pointer() != nullptr)
-                record(found, count, nodes, pointers, parameter, parameter->application_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, parameter, parameter->application_pointer());
         }
     return found;
 }
@@ -194,7 +183,7 @@ std::int32_t KSV3_graph_api::get_r_of_g(KSV3_basic_g_node* node, std::int32_t co
             KSV3_r_node* transform = static_cast<KSV3_v_node*>(it.cur())->rnode();
             if (transform != nullptr && transform->measured_node() == node && !transform->system(false) &&
                 transform->frustum_pointer() != nullptr)
-                record(found, count, nodes, pointers, transform, transform->frustum_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, transform, transform->frustum_pointer());
         }
     return found;
 }

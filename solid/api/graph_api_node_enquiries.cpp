@@ -3,6 +3,7 @@
 
 #include "solid/api/graph_api.h"
 
+#include "solid/api/counted_output.h"
 #include "solid/api/graph.h"
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/foundation/node_list.h"
@@ -18,18 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-template <class Node>
-void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node, void* pointer)
-{
-    if (found < count) {
-        if (nodes != nullptr)
-            nodes[found] = node;
-        if (pointers != nullptr)
-            pointers[found] = pointer;
-    }
-    ++found;
-}
 
 bool holds(const KSV3_e_node& equation, const KSV3_variable_g_node* variable)
 {
@@ -84,7 +73,7 @@ std::int32_t KSV3_graph_api::get_v_of_e(KSV3_e_node* node, std::int32_t count, K
         KSV3_variable_g_node* variable = *it != nullptr ? (*it)->variable() : nullptr;
         if (variable == nullptr)
             break;
-        record(found, count, nodes, pointers, variable, variable->frustum_pointer());
+        KSV3_record_counted(found, count, nodes, pointers, variable, variable->frustum_pointer());
     }
     return found;
 }
@@ -100,7 +89,7 @@ std::int32_t KSV3_graph_api::get_e_of_v(KSV3_variable_g_node* node, std::int32_t
             for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
                 KSV3_e_node* equation = static_cast<KSV3_v_node*>(it.cur())->enode();
                 if (equation != nullptr && !equation->system(false) && holds(*equation, node))
-                    record(found, count, nodes, pointers, equation, equation->frustum_pointer());
+                    KSV3_record_counted(found, count, nodes, pointers, equation, equation->frustum_pointer());
             }
     return found;
 }

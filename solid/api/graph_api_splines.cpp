@@ -98,6 +98,16 @@ private:
 
 } // namespace
 
+void KSV3_graph_api::spline_added(KSV3_g_node& node, KSV3_partition& working)
+{
+    node.set_worse_output_status(node.ksv_status());
+    if (static_cast<std::int32_t>(node.fixed_type(false)) <= 2 && working.resolved_state())
+        working.set_counted_constraints(KSV3_constraint_count::not_counted);
+    else
+        idim_sys().initialise();
+    freedom_added(&node);
+}
+
 KSV3_basic_g_node* KSV3_graph_api::add_spline_g(void* application, KSV3_bs_data* data, KSV3_bs_status* status,
                                                 KSV_csc_bs_data* extended, KSV3_interp_conditions_strategy* strategy)
 {
@@ -139,12 +149,7 @@ KSV3_basic_g_node* KSV3_graph_api::add_spline_g(void* application, KSV3_bs_data*
         spline.set_strategy(std::make_unique<KSV3_interp_spline_solver>());
     answer(spline.apply_record(*data, extended));
 
-    node->set_worse_output_status(node->ksv_status());
-    if (static_cast<std::int32_t>(node->fixed_type(false)) <= 2 && working.resolved_state())
-        working.set_counted_constraints(KSV3_constraint_count::not_counted);
-    else
-        idim_sys().initialise();
-    freedom_added(node);
+    spline_added(*node, working);
     return node;
 }
 
@@ -166,12 +171,7 @@ KSV3_basic_g_node* KSV3_graph_api::add_spline_surface_g(void* application, KSV3_
     const KSV3_bs_status applied = node->spline_surface_g_node()->apply_record(*data);
     if (status != nullptr)
         *status = applied;
-    node->set_worse_output_status(node->ksv_status());
-    if (static_cast<std::int32_t>(node->fixed_type(false)) <= 2 && working.resolved_state())
-        working.set_counted_constraints(KSV3_constraint_count::not_counted);
-    else
-        idim_sys().initialise();
-    freedom_added(node);
+    spline_added(*node, working);
     return node;
 }
 

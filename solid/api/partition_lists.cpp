@@ -1,5 +1,6 @@
 #include "solid/api/partition_lists.h"
 
+#include "solid/api/counted_output.h"
 #include "solid/foundation/node_list.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/e_node.h"
@@ -16,18 +17,6 @@
 #include <initializer_list>
 
 namespace {
-
-template <class Node>
-void record(std::int32_t& found, std::int32_t count, Node** nodes, void** pointers, Node* node, void* pointer)
-{
-    if (found < count) {
-        if (nodes != nullptr)
-            nodes[found] = node;
-        if (pointers != nullptr)
-            pointers[found] = pointer;
-    }
-    ++found;
-}
 
 bool listed(const KSV3_v_node& node)
 {
@@ -47,7 +36,7 @@ std::int32_t list_v_kind(std::initializer_list<KSV3_v_node_list*> lists, std::in
             auto* v = static_cast<KSV3_v_node*>(it.cur());
             Node* node = convert(*v);
             if (node != nullptr && listed(*v))
-                record(found, count, nodes, pointers, node, v->frustum_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, node, v->frustum_pointer());
         }
     return found;
 }
@@ -83,7 +72,7 @@ std::int32_t KSV3_list_partition_v_nodes(const KSV3_partition& partition, std::i
             auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
             KSV3_variable_g_node* variable = node->variable_gnode();
             if (variable != nullptr && !variable->system(false) && variable->frustum_pointer() != nullptr)
-                record(found, count, nodes, pointers, variable, variable->frustum_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, variable, variable->frustum_pointer());
         }
     return found;
 }
@@ -150,7 +139,7 @@ std::int32_t KSV3_list_partition_p_nodes(const KSV3_partition& partition, std::i
     for_each_geometry(partition, [&](const KSV3_basic_g_node& geometry) {
         for_each_parameter(geometry, [&](KSV3_p_node& parameter) {
             if (parameter.application_pointer() != nullptr)
-                record(found, count, nodes, pointers, &parameter, parameter.application_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, &parameter, parameter.application_pointer());
         });
     });
     return found;
@@ -164,7 +153,7 @@ std::int32_t KSV3_list_partition_passive_g_nodes(const KSV3_partition& partition
         const KSV3_g_node* geometry = node.gnode();
         const KSV3_si_node* membership = geometry != nullptr ? geometry->si_node(true) : nullptr;
         if (membership != nullptr && membership->state() == KSV3_si_node::passive && host_node(node))
-            record(found, count, nodes, pointers, &node, node.application_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, &node, node.application_pointer());
     });
     return found;
 }
@@ -176,7 +165,7 @@ std::int32_t KSV3_list_partition_biased_g_nodes(const KSV3_partition& partition,
     for_each_geometry(partition, [&](KSV3_basic_g_node& node) {
         if ((node.gnode() != nullptr || node.set_gnode() != nullptr) && host_node(node) &&
             KSV3_any_user_bias_set(node, mask))
-            record(found, count, nodes, pointers, &node, node.application_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, &node, node.application_pointer());
     });
     return found;
 }
@@ -188,7 +177,7 @@ std::int32_t KSV3_list_partition_biased_p_nodes(const KSV3_partition& partition,
     for_each_geometry(partition, [&](const KSV3_basic_g_node& geometry) {
         for_each_parameter(geometry, [&](KSV3_p_node& parameter) {
             if (!parameter.internal() && host_node(parameter) && KSV3_any_user_bias_set(parameter, mask))
-                record(found, count, nodes, pointers, &parameter, parameter.application_pointer());
+                KSV3_record_counted(found, count, nodes, pointers, &parameter, parameter.application_pointer());
         });
     });
     return found;
@@ -201,7 +190,7 @@ std::int32_t KSV3_list_partition_biased_v_nodes(const KSV3_partition& partition,
     for_each_geometry(partition, [&](KSV3_basic_g_node& node) {
         KSV3_variable_g_node* variable = node.variable_gnode();
         if (variable != nullptr && host_node(node) && KSV3_any_user_bias_set(node, mask))
-            record(found, count, nodes, pointers, variable, variable->frustum_pointer());
+            KSV3_record_counted(found, count, nodes, pointers, variable, variable->frustum_pointer());
     });
     return found;
 }

@@ -41,6 +41,16 @@ KSV3_half_space opposite(KSV3_half_space h)
     return h == KSV3_HALF_SPACE_NEGATIVE ? KSV3_HALF_SPACE_POSITIVE : h;
 }
 
+// The orientation the dimension asks its surfaces for; none where it carries
+// none or its data keeps none (no first-order data keeps one of its own yet).
+KSV3_surface_orientation wanted_orientation(const KSV3_d_node& d)
+{
+    if (!d.carries_surface_orientation())
+        return KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    const KSV3_dimension_data* data = d.dimension_data();
+    return data != nullptr ? data->cached_surface_orientation() : KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+}
+
 } // namespace
 
 std::int32_t KSV3_d_node::half_space() const
@@ -143,14 +153,10 @@ bool KSV3_d_node::satisfied_half_space(const KSV3_help_point& pa, const KSV3_hel
 
 bool KSV3_d_node::satisfied_surface_orientation(const KSV3_help_point& pa, const KSV3_help_point& po) const
 {
-    if (!carries_surface_orientation())
-        return true;
-    const KSV3_dimension_data* data = dimension_data();
-    // No first-order data keeps an orientation of its own yet.
-    const KSV3_surface_orientation wanted =
-        data != nullptr ? data->cached_surface_orientation() : KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    const KSV3_surface_orientation wanted = wanted_orientation(*this);
     if (wanted == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED)
         return true;
+    const KSV3_dimension_data* data = dimension_data();
     const KSV3_geometry* ga = geometry_of(gorig_a());
     const KSV3_geometry* go = geometry_of(gorig_o());
     if (ga == nullptr || go == nullptr || pa.help() == nullptr || po.help() == nullptr)
@@ -190,11 +196,7 @@ KSV3_surface_orientation KSV3_d_node::preferred_surface_orientation() const
 
 bool KSV3_d_node::check_surface_orientation() const
 {
-    if (!carries_surface_orientation())
-        return true;
-    const KSV3_dimension_data* data = dimension_data();
-    const KSV3_surface_orientation wanted =
-        data != nullptr ? data->cached_surface_orientation() : KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+    const KSV3_surface_orientation wanted = wanted_orientation(*this);
     if (wanted == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED)
         return true;
     return measure_surface_orientation(gorig_a(), gorig_o(), true) == wanted;

@@ -45,44 +45,56 @@ KSV3_croot KSV3_d_node::circle_root() const
     return data != nullptr ? data->circle_root() : KSV3_croot();
 }
 
-KSV3_droot KSV3_d_node::dimension_root(const KSV3_g_node* g) const
+namespace {
+
+// The root make builds from the original ends where their geometry was
+// given, moved by move to the current ends when they differ, seen from end o
+// unless g is end a's current node (then its partner); an empty root without
+// data or ends.
+template <class Make, class Move>
+KSV3_droot root_of_ends(const KSV3_d_node& d, const KSV3_g_node* g, Make make, Move move)
 {
-    const KSV3_dimension_data* data = dimension_data();
-    const KSV3_g_node* orig_a = gorig_a();
-    const KSV3_g_node* orig_o = gorig_o();
-    const KSV3_g_node* a = gact();
-    const KSV3_g_node* o = goth();
+    const KSV3_dimension_data* data = d.dimension_data();
+    const KSV3_g_node* orig_a = d.gorig_a();
+    const KSV3_g_node* orig_o = d.gorig_o();
+    const KSV3_g_node* a = d.gact();
+    const KSV3_g_node* o = d.goth();
     if (data == nullptr || orig_a == nullptr || orig_o == nullptr || a == nullptr || o == nullptr)
         return KSV3_droot();
     KSV3_droot root;
     {
-        // The root is made where the geometry was given.
-        const KSV3_temp_apply_transforms untransformed(globals(), KSV3_AT_STATUS_0);
-        root = KSV3_droot::make_droot(*data, orig_a->geometry(), orig_o->geometry(), m_type == TANGENT);
+        const KSV3_temp_apply_transforms untransformed(d.globals(), KSV3_AT_STATUS_0);
+        root = make(*data, orig_a->geometry(), orig_o->geometry());
     }
     if (a != orig_a || o != orig_o)
-        root = root.move(orig_a->geometry(), orig_o->geometry(), a->geometry(), o->geometry(), *data, nullptr, nullptr);
+        root = move(root, *data, orig_a->geometry(), orig_o->geometry(), a->geometry(), o->geometry());
     return g == a ? root.partner() : root;
+}
+
+} // namespace
+
+KSV3_droot KSV3_d_node::dimension_root(const KSV3_g_node* g) const
+{
+    return root_of_ends(
+        *this, g,
+        [this](const KSV3_dimension_data& data, auto* ga, auto* go) {
+            return KSV3_droot::make_droot(data, ga, go, m_type == TANGENT);
+        },
+        [](const KSV3_droot& root, const KSV3_dimension_data& data, auto* from_a, auto* from_o, auto* to_a,
+           auto* to_o) { return root.move(from_a, from_o, to_a, to_o, data, nullptr, nullptr); });
 }
 
 KSV3_droot KSV3_d_node::dimension_plane_root(const KSV3_g_node* g) const
 {
-    const KSV3_dimension_data* data = dimension_data();
-    const KSV3_g_node* orig_a = gorig_a();
-    const KSV3_g_node* orig_o = gorig_o();
-    const KSV3_g_node* a = gact();
-    const KSV3_g_node* o = goth();
-    if (data == nullptr || orig_a == nullptr || orig_o == nullptr || a == nullptr || o == nullptr)
-        return KSV3_droot();
-    KSV3_droot root;
-    {
-        const KSV3_temp_apply_transforms untransformed(globals(), KSV3_AT_STATUS_0);
-        root = KSV3_droot::make_plane_droot(*data, orig_a->geometry(), orig_o->geometry(), m_type != TANGENT);
-    }
-    if (a != orig_a || o != orig_o)
-        root = root.move_plane(dimensioned_to(true), dimensioned_to(false), orig_a->geometry(), orig_o->geometry(),
-                               a->geometry(), o->geometry());
-    return g == a ? root.partner() : root;
+    return root_of_ends(
+        *this, g,
+        [this](const KSV3_dimension_data& data, auto* ga, auto* go) {
+            return KSV3_droot::make_plane_droot(data, ga, go, m_type != TANGENT);
+        },
+        [this](const KSV3_droot& root, const KSV3_dimension_data&, auto* from_a, auto* from_o, auto* to_a,
+               auto* to_o) {
+            return root.move_plane(dimensioned_to(true), dimensioned_to(false), from_a, from_o, to_a, to_o);
+        });
 }
 
 void KSV3_d_node::boundary_help_data(const KSV3_g_node* g, KSV3_help_point& point) const

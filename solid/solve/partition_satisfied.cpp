@@ -8,29 +8,15 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/node_list_walk.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 // The cache update status a satisfaction refresh leaves behind.
 constexpr KSV3_cache_update_status satisfied_update_status = 7;
-
-template <class Visit> void each_v(std::initializer_list<KSV3_v_node_list*> lists, Visit visit)
-{
-    for (KSV3_v_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_v_node*>(it.cur()));
-}
-
-template <class Visit> void each_g(std::initializer_list<KSV3_g_node_list*> lists, Visit visit)
-{
-    for (KSV3_g_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_basic_g_node*>(it.cur()));
-}
 
 constexpr double full_turn = 6.283185307179586;
 
@@ -40,7 +26,7 @@ void KSV3_partition::model_satisfied_update_cache(bool all_lists)
 {
     KSV3_v_node_stack ignored;
     if (all_lists)
-        each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
+        KSV3_each_v({&m_dimension_list, &m_equation_list, &m_radius_list, &m_pruned_dimension_list},
                [&ignored](KSV3_v_node& node) {
                    if (!node.ignore())
                        return;
@@ -77,8 +63,8 @@ bool KSV3_partition::model_satisfied(KSV3_v_node_stack* unsatisfied, KSV3_v_node
         if (unsatisfied != nullptr)
             unsatisfied->push(&node);
     };
-    each_v({&m_dimension_list, &m_pruned_dimension_list, &m_radius_list}, test);
-    each_v({&m_equation_list}, [&test](KSV3_v_node& node) {
+    KSV3_each_v({&m_dimension_list, &m_pruned_dimension_list, &m_radius_list}, test);
+    KSV3_each_v({&m_equation_list}, [&test](KSV3_v_node& node) {
         if (!node.a_bounded_dimension())
             test(node);
     });
@@ -91,7 +77,7 @@ void KSV3_partition::maximum_resolutions(double* linear, double* angular)
     *linear = m_globals->resabs() / m_globals->resnor();
     // Curve-length dimensions carry no length record yet, so only the
     // internal freedoms of the geometry limit the resolutions.
-    each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [&](KSV3_basic_g_node& node) {
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, [&](KSV3_basic_g_node& node) {
         const KSV3_g_node* geometry = node.gnode();
         if (geometry == nullptr)
             return;

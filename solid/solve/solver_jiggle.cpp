@@ -11,28 +11,16 @@
 #include "solid/graph/g_node.h"
 #include "solid/graph/jiggle_iterator.h"
 #include "solid/graph/v_node.h"
+#include "solid/solve/node_list_walk.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/solver.h"
-
-#include <initializer_list>
-
-namespace {
-
-template <class Visit> void each_v(std::initializer_list<KSV3_v_node_list*> lists, Visit visit)
-{
-    for (KSV3_v_node_list* list : lists)
-        for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
-            visit(*static_cast<KSV3_v_node*>(it.cur()));
-}
-
-} // namespace
 
 bool KSV3_solver::can_jiggle_dimensions(bool* both_ways)
 {
     *both_ways = false;
     bool any = false;
     const double resabs = m_globals->resabs();
-    each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list(), m_partition->radius_list()},
+    KSV3_each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list(), m_partition->radius_list()},
            [&](KSV3_v_node& node) {
                if (!node.can_jiggle())
                    return;
@@ -42,7 +30,7 @@ bool KSV3_solver::can_jiggle_dimensions(bool* both_ways)
                if ((d != nullptr && d->signed_value()) || (data != nullptr && data->value() > resabs))
                    *both_ways = true;
            });
-    each_v({m_partition->equation_list()}, [&](KSV3_v_node& node) {
+    KSV3_each_v({m_partition->equation_list()}, [&](KSV3_v_node& node) {
         if (node.can_jiggle()) {
             any = true;
             *both_ways = true;
@@ -54,7 +42,7 @@ bool KSV3_solver::can_jiggle_dimensions(bool* both_ways)
 bool KSV3_solver::jiggle_dimensions(KSV3_dimension_jiggler* jiggler)
 {
     bool any = false;
-    each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list(), m_partition->equation_list(),
+    KSV3_each_v({m_partition->dimension_list(), m_partition->pruned_dimension_list(), m_partition->equation_list(),
             m_partition->radius_list()},
            [&](KSV3_v_node& node) { any = node.jiggle(jiggler) || any; });
     return any;
@@ -62,7 +50,7 @@ bool KSV3_solver::jiggle_dimensions(KSV3_dimension_jiggler* jiggler)
 
 void KSV3_solver::unjiggle_dimensions()
 {
-    each_v({m_partition->dimension_list(), m_partition->equation_list(), m_partition->radius_list()},
+    KSV3_each_v({m_partition->dimension_list(), m_partition->equation_list(), m_partition->radius_list()},
            [](KSV3_v_node& node) { node.jiggle(nullptr); });
 }
 

@@ -1,6 +1,7 @@
 // Sweep and spin surfaces generated from a spline curve through the
 // dimension system, checked against the closed forms of a cubic Bezier
 // generator swept along or turned about an axis.
+#include "cubic_bezier.h"
 #include "host/solid_host.h"
 #include "solid/api/generated_surface_data.h"
 #include "solid/geometry/discontinuity_side.h"
@@ -14,43 +15,6 @@
 namespace {
 
 constexpr double tolerance = 1e-9;
-
-// A rigid cubic Bezier generator by its control points.
-struct generator {
-    std::vector<double> points;
-    std::vector<double> knots = {0, 0, 0, 0, 1, 1, 1, 1};
-
-    KSV3_bs_data record(bool planar)
-    {
-        KSV3_bs_data d{};
-        d.data_mask = KSV3_BS_RIGIDITY | KSV3_BS_PERIODICITY | KSV3_BS_DEGREE | KSV3_BS_CP_N | KSV3_BS_CP_VECTORS |
-                      KSV3_BS_RATIONALITY | KSV3_BS_KNOT_VECTOR | (planar ? KSV3_BS_PLANARITY : 0u);
-        d.planarity = planar ? KSV3_BS_PLANARITY_PLA : KSV3_BS_PLANARITY_NON_PLA;
-        d.degree = 3;
-        d.cp_n = 4;
-        d.cp_vectors = points.data();
-        d.knot_vector = knots.data();
-        return d;
-    }
-    // The Bernstein form and its first two derivatives, coordinate k.
-    double at(double t, int k) const
-    {
-        const double s = 1 - t;
-        return s * s * s * points[k] + 3 * s * s * t * points[3 + k] + 3 * s * t * t * points[6 + k] +
-               t * t * t * points[9 + k];
-    }
-    double first(double t, int k) const
-    {
-        const double s = 1 - t;
-        return 3 * (s * s * (points[3 + k] - points[k]) + 2 * s * t * (points[6 + k] - points[3 + k]) +
-                    t * t * (points[9 + k] - points[6 + k]));
-    }
-    double second(double t, int k) const
-    {
-        return 6 * ((1 - t) * (points[6 + k] - 2 * points[3 + k] + points[k]) +
-                    t * (points[9 + k] - 2 * points[6 + k] + points[3 + k]));
-    }
-};
 
 KSV3_generated_surface_data sweep_record(KSV3_bs_data* curve, double dz)
 {
@@ -67,7 +31,7 @@ struct generated_surfaces : ::testing::Test {
     host::solid_system system{model};
     KSV3_dimension_system* sys() const { return system.get(); }
     // In the plane y = 0.
-    generator curve{{1, 0, 0, 2, 0, 1, 1, 0, 2, 2, 0, 3}};
+    cubic_bezier curve{{1, 0, 0, 2, 0, 1, 1, 0, 2, 2, 0, 3}};
 };
 
 } // namespace

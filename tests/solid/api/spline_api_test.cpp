@@ -1,6 +1,7 @@
 // Spline curves and surfaces described by value through the dimension
 // system: creation and its refusals, enquiry, update, evaluation, limits,
 // discontinuities and transforms, checked against closed-form B-splines.
+#include "cubic_bezier.h"
 #include "host/solid_host.h"
 #include "journal_lines.h"
 #include "solid/api/bs_data.h"
@@ -14,40 +15,6 @@
 namespace {
 
 constexpr double tolerance = 1e-9;
-
-// A cubic Bezier curve by its four control points.
-struct cubic_bezier {
-    std::vector<double> points = {0, 0, 0, 1, 2, 0, 3, 2, 0, 4, 0, 1};
-    std::vector<double> knots = {0, 0, 0, 0, 1, 1, 1, 1};
-
-    KSV3_bs_data record()
-    {
-        KSV3_bs_data d{};
-        d.data_mask = KSV3_BS_RIGIDITY | KSV3_BS_PERIODICITY | KSV3_BS_DEGREE | KSV3_BS_CP_N | KSV3_BS_CP_VECTORS |
-                      KSV3_BS_RATIONALITY | KSV3_BS_KNOT_VECTOR;
-        d.rigidity = KSV3_BS_RIGIDITY_RIGID;
-        d.periodicity = KSV3_BS_PERIODICITY_NON_PER;
-        d.rationality = KSV3_BS_RATIONALITY_NON_RAT;
-        d.degree = 3;
-        d.cp_n = static_cast<int>(points.size() / 3);
-        d.cp_vectors = points.data();
-        d.knot_vector = knots.data();
-        return d;
-    }
-    // The Bernstein form and its derivative, coordinate k.
-    double at(double t, int k) const
-    {
-        const double s = 1 - t;
-        return s * s * s * points[k] + 3 * s * s * t * points[3 + k] + 3 * s * t * t * points[6 + k] +
-               t * t * t * points[9 + k];
-    }
-    double derivative(double t, int k) const
-    {
-        const double s = 1 - t;
-        return 3 * (s * s * (points[3 + k] - points[k]) + 2 * s * t * (points[6 + k] - points[3 + k]) +
-                    t * t * (points[9 + k] - points[6 + k]));
-    }
-};
 
 struct spline_api : ::testing::Test {
     host::solid_host model;
@@ -70,7 +37,7 @@ TEST_F(spline_api, CubicFromControlPointsEvaluatesAsItsBernsteinForm)
         ASSERT_EQ(KSV3_spline_evaluator(sys(), node, t, 1, KSV3_DS_UPPER, out), KSV3_BS_STATUS_OK);
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(out[k], curve.at(t, k), tolerance) << "t " << t;
-            EXPECT_NEAR(out[3 + k], curve.derivative(t, k), tolerance) << "t " << t;
+            EXPECT_NEAR(out[3 + k], curve.first(t, k), tolerance) << "t " << t;
         }
     }
     double low = -1;

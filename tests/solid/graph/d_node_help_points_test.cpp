@@ -12,7 +12,7 @@
 #include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
-#include "tests/solid/geometry/geometry_host_fixture.h"
+#include "tests/solid/graph/d_node_host_fixture.h"
 
 #include <array>
 #include <cmath>
@@ -21,23 +21,7 @@ namespace {
 
 constexpr double resabs = 1e-8; // the default linear resolution
 
-struct help_point_fixture : test_support::geometry_host_fixture {
-    help_point_fixture()
-    {
-        table = host::solid_host::functions();
-        frustum.set_functions(&table);
-    }
-    ~help_point_fixture() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
-    KSV3_g_node* node(host::solid_geometry* h, std::int32_t type)
-    {
-        auto* n = new KSV3_g_node(&graph_globals, &geometry);
-        n->set_geometry(on(h, type));
-        return n;
-    }
+struct help_point_fixture : graph_test::d_node_host_fixture {
     KSV3_g_node* point(std::array<double, 3> p) { return node(host.add_point(p), KSV3_GT_POINT); }
     KSV3_g_node* plane(std::array<double, 3> p, std::array<double, 3> n)
     {
@@ -66,10 +50,6 @@ struct help_point_fixture : test_support::geometry_host_fixture {
     {
         return dynamic_cast<KSV3_cached_dimension_data*>(d->dimension_data());
     }
-
-    KSV3_partition partition{&graph_globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
 };
 
 TEST_F(help_point_fixture, VirtualHelpPointIsTheNearestPointOfTheEndItLiesOn)

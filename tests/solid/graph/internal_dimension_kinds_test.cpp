@@ -14,6 +14,7 @@
 #include "solid/journal/call_back_enums.h"
 #include "solid/solve/partition.h"
 #include "tests/solid/geometry/geometry_host_fixture.h"
+#include "tests/solid/graph/d_node_host_fixture.h"
 
 #include <cmath>
 #include <memory>
@@ -173,21 +174,7 @@ TEST(InternalDimensionKinds, OneHalfSpaceDecodesForItsEndOnly)
     }
 }
 
-struct int_dim_node_kinds : int_dim_kinds_fixture {
-    ~int_dim_node_kinds() override
-    {
-        dimensions.erase_list_members();
-        geometry.erase_list_members();
-    }
-    KSV3_g_node* node(host::solid_geometry* h, std::int32_t type)
-    {
-        auto* n = new KSV3_g_node(&graph_globals, &geometry);
-        n->set_geometry(on(h, type));
-        return n;
-    }
-    KSV3_partition partition{&graph_globals};
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    KSV3_g_node_list geometry{"unknown_list", &partition};
+struct int_dim_node_kinds : graph_test::d_node_host_fixture {
     KSV3_g_node* a = node(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
     KSV3_g_node* b = node(host.add_line({0, 0, 1}, {0, 1, 0}), KSV3_GT_LINE);
 };
