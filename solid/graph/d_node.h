@@ -22,6 +22,7 @@ enum KSV3_half_space : int;
 enum KSV3_surface_orientation : int;
 
 class KSV3_star_node;
+class KSV3_midpt_star;
 class KSV3_symmetry_star;
 class KSV3_all_connected_data;
 class KSV3_ar_node;
@@ -52,6 +53,7 @@ using KSV3_accuracy = std::int32_t;
 using KSV3_dimension_sign = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
 using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
+using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
 
 // Bond kinds asked of am_i.
 enum KSV3_bond_type : std::int32_t {
@@ -261,6 +263,52 @@ public:
     virtual bool original_ends_between_not_free() const;
     // Toggles flag on the node: true when it was set (and is now clear).
     bool second_visit(const KSV3_flag& flag);
+
+    // --- implications ----------------------------------------------------------------
+    // A coincidence or concentricity, a coincidence around or with a spine,
+    // or a tangency that is a meridian circle of a torus tube.
+    bool incidence() const;
+    // A tangency between a circle bonded on its axis and a torus bonded whole
+    // (but its minor radius), with the circle's radius equal to the torus's
+    // minor radius and the circle's axis in the torus's plane and its plane
+    // through the torus's axis: on the current ends, or on the original ends.
+    bool implied_coincident_around_spine(bool current) const;
+    // The attribute says so, or a distance between two lines (not zero, not
+    // an intersection or coplanarity) whose line classes are coplanar or
+    // related by a symmetry.
+    virtual bool implied_parallel() const;
+    // The other current end is a plane and the node makes node its own
+    // mirror image in it.
+    bool implied_self_symmetric(const KSV3_g_node* node) const;
+    // Both ends circle-like and already joined by another coincidence among
+    // end a's active bonds; never for a coincidence of a circle-like end a.
+    bool in_parallel_with_equivalent_circle_circle_coi() const;
+    // An equality of internal freedoms the node implies: t_a and t_o take
+    // the freedom types of end a and end o. A circle on a sphere through its
+    // centre and a tangency of a torus and a sphere whose circle lies around
+    // the spine make the node redundant; two cones of one direction class
+    // keep it active.
+    bool implied_equal_internal_freedom(dimension_type* t_a, dimension_type* t_o);
+    // The plane, concentric with end a, from which same-centre bonds reach a
+    // plane concentric with end o; null when none.
+    KSV3_g_node* planar_subspace() const;
+    // Both ends known perpendicular to the angle's axis: by geometry for
+    // fixed ends of a fixed axis, by constraints while classes are missing,
+    // else by a relationship between the direction classes.
+    bool perpendicular_to_axis() const;
+    // The node's star as a midpoint star; null otherwise.
+    virtual KSV3_midpt_star* midpoint_star() const;
+    // The single node that implies this one, or null.
+    KSV3_d_node* directly_implying_bond();
+    // That node when its dimension data is the host's; else null.
+    virtual KSV3_v_node* implied_by_single_external();
+    // That node when it is a distance the host directs; else null.
+    virtual KSV3_d_node* original_directed_distance();
+    // Walks the direction group of node over active bonds, collecting its
+    // angular-only bonds on bonds, then that of every other fixed geometry
+    // of the fixed member's list parallel to it; the group's fixed member,
+    // or null.
+    KSV3_basic_g_node* implied_perpendicular_search(KSV3_h_node_stack& bonds, KSV3_basic_g_node* node) const;
 
     // --- angular and positional kinds ------------------------------------------
     // Whether the node removes angular (positional) freedoms, and whether

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class KSV3_g_node;
+class KSV3_midpt_star;
 class KSV3_snl_node;
 
 class KSV3_star_node : public KSV3_basic_g_node {
@@ -37,6 +38,8 @@ public:
     // A star ties one position and is seen whole.
     std::int32_t n_positional_constraints() const noexcept { return 1; }
     KSV3_alias_type canonical_alias_type() const noexcept { return KSV3_ALIAS_WHOLE; }
+    // The star as a midpoint star; null for other kinds.
+    virtual KSV3_midpt_star* midpt_star() { return nullptr; }
     // The entry registering the star with its third geometry; null when none.
     KSV3_snl_node* snl_node() const noexcept { return m_snl_node; }
     void set_snl_node(KSV3_snl_node* entry) noexcept { m_snl_node = entry; }
