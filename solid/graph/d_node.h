@@ -23,6 +23,7 @@ enum KSV3_surface_orientation : int;
 
 class KSV3_star_node;
 class KSV3_midpt_star;
+class KSV3_numeric_geometry;
 class KSV3_symmetry_star;
 class KSV3_all_connected_data;
 class KSV3_ar_node;
@@ -54,6 +55,7 @@ using KSV3_dimension_sign = std::int32_t;
 using KSV3_depth_stack = Tarvo::ksv3::zq_stl::stack<std::int32_t, 4>;
 using KSV3_basic_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_basic_g_node*, 4>;
 using KSV3_h_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_h_node*, 4>;
+using KSV3_d_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_d_node*, 4>;
 
 // Bond kinds asked of am_i.
 enum KSV3_bond_type : std::int32_t {
@@ -220,6 +222,12 @@ public:
     // Kinds with help parameters override these; here both give 0 and false.
     virtual bool get_help_parameter(double* parameter) const;
     virtual bool get_help_parameters(double* first, double* second) const;
+    // The help parameter of end g: on a one-parameter geometry the
+    // dimension data's for that end; otherwise the parameter of g's best
+    // dimension point on the circle about g's value whose axis and reference
+    // direction are the numeric frame's current first and second directions.
+    // 0 without dimension data or for a node at neither end.
+    virtual void help_parameter(const KSV3_g_node* g, double* parameter, const KSV3_numeric_geometry& numeric) const;
 
     // The alias codes of end a and end o, kept in the attribute word.
     void set_end_alias_codes(std::uint8_t end_a_code, std::uint8_t end_o_code) noexcept;
@@ -564,6 +572,14 @@ public:
     // given in direction) or parallel to a geometry (2, given in node). Asked
     // of the host each time; 0 for a dimension the host did not give.
     KSV3_directed_type directed_distance(KSV3_dir_3d* direction, KSV3_g_node** node) const;
+    // Replaces a directed distance by ordinary constraints: a plane through
+    // each end across D's direction, each end coincident with its plane, D
+    // parallel to end a's plane, and between the planes a coincidence (for
+    // a fixed value within resabs) or a copy of the distance whose half
+    // spaces follow direction when given. The new distance implies this
+    // node's status; this node is pruned. The four new nodes are pushed on
+    // made when given.
+    void construct_directed_distance(const KSV3_dir_3d* direction, KSV3_g_node* d, KSV3_d_node_stack* made);
     KSV3_ar_node* rope() const noexcept { return m_rope; }
     void set_rope(KSV3_ar_node* rope) noexcept { m_rope = rope; }
     KSV3_motor* motor() const noexcept { return m_motor; }
@@ -614,6 +630,15 @@ public:
     // Copies the best dimension point of the end g is into point; nothing
     // for a node at neither end.
     void boundary_help_data(const KSV3_g_node* g, KSV3_help_point& point) const;
+    // The direction of an end's geometry at its help point by the type it is
+    // seen as: a line's direction; along a circle, the unit axis x (position
+    // - centre), at position or else at the end's help vector (end 0 is the
+    // first); along an ellipse or a curve, the unit first derivative at the
+    // end's help parameter. Any other type, or a degenerate case, gives the
+    // invalid (NaN) direction. The answer is out.
+    static KSV3_dir_3d& end_tangent_direction(KSV3_dir_3d& out, const KSV3_geometry& geometry,
+                                              KSV3_geometry_type alias_type, std::int32_t end,
+                                              const KSV3_dimension_data& data, const KSV3_vec_3d* position);
     // The depths at which the depth manager counts this bond.
     const KSV3_depth_stack& effective_depth() const noexcept { return m_effective_depth; }
     void set_effective_depth(const KSV3_depth_stack& depths) { m_effective_depth = depths; }
