@@ -899,6 +899,10 @@ public:
     bool check_half_space(bool accept_wrong_side, bool use_value, double trial_value) const;
     // Whether the surfaces face the way the dimension asks; true when it asks nothing.
     bool check_surface_orientation() const;
+    // For two tangencies each between a plane and a cylinder, sphere or
+    // torus of one kind: whether their preferred surface orientations agree
+    // with how their planes face (1 consistent, 0 not, 2 not applicable).
+    std::int32_t consistent_alignment_and_orientation(const KSV3_d_node& other) const;
 
     // --- half spaces and orientation of the ends --------------------------------------
     // The half space the dimension data keeps for the end of node: the first

@@ -7,6 +7,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
 #include "solid/graph/help_point.h"
 
 #include <cmath>
@@ -119,6 +120,13 @@ bool KSV3_d_node::half_space_holds(KSV3_geometry& ga, KSV3_geometry& gb, double 
 bool KSV3_d_node::parallel_alignment_holds(const KSV3_geometry& ga, const KSV3_geometry& gb) const
 {
     if (!implies_parallel())
+        return true;
+    // An active end on a geometry with alignment nodes is aligned there.
+    const auto aligned_elsewhere = [](const KSV3_h_node* end) {
+        const KSV3_g_node* g = end != nullptr ? end->gnode() : nullptr;
+        return g != nullptr && end->state() == KSV3_h_node::active && g->ag_list() != nullptr;
+    };
+    if (aligned_elsewhere(m_end) || aligned_elsewhere(end_o()))
         return true;
     const KSV3_alias_type alias_a = to_alias_type(bgact());
     const KSV3_alias_type alias_o = to_alias_type(bgoth());
