@@ -3,6 +3,12 @@
 
 #include "d_node_host_fixture.h"
 #include "solid/graph/checksum_data.h"
+#include "solid/graph/d_node.h"
+#include "solid/graph/dim_end.h"
+#include "solid/graph/dimension_data.h"
+#include "solid/graph/help_point.h"
+#include "solid/graph/int_dim_tv.h"
+#include "solid/graph/p_node.h"
 #include "solid/graph/variable_g_node.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +85,25 @@ TEST_F(node_checksums, AVariableAddsItsValueOutsideTheLine)
     EXPECT_EQ(sum.count(), 1);
     EXPECT_DOUBLE_EQ(sum.variable_sum(), 2.5);
     EXPECT_DOUBLE_EQ(sum.length_sum(), 0.0);
+}
+
+TEST_F(node_checksums, AHelpParameterAddsItsParameter)
+{
+    // On the ellipse c + 4 cos t x + 2 sin t y the point (0, 2, 0) is at t = pi/2.
+    KSV3_g_node* ellipse = node(host.add_ellipse({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 4, 2), KSV3_GT_ELLIPSE);
+    auto* d = new KSV3_d_node(&graph_globals, ellipse, node(host.add_point({9, 9, 9}), KSV3_GT_POINT), &dimensions,
+                              DISTANCE);
+    d->make_dimension_data(KSV3_int_dim_tv(nullptr, DISTANCE, 1.0));
+    d->set_end_alias_codes(0xff, 0xff);
+    auto end = std::make_unique<KSV3_dim_end>();
+    end->help_point = std::make_unique<KSV3_help_point>(&globals, *ellipse->geometry(), KSV3_ALIAS_WHOLE);
+    end->help_point->set_value(KSV3_vec_3d(0, 2, 0));
+    d->dimension_data()->set_end(true, std::move(end));
+    KSV3_p_node* p = nullptr;
+    ASSERT_TRUE(ellipse->make_parameter_node(nullptr, d, &p, true));
+    const KSV3_checksum_data sum = sum_of(*p);
+    EXPECT_EQ(sum.count(), 1);
+    EXPECT_NEAR(sum.parameter_sum(), std::acos(0.0), 1e-9);
 }
 
 } // namespace
