@@ -127,4 +127,27 @@ TEST_F(data_setup, AnInconsistentRootMarksTheNodeAndItsEndsNotResolvable)
     }
 }
 
+TEST_F(data_setup, ANodeMadeInsideAPlacedSetIsComputedWithIt)
+{
+    struct row {
+        bool resolved_end;
+        bool computed;
+    };
+    for (const row r : {row{true, true}, row{false, false}}) {
+        auto* set = new KSV3_set_g_node(&graph_globals, &geometry);
+        KSV3_g_node* a = of_type(KSV3_GT_POINT);
+        KSV3_g_node* o = of_type(KSV3_GT_POINT);
+        set->add_member(a);
+        set->add_member(o);
+        if (r.resolved_end)
+            o->set_status(KSV3_NS_RESOLVED);
+        auto* d = new KSV3_d_node(&graph_globals, a, o, &dimensions, DISTANCE);
+        d->make_dimension_data(KSV3_int_dim_tv(nullptr, DISTANCE, 1.0));
+        d->just_constructed(true);
+        EXPECT_EQ(d->status() == KSV3_NS_RESOLVED, r.computed) << r.resolved_end;
+        EXPECT_EQ(d->double_passive(), r.computed) << r.resolved_end;
+        EXPECT_EQ(d->active_active(), !r.computed) << r.resolved_end;
+    }
+}
+
 } // namespace
