@@ -213,3 +213,30 @@ TEST_F(duplicates, ACopyOfAHostDimensionViewsItAndNeverReportsItErased)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(help_parameters, EqualParametersAreGradedByTheDistanceOfTheirHelpPoints)
+{
+    const double resabs = graph_globals.resabs();
+    struct row {
+        double apart; // in resabs
+        KSV3_accuracy grade;
+        bool satisfied;
+    };
+    for (const row r : {row{0.005, 0, true}, row{0.5, 1, true}, row{2.0, 2, false}}) {
+        // Two equal ellipses, the second raised by the distance asked.
+        const double dz = r.apart * resabs;
+        KSV3_g_node* a = ellipse();
+        KSV3_g_node* b = node(host.add_ellipse({0, 0, dz}, {0, 0, 1}, {1, 0, 0}, 4, 2), KSV3_GT_ELLIPSE);
+        KSV3_d_node* first = distance_from(a, {4, 0, 0});
+        KSV3_d_node* second = distance_from(b, {4, 0, dz});
+        auto* node = dynamic_cast<KSV3_equal_parameter_d_node*>(first->make_equal_p_node(a, b, second));
+        ASSERT_NE(node, nullptr);
+        EXPECT_NEAR(node->parameter_point_distance(), dz, 1e-3 * resabs) << r.apart;
+        EXPECT_EQ(node->check_computation(nullptr, nullptr, 0, 0), r.grade) << r.apart;
+        EXPECT_EQ(node->satisfied(false, nullptr), r.satisfied) << r.apart;
+    }
+}
+
+} // namespace
