@@ -4,6 +4,7 @@
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/basic_g_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
 #include "solid/graph/lnk_callbacks.h"
@@ -53,12 +54,25 @@ void KSV3_d_node::initialise()
 {
     KSV3_v_node::initialise();
     m_dir_distance = nullptr;
-    if (m_end != nullptr)
+    if (m_end != nullptr) {
         activate();
+        m_end->initialise();
+        m_end->other()->initialise();
+    }
     m_control &= ~(lnk_redundant_bit | occ_by_ert_bit | redundant_for_numerics_bit);
     m_done = 0;
     m_effective_depth.clear();
     m_redundant_reason = 0;
+    // A root the host gave inconsistently is not an error: the node and its
+    // ends are marked not resolvable and solving goes on.
+    if (KSV3_dimension_data* data = dimension_data(); data != nullptr && !a_provisional_bond() &&
+                                                      !data->sroot().specified_consistent()) {
+        set_worse_status(KSV3_NS_NOT_RESOLVABLE);
+        for (KSV3_basic_g_node* end : {bgact(), bgoth()})
+            if (end != nullptr)
+                end->set_worse_status(KSV3_NS_NOT_RESOLVABLE);
+    }
+    set_circle_root();
     set_n_constraints();
 }
 

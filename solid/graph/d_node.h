@@ -44,6 +44,7 @@ class KSV3_tc_def_node;
 class KSV3_croot;
 class KSV3_droot;
 class KSV3_geometry;
+class KSV3_p_node;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
@@ -114,6 +115,12 @@ public:
     // type the node takes.
     KSV3_d_node(KSV3_ksv3_globals* globals, const KSV3_internal_dimension& internal, KSV3_basic_g_node* first,
                 KSV3_basic_g_node* second, KSV3_node_list* list);
+    // Re-bonded copy of source between first and second, of source's type:
+    // a host dimension behind source (or its original) is viewed through a
+    // copy dimension on the new ends' geometries; else source's internal
+    // dimension is copied.
+    KSV3_d_node(KSV3_ksv3_globals* globals, KSV3_d_node& source, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                KSV3_node_list* list);
     ~KSV3_d_node() override;
 
     // The vertex-node state, then both ends active, the directed distance,
@@ -130,6 +137,34 @@ public:
     // replaces any data the node had.
     void make_dimension_data(void* host_dimension, dimension_type type, KSV3_base_frustum* frustum);
     void make_dimension_data(const KSV3_internal_dimension& internal);
+    // The host's dimension between the geometries of first and second, with
+    // the components the host named for each end (-1 none): the attribute
+    // word, and possibly the type, come from the pair's dimension flags.
+    void make_dimension_data(void* host_dimension, KSV3_g_node* first, KSV3_g_node* second, dimension_type type,
+                             KSV3_base_frustum* frustum, std::int32_t first_component, std::int32_t second_component,
+                             bool flag);
+    // A copy of an internal dimension between two geometry nodes (either may
+    // be null); the dimension flags apply when both have geometry.
+    void make_dimension_data(const KSV3_internal_dimension& internal, KSV3_g_node* first, KSV3_g_node* second,
+                             bool flag);
+    // An equal-parameter node between the help parameter of this node on
+    // first and that of other on second (each made when missing); not yet
+    // initialised. Null when either parameter node cannot be made.
+    KSV3_d_node* make_equal_p_node(KSV3_g_node* first, KSV3_g_node* second, KSV3_d_node* other);
+    // The same on one geometry node, initialised; null when either parameter
+    // node cannot be made or the two cannot be equal.
+    KSV3_d_node* make_equal_p_node(KSV3_g_node* g, KSV3_d_node* other);
+    // A new node like this one between a and o, initialised, implying this
+    // node's status; a variable-driven node gets a variable of its own made
+    // equal to this node's.
+    virtual KSV3_d_node* duplicate(KSV3_g_node* a, KSV3_g_node* o);
+    // The help parameter p (may be null) copied onto g for d: value, range,
+    // fixing and relative transforms, then made equal to p.
+    void copy_p_node(KSV3_p_node* p, KSV3_g_node* g, KSV3_d_node* d);
+    // This node's help parameters at end a and end o copied onto d's ends.
+    void copy_p_nodes(KSV3_d_node* d);
+    // The parameter nodes of end a and end o (each null when none).
+    void find_pnodes(KSV3_p_node** at_a, KSV3_p_node** at_o) const;
 
     KSV3_d_node* dnode() override { return this; }
     // Not for a variable, ignored, fixed-valued, motor-driven, solver's own
@@ -996,6 +1031,9 @@ private:
     void create_h_nodes(KSV3_basic_g_node* first, KSV3_basic_g_node* second);
     // Every attribute bit cleared, the end alias codes kept.
     void clear_attributes() noexcept;
+    // The attribute word (and possibly the type) from the dimension flags of
+    // the two geometries under the node's data; cleared without both.
+    void take_dimension_flags(const KSV3_geometry* first, const KSV3_geometry* second);
     // Bonds the ends, puts the solver's own node at the tail of its list
     // and counts it into the active bonds.
     void init_d_node(KSV3_basic_g_node* first, KSV3_basic_g_node* second);

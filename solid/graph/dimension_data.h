@@ -361,6 +361,8 @@ public:
 
 protected:
     KSV3_g3_partition_globals* partition_globals() const noexcept;
+    // Stores value in the copy var_value reads; nothing unless variable.
+    void store_variable_value(double value) noexcept;
 
 private:
     // The dimension's own value: the internal dimension's or the host's;

@@ -40,6 +40,13 @@ public:
     bool ignorable(bool original) const override;
     // The node stays resolved: only its status is reset.
     void reset_for_compute() override { reset_status(); }
+    // The distance between the help points the two parameter nodes stand for.
+    double parameter_point_distance() const;
+    // 2 when that distance is above resabs, 1 above a hundredth of it, else 0.
+    KSV3_accuracy check_computation(const KSV3_g_node* first, const KSV3_g_node* second, int mode,
+                                    int scale) override;
+    // The distance is not above resabs; it goes to residual when one is given.
+    bool satisfied(bool use_value, KSV3_residual* residual) override;
     // The two parameter nodes and their host pointers, as many as asked; answers 2.
     std::int32_t get_assoc_p_nodes(std::int32_t count, KSV3_p_node** nodes, void** application) const;
 

@@ -27,6 +27,7 @@ class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
 class KSV3_base_frustum;
 class KSV3_d_node;
+class KSV3_p_node;
 class KSV3_dir_3d;
 class KSV3_distanced_node;
 class KSV3_eff_node;
@@ -92,6 +93,8 @@ public:
     ~KSV3_g_node() override;
 
     KSV3_g_node* gnode() override { return this; }
+    // One more node, and what the node's geometry or value adds.
+    void add_to_checksum(KSV3_checksum_data* checksum) const override;
     // Takes the dimensions on every one of its link lists with it (pruned ones
     // restored first), tells the host of geometry it added and empties the
     // effectively-fixed list.
@@ -158,6 +161,18 @@ public:
     // Bit 0 of mode asks for a full initialisation: the root is forgotten.
     // Every initialisation forgets the node's partition copies.
     void initialise(std::int32_t mode) override;
+    // --- help parameters ---------------------------------------------------------
+    // The parameter node of this node's end of d (its end a when this node is
+    // d's current or original end a, else its end o); null when this node is
+    // neither end or its kind carries no help point.
+    KSV3_p_node* parameter_node(const KSV3_d_node* d) const;
+    // The parameter node of d's end on this node, made when missing (for a
+    // distance, equal-derivative or surface-normal d whose data keeps a help
+    // point there, on a geometry with parameters other than a torus or cone);
+    // an existing one takes a missing application pointer and, unless
+    // system, becomes the host's. False when none can be had.
+    bool make_parameter_node(void* application, KSV3_d_node* d, KSV3_p_node** out, bool system);
+
     // --- regeneration --------------------------------------------------------------
     // The geometry takes its new shape (the host is told), the cache is
     // refreshed and, for regeneration states 0 and 2, the transform goes

@@ -12,6 +12,7 @@ class KSV3_d_node;
 class KSV3_equal_r_node;
 class KSV3_equal_size;
 class KSV3_h_node;
+class KSV3_vec_3d;
 
 class KSV3_p_node : public KSV3_basic_g_node {
 public:
@@ -36,6 +37,9 @@ public:
         m_internal = false;
     }
     bool internal() const noexcept { return m_internal; }
+    // The host's pointer alone, the node staying the solver's own or not.
+    void set_application_pointer(void* application) noexcept { m_application = application; }
+    void make_not_internal() noexcept { m_internal = false; }
     bool read_out() const noexcept { return m_read_out; }
     void set_read_out(bool on) noexcept { m_read_out = on; }
     // The number of parameters of the end's geometry: 1 on a curve, 2 on a
@@ -55,6 +59,26 @@ public:
         return make_equal(other, parameter, nullptr, nullptr);
     }
 
+    // Fixed by the host (or as a copy of a fixed node) until unfixed.
+    void fix() noexcept { m_fixed_type = KSV3_FT_HOST_FIXED; }
+    void unfix() noexcept { m_fixed_type = KSV3_FT_FREE; }
+    KSV3_fixed_type fixed_type(bool own_only) const override;
+    // Whether the node has a parameter left to solve: not once fixed.
+    bool has_internal_freedom() const;
+    // A fixed parameter node this one must equal: itself when fixed; else,
+    // on a one-parameter geometry, the first fixed member of its
+    // first-parameter class; null otherwise.
+    KSV3_p_node* fixed_equivalent();
+    // The position of the help point the end's dimension keeps for this
+    // node; the zero vector without one.
+    KSV3_vec_3d vector() const;
+    // Both settled (fixed or equal to a fixed node) at help points at least
+    // resabs apart; two free nodes can always be made equal.
+    bool cannot_be_equal(KSV3_p_node* other);
+
+    // One more node, and its parameter values (the second on a surface).
+    void add_to_checksum(KSV3_checksum_data* checksum) const override;
+
     // Told by the end link and by a class link when they go.
     void detach_h_node() noexcept { m_h_node = nullptr; }
     void forget_equal_r_node(const KSV3_equal_r_node* link) noexcept;
@@ -68,4 +92,5 @@ private:
     bool m_internal;
     bool m_read_out = false;
     KSV3_equal_r_node* m_links[2] = {nullptr, nullptr}; // owned by their classes
+    KSV3_fixed_type m_fixed_type = KSV3_FT_FREE;
 };

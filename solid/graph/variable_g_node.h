@@ -26,6 +26,8 @@ public:
     ~KSV3_variable_g_node() override;
 
     KSV3_variable_g_node* variable_gnode() override { return this; }
+    // One more node, and what the node's geometry or value adds.
+    void add_to_checksum(KSV3_checksum_data* checksum) const override;
     void* application_pointer() const override { return m_application; }
     void* frustum_pointer() const noexcept { return m_application; }
 
