@@ -18,6 +18,10 @@
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
+#include "solid/graph/si_node.h"
+#include "solid/graph/v_node.h"
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journalling.h"
@@ -92,13 +96,34 @@ void set_switch(KSV3_dimension_system* system, int on, void (KSV3_idimension_sys
 
 // The scratch integer of a node becomes value unless it holds one already;
 // the solver's users of scratch integers see it reserved meanwhile.
-template <class Node> void set_scratch_int(Node& node, int value)
+void set_scratch_int(KSV3_ksv_globals* globals, KSV3_node& node, int value)
 {
-    KSV3_ksv_globals* globals = node.globals();
     KSV3_reserve_ints(globals);
     if (node.int_value(globals) == 0)
         node.set_int(globals, value);
     KSV3_release_ints(globals);
+}
+
+// The backdoor-call entry of a scratch-integer setter: while enabled, the
+// call line, the node's integer set under its partition's globals (nothing
+// for a null node), the line again.
+void set_int_entry(const KSV3_dimension_system& system, const char* tag, const void* handle, KSV3_node* node,
+                   KSV3_ksv_globals* globals, int value)
+{
+    if (!enabled(system))
+        return;
+    backdoor_entry entry(system, tag);
+    entry.record() << handle << value << jendl;
+    if (node != nullptr)
+        set_scratch_int(globals, *node, value);
+    entry.record() << handle << value << jendl;
+}
+
+// A geometry or vertex node with the globals it was made with; null for a null handle.
+template <class Node>
+void set_own_int(KSV3_dimension_system& system, const char* tag, const void* handle, Node* node, int value)
+{
+    set_int_entry(system, tag, handle, node, node != nullptr ? node->globals() : nullptr, value);
 }
 
 // The host's nodes of one partition, geometries then dimensions.
@@ -188,6 +213,12 @@ void KSV3_set_minimum_partition_chunk_size(KSV3_dimension_system* system, std::s
     if (enabled_with_marker(*system))
         system->implementation().master_globals().system_globals().user_settings()->set_minimum_partition_chunk_size(
             size);
+}
+
+void KSV3_set_last_chance_solving_limit(KSV3_dimension_system* system, int n)
+{
+    if (enabled_with_marker(*system))
+        graph(*system).set_last_chance_threshold_multiplier(n);
 }
 
 void KSV3_set_next_tag_value(KSV3_dimension_system* system, int)
@@ -403,24 +434,75 @@ int KSV3_is_dormant(KSV3_dimension_system* system, d_node* node)
 
 void KSV3_set_g_int(KSV3_dimension_system* system, g_node* node, int value)
 {
-    if (!enabled(*system))
-        return;
-    backdoor_entry entry(*system, "KSV3_set_g_int");
-    entry.record() << static_cast<const void*>(node) << value << jendl;
-    if (node != nullptr)
-        set_scratch_int(*KSV3_basic_of(node), value);
-    entry.record() << static_cast<const void*>(node) << value << jendl;
+    set_own_int(*system, "KSV3_set_g_int", node, node != nullptr ? KSV3_basic_of(node) : nullptr, value);
 }
 
 void KSV3_set_d_int(KSV3_dimension_system* system, d_node* node, int value)
 {
+    set_own_int(*system, "KSV3_set_d_int", node, node != nullptr ? KSV3_dimension_of(node) : nullptr, value);
+}
+
+// Equation and radius handles are vertex nodes; parameter and variable
+// handles geometry nodes.
+void KSV3_set_e_int(KSV3_dimension_system* system, e_node* node, int value)
+{
+    set_own_int(*system, "KSV3_set_e_int", node, reinterpret_cast<KSV3_v_node*>(node), value);
+}
+
+void KSV3_set_r_int(KSV3_dimension_system* system, r_node* node, int value)
+{
+    set_own_int(*system, "KSV3_set_r_int", node, reinterpret_cast<KSV3_v_node*>(node), value);
+}
+
+void KSV3_set_p_int(KSV3_dimension_system* system, p_node* node, int value)
+{
+    set_own_int(*system, "KSV3_set_p_int", node, reinterpret_cast<KSV3_basic_g_node*>(node), value);
+}
+
+void KSV3_set_v_int(KSV3_dimension_system* system, v_node* node, int value)
+{
+    set_own_int(*system, "KSV3_set_v_int", node, reinterpret_cast<KSV3_basic_g_node*>(node), value);
+}
+
+void KSV3_set_ap_int(KSV3_dimension_system* system, g_node* node, int value)
+{
+    KSV3_g_node* geometry = node != nullptr ? KSV3_basic_of(node)->gnode() : nullptr;
+    KSV3_si_node* instance = geometry != nullptr ? geometry->si_node(true) : nullptr;
+    set_int_entry(*system, "KSV3_set_ap_int", node, instance, instance != nullptr ? geometry->globals() : nullptr,
+                  value);
+}
+
+void KSV3_set_h_int(KSV3_dimension_system* system, d_node* dimension, g_node* node, int value)
+{
     if (!enabled(*system))
         return;
-    backdoor_entry entry(*system, "KSV3_set_d_int");
-    entry.record() << static_cast<const void*>(node) << value << jendl;
-    if (node != nullptr)
-        set_scratch_int(*KSV3_dimension_of(node), value);
-    entry.record() << static_cast<const void*>(node) << value << jendl;
+    KSV3_d_node* d = dimension != nullptr ? KSV3_dimension_of(dimension) : nullptr;
+    const KSV3_g_node* geometry = node != nullptr ? KSV3_basic_of(node)->gnode() : nullptr;
+    backdoor_entry entry(*system, "KSV3_set_h_int");
+    if (d == nullptr)
+        return;
+    entry.record() << static_cast<const void*>(dimension) << static_cast<const void*>(node) << value << jendl;
+    for (KSV3_h_node* link : {d->end_a(), d->end_o()})
+        if (link != nullptr && geometry != nullptr && link->gnode() == geometry) {
+            set_scratch_int(d->globals(), *link, value);
+            break;
+        }
+    entry.record() << static_cast<const void*>(dimension) << static_cast<const void*>(node) << value << jendl;
+}
+
+int KSV3_dormant_in_set(KSV3_dimension_system* system, g_node* node)
+{
+    const KSV3_g_node* geometry = enabled(*system) && node != nullptr ? KSV3_basic_of(node)->gnode() : nullptr;
+    const KSV3_si_node* instance = geometry != nullptr ? geometry->si_node(true) : nullptr;
+    return instance != nullptr && instance->dormant() ? 1 : 0;
+}
+
+void KSV3_interp_computes(KSV3_dimension_system* system, int on)
+{
+    backdoor_entry entry(*system, "KSV3_interp_computes");
+    entry.record() << on << jendl;
+    system->implementation().master_globals().system_globals().g3_graph_globals()->set_interp_computes(on != 0);
+    entry.record() << on << jendl;
 }
 
 void KSV3_set_g_creation_number(KSV3_dimension_system* system, g_node* node, int number)

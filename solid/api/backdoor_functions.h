@@ -36,6 +36,8 @@ void KSV3_try_harder_solving_biases(KSV3_dimension_system* system, int on);
 void KSV3_use_analytic_second_derivatives(KSV3_dimension_system* system, int on);
 void KSV3_use_correct_splines(KSV3_dimension_system* system, int on);
 void KSV3_set_minimum_partition_chunk_size(KSV3_dimension_system* system, std::size_t size);
+// Every partition's last-chance threshold multiplier.
+void KSV3_set_last_chance_solving_limit(KSV3_dimension_system* system, int n);
 // Accepted and ignored.
 void KSV3_set_next_tag_value(KSV3_dimension_system* system, int value);
 // The host's output and timer functions; each call replaces all six.
@@ -80,6 +82,18 @@ int KSV3_v_g_enquire_tag(KSV3_dimension_system* system, v_node* node);
 // The node's scratch integer becomes value when it is 0.
 void KSV3_set_g_int(KSV3_dimension_system* system, g_node* node, int value);
 void KSV3_set_d_int(KSV3_dimension_system* system, d_node* node, int value);
+void KSV3_set_e_int(KSV3_dimension_system* system, e_node* node, int value);
+void KSV3_set_p_int(KSV3_dimension_system* system, p_node* node, int value);
+void KSV3_set_r_int(KSV3_dimension_system* system, r_node* node, int value);
+void KSV3_set_v_int(KSV3_dimension_system* system, v_node* node, int value);
+// The same for the set instance of the node's geometry, when it has one.
+void KSV3_set_ap_int(KSV3_dimension_system* system, g_node* node, int value);
+// The same for whichever of the dimension's two links goes to the geometry.
+void KSV3_set_h_int(KSV3_dimension_system* system, d_node* dimension, g_node* node, int value);
+// Whether the geometry's set instance is dormant; 0 without one.
+int KSV3_dormant_in_set(KSV3_dimension_system* system, g_node* node);
+// The geometry settings' interp_computes switch; works whatever the backdoor flag.
+void KSV3_interp_computes(KSV3_dimension_system* system, int on);
 void KSV3_set_g_creation_number(KSV3_dimension_system* system, g_node* node, int number);
 // Merges the partitions, initialises and shuffles the node lists.
 void KSV3_shuffle_lists(KSV3_dimension_system* system, int swap_creation_numbers);

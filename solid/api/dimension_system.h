@@ -87,6 +87,10 @@ public:
     int overdefined_status(d_node* node);
     // Whether the host's dimension could be added between the two geometries.
     KSV3_check_result check(void* dimension, g_node* first, g_node* second);
+    // Freedoms, freedoms less constraints, and the rigid constraint balance.
+    KSV3_consbal_status constraint_balance(int* freedoms, int* difference, int* rigid);
+    // Whether the geometry moves with the fixed geometry.
+    KSV3_rigidity_info rigidity_status(g_node* node);
 
     // The geometry's solved transform, written into transform, and its size
     // changes into the values given; bits: 1 moved, 2 and 4 first and second

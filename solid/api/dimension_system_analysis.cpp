@@ -115,3 +115,29 @@ KSV3_accuracy_warning_return KSV3_dimension_system::list_inaccurate_sets(int max
                               << result << jendl;
     return result;
 }
+
+KSV3_consbal_status KSV3_dimension_system::constraint_balance(int* freedoms, int* difference, int* rigid)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::constraint_balance", "KSV3_constraint_balance");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(freedoms) << static_cast<const void*>(difference) << static_cast<const void*>(rigid)
+      << jendl;
+    std::int32_t outputs[3] = {0, 0, 0};
+    const KSV3_consbal_status result = graph_api(*this).constraint_balance(&outputs[0], &outputs[1], &outputs[2]);
+    int* const given[3] = {freedoms, difference, rigid};
+    for (int i = 0; i < 3; ++i)
+        if (given[i] != nullptr)
+            *given[i] = outputs[i];
+    j << outputs[0] << outputs[1] << outputs[2] << returning << result << jendl;
+    return result;
+}
+
+KSV3_rigidity_info KSV3_dimension_system::rigidity_status(g_node* node)
+{
+    KSV3_api_call call(*this, "KSV3_dimension_system::rigidity_status", "KSV3_rigidity_status");
+    KSV3_journalling& j = call.record();
+    j << static_cast<const void*>(node) << jendl;
+    const KSV3_rigidity_info result = graph_api(*this).rigidity_status(KSV3_geometry_node_of(node));
+    j << static_cast<const void*>(node) << returning << result << jendl;
+    return result;
+}

@@ -315,6 +315,7 @@ void KSV3_graph::erase_all(bool destroying)
     unique_partition()->erase_all();
     m_pinned.clear();
     m_moved.clear();
+    m_transform_signature.clear();
 }
 
 KSV3_basic_g_node* KSV3_graph::add_application_g_node(std::int32_t type, void* application, KSV3_base_frustum* frustum)

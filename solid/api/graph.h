@@ -9,11 +9,14 @@
 #include "numeric/managed_ptr.h"
 #include "solid/foundation/zq_stl_stack.h"
 #include "solid/journal/interface_enums.h"
+#include "solid/solve/signatures.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class KSV3_base_frustum;
+class KSV3_checksum_data;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_e_node;
@@ -179,9 +182,42 @@ public:
     void output(KSV3_undo_mode mode);
     void reset_abort_statistics();
     void reset_abort_controller();
+    // Every partition's abort controller takes the multiplier (it governs
+    // the last-chance controllers made afterwards).
+    void set_last_chance_threshold_multiplier(std::int32_t multiplier);
+    // The partitions' balances added up: not evaluated as soon as one is,
+    // incomplete once one is; the rigid balance goes to the third output
+    // when a sum is non-zero (for an incomplete balance, the first).
+    KSV3_consbal_status constraint_balance(std::int32_t* freedoms, std::int32_t* difference, std::int32_t* rigid) const;
+    // Keeps the rigid constraint balance of the whole graph. Least form: the
+    // partitions' own rigid balances added up.
+    void calculate_rigid_constraint_balance();
+    std::int32_t rigid_constraint_balance() const noexcept { return m_rigid_constraint_balance; }
     // The twenty counters of the last solve: 8 first, the partitions'
     // counters combined, the tasks the host ran last.
     KSV3_solve_signature_values solve_signature() const;
+    // The partitions' records combined, partitions in order.
+    KSV3_checksum_data checksum() const;
+    KSV3_g_signature_data g_signature() const;
+    KSV3_d_signature_data d_signature() const;
+    // The transforms every partition told the host, rebuilt on each call.
+    const KSV3_transform_signature& output_transforms();
+    // Each formatter writes "<prefix> <tag>: <value>" into the graph's own
+    // line, cut to its length, and answers it; the forms without arguments
+    // answer the line last written (empty before the first).
+    const char* checksum_string(const char* prefix, const char* value);
+    const char* g_signature_string(const char* prefix, const char* value);
+    const char* g_signature_string() const noexcept { return m_g_signature_line.data(); }
+    const char* d_signature_string(const char* prefix, const char* value);
+    const char* d_signature_string() const noexcept { return m_d_signature_line.data(); }
+    const char* solve_signature_string(const char* prefix, const char* value);
+    const char* solve_signature_string() const noexcept { return m_solve_signature_line.data(); }
+    const char* transformation_achieved_signature_string(const char* prefix, const char* value);
+    const char* transformation_achieved_signature_string() const noexcept
+    {
+        return m_transformation_achieved_line.data();
+    }
+    const char* checksum_string() const noexcept { return m_checksum_line.data(); }
 
     // What a re-evaluation would be, partition by partition until one would be full.
     KSV3_solve_type next_re_evaluate_type(std::int32_t count, KSV3_basic_g_node* const* nodes, KSV3_evaluate_mode mode);
@@ -207,6 +243,12 @@ private:
     // Partitioning is switched off for now or in the user settings.
     bool partitioning_blocked() const;
     void do_undo_evaluation(KSV3_undo_mode mode);
+    // The pieces of output: the solve signature to the host's function, the
+    // transforms through the internal dimension system's output target, and
+    // every partition's statuses.
+    void output_solve_signature();
+    void output_transform_signature(const KSV3_transform_signature& signature);
+    void output_statuses(KSV3_undo_mode mode);
     // Runs the resolution search (see KSV3_resolution_search) and keeps its
     // answer as the find-resolutions return.
     std::int32_t find_resolutions(const Tarvo::ksv3::utility::v1::managed_ptr<KSV3_i_evaluate_strategy>& strategy,
@@ -226,6 +268,13 @@ private:
     std::vector<KSV3_basic_g_node*> m_pinned; // not owned
     std::vector<KSV3_basic_g_node*> m_moved;  // not owned
     std::int32_t m_single_task_count = 0;     // changed under the single-task lock
+    KSV3_transform_signature m_transform_signature;
+    std::int32_t m_rigid_constraint_balance = 0;
+    std::array<char, 300> m_checksum_line{};
+    std::array<char, 300> m_g_signature_line{};
+    std::array<char, 300> m_d_signature_line{};
+    std::array<char, 400> m_solve_signature_line{};
+    std::array<char, 300> m_transformation_achieved_line{};
     bool m_partitioned = false;
     bool m_partitioning_disabled = false;
 };

@@ -92,6 +92,10 @@ public:
     std::int32_t overdefined_status(KSV3_v_node* node) const;
     // Whether a dimension of the host's could be added between the two geometries.
     KSV3_check_result check(void* dimension, KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+    KSV3_consbal_status constraint_balance(std::int32_t* freedoms, std::int32_t* difference, std::int32_t* rigid) const;
+    // Not rigid for a null node; not evaluated until the node's partition
+    // completed its rigid-to-fixed computation; unknown for a node not computed.
+    KSV3_rigidity_info rigidity_status(KSV3_basic_g_node* node) const;
 
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;

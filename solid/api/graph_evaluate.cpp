@@ -31,6 +31,8 @@ namespace {
 
 // The resolution search was asked for but the request does not want it.
 constexpr std::int32_t search_not_wanted = 3;
+// The cache-update status of partitions whose evaluation is being undone.
+constexpr std::int32_t undo_cache_update_status = 6;
 
 // The counters of a solve signature: the first of every graph's, the last
 // the host-run tasks; the partitions' 1 to 6 and 8 to 18 add, 7 takes the largest.
@@ -102,6 +104,7 @@ KSV3_solve_type KSV3_graph::next_re_evaluate_type(std::int32_t count, KSV3_basic
         answer = m_partitions[p]->next_re_evaluate_type(static_cast<int>(shares.nodes_of(partition).size()),
                                                         shares.array_of(partition), mode);
     }
+    calculate_rigid_constraint_balance();
     return answer;
 }
 
@@ -124,10 +127,22 @@ void KSV3_graph::reset_abort_controller()
             controller->reset();
 }
 
+void KSV3_graph::set_last_chance_threshold_multiplier(std::int32_t multiplier)
+{
+    for (const KSV3_partition_share& partition : m_partitions)
+        if (KSV3_i_idimsys_abort_controller* controller = partition->abort_controller())
+            controller->set_last_chance_threshold_multiplier(multiplier);
+}
+
 void KSV3_graph::undo_evaluation(KSV3_undo_mode mode)
 {
     if (raw() || !ever_evaluated() || half_cocked())
         return;
+    // The host's geometry is read afresh: the undone positions are compared with it.
+    for (const KSV3_partition_share& partition : m_partitions) {
+        partition->update_cache(false, false, false);
+        partition->set_cache_update_status(undo_cache_update_status);
+    }
     if ((mode == KSV3_UNDO_TO_PREVIOUS && undone()) || drag_undone())
         return;
     do_undo_evaluation(mode);
@@ -154,15 +169,4 @@ KSV3_solve_signature_values KSV3_graph::solve_signature() const
     }
     signature.value[task_counter] = m_single_task_count;
     return signature;
-}
-
-void KSV3_graph::output(KSV3_undo_mode mode)
-{
-    KSV3_idimension_system& system = *idim_sys();
-    if (half_cocked() || system.solving_for_vkt())
-        return;
-    system.output_solve_signature(solve_signature());
-    // Each partition tells the host its statuses and switches the transforms off.
-    for (const KSV3_partition_share& partition : m_partitions)
-        partition->output(mode);
 }

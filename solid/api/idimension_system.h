@@ -217,6 +217,14 @@ public:
     void register_optional(const KSV3_register& functions);
     // The twenty counters to the host's function, with values 6 and 7 summed.
     void output_solve_signature(const KSV3_solve_signature_values& signature) const;
+    // Where the transform signature of an output goes; null when the host registered none.
+    KSV3_transform_signature_function transform_signature_output() const noexcept
+    {
+        return m_transform_signature_output;
+    }
+    // A derived system may hold the results of a solve back from the host;
+    // this one never does.
+    virtual bool hold_output() const { return false; }
     void output_transformation_achieved_sig(int achieved, int version, const bool* flags) const;
 
     // --- debugging -----------------------------------------------------------------------
@@ -243,11 +251,15 @@ public:
     void debug_xmit(std::string& text, std::int32_t level, std::int32_t line) override;
     void begin_apply_transforms(bool apply) override;
     void end_apply_transforms() override;
-    const char* g_signature_string() const override { return ""; }
-    const char* d_signature_string() const override { return ""; }
-    const char* solve_signature_string() const override { return ""; }
-    const char* checksum_string() const override { return ""; }
-    void calculate_checksum(bool) override {}
+    // The graph's lines last made by calculate_checksum.
+    const char* g_signature_string() const override;
+    const char* d_signature_string() const override;
+    const char* solve_signature_string() const override;
+    const char* checksum_string() const override;
+    // Makes the checksum line and the geometry, dimension and solve
+    // signature lines of the graph, headed by the entry name; with print,
+    // and when printf_signatures allows it, they go to the standard output.
+    void calculate_checksum(bool print) override;
     bool checksum_frozen() const override { return false; }
 
 protected:

@@ -62,6 +62,8 @@ KSV3_solve_type KSV3_next_re_evaluate_type2(KSV3_dimension_system* system, int c
 int KSV3_underdefined_status_g(KSV3_dimension_system* system, g_node* node);
 int KSV3_overdefined_status_d(KSV3_dimension_system* system, d_node* node);
 KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_node* first, g_node* second);
+KSV3_consbal_status KSV3_constraint_balance(KSV3_dimension_system* system, int* freedoms, int* difference, int* rigid);
+KSV3_rigidity_info KSV3_rigidity_status(KSV3_dimension_system* system, g_node* node);
 
 void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
 void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);

@@ -121,3 +121,13 @@ KSV3_accuracy_warning_return KSV3_list_inaccurate_sets(KSV3_dimension_system* sy
 {
     return system->list_inaccurate_sets(max, count, sets, pointers);
 }
+
+KSV3_consbal_status KSV3_constraint_balance(KSV3_dimension_system* system, int* freedoms, int* difference, int* rigid)
+{
+    return system->constraint_balance(freedoms, difference, rigid);
+}
+
+KSV3_rigidity_info KSV3_rigidity_status(KSV3_dimension_system* system, g_node* node)
+{
+    return system->rigidity_status(node);
+}

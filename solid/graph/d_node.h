@@ -16,6 +16,7 @@ class KSV3_array_pattern_d_node;
 class KSV3_curve_length_d_node;
 class KSV3_equal_dimension_d_node;
 class KSV3_offset_d_node;
+class KSV3_star_d_node;
 class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 enum KSV3_half_space : int;
@@ -242,6 +243,7 @@ public:
     virtual KSV3_offset_d_node* offset_d_node() { return nullptr; }
     virtual KSV3_curve_length_d_node* curve_length_d_node() { return nullptr; }
     virtual KSV3_array_pattern_d_node* array_pattern_d_node() { return nullptr; }
+    virtual KSV3_star_d_node* star_d_node() { return nullptr; }
     bool an_equal_dimension_d_node() { return equal_dimension_d_node() != nullptr; }
     bool an_offset_d_node() { return offset_d_node() != nullptr; }
     virtual bool lnk_minimum() const { return false; }

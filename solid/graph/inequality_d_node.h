@@ -18,6 +18,11 @@ public:
     // NaN until given.
     double max_bound() const noexcept { return m_max; }
     double min_bound() const noexcept { return m_min; }
+    // The same bounds under the names the bounded dimension uses.
+    bool has_lower() const noexcept { return m_has_min; }
+    bool has_upper() const noexcept { return m_has_max; }
+    double lower_limit() const noexcept { return m_min; }
+    double upper_limit() const noexcept { return m_max; }
     void set_max(double max) noexcept
     {
         m_has_max = true;

@@ -96,9 +96,10 @@ void KSV3_i_named_evaluate_strategy::finish(KSV3_graph* graph)
 
 void KSV3_i_named_evaluate_strategy::conclude(KSV3_graph& graph)
 {
-    if (m_system != nullptr && !m_system->solving_for_vkt())
+    if (m_system != nullptr && !m_system->solving_for_vkt() && !m_system->hold_output())
         m_system->calculate_checksum(true);
     output(graph);
+    graph.calculate_rigid_constraint_balance();
 }
 
 void KSV3_i_named_evaluate_strategy::update_cache(KSV3_graph& graph, bool report_change, bool second,

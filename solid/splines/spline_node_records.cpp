@@ -5,6 +5,7 @@
 
 #include "solid/api/bs_data.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 #include "solid/journal/call_back_enums.h"
 #include "solid/splines/spline_g_node_data.h"
@@ -15,6 +16,14 @@
 #include <vector>
 
 namespace {
+
+// Where a point node stands now: a node added since the last evaluation
+// has not read its host geometry yet, so its cache is read first.
+KSV3_vec_3d current_position(KSV3_g_node& point)
+{
+    point.update_cache(false, false);
+    return KSV3_vec_3d(point.geometry());
+}
 
 bool given(std::uint32_t mask, std::uint32_t bit)
 {
@@ -116,7 +125,7 @@ KSV3_bs_status KSV3_spline_g_node_data::apply_record(const KSV3_bs_data& r, cons
         if (given(m, KSV3_BS_CP_G_NODES) && r.cp_g_nodes != nullptr) {
             cp.point_node = r.cp_g_nodes[i];
             if (cp.point_node != nullptr && cp.point_node->geometry() != nullptr)
-                cp.position = KSV3_vec_3d(cp.point_node->geometry());
+                cp.position = current_position(*cp.point_node);
         }
         if (given(m, KSV3_BS_CP_VECTORS) && r.cp_vectors != nullptr &&
             (cp.point_node == nullptr || !given(m, KSV3_BS_CP_G_NODES)))
@@ -140,7 +149,7 @@ KSV3_bs_status KSV3_spline_g_node_data::apply_record(const KSV3_bs_data& r, cons
         if (given(m, KSV3_BS_INTERP_G_NODES) && r.interp_g_nodes != nullptr)
             c.point_node = c.type == KSV3_BS_ITYPE_G_COI ? r.interp_g_nodes[i] : nullptr;
         if (c.type == KSV3_BS_ITYPE_G_COI && c.point_node != nullptr && c.point_node->geometry() != nullptr)
-            c.vector = KSV3_vec_3d(c.point_node->geometry());
+            c.vector = current_position(*c.point_node);
         if (given(m, KSV3_BS_INTERP_PARAMETERS) && r.interp_parameters != nullptr)
             c.parameter = r.interp_parameters[i];
         if (given(m, KSV3_BS_INTERP_WEIGHTS) && r.interp_weights != nullptr)
@@ -208,10 +217,41 @@ KSV3_bs_status KSV3_spline_g_node_data::apply_record(const KSV3_bs_data& r, cons
     return status;
 }
 
+namespace {
+
+// A curve in a rigid set hands its control points back in the set's own
+// frame: the inverse of the set's transform takes off the set's movement.
+// A point standing on a host node outside the set keeps its position.
+class KSV3_set_frame {
+public:
+    explicit KSV3_set_frame(const KSV3_g_node* curve)
+        : m_set(curve != nullptr ? curve->set() : nullptr),
+          m_to_local(m_set != nullptr && m_set->geometry() != nullptr ? m_set->geometry()->full_transform().inverse()
+                                                                      : KSV3_transform_3d())
+    {
+        if (m_set != nullptr && m_set->geometry() == nullptr)
+            m_set = nullptr;
+    }
+    KSV3_vec_3d local(KSV3_vec_3d point, const KSV3_g_node* point_node) const
+    {
+        if (m_set != nullptr &&
+            (point_node == nullptr || point_node->application_pointer() == nullptr || point_node->set() == m_set))
+            m_to_local.apply(point);
+        return point;
+    }
+
+private:
+    const KSV3_set_g_node* m_set;
+    KSV3_transform_3d m_to_local;
+};
+
+} // namespace
+
 void KSV3_spline_g_node_data::fill_record(KSV3_bs_data& r) const
 {
     const std::uint32_t m = r.data_mask;
     const KSV3_geometry* geometry = gnode() != nullptr ? gnode()->geometry() : nullptr;
+    const KSV3_set_frame set_frame(gnode());
     const std::int32_t order = geometry != nullptr ? geometry->my_order() : 0;
     const std::int32_t n_cp = geometry != nullptr ? geometry->n_points() : 0;
     const auto n_conditions = static_cast<std::int32_t>(m_conditions.size());
@@ -248,7 +288,9 @@ void KSV3_spline_g_node_data::fill_record(KSV3_bs_data& r) const
         if (given(m, KSV3_BS_CP_G_NODES))
             r.cp_g_nodes[i] = known ? m_control_points[static_cast<std::size_t>(i)].point_node : nullptr;
         if (given(m, KSV3_BS_CP_VECTORS))
-            write_vector(r.cp_vectors, i, geometry->my_control_point(i, true));
+            write_vector(r.cp_vectors, i,
+                         set_frame.local(geometry->my_control_point(i, true),
+                                         known ? m_control_points[static_cast<std::size_t>(i)].point_node : nullptr));
         if (given(m, KSV3_BS_CP_WEIGHTS))
             r.cp_weights[i] = geometry->my_weight(i);
         if (given(m, KSV3_BS_CP_FREEDOMS))

@@ -9,10 +9,14 @@
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/graph_node_receiver.h"
+#include "solid/foundation/idimsys_abort_controller.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
+#include "solid/graph/si_node.h"
 #include "solid/solve/partition.h"
 
 #include <gtest/gtest.h>
@@ -243,4 +247,72 @@ TEST(backdoor_functions, NullRegistrationTablesAreIgnored)
     KSV3_register_optional(system.get(), nullptr);
     g_node* a = system.add(host.add_point({0, 0, 0}));
     EXPECT_NE(a, nullptr); // the frustum still answers
+}
+
+// The last-chance solving limit reaches every partition's abort controller,
+// only while the backdoor is enabled.
+TEST(backdoor_functions, LastChanceLimitReachesEveryPartition)
+{
+    pairs m;
+    m.partition();
+    const KSV3_graph& graph = *graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 2);
+    const auto multipliers = [&graph] {
+        std::vector<int> found;
+        for (const KSV3_partition_share& partition : graph.partitions()) {
+            const auto* controller = dynamic_cast<KSV3_idimsys_abort_controller*>(partition->abort_controller());
+            found.push_back(controller != nullptr ? controller->last_chance_threshold_multiplier() : -1);
+        }
+        return found;
+    };
+    KSV3_set_last_chance_solving_limit(m.system.get(), 7);
+    EXPECT_EQ(multipliers(), (std::vector<int>{7, 7}));
+    KSV3_backdoor(m.system.get(), 0);
+    KSV3_set_last_chance_solving_limit(m.system.get(), 3);
+    EXPECT_EQ(multipliers(), (std::vector<int>{7, 7}));
+}
+
+// The link of a dimension at a geometry and the set instance of a geometry
+// take scratch integers too; a set instance tells whether it is dormant.
+TEST(backdoor_functions, LinksAndSetInstancesTakeScratchIntegers)
+{
+    pairs m;
+    KSV3_d_node& d = *KSV3_dimension_of(m.distances[0]);
+    KSV3_set_h_int(m.system.get(), m.distances[0], m.points[1], 4);
+    EXPECT_EQ(d.end_a()->int_value(d.globals()) + d.end_o()->int_value(d.globals()), 4);
+    const KSV3_h_node* at_second = d.end_a()->gnode() == KSV3_basic_of(m.points[1])->gnode() ? d.end_a() : d.end_o();
+    EXPECT_EQ(at_second->int_value(d.globals()), 4);
+    KSV3_set_h_int(m.system.get(), m.distances[0], m.points[2], 9); // not an end of the dimension
+    EXPECT_EQ(d.end_a()->int_value(d.globals()) + d.end_o()->int_value(d.globals()), 4);
+
+    KSV3_g_node& first = *KSV3_basic_of(m.points[0])->gnode();
+    KSV3_g_node& second = *KSV3_basic_of(m.points[2])->gnode();
+    KSV3_node_list sets{"sets", -1};
+    auto* set = new KSV3_set_g_node(first.globals(), &sets);
+    set->add_member(&first);
+    set->add_dormant_member(&second);
+    KSV3_set_ap_int(m.system.get(), m.points[0], 6);
+    EXPECT_EQ(first.si_node(true)->int_value(first.globals()), 6);
+    EXPECT_EQ(KSV3_dormant_in_set(m.system.get(), m.points[0]), 0);
+    EXPECT_EQ(KSV3_dormant_in_set(m.system.get(), m.points[2]), 1);
+    EXPECT_EQ(KSV3_dormant_in_set(m.system.get(), m.points[1]), 0) << "no set instance";
+    KSV3_backdoor(m.system.get(), 0);
+    EXPECT_EQ(KSV3_dormant_in_set(m.system.get(), m.points[2]), 0);
+    first.set_si_node(nullptr);
+    second.set_si_node(nullptr);
+    first.join_set(nullptr);
+    second.join_set(nullptr);
+    sets.erase_list_members();
+}
+
+// interp_computes is switched whether or not the backdoor is enabled.
+TEST(backdoor_functions, InterpComputesWorksAlways)
+{
+    pairs m;
+    KSV3_g3_graph_globals& settings = *system_globals(m.system).g3_graph_globals();
+    KSV3_backdoor(m.system.get(), 0);
+    KSV3_interp_computes(m.system.get(), 1);
+    EXPECT_TRUE(settings.interp_computes());
+    KSV3_interp_computes(m.system.get(), 0);
+    EXPECT_FALSE(settings.interp_computes());
 }

@@ -6,8 +6,11 @@
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/api/journal_lines.h"
+#include "solid/api/ksv3_globals.h"
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/geometry/g3_globals.h"
+#include "solid/graph/checksum_data.h"
 #include "solid/solve/partition.h"
 
 #include <array>
@@ -298,4 +301,90 @@ TEST(evaluation_calls, SolveSignatureAddsThePartitions)
     EXPECT_EQ(signature.value[8], 5);
     EXPECT_EQ(signature.value[16], 2); // one active distance in each
     EXPECT_EQ(signature.value[19], 2);
+}
+
+namespace {
+
+std::vector<std::array<int, 9>> transform_signatures;
+void record_transform_signature(const int* counters)
+{
+    std::array<int, 9> copy{};
+    for (std::size_t i = 0; i < copy.size(); ++i)
+        copy[i] = counters[i];
+    transform_signatures.push_back(copy);
+}
+
+int sum_of_counts(const std::array<std::int32_t, 12>& values)
+{
+    int sum = 0;
+    for (std::size_t i = 1; i < values.size(); ++i)
+        sum += values[i];
+    return sum;
+}
+
+} // namespace
+
+// An output sends one transform signature for the whole graph (version 1,
+// length 9), then the statuses, and leaves every partition's transforms
+// switched off; an undo outputs again.
+TEST(evaluation_calls, OutputSendsOneTransformSignatureAndSwitchesTransformsOff)
+{
+    pairs_model m(3);
+    m.partition();
+    KSV3_register functions{};
+    functions.transform_signature = &record_transform_signature;
+    KSV3_register_optional(m.system.get(), &functions);
+    transform_signatures.clear();
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    const KSV3_graph& graph = graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 3);
+    ASSERT_EQ(transform_signatures.size(), 1u);
+    EXPECT_EQ(transform_signatures[0][0], 1);
+    EXPECT_EQ(transform_signatures[0][1], 9);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        EXPECT_EQ(partition->globals()->apply_transforms(), KSV3_AT_STATUS_0);
+    KSV3_undo_evaluation(m.system.get(), KSV3_UNDO_TO_INITIAL);
+    EXPECT_EQ(transform_signatures.size(), 2u);
+}
+
+// The checksum and the signatures combine every partition: six points and
+// three distances over three partitions; each line is headed by the call's
+// entry name and the solve signature line ends with the host-run tasks.
+TEST(evaluation_calls, SignatureLinesCombineThePartitions)
+{
+    pairs_model m(3);
+    m.partition();
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    KSV3_graph& graph = graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 3);
+    EXPECT_EQ(graph.checksum().count(), 6);
+    EXPECT_EQ(graph.g_signature().values()[0], 1);
+    EXPECT_EQ(sum_of_counts(graph.g_signature().values()), 6);
+    EXPECT_EQ(sum_of_counts(graph.d_signature().values()), 3);
+
+    const std::string entry = graph.idim_sys()->entry_function();
+    ASSERT_FALSE(entry.empty());
+    const std::string solve = graph.solve_signature_string();
+    EXPECT_EQ(solve.rfind(entry + " KSV_SOLVE_SIGNATURE: 8,", 0), 0u) << solve;
+    EXPECT_EQ(solve.substr(solve.size() - 2), ",3") << "three tasks run by the host";
+    EXPECT_EQ(std::string(graph.g_signature_string()).rfind(entry + " KSV_G_SIGNATURE: 1,", 0), 0u);
+    EXPECT_EQ(std::string(graph.d_signature_string()).rfind(entry + " KSV_D_SIGNATURE: 1,", 0), 0u);
+    EXPECT_EQ(std::string(graph.checksum_string()).rfind(entry + " KSV_CHECKSUM: ", 0), 0u);
+    EXPECT_STREQ(graph.idim_sys()->g_signature_string(), graph.g_signature_string());
+}
+
+// Undoing reads the host's geometry afresh and marks every partition's
+// cache as updated for an undo.
+TEST(evaluation_calls, UndoRefreshesEveryPartitionsCache)
+{
+    pairs_model m(2);
+    m.partition();
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    const KSV3_graph& graph = graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 2);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        ASSERT_NE(partition->get_cache_update_status(), 6);
+    KSV3_undo_evaluation(m.system.get(), KSV3_UNDO_TO_INITIAL);
+    for (const KSV3_partition_share& partition : graph.partitions())
+        EXPECT_EQ(partition->get_cache_update_status(), 6);
 }

@@ -1,10 +1,13 @@
 // Model analysis calls through the reference host.
 #include "host/solid_host.h"
 #include "solid/api/graph.h"
+#include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_master_globals.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/graph/basic_g_node.h"
+#include "solid/graph/node_status.h"
 #include "solid/solve/partition.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +75,88 @@ TEST(model_analysis, DefinitionStatusesOfNullAndUnevaluatedNodes)
     EXPECT_EQ(KSV3_underdefined_status_g(m.system.get(), nullptr), 0);
     EXPECT_EQ(KSV3_overdefined_status_d(m.system.get(), nullptr), 0);
     EXPECT_EQ(KSV3_overdefined_status_d(m.system.get(), d), 0);
+}
+
+namespace {
+
+// Pairs of points each joined by one distance, a partition per pair.
+struct partitioned_pairs : two_points {
+    explicit partitioned_pairs()
+    {
+        system.add(host.add_dimension(KSV3_DISTANCE, 5.0), a, b);
+        g_node* c = system.add(host.add_point({0, 0, 9}));
+        g_node* d = system.add(host.add_point({0, 1, 9}));
+        system.add(host.add_dimension(KSV3_DISTANCE, 1.0), c, d);
+        EXPECT_LE(KSV3_set_option2(system.get(), 30130, 1), KSV3_SET_OPT_OK_NO_CHANGE);
+        system.get()
+            ->implementation()
+            .master_globals()
+            .system_globals()
+            .user_settings()
+            ->set_minimum_partition_chunk_size(1);
+    }
+    KSV3_graph& graph() const { return *KSV3_idimension_system::graph_of(*system.get()); }
+};
+
+} // namespace
+
+// Four free points (three freedoms each) and two distances: 12 freedoms and
+// a balance of 10 over both partitions; nothing before an evaluation; while
+// a partition's constraints are not counted the difference is left out.
+TEST(model_analysis, ConstraintBalanceAddsThePartitions)
+{
+    partitioned_pairs m;
+    int freedoms = -1;
+    int difference = -1;
+    int rigid = -1;
+    EXPECT_EQ(KSV3_constraint_balance(m.system.get(), &freedoms, &difference, &rigid), KSV3_CONSBAL_NOT_EVALUATED);
+    EXPECT_EQ(freedoms, 0);
+    EXPECT_EQ(difference, 0);
+    EXPECT_EQ(rigid, 0);
+
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    ASSERT_EQ(m.graph().n_partitions(), 2);
+    // The rigid balance of the graph is the partitions' added up.
+    m.graph().partitions()[0]->set_rigid_balance(2);
+    m.graph().partitions()[1]->set_rigid_balance(-5);
+    m.graph().calculate_rigid_constraint_balance();
+    EXPECT_EQ(m.graph().rigid_constraint_balance(), -3);
+
+    for (const KSV3_partition_share& partition : m.graph().partitions())
+        partition->set_counted_constraints(1);
+    EXPECT_EQ(KSV3_constraint_balance(m.system.get(), &freedoms, &difference, &rigid), KSV3_CONSBAL_COMPLETED);
+    EXPECT_EQ(freedoms, 12);
+    EXPECT_EQ(difference, 10);
+    EXPECT_EQ(rigid, -3);
+
+    m.graph().partitions()[1]->set_counted_constraints(KSV3_constraint_count::not_counted);
+    EXPECT_EQ(KSV3_constraint_balance(m.system.get(), &freedoms, &difference, &rigid), KSV3_CONSBAL_INCOMPLETE);
+    EXPECT_EQ(freedoms, 12);
+    EXPECT_EQ(difference, 0);
+    EXPECT_EQ(rigid, -3);
+
+    // A partition not evaluated stops the count at once.
+    m.graph().partitions()[1]->initialise(true);
+    EXPECT_EQ(KSV3_constraint_balance(m.system.get(), &freedoms, &difference, &rigid), KSV3_CONSBAL_NOT_EVALUATED);
+    EXPECT_EQ(freedoms, 6) << "the first partition's freedoms";
+    EXPECT_EQ(difference, 0);
+    EXPECT_EQ(rigid, 0);
+}
+
+// Null geometry is not rigid; rigidity is known only once the partition has
+// computed it, and then only for a computed geometry.
+TEST(model_analysis, RigidityStatusFollowsTheRigidityGroup)
+{
+    partitioned_pairs m;
+    EXPECT_EQ(KSV3_rigidity_status(m.system.get(), nullptr), KSV3_RIGIDITY_NOT_RIGID);
+    EXPECT_EQ(KSV3_rigidity_status(m.system.get(), m.a), KSV3_RIGIDITY_NOT_EVALUATED);
+    KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
+    KSV3_basic_g_node& a = *KSV3_geometry_node_of(m.a);
+    a.partition()->mark_jiggled_dimensions_compute_completed();
+    a.set_status(KSV3_NS_UNRESOLVED);
+    EXPECT_EQ(KSV3_rigidity_status(m.system.get(), m.a), KSV3_RIGIDITY_UNKNOWN);
+    a.set_status(KSV3_NS_UNDER_DEFINED);
+    EXPECT_EQ(KSV3_rigidity_status(m.system.get(), m.a), KSV3_RIGIDITY_NOT_RIGID);
+    a.set_rigidity_group(-1);
+    EXPECT_EQ(KSV3_rigidity_status(m.system.get(), m.a), KSV3_RIGIDITY_RIGID_TO_FIXED);
 }
