@@ -34,6 +34,8 @@ public:
     KSV3_g3_globals* globals() const noexcept { return m_globals; }
     // The curve or surface the parameters live on; null for a point.
     virtual KSV3_geometry* geometry() const noexcept { return nullptr; }
+    // The curve or surface becomes g (a point has none).
+    virtual void set_geometry(KSV3_geometry* /*g*/) noexcept {}
 
     // The current position: base plus offset, evaluated on the geometry
     // where the value is a parameter.
@@ -127,6 +129,7 @@ public:
     KSV3_dd_help_parameter(KSV3_g3_globals* globals, KSV3_geometry* curve, double base) noexcept;
     KSV3_dd_help_point* clone() const override { return new KSV3_dd_help_parameter(*this); }
     KSV3_geometry* geometry() const noexcept override { return m_curve; }
+    void set_geometry(KSV3_geometry* g) noexcept override { m_curve = g; }
     KSV3_vec_3d current_vector() const override;
     bool current_parameter(double* t) const override;
     void set_parameter(double x) override;
@@ -227,6 +230,7 @@ public:
     KSV3_dd_uv_help(KSV3_g3_globals* globals, KSV3_geometry* surface, double u, double v) noexcept;
     KSV3_dd_help_point* clone() const override { return new KSV3_dd_uv_help(*this); }
     KSV3_geometry* geometry() const noexcept override { return m_surface; }
+    void set_geometry(KSV3_geometry* g) noexcept override { m_surface = g; }
     KSV3_vec_3d current_vector() const override;
     bool current_uv_parameters(double* u, double* v, const KSV3_geometry* frame) const override;
     void set_from(const KSV3_help_point& other, const KSV3_geometry* g) override;

@@ -2,6 +2,7 @@
 
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/internal_dimension.h"
 
 KSV3_dimension_data::KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum,
                                          bool equal_dimension) noexcept
@@ -41,6 +42,8 @@ KSV3_vec_3d KSV3_dimension_data::help_vector(bool first) const
 
 bool KSV3_dimension_data::enquire_help_point(bool first, KSV3_help_point& point) const
 {
+    if (m_internal != nullptr)
+        return m_internal->enquire_help_point(first, point);
     if (help_point_available(first))
         point.set_value(*end(first)->help_point);
     return false;
