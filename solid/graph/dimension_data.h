@@ -22,6 +22,7 @@ class KSV3_d_node;
 class KSV3_dir_3d;
 struct KSV3_dim_end;
 class KSV3_help_point;
+class KSV3_dd_help_point;
 class KSV3_dimension_jiggler;
 class KSV3_g_node;
 class KSV3_g3_partition_globals;
@@ -347,6 +348,24 @@ public:
     bool help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* given) const noexcept;
     // The (u, v) of a help point of the dimension on geometry; false when none lies on it.
     bool help_uv_parameters(const KSV3_geometry* geometry, double* u, double* v) const noexcept;
+    // Help-point operations answered by an internal dimension (the host's
+    // dimension keeps its help points in its end records): the number of
+    // ends with one, an end's record (null without one), the setters, the
+    // parameter on a geometry (0.0 when none), curve-length references,
+    // the reset for a resolve and dynamic undo.
+    int n_help_points() const;
+    const KSV3_dd_help_point* enquire_help_point(bool first) const;
+    void set_help_point(bool first, const KSV3_help_point* point, bool without_geometry);
+    void set_help_vector(bool first, const KSV3_vec_3d& vector);
+    void set_help_parameter(bool first, double parameter);
+    void set_help_uv_parameters(bool first, double u, double v, KSV3_geometry* on);
+    void update_help_point(const KSV3_vec_3d& vector, KSV3_geometry* geometry, bool first);
+    double parameter_value(KSV3_geometry* geometry) const;
+    bool help_uv_parameters(KSV3_geometry* geometry, double* u, double* v, KSV3_geometry* on) const;
+    void add_curve_length_ref(KSV3_geometry* geometry);
+    void remove_curve_length_ref(KSV3_geometry* geometry);
+    void reset_help_for_resolve(KSV3_geometry* geometry);
+    void use_dynamic_undo();
     // The pattern multipliers of a patterned dimension; none for data that
     // does not keep them.
     virtual std::vector<int> multiplier_vec() const { return {}; }

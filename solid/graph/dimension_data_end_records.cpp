@@ -1,7 +1,9 @@
 // The records a dimension keeps for its two ends.
 
+#include "solid/geometry/dd_help_point.h"
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/internal_dimension.h"
 
 KSV3_dimension_data::KSV3_dimension_data(void* host_dimension, KSV3_base_frustum* frustum,
                                          bool equal_dimension) noexcept
@@ -36,11 +38,15 @@ KSV3_help_points KSV3_dimension_data::application_dimension_point(bool first) co
 
 KSV3_vec_3d KSV3_dimension_data::help_vector(bool first) const
 {
+    if (end(first) == nullptr && m_internal != nullptr)
+        return m_internal->help_point_available(first) ? m_internal->help_vector(first) : KSV3_vec_3d(0, 0, 0);
     return help_point_available(first) ? end(first)->help_point->vector() : KSV3_vec_3d(0, 0, 0);
 }
 
 bool KSV3_dimension_data::enquire_help_point(bool first, KSV3_help_point& point) const
 {
+    if (end(first) == nullptr && m_internal != nullptr)
+        return m_internal->enquire_help_point(first, point);
     if (help_point_available(first))
         point.set_value(*end(first)->help_point);
     return false;
@@ -48,5 +54,9 @@ bool KSV3_dimension_data::enquire_help_point(bool first, KSV3_help_point& point)
 
 bool KSV3_dimension_data::hp_unmapped(bool first) const noexcept
 {
+    if (end(first) == nullptr && m_internal != nullptr) {
+        const KSV3_dd_help_point* record = m_internal->enquire_help_point(first);
+        return record != nullptr && record->curve_length_refs() > 0;
+    }
     return help_point_available(first) && end(first)->help_point->unmapped();
 }

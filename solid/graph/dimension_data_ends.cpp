@@ -4,6 +4,7 @@
 
 #include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/internal_dimension.h"
 
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/application_frustum.h"
@@ -35,6 +36,8 @@ KSV3_surface_orientation KSV3_dimension_data::preferred_surface_orientation() co
 bool KSV3_dimension_data::help_point_available(bool first) const noexcept
 {
     const KSV3_dim_end* record = end(first);
+    if (record == nullptr && m_internal != nullptr)
+        return m_internal->help_point_available(first);
     return record != nullptr && record->help_point != nullptr;
 }
 

@@ -1,46 +1,38 @@
 #include "solid/graph/int_dim_hp.h"
 
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/graph/help_point.h"
 
 namespace {
 
-// A new help point on geometry, made for it under alias and holding source's
-// value; null without a geometry or when the geometry takes no help point
-// under the alias.
-std::unique_ptr<KSV3_help_point> help_on(KSV3_geometry* geometry, KSV3_alias_type alias, const KSV3_help_point* source)
+// A record on geometry of the kind for the type alias gives, holding
+// source's value; null without a geometry or source, or when that type
+// takes no help point.
+std::unique_ptr<KSV3_dd_help_point> record_on(KSV3_geometry* geometry, KSV3_alias_type alias,
+                                              const KSV3_help_point* source)
 {
     if (geometry == nullptr || source == nullptr)
         return nullptr;
-    auto point = std::make_unique<KSV3_help_point>(geometry->globals(), *geometry, alias);
-    if (point->help() == nullptr)
-        return nullptr;
-    point->set_value(*source);
-    return point;
+    return KSV3_new_dd_help_point(geometry->globals(), geometry, geometry->alias_type(alias), *source);
 }
 
-// A new help point of the same kind on the same geometry holding source's
-// value, with no locks; null without a source.
-std::unique_ptr<KSV3_help_point> copy_of(const std::unique_ptr<KSV3_help_point>& source)
+std::unique_ptr<KSV3_dd_help_point> copy_of(const std::unique_ptr<KSV3_dd_help_point>& source)
 {
-    if (source == nullptr)
-        return nullptr;
-    auto point = std::make_unique<KSV3_help_point>(source->globals());
-    point->set_help(KSV3_new_help_point(source.get()));
-    return point;
+    return source != nullptr ? std::unique_ptr<KSV3_dd_help_point>(source->clone()) : nullptr;
 }
 
-// A new help point on the end's geometry holding what other reports for
-// that end; null when other has none there.
-std::unique_ptr<KSV3_help_point> reported_by(const KSV3_internal_dimension& other, bool first)
+// A record on the end's geometry holding what other reports for that end;
+// null when other has none there.
+std::unique_ptr<KSV3_dd_help_point> reported_by(const KSV3_internal_dimension& other, bool first)
 {
     KSV3_geometry* geometry = first ? other.geom1() : other.geom2();
     if (geometry == nullptr)
         return nullptr;
-    auto point = std::make_unique<KSV3_help_point>(geometry->globals(), *geometry, KSV3_ALIAS_WHOLE);
-    if (point->help() == nullptr || !other.enquire_help_point(first, *point))
+    KSV3_help_point point(geometry->globals(), *geometry, KSV3_ALIAS_WHOLE);
+    if (point.help() == nullptr || !other.enquire_help_point(first, point))
         return nullptr;
-    return point;
+    return KSV3_new_dd_help_point(geometry->globals(), geometry, geometry->alias_type(KSV3_ALIAS_WHOLE), point);
 }
 
 KSV3_g3_globals* globals_of(const KSV3_geometry* geometry) noexcept
@@ -64,8 +56,8 @@ KSV3_int_dim_hp::KSV3_int_dim_hp(KSV3_geometry* first, KSV3_alias_type first_ali
                                  KSV3_alias_type second_alias, const KSV3_help_point* first_help,
                                  const KSV3_help_point* second_help)
     : KSV3_internal_dimension(globals_of(first)),
-      KSV3_int_dim_g(first, second), m_help{help_on(first, first_alias, first_help),
-                                            help_on(second, second_alias, second_help)}
+      KSV3_int_dim_g(first, second), m_help{record_on(first, first_alias, first_help),
+                                            record_on(second, second_alias, second_help)}
 {
 }
 
@@ -94,12 +86,24 @@ KSV3_int_dim_hp::~KSV3_int_dim_hp() = default;
 
 bool KSV3_int_dim_hp::enquire_help_point(bool first, KSV3_help_point& point) const
 {
-    const KSV3_help_point* held = help_point(first);
+    const KSV3_dd_help_point* held = help_point(first);
     if (held == nullptr)
         return false;
-    if (held->unmapped() && !point.unmapped())
+    if (held->curve_length_refs() > 0 && !point.unmapped())
         point.add_curve_length_ref();
-    point.set_value(*held);
+    double u = 0.0;
+    double v = 0.0;
+    double t = 0.0;
+    if (held->current_uv_parameters(&u, &v, point.has_uv_parameters() ? point.parametric() : nullptr)) {
+        point.set_uv_values(u, v);
+    } else if (held->current_parameter(&t)) {
+        // A sweep's point goes first: its parameter then projects it.
+        if (point.has_vector())
+            point.set_value(held->current_vector());
+        point.set_value(t);
+    } else {
+        point.set_value(held->current_vector());
+    }
     return true;
 }
 

@@ -38,70 +38,75 @@ int KSV3_int_dim_hp::n_help_points() const
     return (m_help[0] != nullptr ? 1 : 0) + (m_help[1] != nullptr ? 1 : 0);
 }
 
+void KSV3_int_dim_hp::set_geometry_data(bool first, KSV3_geometry* geometry)
+{
+    KSV3_int_dim_g::set_geometry_data(first, geometry);
+    if (KSV3_dd_help_point* r = record(first))
+        r->set_geometry(geometry);
+}
+
 bool KSV3_int_dim_hp::help_parameter(bool first, double* parameter, KSV3_vec_3d* point, bool* counted) const
 {
-    const KSV3_help_point* held = help_point(first);
-    if (held == nullptr || !held->has_parameter())
+    const KSV3_dd_help_point* held = help_point(first);
+    double t = 0.0;
+    if (held == nullptr || !held->current_parameter(&t))
         return false;
-    *parameter = held->parameter();
+    *parameter = t;
     if (point != nullptr)
-        *point = held->vector();
+        *point = held->current_vector();
     if (counted != nullptr)
-        *counted = held->unmapped();
+        *counted = held->curve_length_refs() > 0;
     return true;
 }
 
 KSV3_vec_3d KSV3_int_dim_hp::help_vector(bool first) const
 {
-    const KSV3_help_point* held = help_point(first);
-    return held != nullptr ? held->vector() : KSV3_vec_3d(0.0, 0.0, 0.0);
+    const KSV3_dd_help_point* held = help_point(first);
+    return held != nullptr ? held->current_vector() : KSV3_vec_3d(0.0, 0.0, 0.0);
 }
 
-void KSV3_int_dim_hp::set_help_point(bool first, const KSV3_help_point* point, bool /*without_geometry*/)
+void KSV3_int_dim_hp::set_help_point(bool first, const KSV3_help_point* point, bool without_geometry)
 {
-    KSV3_help_point* held = m_help[first ? 0 : 1].get();
+    KSV3_dd_help_point* held = record(first);
     if (held != nullptr && point != nullptr)
-        held->set_value(*point);
+        held->set_from(*point, without_geometry ? nullptr : (first ? geom1() : geom2()));
 }
 
 void KSV3_int_dim_hp::set_help_vector(bool first, const KSV3_vec_3d& vector)
 {
-    if (KSV3_help_point* held = m_help[first ? 0 : 1].get())
-        held->set_value(vector);
+    if (KSV3_dd_help_point* held = record(first))
+        held->set_vector(vector, first ? geom1() : geom2());
 }
 
 void KSV3_int_dim_hp::set_help_parameter(bool first, double parameter)
 {
-    KSV3_help_point* held = m_help[first ? 0 : 1].get();
-    if (held != nullptr && held->has_parameter())
-        held->set_value(parameter);
+    if (KSV3_dd_help_point* held = record(first))
+        held->set_parameter(parameter);
 }
 
-void KSV3_int_dim_hp::set_help_uv_parameters(bool first, double u, double v, KSV3_geometry* /*on*/)
+void KSV3_int_dim_hp::set_help_uv_parameters(bool first, double u, double v, KSV3_geometry* on)
 {
-    KSV3_help_point* held = m_help[first ? 0 : 1].get();
-    if (held != nullptr && held->has_uv_parameters())
-        held->set_uv_values(u, v);
+    if (KSV3_dd_help_point* held = record(first))
+        held->set_uv_values(u, v, on);
 }
 
 void KSV3_int_dim_hp::update_help_point(const KSV3_vec_3d& vector, KSV3_geometry* /*geometry*/, bool first)
 {
-    set_help_vector(first, vector);
+    if (KSV3_dd_help_point* held = record(first))
+        held->set_vector(vector, nullptr);
 }
 
 double KSV3_int_dim_hp::parameter_value(KSV3_geometry* geometry) const
 {
-    const KSV3_help_point* held = is_g1(geometry) ? help_point(true) : is_g2(geometry) ? help_point(false) : nullptr;
-    return held != nullptr && held->has_parameter() ? held->parameter() : 0.0;
+    const KSV3_dd_help_point* held = is_g1(geometry) ? help_point(true) : is_g2(geometry) ? help_point(false) : nullptr;
+    double t = 0.0;
+    return held != nullptr && held->current_parameter(&t) ? t : 0.0;
 }
 
-bool KSV3_int_dim_hp::help_uv_parameters(KSV3_geometry* geometry, double* u, double* v, KSV3_geometry* /*on*/) const
+bool KSV3_int_dim_hp::help_uv_parameters(KSV3_geometry* geometry, double* u, double* v, KSV3_geometry* on) const
 {
-    const KSV3_help_point* held = is_g1(geometry) ? help_point(true) : is_g2(geometry) ? help_point(false) : nullptr;
-    if (held == nullptr || !held->has_uv_parameters())
-        return false;
-    held->uv_parameters(u, v);
-    return true;
+    const KSV3_dd_help_point* held = is_g1(geometry) ? help_point(true) : is_g2(geometry) ? help_point(false) : nullptr;
+    return held != nullptr && held->current_uv_parameters(u, v, on);
 }
 
 void KSV3_int_dim_hp::add_curve_length_ref(KSV3_geometry* geometry)
@@ -118,6 +123,59 @@ void KSV3_int_dim_hp::remove_curve_length_ref(KSV3_geometry* geometry)
         m_help[0]->remove_curve_length_ref();
     if (is_g2(geometry) && m_help[1] != nullptr)
         m_help[1]->remove_curve_length_ref();
+}
+
+void KSV3_int_dim_hp::reset_help_for_resolve(KSV3_geometry* geometry)
+{
+    if (is_g1(geometry) && m_help[0] != nullptr)
+        m_help[0]->reset_all_transforms();
+    if (is_g2(geometry) && m_help[1] != nullptr)
+        m_help[1]->reset_all_transforms();
+}
+
+void KSV3_int_dim_hp::re_init()
+{
+    each_record([](KSV3_dd_help_point& r) { r.reset_all_transforms(); });
+}
+
+void KSV3_int_dim_hp::init()
+{
+    each_record([](KSV3_dd_help_point& r) { r.reset_all_transforms(); });
+}
+
+void KSV3_int_dim_hp::toggle_with_start()
+{
+    each_record([](KSV3_dd_help_point& r) { r.toggle_with_start(); });
+}
+
+void KSV3_int_dim_hp::toggle_with_inter()
+{
+    each_record([](KSV3_dd_help_point& r) { r.toggle_with_inter(); });
+}
+
+void KSV3_int_dim_hp::set_inter_from_current()
+{
+    each_record([](KSV3_dd_help_point& r) { r.set_inter_from_current(); });
+}
+
+void KSV3_int_dim_hp::reset_all_transforms()
+{
+    each_record([](KSV3_dd_help_point& r) { r.reset_all_transforms(); });
+}
+
+void KSV3_int_dim_hp::set_at_identity()
+{
+    each_record([](KSV3_dd_help_point& r) { r.set_at_identity(); });
+}
+
+void KSV3_int_dim_hp::reset_help_points()
+{
+    each_record([](KSV3_dd_help_point& r) { r.reset_all_transforms(); });
+}
+
+void KSV3_int_dim_hp::use_dynamic_undo()
+{
+    each_record([](KSV3_dd_help_point& r) { r.use_dynamic_undo(); });
 }
 
 KSV3_alias_type KSV3_lnk_dim_tvhp::alias_type_of(bool, KSV3_geometry*) const

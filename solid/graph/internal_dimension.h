@@ -20,6 +20,7 @@ class KSV3_dir_3d;
 class KSV3_g_node;
 class KSV3_geometry;
 class KSV3_help_point;
+class KSV3_dd_help_point;
 class KSV3_vec_3d;
 enum KSV3_alias_type : std::int32_t;
 enum KSV3_alignment : int;
@@ -67,6 +68,8 @@ public:
     // Sets point to the help point of an end (first: the first end); false,
     // leaving point alone, when the end holds none.
     virtual bool enquire_help_point(bool /*first*/, KSV3_help_point& /*point*/) const { return false; }
+    // The help-point record of an end; null when the end holds none.
+    virtual const KSV3_dd_help_point* enquire_help_point(bool /*first*/) const { return nullptr; }
 
     // Replaces the geometry of an end (first: the first end).
     virtual void set_geometry_data(bool /*first*/, KSV3_geometry* /*geometry*/) {}

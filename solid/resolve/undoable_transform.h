@@ -193,9 +193,123 @@ protected:
     std::int32_t m_reasons[6] = {};                    // per status, OR of reasons
 };
 
-class KSV3_undoable_double : public KSV3_undoable_flags {
+// An offset added to a base value, kept in one copy per apply-transforms
+// status 1 to 5 (status 0 has none), with the offset at the intermediate
+// position and the offset before snapping. Toggling exchanges the current
+// copy with the start (no offset) or the intermediate offset; a second
+// toggle gives the copy back.
+template <class T> class KSV3_undoable_offset : public KSV3_undoable_flags {
 public:
-    KSV3_undoable_double() noexcept : KSV3_undoable_flags(KSV3_UNDOABLE_AT_START) {}
+    explicit KSV3_undoable_offset(const T& zero) noexcept
+        : KSV3_undoable_flags(KSV3_UNDOABLE_AT_START), m_zero(zero), m_inter(zero), m_toggled(zero),
+          m_pre_snap(zero)
+    {
+        for (T& copy : m_copies)
+            copy = zero;
+    }
+
+    // The copy of the current status; null under status 0.
+    const T* my_offset(const KSV3_g3_globals* g) const noexcept
+    {
+        const int s = selected(g);
+        return s < 0 ? nullptr : &m_copies[s];
+    }
+    // The current copy, or no offset.
+    T offset(const KSV3_g3_globals* g) const noexcept
+    {
+        const T* current = my_offset(g);
+        return current != nullptr ? *current : m_zero;
+    }
+    void set_offset(const KSV3_g3_globals* g, const T& value) noexcept
+    {
+        if (const int s = selected(g); s >= 0)
+            m_copies[s] = value;
+    }
+    void concatenate_offset(const KSV3_g3_globals* g, const T& difference) noexcept
+    {
+        if (const int s = selected(g); s >= 0)
+            m_copies[s] = m_copies[s] + difference;
+    }
+    void toggle_with_start(const KSV3_g3_globals* g) noexcept { toggle(g, m_zero); }
+    void toggle_with_inter(const KSV3_g3_globals* g) noexcept { toggle(g, m_inter); }
+    void use_dynamic_undo() noexcept { set(KSV3_UNDOABLE_DYNAMIC_UNDO); }
+    bool dynamic_undo() const noexcept { return is_set(KSV3_UNDOABLE_DYNAMIC_UNDO); }
+    // The current copy (as it stands before any toggle) becomes the
+    // intermediate offset.
+    void set_inter_from_current(const KSV3_g3_globals* g) noexcept
+    {
+        const int s = selected(g);
+        if (s < 0)
+            return;
+        m_inter = invert() ? m_toggled : m_copies[s];
+        reset_invert();
+        reset_at_start();
+    }
+    void set_at_identity(const KSV3_g3_globals* g) noexcept { set_offset(g, m_zero); }
+    // Every copy, the intermediate and the pre-snap offsets back to none; at start.
+    void reset_all() noexcept
+    {
+        for (T& copy : m_copies)
+            copy = m_zero;
+        m_inter = m_zero;
+        m_toggled = m_zero;
+        m_pre_snap = m_zero;
+        m_has_pre_snap = false;
+        reset_invert();
+        set_at_start();
+    }
+    void store_pre_snap_position(const KSV3_g3_globals* g) noexcept
+    {
+        if (const T* current = my_offset(g)) {
+            m_pre_snap = *current;
+            m_has_pre_snap = true;
+        }
+    }
+    void impose_pre_snap_position(const KSV3_g3_globals* g) noexcept
+    {
+        if (m_has_pre_snap)
+            set_offset(g, m_pre_snap);
+    }
+    bool has_pre_snap_position() const noexcept { return m_has_pre_snap; }
+    const T& inter() const noexcept { return m_inter; }
+
+private:
+    static int selected(const KSV3_g3_globals* g) noexcept
+    {
+        return static_cast<int>(g->apply_transforms()) - 1;
+    }
+    void toggle(const KSV3_g3_globals* g, const T& other) noexcept
+    {
+        const int s = selected(g);
+        if (s < 0)
+            return;
+        if (invert()) {
+            m_copies[s] = m_toggled;
+            m_toggled = m_zero;
+        } else {
+            m_toggled = m_copies[s];
+            m_copies[s] = other;
+        }
+        toggle_invert();
+    }
+
+    T m_zero;
+    T m_copies[5];
+    T m_inter;    // the offset at the intermediate position
+    T m_toggled;  // the copy a toggle put aside
+    T m_pre_snap; // the copy before snapping
+    bool m_has_pre_snap = false;
+};
+
+class KSV3_undoable_double : public KSV3_undoable_offset<double> {
+public:
+    KSV3_undoable_double() noexcept : KSV3_undoable_offset<double>(0.0) {}
+};
+
+// The undoable offset of a point.
+class KSV3_undoable_vector : public KSV3_undoable_offset<KSV3_vec_3d> {
+public:
+    KSV3_undoable_vector() noexcept : KSV3_undoable_offset<KSV3_vec_3d>(KSV3_vec_3d(0.0, 0.0, 0.0)) {}
 };
 
 // Names one copy of the undoable records.
