@@ -301,6 +301,8 @@ public:
     // Computed well-defined, accurately in every solution, and the same in
     // the jiggled-dimension solution as in the normal one.
     virtual bool rigid_to_fixed() const;
+    // Whether resolution may split the node into parts solved apart.
+    virtual bool splittable() const;
     // The membership in its set is passive.
     bool passive_in_set() const noexcept;
     // In a set and every bond before the passive ones came from inside the
@@ -600,6 +602,9 @@ public:
     // Sets the radius, the minor or major radius, the half angle or the
     // pattern value, as the type has; nothing for other types.
     void set_internal_freedom_value(bool minor, double value);
+    // The value a rigid value node of type fixes on the node (false when
+    // none does, or a node of that type is over-defined before one is met).
+    bool fixed_value_radius(double& value, dimension_type type) const;
     // A fixed (or set-held) circle, cylinder, sphere or torus with a radius
     // below the linear resolution.
     bool invalid_internal_freedoms() const;

@@ -248,3 +248,38 @@ bool KSV3_g_node::effectively_passive_in_set() const
     }
     return true;
 }
+
+namespace {
+
+// Kinds resolution never splits: circles, tori, cones, spins, spin
+// splines and stars.
+bool unsplittable_kind(std::int32_t type) noexcept
+{
+    return type == KSV3_GT_CIRCLE || type == KSV3_GT_TORUS || type == KSV3_GT_CONE || type == KSV3_GT_SPIN_SURFACE ||
+           type == KSV3_GT_SPIN_SPLINE_SURFACE || type == 29;
+}
+
+// Kinds kept whole: spline curves, sets, relative transforms, patterns and
+// array patterns.
+bool whole_kind(std::int32_t type) noexcept
+{
+    return type == KSV3_GT_SPLINE_CURVE || type == KSV3_GT_SET || type == 19 || type == KSV3_GT_RELATIVE_TRANSFORM ||
+           type == KSV3_GT_LINEAR_PATTERN || type == KSV3_GT_CIRCULAR_PATTERN || type == 31;
+}
+
+} // namespace
+
+bool KSV3_g_node::splittable() const
+{
+    // No node has an internal node for splitting or a drag node yet, and no
+    // node is yet known as a spline control point, so a dependee never is
+    // one.
+    if (unsplittable_kind(type()) || currently_regenerating() || is_dependee() || whole_kind(type()))
+        return false;
+    for (KSV3_node_iter it(h_list()); it.cur() != nullptr; it.next()) {
+        const KSV3_d_node* d = static_cast<const KSV3_h_node*>(it.cur())->d_node();
+        if (d != nullptr && d->type() == RIGIDITY)
+            return false;
+    }
+    return true;
+}

@@ -1,13 +1,22 @@
 #include "g_node_host_fixture.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/hr_node.h"
+#include "solid/graph/r_node.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 struct g_node_effective_fixing : graph_test::g_node_host_fixture {
-    ~g_node_effective_fixing() override { dimensions.erase_list_members(); }
+    ~g_node_effective_fixing() override
+    {
+        for (KSV3_hr_node* link : links)
+            link->erase();
+        dimensions.erase_list_members();
+        values.erase_list_members();
+    }
 
     KSV3_g_node& point(double x, double y = 0.0, double z = 0.0)
     {
@@ -21,7 +30,16 @@ struct g_node_effective_fixing : graph_test::g_node_host_fixture {
         return *d;
     }
 
+    KSV3_r_node& value_node(KSV3_g_node& on, dimension_type type, double value, bool rigid)
+    {
+        auto* r = new KSV3_r_node(&graph_globals, &values, nullptr, &on, type, value, rigid);
+        links.push_back(new KSV3_hr_node(r, &on));
+        return *r;
+    }
+
     KSV3_v_node_list dimensions{"dimension_list", &partition};
+    KSV3_v_node_list values{"radius_list", &partition};
+    std::vector<KSV3_hr_node*> links; // owned here: value nodes do not own their links yet
 };
 
 TEST_F(g_node_effective_fixing, FixedSetEndsTheIdentityChain)
@@ -137,6 +155,55 @@ TEST_F(g_node_effective_fixing, OutsideASetNothingIsPassiveInIt)
     EXPECT_FALSE(p.effectively_passive_in_set());
     EXPECT_FALSE(p.rigid()); // a host point whose host says nothing of rigidity
     EXPECT_FALSE(p.effectively_rigid());
+}
+
+TEST_F(g_node_effective_fixing, SplittableLeavesWholeKindsAndDependeesWhole)
+{
+    struct split_case {
+        const char* what;
+        KSV3_geometry_type type;
+        dimension_type bond; // to a second point, DISTANCE for an ordinary bond
+        bool dependee;       // the node is the second end of the bond
+        bool expected;
+    };
+    const split_case cases[] = {
+        {"free point", KSV3_GT_POINT, DISTANCE, false, true},
+        {"circle", KSV3_GT_CIRCLE, DISTANCE, false, false},
+        {"cone", KSV3_GT_CONE, DISTANCE, false, false},
+        {"spline curve", KSV3_GT_SPLINE_CURVE, DISTANCE, false, false},
+        {"relative transform", KSV3_GT_RELATIVE_TRANSFORM, DISTANCE, false, false},
+        {"held by a rigidity", KSV3_GT_POINT, RIGIDITY, false, false},
+        {"what a geometry depends on", KSV3_GT_POINT, DEPENDENCE, true, false},
+        {"a dependent geometry", KSV3_GT_LINE, DEPENDENCE, false, false},
+    };
+    for (const split_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KSV3_g_node& n = point(0);
+        KSV3_g_node& other = point(1);
+        if (c.dependee)
+            new KSV3_d_node(&graph_globals, &other, &n, &dimensions, c.bond);
+        else
+            new KSV3_d_node(&graph_globals, &n, &other, &dimensions, c.bond);
+        n.set_geometry_type(c.type);
+        EXPECT_EQ(n.splittable(), c.expected);
+        dimensions.erase_list_members();
+    }
+}
+
+TEST_F(g_node_effective_fixing, FixedValueRadiusComesFromARigidValueNode)
+{
+    KSV3_g_node& circle = node_on(host.add_circle({0, 0, 0}, {0, 0, 1}, 2), KSV3_GT_CIRCLE);
+    double value = -1.0;
+    EXPECT_FALSE(circle.fixed_value_radius(value, RADIUS));
+    value_node(circle, RADIUS, 3.0, false); // not rigid: fixes nothing
+    value_node(circle, MINOR_RADIUS, 4.0, true); // another type
+    EXPECT_FALSE(circle.fixed_value_radius(value, RADIUS));
+    KSV3_r_node& fixing = value_node(circle, RADIUS, 5.0, true);
+    EXPECT_TRUE(circle.fixed_value_radius(value, RADIUS));
+    EXPECT_DOUBLE_EQ(value, 5.0);
+    // An over-defined node of the type stops the walk with nothing fixed.
+    fixing.set_status(static_cast<KSV3_node_status>(4));
+    EXPECT_FALSE(circle.fixed_value_radius(value, RADIUS));
 }
 
 } // namespace
