@@ -233,9 +233,13 @@ public:
     }
     virtual void record_previous_output_status() noexcept;
     virtual void restore_previous_output_status() noexcept { m_output_status = m_previous_output_status; }
-    void set_inter_from_current() noexcept { m_intermediate_output_status = m_output_status; }
+    virtual void set_inter_from_current() { m_intermediate_output_status = m_output_status; }
     virtual void toggle_status(KSV3_undo_mode mode);
-    void toggle_with_inter();
+    virtual void toggle_with_inter();
+    // Back to the start solution: the aborted status is forgotten.
+    virtual void toggle_with_start() { m_aborted_status = 0; }
+    // Whether a drag needs the node's full transform.
+    virtual bool require_full_transform() const;
     KSV3_backdoor_node_aborted_status aborted_status() const noexcept { return m_aborted_status; }
     void set_worst_aborted_status(KSV3_backdoor_node_aborted_status status) noexcept
     {

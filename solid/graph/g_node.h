@@ -40,7 +40,10 @@ class KSV3_si_node;
 class KSV3_s_index_data;
 class KSV3_flag;
 class KSV3_partition;
+class KSV3_residual;
 class KSV3_transform_3d;
+class KSV3_transform_signature;
+class KSV3_subdiagram;
 struct KSV3_move_transform;
 struct KSV3_saved_transform;
 
@@ -174,13 +177,17 @@ public:
     bool make_parameter_node(void* application, KSV3_d_node* d, KSV3_p_node** out, bool system);
 
     // --- regeneration --------------------------------------------------------------
-    // The geometry takes its new shape (the host is told), the cache is
-    // refreshed and, for regeneration states 0 and 2, the transform goes
-    // back to zero motion; always true.
-    bool apply_shape_change(KSV3_regen_state state, KSV3_undo_state undo);
-    // The current transform to zero motion: with family, that of the node
-    // this one is a view of.
-    void zero_transform(bool family);
+    // The kind data's shape change (the plain data: the geometry takes its
+    // new shape, the cache is refreshed and, for regeneration states 0 and
+    // 2, the transforms go back to zero motion); false when it fails.
+    virtual bool apply_shape_change(KSV3_regen_state state, KSV3_undo_state undo);
+    // The current transform to zero motion (zero_translation: only its
+    // translation): with family, of the whole family of the node this one is
+    // a view of (itself when none): its geometry and its angular views.
+    virtual void zero_transform(bool family);
+    virtual void zero_translation(bool family);
+    void zero_family_transforms();
+    void zero_family_translation();
     // Whether a dependence dimension linked to the node drives it.
     bool currently_regenerating() const;
 
@@ -279,8 +286,48 @@ public:
     bool add_effectively_fixed_reason(KSV3_g_node* other);
     // Each node up to the first null; whether any reason was added.
     bool add_effectively_fixed_reason(const Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>& others);
+    // The fixed node at the end of a chain of splitting identity bonds from
+    // this node (this node when fixed), never passing excluded; null when
+    // none. With not_dragged_only only a node fixed and not dragged counts.
+    KSV3_g_node* fixed_set(bool not_dragged_only, const KSV3_g_node* excluded);
+    // The first of fixed (up to a null) parallel to this node, the same in
+    // its centre, or identical in all components; out is null when none.
+    bool parallel_to_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
+    bool same_as_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
+    bool same_identical_as_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
+    // The node was split from a fixed parent. No node carries split data
+    // yet, so none was.
+    virtual bool split_from_fixed() const { return false; }
+    // Host fixing through the assembly component interface.
+    void fix_by_vkt();
+    // The position of an effectively fixed node: stored when it becomes
+    // one (a copy of the geometry, null until stored), measured against and
+    // moved back onto.
+    const KSV3_geometry* effectively_fixed_geometry() const noexcept { return m_effectively_fixed_geometry.get(); }
+    void store_effectively_fixed_position();
+    virtual void effective_fixed_residual(KSV3_residual& residual) const;
+    virtual void compute_effectively_fixed();
+    // Adds the radius-like offset to internal freedom 0 and, for an ellipse
+    // or torus, minor to internal freedom 1.
+    void compute_effectively_fixed_internal_freedom(double offset, double minor);
+    // The kind data's rigidity.
+    virtual bool rigid() const;
+    virtual bool effectively_rigid() const;
+    // Computed well-defined, accurately in every solution, and the same in
+    // the jiggled-dimension solution as in the normal one.
+    virtual bool rigid_to_fixed() const;
+    // Whether resolution may split the node into parts solved apart.
+    virtual bool splittable() const;
+    // The membership in its set is passive.
+    bool passive_in_set() const noexcept;
+    // In a set and every bond before the passive ones came from inside the
+    // set and carries no variable.
+    bool effectively_passive_in_set() const;
     // Node made by the solver for itself; such a node reports nothing to the host.
     bool system() const noexcept { return m_system; }
+    // Whether the node writes its own geometry out: a node that copies no
+    // other node does; a copy leaves that to its original.
+    bool responsible_for_geometry() const;
     void set_system(bool on) noexcept { m_system = on; }
 
     // --- host status -------------------------------------------------------------
@@ -501,9 +548,6 @@ public:
     virtual void store_pre_snap_position();
     virtual void impose_snapping_pre_solve_position();
     void reset_pre_snap_position();
-    // The solved transform of a numerical solve, with the internal values
-    // (null: none) as offsets.
-    virtual void canonical_transform(const KSV3_transform_3d& transform, const double* internal, bool for_set);
     // Whether the geometry moved further than the partition's wild box allows.
     virtual bool has_wild_transform() const;
     // The host's move: made on first use, composed, applied and dropped.
@@ -517,6 +561,41 @@ public:
     // What moves with the node: its original set for a member of a rigid
     // set, else the node.
     KSV3_g_node* transform_object();
+    // Forwarded to the geometry's undoable transform.
+    virtual void apply_computation_undo();
+    // Dynamic undo for every node but those of type 28.
+    virtual void use_dynamic_undo();
+    // Start, intermediate and current solutions: the geometry, the kind data
+    // and the node's own statuses.
+    void toggle_with_start() override;
+    void toggle_with_inter() override;
+    void set_inter_from_current() override;
+    // The solved transform of a numerical solve of subdiagram, with the
+    // internal values (null: none) as offsets.
+    virtual void canonical_transform(const KSV3_transform_3d& transform, const double* internal,
+                                     const KSV3_subdiagram* subdiagram, bool for_set);
+    // End of an evaluation: the host takes the transform; signature counts
+    // the changes.
+    virtual void apply_transform(KSV3_transform_signature& signature);
+    // The base's test, then for the node (or its set) whether it belongs to
+    // no subdiagram or its subdiagram needs the full transform.
+    bool require_full_transform() const override;
+    // The node and its set membership forget their flag marks.
+    virtual void zero();
+    // A pattern's positioning transforms, from the kind data.
+    virtual KSV3_transform_3d pattern_positioning_transform(const std::vector<double>& values) const;
+    virtual KSV3_transform_3d pattern_positioning_transform(const std::vector<std::int32_t>& indices) const;
+    virtual KSV3_transform_3d positioning_transform() const;
+    virtual bool set_positioning_transform(const std::vector<std::int32_t>& indices,
+                                           const KSV3_transform_3d& transform);
+    // An active equal-relative-transform bond defines a relative transform.
+    bool relative_transform_defining() const;
+    // Each geometry a dependence bond ties the node to, other than its own
+    // original, is recorded as a transform substitution of the partition.
+    void set_regeneration_transform_subs();
+    // The node takes its new shape in the middle of a computation; false
+    // when that fails.
+    bool regenerate_during_compute(bool refresh_help);
 
     // --- freedoms ----------------------------------------------------------------
     // Rigid-body freedoms left to solve: none while fixed.
@@ -538,6 +617,9 @@ public:
     // Sets the radius, the minor or major radius, the half angle or the
     // pattern value, as the type has; nothing for other types.
     void set_internal_freedom_value(bool minor, double value);
+    // The value a rigid value node of type fixes on the node (false when
+    // none does, or a node of that type is over-defined before one is met).
+    bool fixed_value_radius(double& value, dimension_type type) const;
     // A fixed (or set-held) circle, cylinder, sphere or torus with a radius
     // below the linear resolution.
     bool invalid_internal_freedoms() const;
@@ -727,6 +809,12 @@ private:
     // numerically with the redundant bonds too; a failed rescue keeps r.
     std::int32_t recheck_redundant_bonds(std::int32_t r, const KSV3_i_solver_stage* stage,
                                          const KSV3_h_node_stack& bonds, const KSV3_r_node_stack& links);
+    // The node whose family zeroing starts from: the node this one is a
+    // view of, else itself.
+    KSV3_g_node& family_original();
+    // A step of fixed_set: visited holds the nodes marked with flag.
+    KSV3_g_node* search_fixed_set(bool not_dragged_only, const KSV3_g_node* excluded, const KSV3_h_node* from,
+                                  const KSV3_flag& flag, KSV3_g_node_stack& visited);
     // Internal freedoms a saved transform keeps in partition.
     std::int32_t saved_internal_freedoms(const KSV3_partition* partition) const;
     static KSV3_root unchosen_root() noexcept
@@ -737,6 +825,7 @@ private:
     }
 
     std::unique_ptr<KSV3_geometry> m_geometry;
+    std::unique_ptr<KSV3_geometry> m_effectively_fixed_geometry; // null until stored
     std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
     std::unique_ptr<KSV3_move_transform> m_move;          // null but while the host moves the node
     std::unique_ptr<KSV3_node_list> m_ag_list;            // owns its entries; null until used

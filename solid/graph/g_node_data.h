@@ -5,9 +5,11 @@
 // answer for their kinds.
 
 #include "solid/foundation/zq_stl_stack.h"
+#include "solid/graph/regen_state.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_g_node;
 class KSV3_spline_g_node_data;
@@ -16,6 +18,7 @@ class KSV3_gen_surf_data;
 class KSV3_pattern_node_data;
 class KSV3_rigid_star_node;
 class KSV3_equal_dimension_value;
+class KSV3_transform_3d;
 
 using KSV3_rigid_star_stack = Tarvo::ksv3::zq_stl::stack<KSV3_rigid_star_node*, 4>;
 
@@ -46,6 +49,24 @@ public:
     virtual void add_equal_dimension_value(KSV3_equal_dimension_value* /*value*/) {}
     virtual void reset_spline_data() {}
     virtual bool effectively_rigid() const { return false; }
+    // Whether the node's geometry reports its shape rigid; false without one.
+    virtual bool rigid() const;
+
+    // Start, intermediate and current solutions: only kinds that keep
+    // copies of their own take part; the plain data has none.
+    virtual void toggle_with_start() {}
+    virtual void toggle_with_inter() {}
+    virtual void set_inter_from_current() {}
+    // The node's geometry takes its new shape (the host is told), its cache
+    // is refreshed and, for regeneration states 0 and 2, the family's
+    // transforms go back to zero motion; always true.
+    virtual bool apply_shape_change(KSV3_regen_state state, KSV3_undo_state undo);
+    // A pattern's positioning transforms: the identity without a pattern,
+    // which takes no transform to set (false).
+    virtual KSV3_transform_3d pattern_positioning_transform(const std::vector<double>& values) const;
+    virtual KSV3_transform_3d positioning_transform() const;
+    virtual bool set_positioning_transform(const std::vector<std::int32_t>& indices,
+                                           const KSV3_transform_3d& transform);
 
 private:
     KSV3_g_node* m_gnode; // not owned: the node owns its data

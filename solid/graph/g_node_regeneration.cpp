@@ -20,22 +20,9 @@ KSV3_g_node* KSV3_d_node::dependent() const noexcept
     return dependence() ? gorig_a() : nullptr;
 }
 
-bool KSV3_g_node::apply_shape_change(KSV3_regen_state state, KSV3_undo_state /*undo*/)
+bool KSV3_g_node::apply_shape_change(KSV3_regen_state state, KSV3_undo_state undo)
 {
-    if (m_geometry != nullptr)
-        m_geometry->apply_shape_change();
-    update_cache(false, false);
-    if (state == 0 || state == 2)
-        zero_transform(true);
-    return true;
-}
-
-void KSV3_g_node::zero_transform(bool family)
-{
-    KSV3_g_node* whole = family ? whole_node() : nullptr;
-    KSV3_g_node* target = whole != nullptr ? whole : this;
-    if (KSV3_geometry* g = target->geometry())
-        g->set_at_identity();
+    return m_node_data->apply_shape_change(state, undo);
 }
 
 bool KSV3_g_node::currently_regenerating() const

@@ -8,13 +8,41 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/api/ksv3_globals.h"
+#include "solid/foundation/ksv_partition_globals.h"
+#include "solid/api/ksv3_graph_globals.h"
+#include "solid/graph/cached_dimension_data.h"
+#include "solid/graph/copy_g_node_data.h"
+#include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/g_node_kinds.h"
+#include "solid/graph/h_node.h"
+#include "solid/graph/si_node.h"
+#include "solid/numerical/subdiagram.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/signatures.h"
+#include "solid/splines/spline_g_node_data.h"
+
+#include <utility>
 
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// The find-resolutions value the evaluation sets while the search is on.
+constexpr std::int32_t resolution_search_running = 4;
+
+// Nodes without host geometry (markers, sub-diagram nodes), and stars.
+constexpr std::int32_t marker_type = 28;
+constexpr std::int32_t star_type = 29;
+
+// The partition's transform output is held back while it rolls back.
+bool transform_output_suppressed(const KSV3_g3_globals& globals)
+{
+    const KSV3_ksv_partition_globals* partition = globals.ksv_partition_globals();
+    return partition != nullptr && partition->rollback_mode();
+}
 
 // A concatenation by a numerical solve, and by a host move.
 constexpr KSV3_transform_reason canonical_reason = 4096;
@@ -29,6 +57,27 @@ double sum_of_magnitudes(const KSV3_vec_3d& v) noexcept
 bool without_position(std::int32_t type) noexcept
 {
     return type == 11 || type == 19 || type == 20 || type == 21 || type >= 23;
+}
+
+// While the resolution search runs, motion is never wild: the search tries
+// resolutions far apart on purpose.
+bool finding_resolutions(const KSV3_ksv3_globals& globals)
+{
+    const KSV3_ksv3_graph_globals* graph = globals.ksv3_graph_globals();
+    return graph != nullptr && graph->find_resolutions_return() == resolution_search_running;
+}
+
+// A dimension node that defines a relative transform: an internal one that
+// says so, or the host's equal relative transform marked defining.
+bool defines_relative_transform(const KSV3_d_node& d)
+{
+    const KSV3_dimension_data* data = d.dimension_data();
+    if (data == nullptr)
+        return false;
+    if (const KSV3_internal_dimension* internal = data->internal())
+        return internal->defines_relative_transform();
+    const auto* cached = dynamic_cast<const KSV3_cached_dimension_data*>(data);
+    return cached != nullptr && cached->defines_relative_transform();
 }
 
 } // namespace
@@ -85,10 +134,19 @@ void KSV3_g_node::reset_all_transforms()
     m_geometry->reset_all_transforms();
 }
 
-void KSV3_g_node::canonical_transform(const KSV3_transform_3d& transform, const double* internal, bool for_set)
+void KSV3_g_node::canonical_transform(const KSV3_transform_3d& transform, const double* internal,
+                                      const KSV3_subdiagram* subdiagram, bool for_set)
 {
-    // A set's numerical solve moves only numeric geometry, which this node
-    // has not.
+    // A flexible spline curve outside a set moves only when its subdiagram
+    // takes it (no numeric record yet carries the marker that would too).
+    if (a_spline_curve() && set() == nullptr) {
+        const KSV3_spline_g_node_data* spline = spline_g_node();
+        const bool rigid = spline != nullptr && spline->rigidity() == 0;
+        if (!rigid && (subdiagram == nullptr || !(subdiagram->spline_subdiagram() || subdiagram->covers(*this))))
+            return;
+    }
+    // A set's numerical solve moves only numeric geometry, which no node
+    // has yet.
     if (for_set)
         return;
     m_geometry->concatenate_transform(transform, canonical_reason);
@@ -101,8 +159,13 @@ void KSV3_g_node::canonical_transform(const KSV3_transform_3d& transform, const 
 
 bool KSV3_g_node::has_wild_transform() const
 {
-    if (m_geometry == nullptr || without_position(type()) ||
-        globals()->apply_transforms() == KSV3_AT_STATUS_3)
+    if (m_geometry == nullptr || without_position(type()) || globals()->apply_transforms() == KSV3_AT_STATUS_3 ||
+        finding_resolutions(*globals()))
+        return false;
+    // An angular view moves only its direction, unless it is a point's and
+    // no other node carries its position.
+    if (dynamic_cast<const KSV3_angular_g_node*>(this) != nullptr &&
+        !(type() == KSV3_GT_POINT && position_only_partner() == nullptr))
         return false;
     const KSV3_partition* owner_partition = partition();
     if (owner_partition == nullptr)
@@ -188,4 +251,205 @@ KSV3_g_node* KSV3_g_node::transform_object()
     if (active_in_set() && original_set() != nullptr)
         return original_set();
     return this;
+}
+
+void KSV3_g_node::apply_computation_undo()
+{
+    if (m_geometry != nullptr)
+        m_geometry->apply_computation_undo();
+}
+
+void KSV3_g_node::use_dynamic_undo()
+{
+    if (m_geometry != nullptr && type() != marker_type)
+        m_geometry->use_dynamic_undo();
+}
+
+void KSV3_g_node::toggle_with_start()
+{
+    if (m_geometry != nullptr)
+        m_geometry->toggle_with_start();
+    m_node_data->toggle_with_start();
+    KSV3_basic_g_node::toggle_with_start();
+}
+
+void KSV3_g_node::toggle_with_inter()
+{
+    if (m_geometry != nullptr)
+        m_geometry->toggle_with_inter();
+    m_node_data->toggle_with_inter();
+    std::swap(m_inter_int_underdef_status, m_int_underdef_status);
+    KSV3_basic_g_node::toggle_with_inter();
+}
+
+void KSV3_g_node::set_inter_from_current()
+{
+    if (m_geometry != nullptr)
+        m_geometry->set_inter_from_current();
+    m_node_data->set_inter_from_current();
+    m_inter_int_underdef_status = m_int_underdef_status;
+    KSV3_basic_g_node::set_inter_from_current();
+}
+
+void KSV3_g_node::apply_transform(KSV3_transform_signature& signature)
+{
+    if ((system() && !responsible_for_geometry()) || type() == star_type || m_geometry == nullptr)
+        return;
+    if (!transform_output_suppressed(*m_geometry->globals())) {
+        const bool regenerating = currently_regenerating();
+        if (type() == KSV3_GT_SPLINE_SURFACE && !regenerating) {
+            double rows[3][4];
+            KSV3_transform_matrix_rows(m_geometry->transform(), rows);
+            m_geometry->cache()->transform_surface(rows);
+        } else if (type() == KSV3_GT_SPLINE_CURVE) {
+            m_geometry->cache()->transform_curve();
+            if (regenerating) {
+                // The spline data takes over; it changes shape only after a
+                // computed or undone drag, which no partition makes yet.
+                m_geometry->set_at_identity();
+                return;
+            }
+        }
+    }
+    bool changed = false;
+    int value_changes = 0;
+    m_geometry->apply_transform(&changed, &value_changes);
+    m_geometry->KSV3_undoable_transform::set_transform(m_geometry->transform());
+    if (changed) {
+        if (type() == KSV3_GT_SET)
+            signature.add_set_transform_output();
+        else
+            signature.add_g_transform_output();
+    }
+    signature.add_intf_changes_output(value_changes);
+}
+
+bool KSV3_g_node::require_full_transform() const
+{
+    if (!KSV3_basic_g_node::require_full_transform())
+        return false;
+    const KSV3_basic_g_node* carrier = active_in_set() ? static_cast<const KSV3_basic_g_node*>(set()) : this;
+    const KSV3_subdiagram* subdiagram = carrier->resolved_in_subdiagram();
+    return subdiagram == nullptr || subdiagram->full_transform();
+}
+
+void KSV3_g_node::zero()
+{
+    KSV3_node::zero(globals());
+    if (m_si_node != nullptr)
+        m_si_node->zero(globals());
+}
+
+void KSV3_g_node::zero_family_transforms()
+{
+    // No node carries split children yet, so the family is the node and its
+    // angular views.
+    if (m_geometry != nullptr)
+        m_geometry->set_at_identity();
+    for (KSV3_node_iter it(m_ag_list.get()); it.cur() != nullptr; ++it) {
+        KSV3_g_node* angular = static_cast<KSV3_ag_node*>(it.cur())->held_node();
+        if (KSV3_geometry* g = angular->geometry())
+            g->set_at_identity();
+        angular->zero_family_transforms();
+    }
+}
+
+void KSV3_g_node::zero_family_translation()
+{
+    if (m_geometry != nullptr)
+        m_geometry->set_at_zero_translation();
+    for (KSV3_node_iter it(m_ag_list.get()); it.cur() != nullptr; ++it) {
+        KSV3_g_node* angular = static_cast<KSV3_ag_node*>(it.cur())->held_node();
+        if (KSV3_geometry* g = angular->geometry())
+            g->set_at_zero_translation();
+        angular->zero_family_translation();
+    }
+}
+
+void KSV3_g_node::zero_transform(bool family)
+{
+    if (family)
+        family_original().zero_family_transforms();
+    else if (m_geometry != nullptr)
+        m_geometry->set_at_identity();
+}
+
+void KSV3_g_node::zero_translation(bool family)
+{
+    if (family)
+        family_original().zero_family_translation();
+    else if (m_geometry != nullptr)
+        m_geometry->set_at_zero_translation();
+}
+
+KSV3_transform_3d KSV3_g_node::pattern_positioning_transform(const std::vector<double>& values) const
+{
+    return m_node_data->pattern_positioning_transform(values);
+}
+
+KSV3_transform_3d KSV3_g_node::pattern_positioning_transform(const std::vector<std::int32_t>& indices) const
+{
+    return pattern_positioning_transform(std::vector<double>(indices.begin(), indices.end()));
+}
+
+KSV3_transform_3d KSV3_g_node::positioning_transform() const
+{
+    return m_node_data->positioning_transform();
+}
+
+bool KSV3_g_node::set_positioning_transform(const std::vector<std::int32_t>& indices,
+                                            const KSV3_transform_3d& transform)
+{
+    return m_node_data->set_positioning_transform(indices, transform);
+}
+
+bool KSV3_g_node::relative_transform_defining() const
+{
+    for (KSV3_active_h_node_iter it(h_list()); it.cur() != nullptr; it.next()) {
+        const KSV3_d_node* d = it->d_node();
+        if (d != nullptr && d->type() == EQUAL_RELATIVE_TRANSFORM_END && defines_relative_transform(*d))
+            return true;
+    }
+    return false;
+}
+
+void KSV3_g_node::set_regeneration_transform_subs()
+{
+    KSV3_partition* owner_partition = partition();
+    if (owner_partition == nullptr)
+        return;
+    for (KSV3_node_iter it(h_list()); it.cur() != nullptr; ++it) {
+        const auto* link = static_cast<const KSV3_h_node*>(it.cur());
+        const KSV3_d_node* d = link->d_node();
+        if (d == nullptr || !d->dependence() || link->other() == nullptr)
+            continue;
+        KSV3_g_node* far = link->other()->gnode();
+        if (far != nullptr && far->copy_data().original() != far)
+            owner_partition->add_transform_substitution(far);
+    }
+}
+
+bool KSV3_g_node::regenerate_during_compute(bool refresh_help)
+{
+    set_regeneration_transform_subs();
+    const bool shaped = apply_shape_change(0, 0);
+    if (KSV3_partition* owner_partition = partition())
+        owner_partition->clear_transform_substitutions();
+    if (!shaped)
+        return false;
+    // The dimension data keep no cached help data and no node has split
+    // children yet, so a refresh of the help data has nothing to renew.
+    static_cast<void>(refresh_help);
+    return true;
+}
+
+bool KSV3_g_node::responsible_for_geometry() const
+{
+    return m_copy_data->original() == this;
+}
+
+KSV3_g_node& KSV3_g_node::family_original()
+{
+    KSV3_g_node* whole = whole_node();
+    return whole != nullptr ? *whole : *this;
 }

@@ -24,3 +24,12 @@ void KSV3_subdiagram::regenerate_in_dependence_order(const KSV3_regen_state* sta
     for (auto it = from; it != m_nodes.end(); ++it)
         (*it)->apply_shape_change(state != nullptr ? *state : 0, undoing ? undo_to_start : 0);
 }
+
+bool KSV3_subdiagram::covers(const KSV3_g_node& node) const
+{
+    if (node.active_in_set())
+        return true;
+    const KSV3_g_node* set = node.set();
+    return std::any_of(m_nodes.begin(), m_nodes.end(),
+                       [&](const KSV3_g_node* unknown) { return unknown == &node || (set != nullptr && unknown == set); });
+}

@@ -29,6 +29,17 @@ public:
     bool well_defined() const noexcept { return m_well_defined; }
     void set_well_defined(bool on) noexcept { m_well_defined = on; }
 
+    // Whether the subdiagram covers node: the node or its set among its
+    // geometry nodes, or a node still moving with its set.
+    bool covers(const KSV3_g_node& node) const;
+    // Whether the subdiagram solves spline curves as its own unknowns.
+    // Least form: spline subdiagrams are not built yet, so none is one.
+    bool spline_subdiagram() const noexcept { return false; }
+    // Whether a drag needs the full transform of its geometry: set by whoever
+    // solves the subdiagram for a drag (least form: nothing does yet).
+    bool full_transform() const noexcept { return m_full_transform; }
+    void set_full_transform(bool on) noexcept { m_full_transform = on; }
+
     // Applies the shape change of each geometry node, dependees first, from
     // start (from the first when null) on: with the given regeneration state
     // (0 when none) and, while undoing, the undo state of an undo back to
@@ -39,4 +50,5 @@ private:
     std::vector<KSV3_g_node*> m_nodes; // not owned; dependees first
     std::unique_ptr<KSV3_subdiagram> m_secondary;
     bool m_well_defined = false;
+    bool m_full_transform = false;
 };

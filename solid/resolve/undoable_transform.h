@@ -147,6 +147,8 @@ public:
     // The stored pre-snap position becomes the copy.
     virtual void impose_pre_snap_position();
     bool dynamic_undo() const noexcept { return is_set(KSV3_UNDOABLE_DYNAMIC_UNDO); }
+    // Undo from now on moves back across the rigid step as well.
+    void use_dynamic_undo() noexcept { set(KSV3_UNDOABLE_DYNAMIC_UNDO); }
     const KSV3_transform_3d* inter_before_rigid() const noexcept { return m_inter_before_rigid.get(); }
     const double* inter_offsets() const noexcept { return m_inter_offsets; }
 

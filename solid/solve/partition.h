@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_abort_controller_factory;
 class KSV3_checksum_data;
@@ -30,6 +31,7 @@ class KSV3_basic_g_node;
 class KSV3_csc_spline_freedoms;
 class KSV3_d_node;
 class KSV3_event_timer;
+class KSV3_g_node;
 class KSV3_geometry_box;
 class KSV3_graph;
 struct KSV3_proto_graph;
@@ -454,6 +456,13 @@ public:
     void store_pre_snap_position();
     void impose_snapping_pre_solve_position();
 
+    // --- transform substitutions: geometry regenerated during a computation
+    // stands for its original. find answers the latest substitute whose
+    // original is node, else node itself.
+    void add_transform_substitution(KSV3_g_node* node);
+    KSV3_g_node* find_transform_substitute(KSV3_g_node* node) const;
+    void clear_transform_substitutions() noexcept { m_transform_substitutions.clear(); }
+
     // The record that biases the free end points of curve-shape call-back
     // splines; null until the partition's set-up makes it.
     KSV3_csc_spline_freedoms* csc_spline_freedoms() const noexcept { return m_csc_spline_freedoms; }
@@ -534,4 +543,5 @@ private:
     bool m_post_last_unfix = false;
     bool m_free_geometries = false;
     KSV3_g_node_list* m_g_temp_list = nullptr; // not owned
+    std::vector<KSV3_g_node*> m_transform_substitutions; // not owned; latest last
 };

@@ -229,4 +229,29 @@ TEST_F(g_node_regeneration, PartitionRegeneratesItsUnknownResolvedAndUnresolvedL
         l->erase_list_members();
 }
 
+TEST_F(g_node_regeneration, ComputationRegeneratesWithItsDependeeCopiesSubstituted)
+{
+    host::solid_geometry* h = nullptr;
+    host::solid_geometry* other_h = nullptr;
+    host::solid_geometry* original_h = nullptr;
+    KSV3_g_node& node = point(h, 1);
+    KSV3_g_node& original = point(original_h, 7);
+    KSV3_g_node& copy = *original.create_superset_copy(); // stands for original
+    bond(node, copy, DEPENDENCE);
+    bond(node, point(other_h, 4), DEPENDENCE); // its own original: no substitute
+
+    node.set_regeneration_transform_subs();
+    EXPECT_EQ(partition.find_transform_substitute(&original), &copy);
+    EXPECT_EQ(partition.find_transform_substitute(&node), &node);
+    partition.clear_transform_substitutions();
+
+    node.geometry()->set_transform(shift(5));
+    host.clear_calls();
+    EXPECT_TRUE(node.regenerate_during_compute(true));
+    EXPECT_EQ(regenerations(h), 1);
+    // Regeneration state 0 starts from zero motion; the substitutes are gone.
+    EXPECT_NEAR(length(node.geometry()->value() - KSV3_vec_3d(1, 1, 1)), 0.0, 1e-12);
+    EXPECT_EQ(partition.find_transform_substitute(&original), &original);
+}
+
 } // namespace
