@@ -273,6 +273,34 @@ public:
     KSV3_outcome add_bias(p_node* node, KSV3_bias kind, double value);
     KSV3_outcome add_bias(v_node* node, KSV3_bias kind, double value);
 
+    // --- more kinds of node ------------------------------------------------------------
+    // A dimension between two geometries about a third (mid point, mirror
+    // plane, axis or pattern); null when refused.
+    d_node* add_d(void* application, g_node* first, g_node* second, g_node* reference);
+    // An equal parameter or curve length between two parameter nodes.
+    d_node* add_d(void* application, p_node* first, p_node* second);
+    // A distance or angle the host bounds; null without a bound or when refused.
+    d_node* add_bounded_d(void* application, g_node* first, g_node* second);
+    // A dimension on one geometry alone; null when refused.
+    r_node* add_r(void* application, g_node* node);
+    // The host's equation (a linear one or inequality may carry its constant).
+    e_node* add_e(void* application);
+    e_node* add_e(void* application, double constant);
+    // A free variable, or the one standing for the value of a dimension or
+    // relative transform; null when refused.
+    v_node* add_v(void* application);
+    v_node* add_v(void* application, d_node* node);
+    v_node* add_v(void* application, r_node* node);
+    // The variable joins the equation with the host's coefficient, or a
+    // value: 1. A variable already in the equation leaves it: 0.
+    int add_v_to_e(void* coefficient, e_node* equation, v_node* variable);
+    int add_v_to_e(double coefficient, e_node* equation, v_node* variable);
+    // Removes the node and what belongs to it; null is ignored.
+    void erase(e_node* node);
+    void erase(r_node* node);
+    void erase(v_node* node);
+    void erase(p_node* node);
+
 private:
     KSV3_implementation* m_implementation; // owned
 };

@@ -31,7 +31,7 @@ KSV3_outcome KSV3_dimension_system::add_bias(g_node* node, KSV3_bias kind, doubl
     KSV3_api_call call(*this, "KSV3_dimension_system::add_bias", "KSV3_add_bias_to_g");
     KSV3_journalling& j = call.record();
     j << static_cast<const void*>(node) << kind << value << component << jendl;
-    const KSV3_outcome result = outcome(api(*this).add_bias(KSV3_geometry_node_of(node), kind, value, component));
+    const KSV3_outcome result = outcome(api(*this).add_bias(KSV3_basic_of(node), kind, value, component));
     j << static_cast<const void*>(node) << kind << value << component << returning << result << jendl;
     return result;
 }

@@ -1,11 +1,14 @@
 #include "solid/api/graph_api.h"
 
 #include "solid/api/counted_output.h"
+#include "solid/api/dimension_check_ends.h"
 #include "solid/api/dimension_end_records.h"
 #include "solid/api/dimension_validity_checks.h"
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/api/third_end_links.h"
+#include "solid/api/variable_links.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
@@ -46,15 +49,6 @@ KSV3_vkt_callbacks* KSV3_graph_api::vkt_callbacks() const
 }
 
 namespace {
-
-// Hands the dimension's data the records of its two ends.
-void keep_ends(KSV3_d_node& node, std::unique_ptr<KSV3_dim_end> (&ends)[2])
-{
-    if (KSV3_dimension_data* data = node.dimension_data(); data != nullptr) {
-        data->set_end(true, std::move(ends[0]));
-        data->set_end(false, std::move(ends[1]));
-    }
-}
 
 // Internal types a host geometry may not be added as here: spline curves and
 // surfaces (added with their data), the nameless host type and types the
@@ -115,6 +109,7 @@ void KSV3_graph_api::erase(KSV3_basic_g_node* node)
     if (view == nullptr) {
         m_graph->collapse_partitions();
         idim_sys().initialise();
+        KSV3_release_variable_node(*node);
         node->erase();
         return;
     }
@@ -122,6 +117,7 @@ void KSV3_graph_api::erase(KSV3_basic_g_node* node)
         callbacks->erase_g(view);
     if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
         callbacks->erase_g(view);
+    KSV3_erase_third_end_dimensions(*view);
     const bool internal = view->application_pointer() == nullptr;
     // Nothing hangs on a geometry without links and outside any set: the
     // evaluated state of the rest of the model stays.
@@ -184,29 +180,12 @@ bool special_kind(std::int32_t kind)
 
 } // namespace
 
-namespace {
-
-// One end of a proposed dimension as the validity checks see it.
-KSV3_check_end check_end(KSV3_basic_g_node& node)
-{
-    KSV3_g_node* geometry = node.gnode() != nullptr ? node.gnode() : node.set_gnode();
-    KSV3_check_end end;
-    end.node = geometry;
-    end.application_geometry = node.application_pointer();
-    end.frustum = geometry != nullptr && geometry->geometry() != nullptr ? geometry->geometry()->frustum() : nullptr;
-    end.facts.own_type = static_cast<KSV3_geometry_type>(node.type());
-    end.facts.effective_type = end.facts.own_type;
-    return end;
-}
-
-} // namespace
-
 bool KSV3_graph_api::pair_check(void* application, KSV3_basic_g_node& first, KSV3_basic_g_node& second,
                                 KSV3_base_frustum* frustum, std::int32_t& kind,
                                 std::unique_ptr<KSV3_dim_end> (*ends)[2]) const
 {
-    KSV3_check_end a = check_end(first);
-    KSV3_check_end b = check_end(second);
+    KSV3_check_end a = KSV3_check_end_of(first);
+    KSV3_check_end b = KSV3_check_end_of(second);
     kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
     const KSV3_check_call call{application, frustum, system_frustum(), idim_sys().solving_for_vkt()};
     auto component_a = static_cast<KSV3_dimension_to>(-1);
@@ -251,7 +230,7 @@ KSV3_d_node* KSV3_graph_api::add_d(void* application, KSV3_basic_g_node* first, 
         return nullptr;
     KSV3_d_node* node = new_host_d(application, first, second, kind, frustum);
     // The data keeps its ends as the checks resolved them with the host.
-    keep_ends(*node, ends);
+    KSV3_keep_dimension_ends(*node, ends);
     const bool dormant = frustum->make_dormant_during_add(KSV3_D_NODE, application) != 0;
     constraint_added(node, dormant);
     return node;
@@ -300,8 +279,8 @@ KSV3_d_node* KSV3_graph_api::add_info_d(void* application, KSV3_basic_g_node* fi
         return nullptr;
     if (frustum == nullptr)
         frustum = system_frustum();
-    KSV3_check_end a = check_end(*first);
-    KSV3_check_end b = check_end(*second);
+    KSV3_check_end a = KSV3_check_end_of(*first);
+    KSV3_check_end b = KSV3_check_end_of(*second);
     const std::int32_t kind = KSV3_pattern_reference_kind(frustum, application, a.facts, b.facts);
     if (kind != coincident_kind || a.node == nullptr || b.node == nullptr)
         return nullptr;
@@ -321,7 +300,7 @@ KSV3_d_node* KSV3_graph_api::add_info_d(void* application, KSV3_basic_g_node* fi
     // The information form keeps its end records as every host dimension does.
     std::unique_ptr<KSV3_dim_end> ends[2];
     KSV3_record_dimension_ends(call, a, b, component_a, component_b, kind, ends);
-    keep_ends(*node, ends);
+    KSV3_keep_dimension_ends(*node, ends);
     node->make_info();
     constraint_added(node, false);
     return node;
@@ -348,6 +327,7 @@ void KSV3_graph_api::erase(KSV3_v_node* node)
     if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
         callbacks->erase_v(node);
     idim_sys().initialise();
+    KSV3_release_variable_of(*node);
     node->erase();
 }
 

@@ -68,6 +68,37 @@ public:
                             KSV3_base_frustum* frustum);
     // Removes a dimension, equation or relative transform.
     void erase(KSV3_v_node* node);
+    // Removes a parameter node; null does nothing.
+    void erase(KSV3_p_node* node);
+
+    // --- adding dimensions about a reference, on parameters, bounded -------------------
+    // A dimension between two geometries about a reference geometry: a mid
+    // point (14), symmetric (50), planar angle (60), patterned (62) or equal
+    // distanced (64) one; another kind makes no node. Null when refused.
+    virtual KSV3_d_node* add_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                               KSV3_basic_g_node* reference, KSV3_base_frustum* frustum);
+    // An equal parameter (17) or curve length (25) between two parameter nodes.
+    KSV3_d_node* add_d(void* application, KSV3_p_node* first, KSV3_p_node* second);
+    // A distance or angle the host bounds below, above or both; null
+    // without a bound.
+    KSV3_d_node* add_bounded_d(void* application, KSV3_basic_g_node* first, KSV3_basic_g_node* second);
+    // A dimension on one geometry alone (a radius, a pattern value, an equal
+    // dimension value); null when refused.
+    KSV3_r_node* add_r(void* application, KSV3_basic_g_node* node, KSV3_base_frustum* frustum);
+    // --- equations and variables -------------------------------------------------------
+    // The host's equation of the type it reports; with a constant only a
+    // linear equation or inequality. Null for another type.
+    KSV3_e_node* add_e(void* application);
+    KSV3_e_node* add_e(void* application, double constant);
+    // A free variable, or the variable standing for the value of a dimension
+    // or relative transform (the same one each time); null when refused.
+    KSV3_variable_g_node* add_v(void* application);
+    KSV3_variable_g_node* add_v(void* application, KSV3_v_node* node);
+    // Puts the variable into the equation with the host's coefficient (or a
+    // value, for linear equations and inequalities): 1. A variable already
+    // in it is taken out instead: 0, as for a refusal.
+    std::int32_t add_v_to_e(void* coefficient, KSV3_e_node* equation, KSV3_variable_g_node* variable);
+    std::int32_t add_v_to_e(double coefficient, KSV3_e_node* equation, KSV3_variable_g_node* variable);
 
     // --- evaluating -------------------------------------------------------------------
     // Builds the strategies of the solving calls.
@@ -275,6 +306,10 @@ public:
     virtual void constraint_added(KSV3_set_g_node*) {}
     virtual void constraint_added(KSV3_v_node*, bool /*dormant*/) {}
     virtual void internal_dependence_constraint_added(KSV3_d_node*) {}
+    virtual void connect_freedom(KSV3_p_node*, KSV3_d_node*) {}
+    virtual void connect_freedom(KSV3_variable_g_node*, KSV3_v_node*) {}
+    virtual void disconnect_freedom(KSV3_p_node*, KSV3_d_node*) {}
+    virtual void disconnect_freedom(KSV3_variable_g_node*, KSV3_v_node*) {}
     virtual void remove_from_set(KSV3_g_node*, KSV3_set_g_node*) {}
     virtual void add_to_set(KSV3_g_node*, KSV3_set_g_node*) {}
     virtual bool will_make_dormant_in_set(KSV3_g_node*, KSV3_set_g_node*) { return false; }
@@ -297,6 +332,14 @@ private:
     // in a resolved partition only asks for a recount; otherwise the
     // dimension system starts again.
     void spline_added(KSV3_g_node& node, KSV3_partition& working);
+    // The road shared by both forms of add_v and both of add_v_to_e.
+    KSV3_variable_g_node* add_v_core(void* application, KSV3_v_node* node);
+    std::int32_t add_v_to_e_core(double coefficient, bool host_coefficient, KSV3_e_node* equation,
+                                 KSV3_variable_g_node* variable);
+    // A new equation on the working list, settled as every added one is.
+    KSV3_e_node* equation_added(KSV3_e_node* node);
+    // Whether the host wants the node dormant; the hook hears of it either way.
+    bool dormant_during_add(KSV3_v_node* node, KSV3_node_type type, void* application, KSV3_base_frustum* frustum);
 
     KSV3_graph* m_graph = nullptr; // not owned
 };

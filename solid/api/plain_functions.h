@@ -150,6 +150,23 @@ KSV3_outcome KSV3_add_bias_to_g(KSV3_dimension_system* system, g_node* node, KSV
 KSV3_outcome KSV3_add_bias_to_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double value);
 KSV3_outcome KSV3_add_bias_to_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double value);
 
+d_node* KSV3_add_d3(KSV3_dimension_system* system, void* application, g_node* first, g_node* second,
+                    g_node* reference);
+d_node* KSV3_add_dp(KSV3_dimension_system* system, void* application, p_node* first, p_node* second);
+d_node* KSV3_add_bounded_d(KSV3_dimension_system* system, void* application, g_node* first, g_node* second);
+r_node* KSV3_add_r(KSV3_dimension_system* system, void* application, g_node* node);
+e_node* KSV3_add_e(KSV3_dimension_system* system, void* application);
+e_node* KSV3_add_e_const(KSV3_dimension_system* system, void* application, double constant);
+v_node* KSV3_add_v(KSV3_dimension_system* system, void* application);
+v_node* KSV3_add_vd(KSV3_dimension_system* system, void* application, d_node* node);
+v_node* KSV3_add_vr(KSV3_dimension_system* system, void* application, r_node* node);
+int KSV3_add_v_to_e(KSV3_dimension_system* system, void* coefficient, e_node* equation, v_node* variable);
+int KSV3_add_v_to_e_value(KSV3_dimension_system* system, double coefficient, e_node* equation, v_node* variable);
+void KSV3_erase_e(KSV3_dimension_system* system, e_node* node);
+void KSV3_erase_r(KSV3_dimension_system* system, r_node* node);
+void KSV3_erase_v(KSV3_dimension_system* system, v_node* node);
+void KSV3_erase_p(KSV3_dimension_system* system, p_node* node);
+
 g_node* KSV3_add_spline_g(KSV3_dimension_system* system, void* application, KSV3_bs_data* data,
                           KSV3_bs_status* status);
 g_node* KSV3_add_spline_surface_g(KSV3_dimension_system* system, void* application, KSV3_bs_surface_data* data,

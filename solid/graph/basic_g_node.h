@@ -364,6 +364,8 @@ public:
     // null until the host gives one.
     KSV3_res_bias_comp* real_res_bias() const noexcept { return m_res_bias.get(); }
     void set_user_bias(KSV3_res_bias_type type, double value);
+    // The effective biases start again from the user values.
+    virtual void set_bias_to_user_values();
 
 protected:
     void do_move_to_list(KSV3_node_list* list, KSV3_node* position) override;

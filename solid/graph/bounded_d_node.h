@@ -18,6 +18,13 @@ public:
     {
     }
 
+    // The host's dimension of type, with the bounds it has.
+    KSV3_bounded_d_node(KSV3_ksv3_globals* globals, KSV3_basic_g_node* first, KSV3_basic_g_node* second,
+                        KSV3_node_list* list, dimension_type type, bool has_lower, bool has_upper)
+        : KSV3_d_node(globals, first, second, list, type), m_has_lower(has_lower), m_has_upper(has_upper)
+    {
+    }
+
     KSV3_bounded_d_node* bounded_dnode() noexcept { return this; }
     bool a_bounded_dimension() const override { return true; }
 

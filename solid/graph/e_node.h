@@ -11,6 +11,7 @@
 #include <vector>
 
 class KSV3_cf_node;
+class KSV3_variable_g_node;
 
 enum class KSV3_equation_kind : std::int32_t { linear, inequality, non_linear };
 
@@ -28,6 +29,9 @@ public:
     // The host's equation on list; an angle expression measures its constant in radians.
     KSV3_e_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, void* application, KSV3_equation_kind kind,
                 const KSV3_equation_data& data, bool angle_expression);
+    // Erases the terms with the node: a variable keeps no reference to an
+    // equation that is gone.
+    ~KSV3_e_node() override;
 
     KSV3_e_node* enode() override { return this; }
     bool dormant() const override { return m_dormant; }
@@ -40,7 +44,12 @@ public:
 
     // The terms in order; the coefficient nodes belong to their variables.
     const std::vector<KSV3_cf_node*>& terms() const noexcept { return m_terms; }
-    void add_term(KSV3_cf_node* term) { m_terms.push_back(term); }
+    // The term becomes the equation's, which forgets it when it goes.
+    void add_term(KSV3_cf_node* term);
+    // Forgets the term; the term itself stays.
+    void remove_term(const KSV3_cf_node* term);
+    // The term that names the variable; null when none.
+    KSV3_cf_node* term_of(const KSV3_variable_g_node* variable) const;
 
     // The left side: each term's coefficient times its variable's value plus
     // the constant; an inequality counts only a shortfall below 0, a

@@ -382,6 +382,13 @@ public:
     KSV3_res_bias_comp* real_user_res_bias(KSV3_bias_component component) const;
     // False for a component outside those six.
     bool add_user_bias(KSV3_res_bias_type type, double value, KSV3_bias_component component);
+    // Whether the geometry has the component to bias: the whole always; a
+    // centre point a sphere; an axis, a direction and internal freedoms the
+    // kinds that carry them.
+    bool has_bias_component(KSV3_bias_component component) const noexcept;
+    // Each component's effective biases, and the node's own, start again
+    // from the user values.
+    void set_bias_to_user_values() override;
 
     // --- views of the node ---------------------------------------------------------
     // The node this one is a view of (for angular and radial nodes), else null.

@@ -24,6 +24,8 @@ public:
     double original_user_bias(KSV3_res_bias_type type) const { return m_user.user_bias(type); }
     double user_bias(KSV3_res_bias_type type) const { return m_state->user_bias(type); }
     void set_user_bias(KSV3_res_bias_type type, double value) { m_user.set_user_bias(type, value); }
+    // The state in use takes its user biases as its effective ones.
+    void reset() { m_state->reset(); }
 
 private:
     KSV3_user_res_bias_state m_user;

@@ -186,6 +186,32 @@ void d_status(KSV3_d_node_status, KSV3_d_node_status new_status, void* ad)
 {
     seen_dimension("d_status", ad).status = new_status;
 }
+void dimension_bounds(void* ad, int* lower_set, double* lower, int* upper_set, double* upper)
+{
+    const solid_dimension& d = seen_dimension("dimension_bounds", ad);
+    *lower_set = d.lower_given ? 1 : 0;
+    *upper_set = d.upper_given ? 1 : 0;
+    *lower = d.lower;
+    *upper = d.upper;
+}
+equation_type equation_type_of(void* ae)
+{
+    return seen_dimension("equation_type", ae).equation;
+}
+double equation_constant_value(void* ae)
+{
+    return seen_dimension("equation_constant_value", ae).value;
+}
+// A coefficient the host gives as an object of its own is a double it holds.
+double equation_coefficient_value(void* ae, void*, void* term)
+{
+    seen_dimension("equation_coefficient_value", ae);
+    return *static_cast<const double*>(term);
+}
+double variable_start_value(void* av)
+{
+    return seen_dimension("variable_start_value", av).value;
+}
 
 // Runs every task of the batch on a thread of its own, each through the
 // solver's single-task entry, and waits for all of them.
@@ -320,6 +346,18 @@ solid_dimension* solid_host::add_dimension(KSV3_d_type type, double value)
     return &m_dimensions.back();
 }
 
+solid_dimension* solid_host::add_equation(equation_type type, double constant)
+{
+    solid_dimension* equation = add_dimension(KSV3_DISTANCE, constant);
+    equation->equation = type;
+    return equation;
+}
+
+solid_dimension* solid_host::add_variable(double value)
+{
+    return add_dimension(KSV3_DISTANCE, value);
+}
+
 KSV3_frustum_functions solid_host::functions()
 {
     KSV3_frustum_functions f = geometry_functions();
@@ -333,6 +371,11 @@ KSV3_frustum_functions solid_host::functions()
     f.e_satisfied_status = &e_satisfied_status;
     f.erased_node = &erased_node;
     f.d_status = &d_status;
+    f.dimension_bounds = &dimension_bounds;
+    f.equation_type = &equation_type_of;
+    f.equation_constant_value = &equation_constant_value;
+    f.equation_coefficient_value = &equation_coefficient_value;
+    f.variable_start_value = &variable_start_value;
     f.integration_debug_message = &debug_message;
     f.run_multiple_tasks = &run_multiple_tasks;
     return f;

@@ -54,6 +54,14 @@ struct solid_dimension {
     // Ends the host says more of; any other end is dimensioned to what the
     // solver chooses, its dimension point a help point at the origin.
     std::vector<solid_dimension_end> ends;
+    // The bounds of a bounded distance or angle, each read when given.
+    bool lower_given = false;
+    double lower = 0.0;
+    bool upper_given = false;
+    double upper = 0.0;
+    // Equations and variables are kept as dimensions too: an equation's
+    // constant and a variable's start value are value.
+    equation_type equation = KSV3_LINEAR_EQUATION;
 };
 
 // One call-back as the host received it.
@@ -83,6 +91,9 @@ public:
                               double minor_radius);
 
     solid_dimension* add_dimension(KSV3_d_type type, double value);
+    // An equation of the type with its constant, and a variable with its start value.
+    solid_dimension* add_equation(equation_type type, double constant);
+    solid_dimension* add_variable(double value);
 
     // Every geometry entry (identity, data, transforms, size changes,
     // status reports and regeneration), the others null.
