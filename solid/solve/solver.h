@@ -161,8 +161,19 @@ public:
     // Every geometry of a well-defined solved subdiagram (the jiggled copy
     // during a jiggled pass) is well defined, with the members of its set.
     void set_well_defined_from_subdiagram();
+    // Under-defined geometry of a well-defined super set whose mates are
+    // all defined, and of those mates, becomes well defined.
+    void set_well_defined_from_supersets();
     // The output statuses the host reads, from the internal ones.
     void set_output_statuses(bool jiggled);
+    // Every spline the host gave settles its own output status.
+    void process_spline_statuses();
+    // The unknown, resolved and unresolved geometry updates its
+    // not-consistent statuses, with the solver marked as updating statuses.
+    void update_not_consistent();
+    // Pruned dimensions still inside a set, with a value that is no
+    // variable, check whether they hold.
+    void check_internal_to_super_set_bonds();
     // Informational dimensions are between fixed, between set members or not solved.
     void process_info_d_statuses();
     // Well-defined geometry connected to nothing that stays put is under defined.

@@ -1,0 +1,6 @@
+#pragma once
+// The output status a spline curve's data settles for its node after a solve.
+
+class KSV3_spline_g_node_data;
+
+void KSV3_settle_spline_output_status(KSV3_spline_g_node_data& data);
