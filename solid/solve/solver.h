@@ -27,6 +27,7 @@ class KSV3_ksv3_globals;
 class KSV3_partition;
 class KSV3_solver_stage;
 enum KSV3_at_status : std::int32_t;
+enum KSV3_cached_spline_data : std::int32_t;
 
 // The mode every stage reads from the partition-level globals.
 enum KSV3_solving_mode : std::int32_t {
@@ -187,10 +188,25 @@ public:
     // transform copy left for the host; answers whether the model is
     // satisfied. satisfied, when given, tells whether every dimension was solved.
     bool tidy_up(bool jiggled, bool* satisfied);
-    // Whether every solved dimension, r node and equation holds; those that
-    // do not are reported not consistent. all_solved, when given, tells
-    // whether every one was solved.
+    // Whether every solved dimension, r node and equation holds, and no
+    // spline failed its conditions; those that do not are reported not
+    // consistent. all_solved, when given, tells whether every one was solved.
     bool post_solve_satisfied(bool* all_solved);
+    // With the point-order setting on: whether every dimension's points,
+    // and the points related to each curve, keep their order along it.
+    bool post_solved_satisfied_point_order();
+    bool point_order_from_set_on_curve_satisfied();
+    // Whether the splines with curve-length conditions meet them; a failed
+    // one is reported not consistent.
+    bool post_solve_check_csc_splines();
+    // Spline bookkeeping between compute passes: every spline keeps its
+    // data for the kind of copy, goes back to its start, forgets that it
+    // was updated.
+    void cache_splines_data(KSV3_cached_spline_data kind);
+    void reset_all_splines();
+    void reset_splines_updated();
+    // Every partition copy of a geometry ends where its source is.
+    void merge_final_transforms();
     // Marks the partition half-cocked.
     void early_exit_cleanup();
     bool initialised(bool flag) const;
