@@ -68,3 +68,10 @@ void KSV3_spline_g_node_data::restore_cached(std::int32_t kind)
         return;
     m_control_points = m_cached_control_points[static_cast<std::size_t>(kind)];
 }
+
+void KSV3_spline_g_node_data::swap_cached(std::int32_t kind)
+{
+    if (kind < 0 || static_cast<std::size_t>(kind) >= n_cached_kinds || !m_cached[static_cast<std::size_t>(kind)])
+        return;
+    m_control_points.swap(m_cached_control_points[static_cast<std::size_t>(kind)]);
+}

@@ -151,6 +151,9 @@ public:
     // changes nothing.
     void cache(std::int32_t kind);
     void restore_cached(std::int32_t kind);
+    // Swaps the control points with the copy kept for the kind (an undo
+    // toggle); nothing when that kind was never kept.
+    void swap_cached(std::int32_t kind);
 
 private:
     // The knot vector anew through the strategy, set into the geometry.
