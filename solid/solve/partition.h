@@ -258,6 +258,8 @@ public:
     // Regenerates the dependent geometry of the unknown, resolved and
     // unresolved lists, in that order.
     void regenerate_dependents(KSV3_regen_state state, KSV3_undo_state undo);
+    // Every spline takes back the data it kept from the normal solve.
+    void restore_splines_to_normal_solve();
     KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
     KSV3_v_node_list* info_dimension_list() noexcept { return &m_info_dimension_list; }
     KSV3_v_node_list* ignore_dimension_list() noexcept { return &m_ignore_dimension_list; }

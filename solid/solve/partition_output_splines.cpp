@@ -55,3 +55,9 @@ KSV3_checksum_data KSV3_partition::checksum() const
     m_dimension_list.add_to_checksum(&sum);
     return sum;
 }
+
+void KSV3_partition::restore_splines_to_normal_solve()
+{
+    each_spline({&m_unknown_list, &m_resolved_list, &m_unresolved_list}, false,
+                [](KSV3_spline_g_node_data& data) { data.restore_cached(2); });
+}

@@ -9,14 +9,18 @@
 // half-cocked and its unplaced nodes unresolved.
 
 #include "solid/api/i_solver_globals.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/graph/depth_manager.h"
 #include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KSV3_basic_g_node;
+struct KSV3_compute_args;
+class KSV3_g_node;
 template <class Node> class KSV3_flagged;
 class KSV3_g_node_list;
 class KSV3_resolve_case;
@@ -138,7 +142,29 @@ public:
     // The jiggled, jiggled-dimension and within-bounds passes, each ending
     // with the dependents regenerated from the normal solve.
     // Answers whether a jiggled pass ran or jiggle was asked.
-    bool compute_passes(bool jiggle);
+    // result receives the answer of the local-solve pass, or of the normal
+    // pass when no local solve ran.
+    bool compute_passes(bool jiggle, std::int32_t* result);
+    // Computes every node of the resolved list in order: 0 when every node
+    // computed, 1 when one failed or was left with a wild transform.
+    // all_computed, when given, tells whether nothing failed and nothing
+    // is unresolved.
+    std::int32_t compute_resolved(bool status_compute, bool* all_computed);
+    std::int32_t compute_nodes(bool status_compute);
+    // One node's computation; its answer (1 success) with the node's
+    // status set from it.
+    std::int32_t compute_node(KSV3_basic_g_node* node, bool normal, bool& all_succeeded, bool last_chance_allowed);
+    // Numerical subdiagrams round a failed node, at most two; result
+    // becomes 1 when one places it.
+    void last_chance_compute(KSV3_basic_g_node* node, bool allowed, KSV3_compute_args& args, std::int32_t& result);
+    // Readies the model for a pass: internal geometry relocated, the last
+    // computation undone, and, for a jiggled pass, the model jiggled.
+    void compute_pre_processed(bool jiggle);
+    void apply_computation_undo();
+    void relocate_internals_made_between(KSV3_internal_geometry_reason from, KSV3_internal_geometry_reason to);
+    // In creation order, each node's internal geometry relocated by its
+    // (or its set's) transform.
+    void relocate_internal_geometry(std::vector<KSV3_g_node*>& stack);
     // Some bounded or inequality dimension is not rigid and none is.
     bool has_non_rigid_bounded_dims();
     // Readies the model for a compute pass: transforms needed, the abort
