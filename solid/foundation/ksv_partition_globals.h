@@ -37,6 +37,10 @@ public:
     void set_rollback_mode(bool on) noexcept { m_rollback_mode = on; }
     bool snapping_mode() const noexcept { return m_snapping_mode; }
     void set_snapping_mode(bool on) noexcept { m_snapping_mode = on; }
+    // Internal geometry stays where it was made instead of being relocated
+    // before each compute pass.
+    bool internals_kept_in_place() const noexcept { return m_internals_kept_in_place; }
+    void set_internals_kept_in_place(bool on) noexcept { m_internals_kept_in_place = on; }
     bool solving_snaps() const noexcept { return m_solving_snaps != KSV3_SNAP_SOLVING_NONE; }
     bool solving_snaps_dbr() const noexcept { return m_solving_snaps == KSV3_SNAP_SOLVING_DBR; }
     void set_solving_snaps(KSV3_snap_solving_type type) noexcept { m_solving_snaps = type; }
@@ -54,6 +58,7 @@ private:
     bool m_rollback_mode = false;
     KSV3_snap_solving_type m_solving_snaps = KSV3_SNAP_SOLVING_NONE;
     bool m_snapping_mode = false;
+    bool m_internals_kept_in_place = false;
     KSV3_user_settings* m_user_settings = nullptr; // this level's own copy
     KSV3_flag_controller m_flag_controller;        // node flag word 0
     std::int32_t m_integers_reserved = 0;          // KSV3_reserve_ints marker

@@ -124,14 +124,17 @@ void KSV3_g_node::delete_saved_transform()
         m_saved_transforms.pop_back();
 }
 
+// A node without geometry has no transforms to reset.
 void KSV3_g_node::set_at_identity()
 {
-    m_geometry->set_at_identity();
+    if (m_geometry != nullptr)
+        m_geometry->set_at_identity();
 }
 
 void KSV3_g_node::reset_all_transforms()
 {
-    m_geometry->reset_all_transforms();
+    if (m_geometry != nullptr)
+        m_geometry->reset_all_transforms();
 }
 
 void KSV3_g_node::canonical_transform(const KSV3_transform_3d& transform, const double* internal,

@@ -28,6 +28,7 @@
 class KSV3_abort_controller_factory;
 class KSV3_checksum_data;
 class KSV3_basic_g_node;
+class KSV3_checksum_data;
 class KSV3_csc_spline_freedoms;
 class KSV3_d_node;
 class KSV3_event_timer;
@@ -260,6 +261,8 @@ public:
     // Regenerates the dependent geometry of the unknown, resolved and
     // unresolved lists, in that order.
     void regenerate_dependents(KSV3_regen_state state, KSV3_undo_state undo);
+    // Every spline takes back the data it kept from the normal solve.
+    void restore_splines_to_normal_solve();
     KSV3_v_node_list* dimension_list() noexcept { return &m_dimension_list; }
     KSV3_v_node_list* info_dimension_list() noexcept { return &m_info_dimension_list; }
     KSV3_v_node_list* ignore_dimension_list() noexcept { return &m_ignore_dimension_list; }
@@ -360,6 +363,11 @@ public:
     // Every moved geometry's transform told to the host and counted into the
     // output transform signature; the globals then need no transform.
     const KSV3_transform_signature& output_transforms();
+    // Every spline the host gave tells the host its spline status.
+    void output_spline_statuses();
+    // Every spline swaps its data with the copy kept for the kind (0 the
+    // start, 1 the intermediate state).
+    void swap_spline_data(std::int32_t kind);
     void record_previous_output_statuses();
     // Restores the pruned dimensions too, which recording leaves out.
     void restore_previous_output_statuses();
@@ -393,6 +401,10 @@ public:
     KSV3_satisfied_resolutions_return find_satisfied_resolutions(KSV3_residual* residual);
     // Every geometry's transforms back to identity.
     void reset_all_transforms();
+    // Every geometry of the unknown, resolved and unresolved lists at identity.
+    void reset_transforms();
+    // The solved geometry and the dimensions condensed into one record.
+    KSV3_checksum_data checksum() const;
     // Counts of the geometry (resolved, unresolved, unknown) and of the
     // dimensions, r nodes and equations by the status the host was told.
     KSV3_g_signature_data g_signature() const;

@@ -8,6 +8,7 @@
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/i_geom_data.h"
+#include "solid/graph/cached_dimension_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/v_node.h"
@@ -68,8 +69,11 @@ bool KSV3_partition::update_cache(bool report_change, bool second, bool turn_off
                         if (KSV3_i_geom_data* cache = geometry_cache(node))
                             changed = cache->update_cache(report_change, second) || changed;
                     });
-    // Dimension values are read from the host where they are used; the
-    // dimension data keeps no cache to refresh yet.
+    KSV3_each_v({&m_pruned_dimension_list, &m_info_dimension_list, &m_equation_list, &m_dimension_list, &m_radius_list},
+                [&](KSV3_v_node& node) {
+                    if (auto* cached = dynamic_cast<KSV3_cached_dimension_data*>(node.dimension_data()))
+                        changed = cached->update_cache(report_change) || changed;
+                });
     return changed;
 }
 
@@ -79,6 +83,11 @@ void KSV3_partition::turn_off_all_cache_locking()
                 [](KSV3_basic_g_node& node) {
                     if (KSV3_i_geom_data* cache = geometry_cache(node))
                         cache->unlock_immutable_cache();
+                });
+    KSV3_each_v({&m_dimension_list, &m_pruned_dimension_list, &m_info_dimension_list, &m_equation_list, &m_radius_list},
+                [](KSV3_v_node& node) {
+                    if (KSV3_d_node* d = node.dnode())
+                        d->turn_off_locking_on_cache();
                 });
 }
 
@@ -91,6 +100,7 @@ void KSV3_partition::toggle_with_start()
         if (KSV3_d_node* d = node.dnode())
             d->toggle_with_start();
     });
+    swap_spline_data(0);
     toggle_statuses(KSV3_UNDO_TO_INITIAL);
 }
 
@@ -104,6 +114,7 @@ void KSV3_partition::toggle_with_inter()
         if (KSV3_d_node* d = node.dnode())
             d->toggle_with_inter();
     });
+    swap_spline_data(1);
 }
 
 void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
@@ -154,6 +165,7 @@ void KSV3_partition::output_statuses(KSV3_undo_mode mode)
                     if (KSV3_g_node* g = host_g_node(node))
                         g->apply_output_status(mode);
                 });
+    output_spline_statuses();
     KSV3_each_v(
         {&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list, &m_ignore_dimension_list},
         [mode](KSV3_v_node& node) { node.apply_output_status(mode); });

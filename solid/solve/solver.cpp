@@ -477,13 +477,13 @@ bool KSV3_solver::compute(bool jiggle, bool* satisfied, int count, KSV3_basic_g_
         for (KSV3_node_iter it(m_partition->unresolved_list()); it.cur() != nullptr; it.next())
             static_cast<KSV3_basic_g_node*>(it.cur())->process_unresolved();
     copy_normal_status_to_jiggled();
-    jiggle = compute_passes(jiggle);
+    std::int32_t result = 0;
+    jiggle = compute_passes(jiggle, &result);
     compute_statuses();
     set_statuses(jiggle && !m_globals->solving_for_lnk());
     set_status(m_partition->dragging() ? &KSV3_partition::mark_drag_computed : &KSV3_partition::mark_computed);
     tidy_up(jiggle, satisfied);
-    // Resolution places nothing yet, so no node has failed to compute.
-    return true;
+    return result == 0;
 }
 
 void KSV3_solver::compute_statuses()

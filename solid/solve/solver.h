@@ -9,14 +9,18 @@
 // half-cocked and its unplaced nodes unresolved.
 
 #include "solid/api/i_solver_globals.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/graph/depth_manager.h"
 #include "solid/journal/interface_enums.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KSV3_basic_g_node;
+struct KSV3_compute_args;
+class KSV3_g_node;
 template <class Node> class KSV3_flagged;
 class KSV3_g_node_list;
 class KSV3_resolve_case;
@@ -27,6 +31,7 @@ class KSV3_ksv3_globals;
 class KSV3_partition;
 class KSV3_solver_stage;
 enum KSV3_at_status : std::int32_t;
+enum KSV3_cached_spline_data : std::int32_t;
 
 // The mode every stage reads from the partition-level globals.
 enum KSV3_solving_mode : std::int32_t {
@@ -137,7 +142,29 @@ public:
     // The jiggled, jiggled-dimension and within-bounds passes, each ending
     // with the dependents regenerated from the normal solve.
     // Answers whether a jiggled pass ran or jiggle was asked.
-    bool compute_passes(bool jiggle);
+    // result receives the answer of the local-solve pass, or of the normal
+    // pass when no local solve ran.
+    bool compute_passes(bool jiggle, std::int32_t* result);
+    // Computes every node of the resolved list in order: 0 when every node
+    // computed, 1 when one failed or was left with a wild transform.
+    // all_computed, when given, tells whether nothing failed and nothing
+    // is unresolved.
+    std::int32_t compute_resolved(bool status_compute, bool* all_computed);
+    std::int32_t compute_nodes(bool status_compute);
+    // One node's computation; its answer (1 success) with the node's
+    // status set from it.
+    std::int32_t compute_node(KSV3_basic_g_node* node, bool normal, bool& all_succeeded, bool last_chance_allowed);
+    // Numerical subdiagrams round a failed node, at most two; result
+    // becomes 1 when one places it.
+    void last_chance_compute(KSV3_basic_g_node* node, bool allowed, KSV3_compute_args& args, std::int32_t& result);
+    // Readies the model for a pass: internal geometry relocated, the last
+    // computation undone, and, for a jiggled pass, the model jiggled.
+    void compute_pre_processed(bool jiggle);
+    void apply_computation_undo();
+    void relocate_internals_made_between(KSV3_internal_geometry_reason from, KSV3_internal_geometry_reason to);
+    // In creation order, each node's internal geometry relocated by its
+    // (or its set's) transform.
+    void relocate_internal_geometry(std::vector<KSV3_g_node*>& stack);
     // Some bounded or inequality dimension is not rigid and none is.
     bool has_non_rigid_bounded_dims();
     // Readies the model for a compute pass: transforms needed, the abort
@@ -161,8 +188,19 @@ public:
     // Every geometry of a well-defined solved subdiagram (the jiggled copy
     // during a jiggled pass) is well defined, with the members of its set.
     void set_well_defined_from_subdiagram();
+    // Under-defined geometry of a well-defined super set whose mates are
+    // all defined, and of those mates, becomes well defined.
+    void set_well_defined_from_supersets();
     // The output statuses the host reads, from the internal ones.
     void set_output_statuses(bool jiggled);
+    // Every spline the host gave settles its own output status.
+    void process_spline_statuses();
+    // The unknown, resolved and unresolved geometry updates its
+    // not-consistent statuses, with the solver marked as updating statuses.
+    void update_not_consistent();
+    // Pruned dimensions still inside a set, with a value that is no
+    // variable, check whether they hold.
+    void check_internal_to_super_set_bonds();
     // Informational dimensions are between fixed, between set members or not solved.
     void process_info_d_statuses();
     // Well-defined geometry connected to nothing that stays put is under defined.
@@ -176,10 +214,25 @@ public:
     // transform copy left for the host; answers whether the model is
     // satisfied. satisfied, when given, tells whether every dimension was solved.
     bool tidy_up(bool jiggled, bool* satisfied);
-    // Whether every solved dimension, r node and equation holds; those that
-    // do not are reported not consistent. all_solved, when given, tells
-    // whether every one was solved.
+    // Whether every solved dimension, r node and equation holds, and no
+    // spline failed its conditions; those that do not are reported not
+    // consistent. all_solved, when given, tells whether every one was solved.
     bool post_solve_satisfied(bool* all_solved);
+    // With the point-order setting on: whether every dimension's points,
+    // and the points related to each curve, keep their order along it.
+    bool post_solved_satisfied_point_order();
+    bool point_order_from_set_on_curve_satisfied();
+    // Whether the splines with curve-length conditions meet them; a failed
+    // one is reported not consistent.
+    bool post_solve_check_csc_splines();
+    // Spline bookkeeping between compute passes: every spline keeps its
+    // data for the kind of copy, goes back to its start, forgets that it
+    // was updated.
+    void cache_splines_data(KSV3_cached_spline_data kind);
+    void reset_all_splines();
+    void reset_splines_updated();
+    // Every partition copy of a geometry ends where its source is.
+    void merge_final_transforms();
     // Marks the partition half-cocked.
     void early_exit_cleanup();
     bool initialised(bool flag) const;

@@ -11,8 +11,10 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/node_list_compute_rules.h"
 #include "solid/graph/v_node.h"
 #include "solid/graph/v_node_list.h"
+#include "solid/solve/cached_spline_data.h"
 #include "solid/solve/dimension_jiggler.h"
 #include "solid/solve/local_solve_off.h"
 #include "solid/solve/partition.h"
@@ -39,28 +41,41 @@ private:
 
 } // namespace
 
-bool KSV3_solver::compute_passes(bool jiggle)
+bool KSV3_solver::compute_passes(bool jiggle, std::int32_t* result)
 {
     const KSV3_user_settings& settings = *m_globals->user_settings();
     setup_bounded_ds_for_compute(0);
     m_partition->set_do_jiggled_compute(jiggle ||
                                         (settings.calc_statuses_on_full_re_evaluate() && m_partition->full_evaluate()));
-    // Placed geometry is computed where resolution put it; the least
-    // resolution places nothing, so the passes compute no node yet.
+    *result = 0;
     KSV3_at_status back = KSV3_AT_STATUS_1;
+    bool local_pass = false;
     if (settings.local_solve()) {
         begin_pass(KSV3_AT_STATUS_2, false);
+        compute_pre_processed(false);
+        *result = compute_resolved(false, nullptr);
+        cache_splines_data(KSV3_cached_spline_data{2});
         back = KSV3_AT_STATUS_2;
+        local_pass = true;
     }
     if (jiggle || !settings.local_solve()) {
         const KSV3_local_solve_off local_solve(*m_globals);
         begin_pass(KSV3_AT_STATUS_1, false);
+        compute_pre_processed(false);
+        const std::int32_t normal = compute_resolved(false, nullptr);
+        if (!local_pass)
+            *result = normal;
+        cache_splines_data(KSV3_cached_spline_data{2});
     }
     if (m_partition->do_jiggled_compute()) {
         const KSV3_local_solve_off local_solve(*m_globals);
         setup_bounded_ds_for_compute(1);
         begin_pass(KSV3_AT_STATUS_3, false);
+        compute_pre_processed(true);
+        compute_resolved(true, nullptr);
+        cache_splines_data(KSV3_cached_spline_data{3});
         end_pass(back);
+        update_not_consistent();
         jiggle = true;
     }
     if (settings.compute_rigid_to_fixed() && jiggle) {
@@ -70,6 +85,9 @@ bool KSV3_solver::compute_passes(bool jiggle)
             g3.set_rigid_to_fixed_jiggling(true);
             KSV3_rigid_to_fixed_dimension_jiggler jiggler(m_globals, true);
             jiggle_dimensions(&jiggler);
+            compute_pre_processed(true);
+            compute_resolved(true, nullptr);
+            cache_splines_data(KSV3_cached_spline_data{4});
             unjiggle_dimensions();
             g3.set_rigid_to_fixed_jiggling(false);
             m_partition->mark_jiggled_dimensions_compute_completed();
@@ -79,6 +97,9 @@ bool KSV3_solver::compute_passes(bool jiggle)
     if (settings.calc_within_bounds_status() && has_non_rigid_bounded_dims()) {
         setup_bounded_ds_for_compute(2);
         begin_pass(KSV3_AT_STATUS_4, true);
+        compute_pre_processed(true);
+        compute_resolved(true, nullptr);
+        cache_splines_data(KSV3_cached_spline_data{4});
         end_pass(back);
         jiggle = true;
     }
@@ -96,6 +117,7 @@ void KSV3_solver::begin_pass(KSV3_at_status status, bool jiggle_pass)
 void KSV3_solver::end_pass(KSV3_at_status back)
 {
     m_globals->set_apply_transforms(back);
+    m_partition->restore_splines_to_normal_solve();
     const regeneration_guard guard(*m_globals->ksv3_partition_globals());
     m_partition->regenerate_dependents(1, 0);
 }
@@ -114,6 +136,7 @@ void KSV3_solver::reset_for_computation(bool jiggle_pass)
     }
     m_partition->unmark_transform_classes_calculated();
     m_globals->set_tt_type(0);
+    reset_all_splines();
     for (KSV3_node_iter it(m_partition->resolved_list()); it.cur() != nullptr; it.next())
         static_cast<KSV3_basic_g_node*>(it.cur())->reset_status();
     for (KSV3_v_node_list* list : {m_partition->dimension_list(), m_partition->pruned_dimension_list(),
@@ -131,8 +154,10 @@ void KSV3_solver::setup_bounded_ds_for_compute(std::int32_t mode)
     bool frozen = false;
     if (mode == 2)
         frozen = true;
-    else if (mode == 1 && has_non_rigid_bounded_dims())
+    else if (mode == 1 && has_non_rigid_bounded_dims()) {
+        KSV3_store_solved_value(m_partition->dimension_list());
         frozen = !settings.calc_within_bounds_status() && settings.freeze_bounded_d_on_jiggle();
+    }
     m_globals->g3_partition_globals()->set_bounded_dimensions_frozen(frozen);
 }
 

@@ -6,11 +6,17 @@
 // dimensions between rigid bodies.
 
 #include "solid/api/ksv3_globals.h"
+#include "solid/foundation/flagged.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/all_connected_data.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/cf_node.h"
+#include "solid/graph/e_node.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/node_status_rules.h"
+#include "solid/graph/r_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/numerical/numerical_g_node.h"
 #include "solid/numerical/subdiagram.h"
@@ -42,6 +48,23 @@ void make_well_defined(KSV3_g_node& node)
 bool takes_subdiagram_status(const KSV3_g_node& node)
 {
     return !node.not_geometry() || node.a_set() || node.a_relative_transform_node();
+}
+
+// Whether an equation of two variable terms ties the variable to another
+// variable reported under defined.
+bool partner_under_defined(const KSV3_variable_g_node& variable, KSV3_v_node_list* equations)
+{
+    bool under = false;
+    KSV3_each_v({equations}, [&](KSV3_v_node& node) {
+        const KSV3_e_node* e = node.enode();
+        if (under || e == nullptr || e->terms().size() != 2)
+            return;
+        const KSV3_variable_g_node* first = e->terms()[0]->variable();
+        const KSV3_variable_g_node* second = e->terms()[1]->variable();
+        const KSV3_variable_g_node* other = first == &variable ? second : second == &variable ? first : nullptr;
+        under = other != nullptr && other->output_status() == KSV3_G_UNDER_DEFINED;
+    });
+    return under;
 }
 
 } // namespace
@@ -94,15 +117,32 @@ void KSV3_solver::set_statuses(bool jiggled)
         return;
     const KSV3_user_settings& settings = *m_globals->user_settings();
     const bool within_bounds = settings.calc_within_bounds_status() && has_non_rigid_bounded_dims();
-    KSV3_each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
-        KSV3_g_node* g = node.gnode();
-        if (g == nullptr)
-            return;
-        g->set_solved_status();
-        if (within_bounds)
-            g->set_within_bounds_status();
+    KSV3_g_node_list* resolved = m_partition->resolved_list();
+    KSV3_each_g({resolved}, [](KSV3_basic_g_node& node) {
+        if (KSV3_g_node* g = node.gnode())
+            g->set_solved_status();
     });
+    if (settings.compute_rigid_to_fixed())
+        KSV3_set_rigid_to_fixed(resolved);
+    if (within_bounds)
+        KSV3_each_g({resolved}, [](KSV3_basic_g_node& node) {
+            if (KSV3_g_node* g = node.gnode())
+                g->set_within_bounds_status();
+        });
     set_well_defined_from_subdiagram();
+    set_well_defined_from_supersets();
+    KSV3_passify_transient_bonds(resolved);
+    if (!solving_for_dof())
+        KSV3_verify_solved_statuses(resolved);
+    KSV3_activate_transient_bonds(resolved);
+    KSV3_each_g({resolved, m_partition->unresolved_list()}, [&settings](KSV3_basic_g_node& node) {
+        KSV3_set_g_node* set = node.set_gnode();
+        if (set == nullptr || KSV3_symmetry_break(*set) != 0)
+            return;
+        KSV3_compute_status_from_geometries(*set);
+        if (settings.compute_rigid_to_fixed())
+            KSV3_compute_rigid_to_fix_from_geometries(*set);
+    });
 }
 
 void KSV3_solver::set_well_defined_from_subdiagram()
@@ -133,24 +173,37 @@ void KSV3_solver::set_well_defined_from_subdiagram()
     });
 }
 
-// The output statuses of internal geometry, which depend on jiggled, are
-// the internal geometry nodes' own rule.
-void KSV3_solver::set_output_statuses(bool /*jiggled*/)
+void KSV3_solver::set_output_statuses(bool jiggled)
 {
     KSV3_v_node_list* dimensions = m_partition->dimension_list();
     KSV3_v_node_list* radii = m_partition->radius_list();
     KSV3_v_node_list* equations = m_partition->equation_list();
+    KSV3_g_node_list* resolved = m_partition->resolved_list();
+    KSV3_g_node_list* unresolved = m_partition->unresolved_list();
     KSV3_each_v({dimensions, radii, equations}, [](KSV3_v_node& node) {
         node.set_output_status(KSV3_D_UNKNOWN);
         node.set_propagated_output_status(KSV3_D_UNKNOWN);
     });
-    KSV3_each_g({m_partition->resolved_list(), m_partition->unresolved_list()},
-                [](KSV3_basic_g_node& node) { node.set_output_status(node.ksv_status()); });
+    KSV3_each_g({resolved, unresolved}, [](KSV3_basic_g_node& node) { node.set_output_status(node.ksv_status()); });
     // A value node reports its own status and passes a worse one on to the
     // nodes whose status it decides.
     KSV3_each_v({dimensions, radii, equations},
                 [](KSV3_v_node& node) { node.set_worse_output_status(node.ksv_status(), nullptr); });
+    const bool internals = m_partition->dragging() || (m_partition->partial_evaluate() && !jiggled);
+    KSV3_set_output_statuses_of_internals(unresolved, internals);
+    KSV3_set_output_statuses_of_internals(resolved, internals);
+    {
+        KSV3_flagged<KSV3_basic_g_node> marked(m_globals);
+        KSV3_post_process_statuses(resolved, marked);
+        KSV3_post_process_statuses(unresolved, marked);
+    }
+    process_spline_statuses();
     process_info_d_statuses();
+    if (m_globals->user_settings()->propagate_overdef_status_onto_set())
+        KSV3_each_g({resolved}, [](KSV3_basic_g_node& node) {
+            if (KSV3_set_g_node* set = node.set_gnode())
+                KSV3_propagate_member_overdef_status_onto_set(*set);
+        });
 }
 
 void KSV3_solver::process_info_d_statuses()
@@ -175,7 +228,13 @@ void KSV3_solver::hack_mark_underdefined()
         if (!marked.visited(&node) && node.not_moving())
             node.breadth_first(marked);
     });
+    KSV3_v_node_list* equations = m_partition->equation_list();
     KSV3_each_g({m_partition->resolved_list()}, [&](KSV3_basic_g_node& node) {
+        if (KSV3_variable_g_node* variable = node.variable_gnode()) {
+            if (node.output_status() == KSV3_G_WELL_DEFINED && partner_under_defined(*variable, equations))
+                node.set_output_status(KSV3_G_UNDER_DEFINED);
+            return;
+        }
         const bool geometry_or_set = node.gnode() != nullptr || node.set_gnode() != nullptr;
         if (geometry_or_set && !marked.visited(&node) && node.output_status() == KSV3_G_WELL_DEFINED)
             node.set_output_status(KSV3_G_UNDER_DEFINED);
@@ -212,6 +271,8 @@ void KSV3_solver::calculate_between_rigid_statuses()
             if (d != nullptr)
                 for (KSV3_g_node* g : {d->gorig_a(), d->gorig_o(), d->third_gnode()})
                     over_define(g);
+            else if (const KSV3_r_node* r = node.rnode(); r != nullptr && r->measured_node() != nullptr)
+                over_define(r->measured_node()->gnode());
         });
 }
 

@@ -8,7 +8,10 @@
 #include "solid/graph/g_node_data.h"
 #include "solid/journal/interface_enums.h"
 #include "solid/resolve/interp_conditions_strategy.h"
+#include "solid/splines/spline_check.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -127,6 +130,31 @@ public:
     // The interpolating knot vector of the conditions for a curve of the order.
     void interpolating_knot_vector(KSV3_bs_knot_generation generation, std::int32_t order, KSV3_bs_values& knots) const;
 
+    // --- checks after a solve (spline_check.cpp)
+    KSV3_spline_check& check() noexcept { return m_check; }
+    const KSV3_spline_check& check() const noexcept { return m_check; }
+    // Whether the interpolation conditions take part in the solve: the
+    // curve is defined by them and has a strategy.
+    bool conditions_active() const noexcept;
+    // The check state and flags, set together; the data counts as updated.
+    void update_check(std::uint32_t state, std::uint32_t flags) noexcept;
+    // Readies the check of the conditions against the solved curve.
+    void prepare_check();
+    // Whether the solved curve meets its conditions; error, when given,
+    // receives the largest distance of a condition's point from the curve.
+    bool own_check(double* error) const;
+    // Back to the state before any solve's checks.
+    void reset_spline_data() override;
+    // Keeps a copy of the control points for the kind of copy (0 before a
+    // drag or re-evaluation, 1 intermediate, 2 normal, 3 jiggled, 4 jiggled
+    // dimension), and takes one back; taking back a kind never kept
+    // changes nothing.
+    void cache(std::int32_t kind);
+    void restore_cached(std::int32_t kind);
+    // Swaps the control points with the copy kept for the kind (an undo
+    // toggle); nothing when that kind was never kept.
+    void swap_cached(std::int32_t kind);
+
 private:
     // The knot vector anew through the strategy, set into the geometry.
     void recompute_knot_vector();
@@ -150,4 +178,8 @@ private:
     std::int32_t m_constraint_balance = 0;
     bool m_in_update_callback = false;
     std::vector<KSV3_gen_surf_data*> m_generated_surfaces; // not owned
+    KSV3_spline_check m_check;
+    static constexpr std::size_t n_cached_kinds = 5;
+    std::array<std::vector<KSV3_spline_control_point>, n_cached_kinds> m_cached_control_points;
+    std::array<bool, n_cached_kinds> m_cached{};
 };
