@@ -28,7 +28,6 @@
 class KSV3_abort_controller_factory;
 class KSV3_checksum_data;
 class KSV3_basic_g_node;
-class KSV3_checksum_data;
 class KSV3_csc_spline_freedoms;
 class KSV3_d_node;
 class KSV3_event_timer;
@@ -409,8 +408,6 @@ public:
     // dimensions, r nodes and equations by the status the host was told.
     KSV3_g_signature_data g_signature() const;
     KSV3_d_signature_data d_signature() const;
-    // The sums of the node data of the same lists, made with the partition's globals.
-    KSV3_checksum_data checksum() const;
     // What the last output reported.
     const KSV3_transform_signature& output_transform_signature() const noexcept { return m_output_transform_signature; }
     // --- constraint balance
