@@ -91,15 +91,9 @@ private:
     std::int32_t m_curve_length_refs = 0;
 };
 
-// A point: base point plus a vector offset.
-class KSV3_dd_help_vector : public virtual KSV3_dd_help_point {
+// A kind with one undoable offset: every undo state is that offset's.
+template <class Offset> class KSV3_dd_single_offset : public virtual KSV3_dd_help_point {
 public:
-    KSV3_dd_help_vector(KSV3_g3_globals* globals, const KSV3_vec_3d& base) noexcept;
-    KSV3_dd_help_point* clone() const override { return new KSV3_dd_help_vector(*this); }
-    KSV3_vec_3d current_vector() const override;
-    void set_vector(const KSV3_vec_3d& p, const KSV3_geometry* g) override;
-    void set_from(const KSV3_help_point& other, const KSV3_geometry* g) override;
-    void take_base_values(const KSV3_help_point& help) override;
     void use_dynamic_undo() override { m_offset.use_dynamic_undo(); }
     void toggle_with_start() override { m_offset.toggle_with_start(globals()); }
     void toggle_with_inter() override { m_offset.toggle_with_inter(globals()); }
@@ -108,6 +102,26 @@ public:
     void set_inter_from_current() override { m_offset.set_inter_from_current(globals()); }
     void set_at_identity() override { m_offset.set_at_identity(globals()); }
     void reset_all_transforms() override { m_offset.reset_all(); }
+
+protected:
+    // The kind built on it sets the globals.
+    KSV3_dd_single_offset() noexcept {}
+    Offset& undoable_offset() noexcept { return m_offset; }
+    const Offset& undoable_offset() const noexcept { return m_offset; }
+
+private:
+    Offset m_offset;
+};
+
+// A point: base point plus a vector offset.
+class KSV3_dd_help_vector : public KSV3_dd_single_offset<KSV3_undoable_vector> {
+public:
+    KSV3_dd_help_vector(KSV3_g3_globals* globals, const KSV3_vec_3d& base) noexcept;
+    KSV3_dd_help_point* clone() const override { return new KSV3_dd_help_vector(*this); }
+    KSV3_vec_3d current_vector() const override;
+    void set_vector(const KSV3_vec_3d& p, const KSV3_geometry* g) override;
+    void set_from(const KSV3_help_point& other, const KSV3_geometry* g) override;
+    void take_base_values(const KSV3_help_point& help) override;
     bool locked() const override { return false; }
 
 protected:
@@ -115,16 +129,15 @@ protected:
     KSV3_vec_3d current_point() const;
     // Carries p out of g's frame (null: as it is) and moves the point there.
     void move_point(const KSV3_vec_3d& p, const KSV3_geometry* g);
-    KSV3_undoable_vector& point_offset() noexcept { return m_offset; }
+    KSV3_undoable_vector& point_offset() noexcept { return undoable_offset(); }
     void set_base_point(const KSV3_vec_3d& p) noexcept { m_base = p; }
 
 private:
     KSV3_vec_3d m_base;
-    KSV3_undoable_vector m_offset;
 };
 
 // A curve parameter: base parameter plus an undoable offset.
-class KSV3_dd_help_parameter : public virtual KSV3_dd_help_point {
+class KSV3_dd_help_parameter : public KSV3_dd_single_offset<KSV3_undoable_double> {
 public:
     KSV3_dd_help_parameter(KSV3_g3_globals* globals, KSV3_geometry* curve, double base) noexcept;
     KSV3_dd_help_point* clone() const override { return new KSV3_dd_help_parameter(*this); }
@@ -136,14 +149,6 @@ public:
     // Takes other's parameter without the lock test.
     void set_from(const KSV3_help_point& other, const KSV3_geometry* g) override;
     void take_base_values(const KSV3_help_point& help) override;
-    void use_dynamic_undo() override { m_offset.use_dynamic_undo(); }
-    void toggle_with_start() override { m_offset.toggle_with_start(globals()); }
-    void toggle_with_inter() override { m_offset.toggle_with_inter(globals()); }
-    void store_pre_snap_position() override { m_offset.store_pre_snap_position(globals()); }
-    void impose_pre_snap_position() override { m_offset.impose_pre_snap_position(globals()); }
-    void set_inter_from_current() override { m_offset.set_inter_from_current(globals()); }
-    void set_at_identity() override { m_offset.set_at_identity(globals()); }
-    void reset_all_transforms() override { m_offset.reset_all(); }
     // Either word of the first parameter is 1.
     bool locked() const override { return parameter_locked(0); }
 
@@ -154,12 +159,11 @@ protected:
     void move_parameter(double x);
     // The curve's parameter of p, searched from the current parameter.
     double parameter_of(const KSV3_vec_3d& p) const;
-    KSV3_undoable_double& parameter_offset() noexcept { return m_offset; }
+    KSV3_undoable_double& parameter_offset() noexcept { return undoable_offset(); }
 
 private:
     KSV3_geometry* m_curve; // not owned
     double m_base;
-    KSV3_undoable_double m_offset;
 };
 
 // A parameter on a circle or ellipse with its point.

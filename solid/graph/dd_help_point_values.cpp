@@ -38,7 +38,7 @@ KSV3_vec_3d surface_centre(const KSV3_geometry& g)
 
 KSV3_vec_3d KSV3_dd_help_vector::current_point() const
 {
-    return m_base + m_offset.offset(globals());
+    return m_base + undoable_offset().offset(globals());
 }
 
 KSV3_vec_3d KSV3_dd_help_vector::current_vector() const
@@ -51,7 +51,7 @@ void KSV3_dd_help_vector::move_point(const KSV3_vec_3d& p, const KSV3_geometry* 
     KSV3_vec_3d local = p;
     if (g != nullptr)
         g->transform().inverse().apply(local);
-    m_offset.concatenate_offset(globals(), local - current_point());
+    undoable_offset().concatenate_offset(globals(), local - current_point());
 }
 
 void KSV3_dd_help_vector::set_vector(const KSV3_vec_3d& p, const KSV3_geometry* g)
@@ -73,7 +73,7 @@ void KSV3_dd_help_vector::take_base_values(const KSV3_help_point& help)
 
 double KSV3_dd_help_parameter::current_t() const
 {
-    return m_base + m_offset.offset(globals());
+    return m_base + undoable_offset().offset(globals());
 }
 
 bool KSV3_dd_help_parameter::current_parameter(double* t) const
@@ -100,7 +100,7 @@ void KSV3_dd_help_parameter::move_parameter(double x)
         if (curve_length_refs() <= 0 || kind == KSV3_PARAMETRIC_BOUNDED)
             x = m_curve->parameter_map_into_range(x);
     }
-    m_offset.concatenate_offset(globals(), x - current_t());
+    undoable_offset().concatenate_offset(globals(), x - current_t());
 }
 
 void KSV3_dd_help_parameter::set_parameter(double x)
