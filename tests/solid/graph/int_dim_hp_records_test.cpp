@@ -8,25 +8,14 @@
 #include "solid/graph/dimension_type.h"
 #include "solid/graph/help_point.h"
 #include "solid/graph/int_dim_hprl.h"
-#include "tests/solid/geometry/geometry_host_fixture.h"
+#include "tests/solid/graph/help_point_host_fixture.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
 
-struct hp_records : test_support::geometry_host_fixture {
-    std::unique_ptr<KSV3_geometry> circle = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 1.0), KSV3_GT_CIRCLE);
-    std::unique_ptr<KSV3_geometry> line = on(host.add_line({0, 0, 5}, {1, 0, 0}), KSV3_GT_LINE);
-    KSV3_help_point on_circle{&globals, *circle, KSV3_ALIAS_WHOLE};
-    KSV3_help_point on_line{&globals, *line, KSV3_ALIAS_WHOLE};
-
-    hp_records()
-    {
-        on_circle.set_value(0.75);
-        on_line.set_value(KSV3_vec_3d(3, 0, 5));
-    }
-
+struct hp_records : test_support::circle_line_help_fixture {
     // The first end's parameter as a reader on the circle sees it.
     double first_parameter(const KSV3_internal_dimension& d)
     {
