@@ -7,11 +7,10 @@
 #include "solid/api/implementation.h"
 #include "solid/api/journal_lines.h"
 #include "solid/api/ksv3_globals.h"
-#include "solid/api/ksv3_master_globals.h"
-#include "solid/foundation/user_settings.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/graph/checksum_data.h"
 #include "solid/solve/partition.h"
+#include "tests/solid/api/partitioning.h"
 
 #include <array>
 
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int partitioning_active = 30130;
 constexpr int multithread_partitions = 30150;
 constexpr int find_resolutions = 80010;
 
@@ -47,13 +45,7 @@ struct pairs_model {
     // Partitioning on, every component a partition of its own.
     void partition()
     {
-        ASSERT_LE(KSV3_set_option2(system.get(), partitioning_active, 1), KSV3_SET_OPT_OK_NO_CHANGE);
-        system.get()
-            ->implementation()
-            .master_globals()
-            .system_globals()
-            .user_settings()
-            ->set_minimum_partition_chunk_size(1);
+        ASSERT_LE(partition_every_component(system), KSV3_SET_OPT_OK_NO_CHANGE);
     }
     int calls(const std::string& entry) const
     {

@@ -4,11 +4,10 @@
 #include "solid/api/handle_cast.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/implementation.h"
-#include "solid/api/ksv3_master_globals.h"
-#include "solid/foundation/user_settings.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/node_status.h"
 #include "solid/solve/partition.h"
+#include "tests/solid/api/partitioning.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +35,7 @@ TEST(model_analysis, NextReEvaluateTypeAsksEveryPartition)
     g_node* d = m.system.add(m.host.add_point({0, 1, 9}));
     m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), c, d);
     EXPECT_EQ(KSV3_next_re_evaluate_type(m.system.get()), KSV3_FULL);
-    ASSERT_LE(KSV3_set_option2(m.system.get(), 30130, 1), KSV3_SET_OPT_OK_NO_CHANGE);
-    m.system.get()
-        ->implementation()
-        .master_globals()
-        .system_globals()
-        .user_settings()
-        ->set_minimum_partition_chunk_size(1);
+    ASSERT_LE(partition_every_component(m.system), KSV3_SET_OPT_OK_NO_CHANGE);
     KSV3_evaluate(m.system.get(), KSV3_EVALUATE_STANDARD);
     ASSERT_EQ(KSV3_idimension_system::graph_of(*m.system.get())->n_partitions(), 2);
     EXPECT_EQ(KSV3_next_re_evaluate_type(m.system.get()), KSV3_INCREMENTAL);
@@ -87,13 +80,7 @@ struct partitioned_pairs : two_points {
         g_node* c = system.add(host.add_point({0, 0, 9}));
         g_node* d = system.add(host.add_point({0, 1, 9}));
         system.add(host.add_dimension(KSV3_DISTANCE, 1.0), c, d);
-        EXPECT_LE(KSV3_set_option2(system.get(), 30130, 1), KSV3_SET_OPT_OK_NO_CHANGE);
-        system.get()
-            ->implementation()
-            .master_globals()
-            .system_globals()
-            .user_settings()
-            ->set_minimum_partition_chunk_size(1);
+        EXPECT_LE(partition_every_component(system), KSV3_SET_OPT_OK_NO_CHANGE);
     }
     KSV3_graph& graph() const { return *KSV3_idimension_system::graph_of(*system.get()); }
 };
