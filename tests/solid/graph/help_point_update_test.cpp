@@ -2,6 +2,7 @@
 // points of its ends, on the side of the geometry the help points chose,
 // whether or not the dimension's value was known.
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
@@ -89,6 +90,36 @@ TEST_F(help_point_update, TidyUpMovesTheHelpPointsOfThePartitionsDimensions)
     solver->tidy_up(false, nullptr);
     EXPECT_LT(distance_between(d->dimension_data()->help_vector(true), KSV3_vec_3d(0, -1, 0)), 1e-8);
     d->erase();
+}
+
+} // namespace
+
+namespace {
+
+// A dimension inside one set keeps its help points where the set carries
+// them; a circle's help point is its parameter, which the set does not move.
+TEST_F(help_point_update, InsideOneSetTheSetsTransformCarriesTheHelpPoints)
+{
+    KSV3_g_node* sphere = node(host.add_sphere({0, 0, 0}, 1.0), KSV3_GT_SPHERE);
+    auto* set = new KSV3_set_g_node(&graph_globals, &geometry);
+    set->set_geometry(on(host.add_point({0, 0, 0}), KSV3_GT_POINT));
+    KSV3_transform_3d shift;
+    shift.set_translation(KSV3_vec_3d(10, 0, 0));
+    set->geometry()->set_transform(shift);
+    set->add_member(sphere);
+    set->add_member(circle);
+
+    KSV3_help_point on_sphere(&graph_globals, *sphere->geometry(), KSV3_ALIAS_WHOLE);
+    KSV3_help_point on_circle(&graph_globals, *circle->geometry(), KSV3_ALIAS_WHOLE);
+    on_sphere.set_value(KSV3_vec_3d(1, 0, 0));
+    on_circle.set_value(0.75);
+    const KSV3_int_dim_tvhp internal(DISTANCE, 1.0, sphere->geometry(), circle->geometry(), &on_sphere, &on_circle);
+    auto* d = new KSV3_d_node(&graph_globals, internal, sphere, circle, &dimensions);
+    ASSERT_TRUE(d->ignorable(true));
+    const KSV3_vec_3d circle_before = d->dimension_data()->help_vector(false);
+    KSV3_update_help_points(&dimensions);
+    EXPECT_LT(distance_between(d->dimension_data()->help_vector(true), KSV3_vec_3d(11, 0, 0)), 1e-8);
+    EXPECT_LT(distance_between(d->dimension_data()->help_vector(false), circle_before), 1e-12);
 }
 
 } // namespace
