@@ -7,6 +7,7 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/g3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/dd_help_point.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/dim_end.h"
@@ -147,6 +148,10 @@ KSV3_dimension_data::get_dimension_points(const KSV3_geometry* g1, const KSV3_ge
     if (r == DP_NONE || r == DP_HELP_POINTS)
         return r;
     const auto locked = [&](bool first) {
+        if (end(first) == nullptr) {
+            const KSV3_dd_help_point* record = enquire_help_point(first);
+            return record != nullptr && record->locked();
+        }
         return help_point_available(first) && end(first)->help_point->locked();
     };
     // A locked end keeps its help point; the other end's point follows it.
