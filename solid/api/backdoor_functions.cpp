@@ -20,8 +20,10 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/p_node.h"
 #include "solid/graph/si_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/journal/journal_enum_writers.h"
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journalling.h"
@@ -539,6 +541,51 @@ void KSV3_change_constraint_pointer(KSV3_dimension_system* system, d_node* node,
     entry.record() << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
     idim(*system).change_app_pointer(KSV3_dimension_of(node), application, nullptr);
     entry.record() << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
+}
+
+namespace {
+
+// The answer of a single-bias enquiry; the value leaves through value when given.
+KSV3_outcome bias_outcome(bool held, double found, double* value)
+{
+    if (value != nullptr)
+        *value = found;
+    return held ? KSV3_OUTCOME_SUCCEEDED : KSV3_OUTCOME_FAILED;
+}
+
+} // namespace
+
+KSV3_outcome KSV3_enquire_bias_on_g(KSV3_dimension_system* system, g_node* node, KSV3_bias kind,
+                                    KSV3_bias_component component, double* value)
+{
+    if (!enabled_with_marker(*system))
+        return KSV3_OUTCOME_INVALID_PARAMETERS;
+    double found = 0.0;
+    const bool held =
+        system->implementation().graph_api()->enquire_bias(KSV3_geometry_node_of(node), kind, component, &found);
+    return bias_outcome(held, found, value);
+}
+
+KSV3_outcome KSV3_enquire_bias_on_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double* value)
+{
+    if (!enabled_with_marker(*system))
+        return KSV3_OUTCOME_INVALID_PARAMETERS;
+    KSV3_basic_g_node* basic = reinterpret_cast<KSV3_basic_g_node*>(node);
+    double found = 0.0;
+    const bool held = system->implementation().graph_api()->enquire_bias(
+        basic != nullptr ? dynamic_cast<KSV3_p_node*>(basic) : nullptr, kind, &found);
+    return bias_outcome(held, found, value);
+}
+
+KSV3_outcome KSV3_enquire_bias_on_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double* value)
+{
+    if (!enabled_with_marker(*system))
+        return KSV3_OUTCOME_INVALID_PARAMETERS;
+    KSV3_basic_g_node* basic = reinterpret_cast<KSV3_basic_g_node*>(node);
+    double found = 0.0;
+    const bool held = system->implementation().graph_api()->enquire_bias(
+        basic != nullptr ? basic->variable_gnode() : nullptr, kind, &found);
+    return bias_outcome(held, found, value);
 }
 
 void KSV3_journal_comment(KSV3_dimension_system* system, const char* text)

@@ -19,6 +19,8 @@ class KSV3_i_graph_piece;
 struct KSV3_backdoor_frustum_functions;
 struct KSV3_register;
 enum KSV3_satisfied_resolutions_return : std::int32_t;
+enum KSV3_bias : std::int32_t;
+enum KSV3_bias_component : std::int32_t;
 struct KSV3_version_info;
 
 extern "C" {
@@ -99,6 +101,13 @@ void KSV3_set_g_creation_number(KSV3_dimension_system* system, g_node* node, int
 void KSV3_shuffle_lists(KSV3_dimension_system* system, int swap_creation_numbers);
 void KSV3_start_new_tag_sequence(KSV3_dimension_system* system);
 void KSV3_change_constraint_pointer(KSV3_dimension_system* system, d_node* node, void* application);
+
+// One user bias of a node (a geometry's on one component) into value (0.0
+// unless held): succeeded when it is held and not zero, else failed.
+KSV3_outcome KSV3_enquire_bias_on_g(KSV3_dimension_system* system, g_node* node, KSV3_bias kind,
+                                    KSV3_bias_component component, double* value);
+KSV3_outcome KSV3_enquire_bias_on_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double* value);
+KSV3_outcome KSV3_enquire_bias_on_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double* value);
 
 // --- journal comments (work whether enabled or not) ---------------------------------------
 // "# Analyse: " and the text, when the system journals.

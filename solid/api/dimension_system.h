@@ -272,6 +272,11 @@ public:
     KSV3_outcome add_bias(g_node* node, KSV3_bias kind, double value, KSV3_bias_component component);
     KSV3_outcome add_bias(p_node* node, KSV3_bias kind, double value);
     KSV3_outcome add_bias(v_node* node, KSV3_bias kind, double value);
+    // The node's non-zero user biases, weak before strong (a geometry's by
+    // component); the first count go into the arrays given. Answers how many.
+    int enquire_biases(g_node* node, int count, KSV3_bias* kinds, double* values, KSV3_bias_component* components);
+    int enquire_biases(p_node* node, int count, KSV3_bias* kinds, double* values);
+    int enquire_biases(v_node* node, int count, KSV3_bias* kinds, double* values);
 
     // --- more kinds of node ------------------------------------------------------------
     // A dimension between two geometries about a third (mid point, mirror

@@ -245,6 +245,18 @@ public:
     // The same on a parameter or variable node: a kind that is none adds
     // nothing; the model is initialised and the answer is true in every case.
     bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value);
+    // The non-zero user biases of a geometry, weak before strong, each kind
+    // over components 0 to 5; the first count go into the arrays given (any
+    // may be null). Answers how many there are: 0 for no geometry.
+    std::int32_t enquire_biases(KSV3_basic_g_node* node, std::int32_t count, KSV3_bias* kinds, double* values,
+                                KSV3_bias_component* components) const;
+    // The same over the single bias record of a parameter or variable node.
+    std::int32_t enquire_biases(KSV3_basic_g_node* node, std::int32_t count, KSV3_bias* kinds, double* values) const;
+    // One user bias of a geometry's component: value is 0.0 unless held;
+    // true when it is held and not zero.
+    bool enquire_bias(KSV3_basic_g_node* node, KSV3_bias kind, KSV3_bias_component component, double* value) const;
+    // The same on a parameter or variable node.
+    bool enquire_bias(KSV3_basic_g_node* node, KSV3_bias kind, double* value) const;
 
     // --- labels ---------------------------------------------------------------------------
     // The node keeps a copy of text; null or empty removes its label. Null node: nothing.

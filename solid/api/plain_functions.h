@@ -149,6 +149,12 @@ KSV3_outcome KSV3_add_bias_to_g(KSV3_dimension_system* system, g_node* node, KSV
                                 KSV3_bias_component component);
 KSV3_outcome KSV3_add_bias_to_p(KSV3_dimension_system* system, p_node* node, KSV3_bias kind, double value);
 KSV3_outcome KSV3_add_bias_to_v(KSV3_dimension_system* system, v_node* node, KSV3_bias kind, double value);
+int KSV3_enquire_biases_on_g(KSV3_dimension_system* system, g_node* node, int count, KSV3_bias* kinds,
+                             double* values, KSV3_bias_component* components);
+int KSV3_enquire_biases_on_p(KSV3_dimension_system* system, p_node* node, int count, KSV3_bias* kinds,
+                             double* values);
+int KSV3_enquire_biases_on_v(KSV3_dimension_system* system, v_node* node, int count, KSV3_bias* kinds,
+                             double* values);
 
 d_node* KSV3_add_d3(KSV3_dimension_system* system, void* application, g_node* first, g_node* second,
                     g_node* reference);
