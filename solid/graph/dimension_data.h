@@ -251,6 +251,9 @@ public:
     // +1 or -1: the side of the end's circle the planar half space picks
     // (end 2 counts the other way round); 0 without the end.
     std::int32_t circle_root_sign(bool first) const;
+    // The normal of the end's geometry and geometry, turned to the side the
+    // end's planar half space calls positive.
+    KSV3_dir_3d planar_positive_direction(bool first, const KSV3_geometry* geometry) const;
     // In a specified planar case, the circle root the two signs name.
     void set_circle_root_from_planar_half_space();
 

@@ -11,6 +11,7 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/vec_3d_operations.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dim_end.h"
 #include "solid/graph/dimension_kinds.h"
 #include "solid/graph/dimension_measure_scope.h"
 #include "solid/graph/g_node.h"
@@ -261,6 +262,21 @@ bool KSV3_dimension_data::measured_distance(double* value, const KSV3_geometry* 
         *value = circle_root_sign(true) * g1->circle_radius() - circle_root_sign(false) * g2->circle_radius();
         return true;
     }
+    // Between lines in a plane the side of end 2's line the host calls
+    // positive gives the distance its sign.
+    if (g1 != nullptr && g2 != nullptr && g1->type() == KSV3_GT_LINE && g2->type() == KSV3_GT_LINE &&
+        specified_planar_half_space_case()) {
+        KSV3_vec_3d near1;
+        KSV3_vec_3d near2;
+        g1->near_point(&near1, &near2, *g2);
+        const KSV3_vec_3d apart = near1 - near2;
+        *value = length(apart);
+        const KSV3_dim_end* second = end(false);
+        if (second != nullptr && second->geometry != nullptr && second->planar_reference != nullptr &&
+            dot(apart, planar_positive_direction(false, second->planar_reference).vec_3d()) < 0.0)
+            *value = -*value;
+        return true;
+    }
     *value = 0.0;
     double s = 1.0;
     if ((signed2 || (signed1 != signed2 && allowed_signed_distance(g1, g2, true))) && type() == DISTANCE) {
@@ -311,6 +327,10 @@ bool KSV3_dimension_data::measured_distance(double* value, const KSV3_geometry* 
     case DIRECTED_DISTANCE:
     case PARAMETER1:
     case PARAMETER2: return true;
+    case SPLINE_CP_COI:
+        // A control point only an internal dimension names.
+        return internal() != nullptr && internal()->spline_cp_index() >= 0 &&
+               measured_spline_cp_coi(value, g1, g2, internal()->spline_cp_index());
     default: break;
     }
     if (m_owner != nullptr) {

@@ -86,6 +86,16 @@ std::int32_t KSV3_dimension_data::circle_root_sign(bool first) const
     return plus ? 1 : -1;
 }
 
+KSV3_dir_3d KSV3_dimension_data::planar_positive_direction(bool first, const KSV3_geometry* geometry) const
+{
+    const KSV3_dim_end* record = end(first);
+    KSV3_dir_3d normal = common_normal(geometry->globals(), record->geometry->direction(), geometry->direction());
+    const bool flip_reference = record->planar_reference == nullptr ||
+                                !record->planar_reference->logically_aligned(*geometry, KSV3_ALIAS_SELF, KSV3_ALIAS_SELF);
+    const bool flip_side = record->half_space == KSV3_HALF_SPACE_NEGATIVE;
+    return flip_reference != flip_side ? -normal : normal;
+}
+
 void KSV3_dimension_data::set_circle_root_from_planar_half_space()
 {
     if (!specified_planar_half_space_case())

@@ -1,6 +1,6 @@
-// Planar half spaces of a dimension between two circles lying in a plane:
-// what the host answers is kept per end, which cases count as specified,
-// and the circle root the two sides name.
+// Planar half spaces of a dimension between two circles or lines lying in a
+// plane: what the host answers is kept per end, which cases count as
+// specified, the circle root the two sides name and the signed distance.
 
 #include "solid/graph/dimension_data.h"
 
@@ -92,6 +92,32 @@ TEST_F(planar_half_spaces, HostSidesNameTheCircleRoot)
         EXPECT_DOUBLE_EQ(distance, -1.0 - r.sign2 * 2.0);
     }
     EXPECT_EQ(planar_calls, 4);
+}
+
+TEST_F(planar_half_spaces, LinesTakeTheSignOfEndTwosPositiveSide)
+{
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto first = on(host.add_line({4, 3, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    struct row {
+        std::array<double, 3> second_axis;
+        std::array<double, 3> positive; // (axis x plane normal), reversed for a negative side
+        double distance;
+    };
+    // End 2 is on the negative side, so its positive direction is -(d x (0, 0, 1)).
+    for (const row r : {row{{1, 0, 0}, {0, 1, 0}, 3.0}, row{{-1, 0, 0}, {0, -1, 0}, -3.0}}) {
+        auto second = on(host.add_line({0, 0, 0}, r.second_axis), KSV3_GT_LINE);
+        auto d = data(*first, *second);
+        d->cache_planar_half_spaces(plane.get());
+        ASSERT_EQ(d->end(false)->half_space, KSV3_HALF_SPACE_NEGATIVE);
+        const KSV3_vec_3d positive = d->planar_positive_direction(false, plane.get()).vec_3d();
+        EXPECT_NEAR(positive.x, r.positive[0], 1e-12);
+        EXPECT_NEAR(positive.y, r.positive[1], 1e-12);
+        EXPECT_NEAR(positive.z, r.positive[2], 1e-12);
+        double distance = 0.0;
+        EXPECT_TRUE(d->measured_distance(&distance, first.get(), second.get(), d->circle_root(), false, 0.0, nullptr,
+                                         nullptr, false, false, false, nullptr, false));
+        EXPECT_NEAR(distance, r.distance, 1e-12);
+    }
 }
 
 TEST_F(planar_half_spaces, SameSidesImplyAntiAlignment)
