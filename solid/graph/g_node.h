@@ -370,6 +370,13 @@ public:
     // effectively fixed node); each dimension on such a way becomes
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
+    // The node takes the not-consistent code its supports give, and so does
+    // every geometry node connected to it.
+    void not_consistent(bool flag);
+    // A node whose inconsistency waited for the jiggled compute is examined again.
+    void update_not_consistent(bool flag);
+    // The not-consistent code the supporting links give.
+    KSV3_node_status rigid_supports(const KSV3_h_node_stack& links, bool flag) const;
 
     // The reference node of a pattern node (the kind data's answer).
     virtual KSV3_g_node* pattern_ref_node() const;

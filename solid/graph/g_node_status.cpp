@@ -7,6 +7,8 @@
 #include "solid/foundation/node_list.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/hr_node.h"
+#include "solid/graph/r_node.h"
 
 #include <array>
 
@@ -97,8 +99,14 @@ bool KSV3_g_node::check_status() const
     std::array<std::int32_t, KSV3_D_SOLVED + 1> count{};
     for (KSV3_node_iter it(h_list()); it.cur() != nullptr; it.next())
         ++count[static_cast<const KSV3_h_node*>(it.cur())->d_node()->output_status()];
+    for (KSV3_node_iter it(hr_list()); it.cur() != nullptr; it.next())
+        ++count[static_cast<const KSV3_hr_node*>(it.cur())->radius_node()->output_status()];
     if (const KSV3_set_g_node* s = set(); s != nullptr)
         ++count[as_dimension_status(s->ksv_status())];
+    const bool any_not_consistent = count[KSV3_D_NOT_CONSISTENT] > 0 ||
+                                    count[KSV3_D_NOT_CONSISTENT_DIMENSIONS] > 0 ||
+                                    count[KSV3_D_NOT_CONSISTENT_OTHER] > 0 ||
+                                    count[KSV3_D_NOT_CONSISTENT_UNKNOWN] > 0;
 
     const KSV3_g_node_status own = ksv_status();
     switch (own) {
@@ -113,9 +121,10 @@ bool KSV3_g_node::check_status() const
     case KSV3_G_NOT_CONSISTENT_UNKNOWN:
         return count[KSV3_D_NOT_CHANGED] > 0 || count[matching_not_consistent(own)] > 0;
     case KSV3_G_NOT_CHANGED:
-        return count[KSV3_D_NOT_CHANGED] > 0;
+        return count[KSV3_D_NOT_CHANGED] > 0 || (passive_in_set() && any_not_consistent);
     case KSV3_G_WELL_DEFINED:
-        return count[KSV3_D_OVER_DEFINED] == 0 && count[KSV3_D_SOLVED] > 0;
+        // No node carries split data yet, so no split parent vouches for it.
+        return count[KSV3_D_OVER_DEFINED] == 0 && (count[KSV3_D_SOLVED] > 0 || passive_in_set());
     default: // under-defined, within bounds
         return count[KSV3_D_OVER_DEFINED] == 0;
     }

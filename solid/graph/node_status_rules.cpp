@@ -37,8 +37,12 @@ void KSV3_set_output_statuses_of_internals(KSV3_g_node_list* /*list*/, bool /*fl
 // Least form: no node kind post-processes its output status yet.
 void KSV3_post_process_statuses(KSV3_g_node_list* /*list*/, KSV3_flagged<KSV3_basic_g_node>& /*marked*/) {}
 
-// Least form: not-consistent statuses are final when set.
-void KSV3_update_not_consistent(KSV3_g_node_list* /*list*/, bool /*flag*/) {}
+void KSV3_update_not_consistent(KSV3_g_node_list* list, bool flag)
+{
+    for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+        if (KSV3_g_node* g = static_cast<KSV3_basic_g_node*>(it.cur())->gnode())
+            g->update_not_consistent(flag);
+}
 
 // Least form: no set records a symmetry break yet.
 int KSV3_symmetry_break(const KSV3_set_g_node& /*set*/) { return 0; }

@@ -66,4 +66,79 @@ TEST_F(consistency, FailedAncestorWeakensDeeperNodesWhenAsked)
     EXPECT_EQ(finest.compute_accuracy(), 1);
 }
 
+// The code a node's supports give, spread to what is connected to it: a
+// partition still to do its jiggled compute defers the decision unless
+// asked; a jiggled copy computed to grade 5 tells another reason, once two
+// supports exist and nothing is dragged.
+TEST_F(consistency, NotConsistentCodeFromTheSupports)
+{
+    struct support_case {
+        const char* what;
+        bool jiggled_compute, flag, grade_5, dragging;
+        int supports;
+        KSV3_node_status expected;
+    };
+    const support_case cases[] = {
+        {"deferred to the jiggled compute", true, false, false, false, 1, KSV3_NS_NOT_CONSISTENT_BOUND},
+        {"asked during the jiggled compute", true, true, false, false, 1, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
+        {"two supports, coarse jiggled copy", false, false, true, false, 2, KSV3_NS_NOT_CONSISTENT_OTHER},
+        {"one support has no pair", false, false, true, false, 1, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
+        {"dragging", false, false, true, true, 2, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
+        {"fine jiggled copy", false, false, false, false, 2, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
+    };
+    for (const support_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        partition.set_do_jiggled_compute(c.jiggled_compute);
+        partition.set_evaluation_type(c.dragging ? KSV3_EVAL_DRAG : KSV3_EVAL_FULL);
+        KSV3_g_node& line = node(KSV3_GT_LINE);
+        KSV3_g_node& far = node(KSV3_GT_PLANE);
+        KSV3_g_node& apart = node(KSV3_GT_PLANE);
+        for (int i = 0; i < c.supports; ++i)
+            bond(line, far);
+        globals.set_apply_transforms(KSV3_AT_STATUS_3);
+        line.set_compute_accuracy(c.grade_5 ? 5 : 2);
+        globals.set_apply_transforms(KSV3_AT_STATUS_1);
+        for (KSV3_g_node* g : {&line, &far, &apart})
+            g->set_status(KSV3_NS_RESOLVED);
+
+        line.not_consistent(c.flag);
+        EXPECT_EQ(line.status(), c.expected);
+        EXPECT_EQ(far.status(), c.expected);
+        EXPECT_EQ(apart.status(), KSV3_NS_RESOLVED);
+    }
+    partition.set_do_jiggled_compute(false);
+    partition.set_evaluation_type(KSV3_EVAL_FULL);
+}
+
+// A deferred inconsistency is decided once the jiggled compute is done;
+// any other status is left alone.
+TEST_F(consistency, DeferredInconsistencyIsDecidedLater)
+{
+    KSV3_g_node& line = node(KSV3_GT_LINE);
+    KSV3_g_node& far = node(KSV3_GT_PLANE);
+    bond(line, far);
+    partition.set_do_jiggled_compute(true);
+    line.set_status(KSV3_NS_RESOLVED);
+    line.update_not_consistent(false);
+    EXPECT_EQ(line.status(), KSV3_NS_RESOLVED);
+
+    line.not_consistent(false);
+    ASSERT_EQ(line.status(), KSV3_NS_NOT_CONSISTENT_BOUND);
+    partition.set_do_jiggled_compute(false);
+    line.update_not_consistent(true);
+    EXPECT_EQ(line.status(), KSV3_NS_NOT_CONSISTENT_DIMENSIONS);
+    EXPECT_EQ(far.status(), KSV3_NS_NOT_CONSISTENT_DIMENSIONS);
+}
+
+// A node alone still takes the code, with nothing to spread to.
+TEST_F(consistency, LoneNodeTakesTheCode)
+{
+    KSV3_g_node& lone = node(KSV3_GT_POINT);
+    KSV3_g_node& other = node(KSV3_GT_POINT);
+    other.set_status(KSV3_NS_RESOLVED);
+    lone.not_consistent(true);
+    EXPECT_EQ(lone.status(), KSV3_NS_NOT_CONSISTENT_DIMENSIONS);
+    EXPECT_EQ(other.status(), KSV3_NS_RESOLVED);
+}
+
 } // namespace

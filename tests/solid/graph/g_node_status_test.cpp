@@ -1,5 +1,7 @@
 #include "g_node_test_fixture.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/hr_node.h"
+#include "solid/graph/r_node.h"
 
 namespace {
 
@@ -201,6 +203,26 @@ TEST_F(g_node_status_check, FixedAndSetStatusesCount)
     member.leave_set();
     member.join_set(nullptr);
     EXPECT_FALSE(member.check_status());
+}
+
+// A value node on the geometry counts among its dimensions.
+TEST_F(g_node_status_check, ValueNodeLinksCount)
+{
+    KSV3_v_node_list radii{"radius_list", &partition};
+    KSV3_g_node& circle = node(KSV3_GT_CIRCLE);
+    auto* r = new KSV3_r_node(&globals, &radii, nullptr, &circle, RADIUS, 2, false);
+    new KSV3_hr_node(r, &circle);
+    circle.set_status(KSV3_NS_WELL_DEFINED);
+    r->set_output_status(KSV3_D_SOLVED);
+    EXPECT_TRUE(circle.check_status());
+    r->set_output_status(KSV3_D_OVER_DEFINED);
+    EXPECT_FALSE(circle.check_status());
+    circle.set_status(KSV3_NS_UNDER_DEFINED);
+    EXPECT_FALSE(circle.check_status());
+    r->set_output_status(KSV3_D_NOT_CHANGED);
+    EXPECT_TRUE(circle.check_status());
+    circle.hr_list()->erase_list_members(); // the node's list does not free its links
+    radii.erase_list_members();
 }
 
 } // namespace
