@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KSV3_array_pattern_d_node;
 class KSV3_curve_length_d_node;
@@ -415,6 +416,18 @@ public:
     void reset_automatic(bool apply);
     // The dimension data aligns major axes.
     bool major_axes_alignable() const;
+    // The alignment of major axes the dimension data asks for when it aligns
+    // them, else not specified.
+    KSV3_alignment major_axes_alignment() const;
+    // The multipliers of a patterned dimension; none without dimension data.
+    std::vector<int> pattern_multiplier() const;
+    // The dimension data keeps a driven value of its own.
+    virtual void make_variable();
+    // As a v-node; a node with help points (not a DEPENDENCE) brings them
+    // back to their base values.
+    void reset_for_compute() override;
+    // The help points' kept transforms are dropped.
+    virtual void reset_all_transforms();
 
     // --- classification ----------------------------------------------------------
     // Constraint types, as against dimensions with a value; minimum kinds are
