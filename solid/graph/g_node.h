@@ -26,6 +26,7 @@ class KSV3_gen_surf_data;
 class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
 class KSV3_base_frustum;
+struct KSV3_class_link_walk;
 class KSV3_d_node;
 class KSV3_dir_3d;
 class KSV3_distanced_node;
@@ -433,6 +434,24 @@ public:
     // The links of the identity class to the rest of the graph; redundant
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    // With both types: the links of either (coincident-like ones for a
+    // COINCIDENT or CONCENTRIC), bounded ones too when of the type itself.
+    void store_all_active(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    // The links of the tree of parallel bonds to the rest of the graph
+    // (leaving out those to geometry parallel to this node), not crossing
+    // from; with type_filter only those of that type (lenient).
+    void store_active_onto_parallel_tree(KSV3_h_node_stack& stack, const KSV3_d_node* from,
+                                         const dimension_type* type_filter);
+    void store_active_onto_parallel_tree(KSV3_h_node_stack& stack, bool include_redundant, const KSV3_d_node* from,
+                                         const dimension_type* type_filter);
+    // The links of the tree of planes joined by distances: active ones to
+    // stack, redundant ones to redundant_stack when given; with type_filter
+    // every one of that type goes to stack.
+    void store_active_onto_distanced_tree(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
+                                          const dimension_type* type_filter);
+    // The node a link should sit on once preprocessing has moved the bonds of
+    // its kind onto the carriers of their classes; this node otherwise.
+    KSV3_g_node* with_bonds(KSV3_h_node* link);
 
     // The dimension and constraint nodes on the node's link list, in list
     // order, with their host pointers; at most count of each are filled (a
@@ -693,17 +712,40 @@ private:
     // Ordinary geometry jiggled about its own position by the user's setting.
     bool jiggles_about_value() const;
     // Steps of the searches; visited holds the nodes met.
-    KSV3_g_node* find_with_bonds(KSV3_g_node_stack& visited, bool identity);
-    KSV3_g_node* find_parallel_with_bonds(KSV3_g_node_stack& visited);
-    KSV3_g_node* fixed_through(KSV3_g_node_stack& visited, const KSV3_d_node* from, bool not_dragged, bool identity);
-    KSV3_g_node* fixed_parallel_nc(KSV3_g_node_stack& visited, const KSV3_d_node* from, const KSV3_g_node& origin,
-                                   bool not_dragged, bool same_graph);
-    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_g_node_stack& visited,
+    KSV3_g_node* find_with_bonds(KSV3_flagged<KSV3_g_node>& visited, bool identity);
+    KSV3_g_node* find_identical_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    KSV3_g_node* find_same_centre_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    KSV3_g_node* find_parallel_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    // The fixed member through identity bonds (same-centre bonds with
+    // through_same_centres).
+    KSV3_g_node* fixed_identical_nc(KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from, bool not_dragged,
+                                    bool through_same_centres);
+    KSV3_g_node* fixed_parallel_nc(KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from,
+                                   const KSV3_g_node& origin, bool not_dragged, bool same_graph);
+    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_flagged<KSV3_g_node>& visited,
                        const KSV3_d_node* from, bool parallels);
-    void store_same_centre_links(KSV3_h_node_stack& stack, KSV3_g_node_stack& visited, const KSV3_d_node* from,
-                                 const dimension_type* type, bool include_redundant);
-    void store_identical_links(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
-                               KSV3_g_node_stack& visited, const KSV3_d_node* from);
+    // Collects the external links of a class as walk says.
+    void store_class_links(const KSV3_class_link_walk& walk, KSV3_h_node_stack& stack,
+                           KSV3_h_node_stack* redundant_stack, KSV3_flagged<KSV3_g_node>& visited,
+                           const KSV3_d_node* from);
+    // The partition has numbered the node's centre class.
+    bool classes_numbered() const noexcept;
+    // The bond-walking (_nc) and class-reading (_normal) forms of the
+    // public store operations.
+    void store_all_active_nc(KSV3_h_node_stack& stack);
+    void store_all_active_normal(KSV3_h_node_stack& stack);
+    void store_all_active_nc(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    void store_all_active_normal(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    void store_all_active_nc(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    void store_all_active_normal(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    void store_all_active_identical_nc(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    void store_all_active_identical_normal(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    void store_all_active_on_parallel_np(KSV3_h_node_stack& stack, const KSV3_d_node* from);
+    void store_all_active_on_parallel_np(KSV3_h_node_stack& stack, bool include_redundant, const KSV3_d_node* from);
+    void store_active_onto_parallel_tree_normal(KSV3_h_node_stack& stack, const KSV3_d_node* from,
+                                                const dimension_type* type_filter);
+    void store_active_onto_parallel_tree_normal(KSV3_h_node_stack& stack, bool include_redundant,
+                                                const KSV3_d_node* from, const dimension_type* type_filter);
     // The strict type filter: the type itself, or for COINCIDENT and
     // CONCENTRIC a plain coincident-like dimension.
     static bool strict_type_match(KSV3_d_node* d, dimension_type type);
