@@ -362,6 +362,9 @@ public:
     // Same centre class, and the centres coincide with the pending
     // transforms applied.
     bool same_centre_coincident(const KSV3_g_node& other) const;
+    // Same centre class and reached from this node through active
+    // same-centre bonds; a node is connected to itself.
+    bool connected_same_centre(KSV3_g_node& other);
     bool true_identical(const KSV3_g_node& other) const;
     // Both geometries have a direction alignment sign for the aliases given
     // and the signs differ.
@@ -477,6 +480,19 @@ public:
                          const KSV3_flagged<KSV3_d_node>* skip);
     void stack_parallels(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, bool include_redundant,
                          bool skip_over_status_4, const KSV3_d_node* from, const KSV3_flagged<KSV3_d_node>* skip);
+    // This node and every node reached through identity bonds, marked with
+    // the caller's flag; redundant links are looked at when asked.
+    void stack_identicals(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, KSV3_h_node* from_link,
+                          bool include_redundant);
+    // This node, its radial and alias nodes, the angular nodes on its
+    // angular list, and the same for each split child.
+    void stack_family_tree(KSV3_g_node_stack& node_stack);
+    // The active links of this node and of each split descendant, depth first.
+    void stack_active_from_descendants(KSV3_h_node_stack& link_stack);
+    // The node's split children by index, null after the last; its alias
+    // node, null when none. Least forms: no node is split or aliased yet.
+    KSV3_g_node* child(std::int32_t) const noexcept { return nullptr; }
+    KSV3_g_node* alias_node() const noexcept { return nullptr; }
 
     // --- jiggling ------------------------------------------------------------------
     // Moves the current (jiggled) copy by the jiggle of scale: turned and
