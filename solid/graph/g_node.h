@@ -34,6 +34,8 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_gi_node;
 class KSV3_gi_node_list;
+class KSV3_identity_class;
+class KSV3_parallel_class;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 class KSV3_si_node;
@@ -396,6 +398,27 @@ public:
     // perpendicularity with other, reached across parallel bonds.
     KSV3_d_node* constrained_coi(const KSV3_g_node& other) const;
     KSV3_d_node* constrained_perpendicular(const KSV3_g_node& other) const;
+    // A plain coincidence with other whose far end applies to comp (by
+    // default other's own component); null when none.
+    KSV3_d_node* coincident_bond(const KSV3_g_node& other, std::uint32_t comp) const;
+    KSV3_d_node* coincident_bond(const KSV3_g_node& other) const;
+    // The first dimension to other that includes an angular relation;
+    // PARALLEL and PERPENDICULAR only when allowed.
+    KSV3_d_node* angled_to(const KSV3_g_node& other, bool allow_parallel, bool allow_perpendicular) const;
+    // Whether a dimension of type joins the same-centre class of this node to
+    // other (by_kind: any distance or angle to other's centre class); the
+    // dimension goes to out when one is given. With rigid_only only rigid
+    // dimensions and constraints count.
+    bool dimensioned_to(dimension_type type, const KSV3_g_node& other, KSV3_d_node** out, bool include_redundant,
+                        bool by_kind, bool rigid_only);
+    // Every dimension meets the node at its centre (true without links).
+    bool only_centre_bonds() const;
+    // In a set, or a dimension not between rigid geometry meets the node's
+    // circumference.
+    bool has_circumference_bond() const;
+    // A fixed node in a set that is not fixed, or an active dimension not
+    // between rigid geometry constrains the node's position.
+    bool necessary_position_constraint() const;
     // The first node of mine (up to a null) that is in theirs or identical
     // by class with one of them; null when none.
     static KSV3_g_node* find_common_geometry(const KSV3_g_node_stack& mine, const KSV3_g_node_stack& theirs);
@@ -425,6 +448,15 @@ public:
     KSV3_g_node* fixed_identical(bool not_dragged);
     KSV3_g_node* fixed_same_centre(bool not_dragged);
     KSV3_g_node* fixed_parallel(bool not_dragged, bool same_graph);
+    // The node's identity class and parallel class, null until it joins one
+    // (not owned: the partition's tables own them).
+    KSV3_identity_class* identity_class() const noexcept { return m_identity_class; }
+    void set_identity_class(KSV3_identity_class* c) noexcept { m_identity_class = c; }
+    KSV3_parallel_class* my_parallel_class() const noexcept { return m_parallel_class; }
+    void set_parallel_class(KSV3_parallel_class* c) noexcept { m_parallel_class = c; }
+    // A node standing only for a direction. Least form: no node is promoted
+    // to one yet.
+    bool pure_direction_node() const noexcept { return false; }
     // The bonds of a chain to other through parallel (same-centre) bonds,
     // the one nearest other pushed first; false and nothing pushed when none.
     bool stack_parallels_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
@@ -738,6 +770,9 @@ private:
                                     bool through_same_centres);
     KSV3_g_node* fixed_parallel_nc(KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from,
                                    const KSV3_g_node& origin, bool not_dragged, bool same_graph);
+    // The fixed members the node's identity and parallel classes keep.
+    KSV3_g_node* fixed_identical_normal(bool not_dragged);
+    KSV3_g_node* fixed_parallel_normal(bool not_dragged, bool same_graph);
     bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_flagged<KSV3_g_node>& visited,
                        const KSV3_d_node* from, bool parallels);
     // Collects the external links of a class as walk says.
@@ -795,6 +830,8 @@ private:
     std::unique_ptr<KSV3_node_list> m_snl_list;       // owns its entries; null until used
     KSV3_gi_node* m_gi_node = nullptr;                 // owned by its list
     KSV3_alignment_node_list* m_alignment_list = nullptr; // nothing makes it yet
+    KSV3_identity_class* m_identity_class = nullptr;       // owned by the partition's table
+    KSV3_parallel_class* m_parallel_class = nullptr;       // owned by the partition's table
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
     KSV3_root m_root = unchosen_root();
     std::int32_t m_geometry_dof = 0;

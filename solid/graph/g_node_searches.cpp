@@ -11,6 +11,8 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/identity_class.h"
+#include "solid/numerical/parallel_class.h"
 #include "solid/preprocess/preproc.h"
 #include "solid/solve/partition.h"
 
@@ -318,8 +320,21 @@ KSV3_g_node* KSV3_g_node::fixed_identical_nc(KSV3_flagged<KSV3_g_node>& visited,
     return answer;
 }
 
+KSV3_g_node* KSV3_g_node::fixed_identical_normal(bool not_dragged)
+{
+    if (fixed_enough(*this, not_dragged))
+        return this;
+    const auto& members = m_identity_class->fixed_members();
+    if (members.empty())
+        return nullptr;
+    KSV3_g_node* preferred = members.front();
+    return !not_dragged || preferred->fixed_not_dragged() ? preferred : nullptr;
+}
+
 KSV3_g_node* KSV3_g_node::fixed_identical(bool not_dragged)
 {
+    if (m_identity_class != nullptr)
+        return fixed_identical_normal(not_dragged);
     visited_set visited(globals());
     return fixed_identical_nc(visited, nullptr, not_dragged, false);
 }
@@ -358,10 +373,26 @@ KSV3_g_node* KSV3_g_node::fixed_parallel_nc(KSV3_flagged<KSV3_g_node>& visited, 
     return nullptr;
 }
 
+KSV3_g_node* KSV3_g_node::fixed_parallel_normal(bool not_dragged, bool same_graph)
+{
+    if (fixed_enough(*this, not_dragged) && (not_dragged || !pure_direction_node()))
+        return this;
+    KSV3_g_node* member = nullptr;
+    if (same_graph)
+        member = m_parallel_class->fixed_gn_same_graph(*this);
+    else if (!m_parallel_class->fixed_members().empty())
+        member = m_parallel_class->fixed_members().front();
+    if (member != nullptr && not_dragged && member->fixed_type(false) == KSV3_FT_FIXED_DRAGGED)
+        return nullptr;
+    return member;
+}
+
 KSV3_g_node* KSV3_g_node::fixed_parallel(bool not_dragged, bool same_graph)
 {
     if (!directed())
         return nullptr;
+    if (m_parallel_class != nullptr)
+        return fixed_parallel_normal(not_dragged, same_graph);
     visited_set visited(globals());
     return fixed_parallel_nc(visited, nullptr, *this, not_dragged, same_graph);
 }

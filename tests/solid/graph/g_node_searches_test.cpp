@@ -2,6 +2,8 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/bounded_d_node.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/identity_class.h"
+#include "solid/numerical/parallel_class.h"
 #include "solid/graph/int_dim_tv.h"
 #include "solid/preprocess/preproc.h"
 
@@ -359,6 +361,42 @@ TEST_F(searches, ParallelAndDistancedTrees)
     b.store_active_onto_distanced_tree(typed, &redundant2, &distance);
     ASSERT_EQ(typed.size(), 1);
     EXPECT_EQ(typed[0], bp->end_a());
+}
+
+TEST_F(searches, FixedMembersKeptByTheClasses)
+{
+    chain ch = identity_chain();
+    ch.c->fix();
+    KSV3_identity_class identity;
+    // With a class the bonds are no longer walked.
+    ch.a->set_identity_class(&identity);
+    EXPECT_EQ(ch.a->fixed_identical(false), nullptr);
+    KSV3_g_node& dragged = node(KSV3_GT_POINT);
+    dragged.set_fixed_status(KSV3_FT_FIXED_DRAGGED);
+    identity.add_fixed_member(&dragged);
+    EXPECT_EQ(ch.a->fixed_identical(true), nullptr);
+    EXPECT_EQ(ch.a->fixed_identical(false), &dragged);
+    // A fixed, not dragged member goes before the dragged one.
+    identity.add_fixed_member(ch.c);
+    EXPECT_EQ(ch.a->fixed_identical(true), ch.c);
+    ch.a->fix();
+    EXPECT_EQ(ch.a->fixed_identical(true), ch.a);
+
+    KSV3_parallel_class parallels;
+    KSV3_g_node& l1 = node(KSV3_GT_LINE);
+    KSV3_g_node& l2 = node(KSV3_GT_LINE);
+    KSV3_g_node& l3 = node(KSV3_GT_LINE);
+    l1.set_parallel_class(&parallels);
+    EXPECT_EQ(l1.fixed_parallel(false, false), nullptr);
+    l2.set_fixed_status(KSV3_FT_FIXED_DRAGGED);
+    parallels.add_fixed_member(&l2);
+    l3.fix();
+    parallels.add_fixed_member(&l3);
+    EXPECT_EQ(l1.fixed_parallel(false, false), &l2);
+    EXPECT_EQ(l1.fixed_parallel(true, false), nullptr) << "a dragged member is refused";
+    partition.set_graph_partitions_are_numbered(true);
+    l2.set_graph_num(4);
+    EXPECT_EQ(l1.fixed_parallel(true, true), &l3);
 }
 
 } // namespace
