@@ -13,7 +13,10 @@ namespace {
 
 struct bond_lookups : graph_test::d_node_host_fixture {
     KSV3_g_node* point(std::array<double, 3> p) { return node(host.add_point(p), KSV3_GT_POINT); }
-    KSV3_g_node* line(std::array<double, 3> p, std::array<double, 3> d) { return node(host.add_line(p, d), KSV3_GT_LINE); }
+    KSV3_g_node* line(std::array<double, 3> p, std::array<double, 3> d)
+    {
+        return node(host.add_line(p, d), KSV3_GT_LINE);
+    }
     KSV3_g_node* circle() { return node(host.add_circle({0, 0, 0}, {0, 0, 1}, 1), KSV3_GT_CIRCLE); }
     // A solver dimension between a and o, seen at codes (0: the centre, 2:
     // the circumference).
