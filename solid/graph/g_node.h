@@ -26,6 +26,7 @@ class KSV3_gen_surf_data;
 class KSV3_spline_g_node_data;
 class KSV3_spline_surface_g_node_data;
 class KSV3_base_frustum;
+struct KSV3_class_link_walk;
 class KSV3_d_node;
 class KSV3_p_node;
 class KSV3_dir_3d;
@@ -34,6 +35,8 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_gi_node;
 class KSV3_gi_node_list;
+class KSV3_identity_class;
+class KSV3_parallel_class;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 class KSV3_si_node;
@@ -437,6 +440,9 @@ public:
     // Same centre class, and the centres coincide with the pending
     // transforms applied.
     bool same_centre_coincident(const KSV3_g_node& other) const;
+    // Same centre class and reached from this node through active
+    // same-centre bonds; a node is connected to itself.
+    bool connected_same_centre(KSV3_g_node& other);
     bool true_identical(const KSV3_g_node& other) const;
     // Both geometries have a direction alignment sign for the aliases given
     // and the signs differ.
@@ -468,6 +474,27 @@ public:
     // perpendicularity with other, reached across parallel bonds.
     KSV3_d_node* constrained_coi(const KSV3_g_node& other) const;
     KSV3_d_node* constrained_perpendicular(const KSV3_g_node& other) const;
+    // A plain coincidence with other whose far end applies to comp (by
+    // default other's own component); null when none.
+    KSV3_d_node* coincident_bond(const KSV3_g_node& other, std::uint32_t comp) const;
+    KSV3_d_node* coincident_bond(const KSV3_g_node& other) const;
+    // The first dimension to other that includes an angular relation;
+    // PARALLEL and PERPENDICULAR only when allowed.
+    KSV3_d_node* angled_to(const KSV3_g_node& other, bool allow_parallel, bool allow_perpendicular) const;
+    // Whether a dimension of type joins the same-centre class of this node to
+    // other (by_kind: any distance or angle to other's centre class); the
+    // dimension goes to out when one is given. With rigid_only only rigid
+    // dimensions and constraints count.
+    bool dimensioned_to(dimension_type type, const KSV3_g_node& other, KSV3_d_node** out, bool include_redundant,
+                        bool by_kind, bool rigid_only);
+    // Every dimension meets the node at its centre (true without links).
+    bool only_centre_bonds() const;
+    // In a set, or a dimension not between rigid geometry meets the node's
+    // circumference.
+    bool has_circumference_bond() const;
+    // A fixed node in a set that is not fixed, or an active dimension not
+    // between rigid geometry constrains the node's position.
+    bool necessary_position_constraint() const;
     // The first node of mine (up to a null) that is in theirs or identical
     // by class with one of them; null when none.
     static KSV3_g_node* find_common_geometry(const KSV3_g_node_stack& mine, const KSV3_g_node_stack& theirs);
@@ -497,6 +524,15 @@ public:
     KSV3_g_node* fixed_identical(bool not_dragged);
     KSV3_g_node* fixed_same_centre(bool not_dragged);
     KSV3_g_node* fixed_parallel(bool not_dragged, bool same_graph);
+    // The node's identity class and parallel class, null until it joins one
+    // (not owned: the partition's tables own them).
+    KSV3_identity_class* identity_class() const noexcept { return m_identity_class; }
+    void set_identity_class(KSV3_identity_class* c) noexcept { m_identity_class = c; }
+    KSV3_parallel_class* my_parallel_class() const noexcept { return m_parallel_class; }
+    void set_parallel_class(KSV3_parallel_class* c) noexcept { m_parallel_class = c; }
+    // A node standing only for a direction. Least form: no node is promoted
+    // to one yet.
+    bool pure_direction_node() const noexcept { return false; }
     // The bonds of a chain to other through parallel (same-centre) bonds,
     // the one nearest other pushed first; false and nothing pushed when none.
     bool stack_parallels_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack);
@@ -509,6 +545,24 @@ public:
     // The links of the identity class to the rest of the graph; redundant
     // ones go to redundant_stack when one is given.
     void store_all_active_identical(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    // With both types: the links of either (coincident-like ones for a
+    // COINCIDENT or CONCENTRIC), bounded ones too when of the type itself.
+    void store_all_active(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    // The links of the tree of parallel bonds to the rest of the graph
+    // (leaving out those to geometry parallel to this node), not crossing
+    // from; with type_filter only those of that type (lenient).
+    void store_active_onto_parallel_tree(KSV3_h_node_stack& stack, const KSV3_d_node* from,
+                                         const dimension_type* type_filter);
+    void store_active_onto_parallel_tree(KSV3_h_node_stack& stack, bool include_redundant, const KSV3_d_node* from,
+                                         const dimension_type* type_filter);
+    // The links of the tree of planes joined by distances: active ones to
+    // stack, redundant ones to redundant_stack when given; with type_filter
+    // every one of that type goes to stack.
+    void store_active_onto_distanced_tree(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
+                                          const dimension_type* type_filter);
+    // The node a link should sit on once preprocessing has moved the bonds of
+    // its kind onto the carriers of their classes; this node otherwise.
+    KSV3_g_node* with_bonds(KSV3_h_node* link);
 
     // The dimension and constraint nodes on the node's link list, in list
     // order, with their host pointers; at most count of each are filled (a
@@ -534,6 +588,19 @@ public:
                          const KSV3_flagged<KSV3_d_node>* skip);
     void stack_parallels(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, bool include_redundant,
                          bool skip_over_status_4, const KSV3_d_node* from, const KSV3_flagged<KSV3_d_node>* skip);
+    // This node and every node reached through identity bonds, marked with
+    // the caller's flag; redundant links are looked at when asked.
+    void stack_identicals(KSV3_g_node_stack& node_stack, const KSV3_flag& flag, KSV3_h_node* from_link,
+                          bool include_redundant);
+    // This node, its radial and alias nodes, the angular nodes on its
+    // angular list, and the same for each split child.
+    void stack_family_tree(KSV3_g_node_stack& node_stack);
+    // The active links of this node and of each split descendant, depth first.
+    void stack_active_from_descendants(KSV3_h_node_stack& link_stack);
+    // The node's split children by index, null after the last; its alias
+    // node, null when none. Least forms: no node is split or aliased yet.
+    KSV3_g_node* child(std::int32_t) const noexcept { return nullptr; }
+    KSV3_g_node* alias_node() const noexcept { return nullptr; }
 
     // --- jiggling ------------------------------------------------------------------
     // Moves the current (jiggled) copy by the jiggle of scale: turned and
@@ -804,17 +871,43 @@ private:
     // Ordinary geometry jiggled about its own position by the user's setting.
     bool jiggles_about_value() const;
     // Steps of the searches; visited holds the nodes met.
-    KSV3_g_node* find_with_bonds(KSV3_g_node_stack& visited, bool identity);
-    KSV3_g_node* find_parallel_with_bonds(KSV3_g_node_stack& visited);
-    KSV3_g_node* fixed_through(KSV3_g_node_stack& visited, const KSV3_d_node* from, bool not_dragged, bool identity);
-    KSV3_g_node* fixed_parallel_nc(KSV3_g_node_stack& visited, const KSV3_d_node* from, const KSV3_g_node& origin,
-                                   bool not_dragged, bool same_graph);
-    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_g_node_stack& visited,
+    KSV3_g_node* find_with_bonds(KSV3_flagged<KSV3_g_node>& visited, bool identity);
+    KSV3_g_node* find_identical_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    KSV3_g_node* find_same_centre_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    KSV3_g_node* find_parallel_with_bonds(KSV3_flagged<KSV3_g_node>& visited);
+    // The fixed member through identity bonds (same-centre bonds with
+    // through_same_centres).
+    KSV3_g_node* fixed_identical_nc(KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from, bool not_dragged,
+                                    bool through_same_centres);
+    KSV3_g_node* fixed_parallel_nc(KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from,
+                                   const KSV3_g_node& origin, bool not_dragged, bool same_graph);
+    // The fixed members the node's identity and parallel classes keep.
+    KSV3_g_node* fixed_identical_normal(bool not_dragged);
+    KSV3_g_node* fixed_parallel_normal(bool not_dragged, bool same_graph);
+    bool stack_between(const KSV3_g_node& other, KSV3_d_node_stack& d_stack, KSV3_flagged<KSV3_g_node>& visited,
                        const KSV3_d_node* from, bool parallels);
-    void store_same_centre_links(KSV3_h_node_stack& stack, KSV3_g_node_stack& visited, const KSV3_d_node* from,
-                                 const dimension_type* type, bool include_redundant);
-    void store_identical_links(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack,
-                               KSV3_g_node_stack& visited, const KSV3_d_node* from);
+    // Collects the external links of a class as walk says.
+    void store_class_links(const KSV3_class_link_walk& walk, KSV3_h_node_stack& stack,
+                           KSV3_h_node_stack* redundant_stack, KSV3_flagged<KSV3_g_node>& visited,
+                           const KSV3_d_node* from);
+    // The partition has numbered the node's centre class.
+    bool classes_numbered() const noexcept;
+    // The bond-walking (_nc) and class-reading (_normal) forms of the
+    // public store operations.
+    void store_all_active_nc(KSV3_h_node_stack& stack);
+    void store_all_active_normal(KSV3_h_node_stack& stack);
+    void store_all_active_nc(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    void store_all_active_normal(dimension_type type, dimension_type second_type, KSV3_h_node_stack& stack);
+    void store_all_active_nc(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    void store_all_active_normal(dimension_type type, KSV3_h_node_stack& stack, bool include_redundant);
+    void store_all_active_identical_nc(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    void store_all_active_identical_normal(KSV3_h_node_stack& stack, KSV3_h_node_stack* redundant_stack);
+    void store_all_active_on_parallel_np(KSV3_h_node_stack& stack, const KSV3_d_node* from);
+    void store_all_active_on_parallel_np(KSV3_h_node_stack& stack, bool include_redundant, const KSV3_d_node* from);
+    void store_active_onto_parallel_tree_normal(KSV3_h_node_stack& stack, const KSV3_d_node* from,
+                                                const dimension_type* type_filter);
+    void store_active_onto_parallel_tree_normal(KSV3_h_node_stack& stack, bool include_redundant,
+                                                const KSV3_d_node* from, const dimension_type* type_filter);
     // The strict type filter: the type itself, or for COINCIDENT and
     // CONCENTRIC a plain coincident-like dimension.
     static bool strict_type_match(KSV3_d_node* d, dimension_type type);
@@ -855,6 +948,8 @@ private:
     std::unique_ptr<KSV3_node_list> m_snl_list;       // owns its entries; null until used
     KSV3_gi_node* m_gi_node = nullptr;                 // owned by its list
     KSV3_alignment_node_list* m_alignment_list = nullptr; // nothing makes it yet
+    KSV3_identity_class* m_identity_class = nullptr;       // owned by the partition's table
+    KSV3_parallel_class* m_parallel_class = nullptr;       // owned by the partition's table
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
     KSV3_root m_root = unchosen_root();
     std::int32_t m_geometry_dof = 0;

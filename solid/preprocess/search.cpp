@@ -41,11 +41,11 @@ void KSV3_search::cross(const KSV3_h_node& bond, const KSV3_h_node* arrival)
     search_from(far->geometry_node(), far);
 }
 
-void KSV3_search::search_from(KSV3_basic_g_node* g, const KSV3_h_node* arrival)
+void KSV3_search::cross_all(KSV3_basic_g_node& g, const KSV3_h_node* arrival)
 {
-    if (g == nullptr || !visit(*g) || g->h_list()->empty())
+    if (g.h_list()->empty())
         return;
-    KSV3_node* first = g->h_list()->head();
+    KSV3_node* first = g.h_list()->head();
     KSV3_node* link = first;
     do {
         KSV3_node* next = link->next();
@@ -54,6 +54,12 @@ void KSV3_search::search_from(KSV3_basic_g_node* g, const KSV3_h_node* arrival)
             return;
         link = next;
     } while (link != first && link != nullptr);
+}
+
+void KSV3_search::search_from(KSV3_basic_g_node* g, const KSV3_h_node* arrival)
+{
+    if (g != nullptr && visit(*g))
+        cross_all(*g, arrival);
 }
 
 void KSV3_active_search::search_from(KSV3_basic_g_node* g, const KSV3_h_node* arrival)

@@ -49,6 +49,8 @@ protected:
     bool visit(KSV3_basic_g_node& g);
     // Crosses bond to its far geometry when the data accepts it.
     void cross(const KSV3_h_node& bond, const KSV3_h_node* arrival);
+    // Crosses every bond of g in turn, ending once the data stops the walk.
+    void cross_all(KSV3_basic_g_node& g, const KSV3_h_node* arrival);
     KSV3_search_data& data() const { return *m_data; }
 
 private:

@@ -1,6 +1,8 @@
 #include "g_node_test_fixture.h"
 #include "solid/foundation/flagged.h"
+#include "solid/foundation/node_flags.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/g_node_kinds.h"
 #include "solid/graph/h_node.h"
 
 #include <algorithm>
@@ -128,6 +130,84 @@ TEST_F(collect, ParallelWalkConsultsTheSkipSetOnlyAtTheStart)
     KSV3_g_node_stack through;
     a.stack_parallels(through, false, false, nullptr);
     EXPECT_EQ(sorted(through), sorted({&a, &b, &c}));
+}
+
+TEST_F(collect, IdentityWalkKeepsItsMarksAndLooksAtRedundantLinksOnlyWhenAsked)
+{
+    KSV3_g_node& a = node(KSV3_GT_POINT);
+    KSV3_g_node& b = node(KSV3_GT_POINT);
+    KSV3_g_node& c = node(KSV3_GT_POINT);
+    KSV3_g_node& d = node(KSV3_GT_POINT);
+    bond(a, b, COINCIDENT)->set_identity();
+    bond(a, d, DISTANCE);
+    concentric(a, d); // a same centre is no identity
+    KSV3_d_node* bc = bond(b, c, COINCIDENT);
+    bc->set_identity();
+    bc->end_a()->make_redundant();
+
+    const KSV3_auto_flag flag(&globals);
+    KSV3_g_node_stack active_only;
+    a.stack_identicals(active_only, flag, nullptr, false);
+    EXPECT_EQ(sorted(active_only), sorted({&a, &b}));
+    // The internal form leaves its marks: a second walk pushes nothing.
+    a.stack_identicals(active_only, flag, nullptr, true);
+    EXPECT_EQ(active_only.size(), 2);
+    for (KSV3_g_node* g : active_only)
+        g->reset_flag(flag);
+    KSV3_g_node_stack with_redundant;
+    a.stack_identicals(with_redundant, flag, nullptr, true);
+    EXPECT_EQ(sorted(with_redundant), sorted({&a, &b, &c}));
+    for (KSV3_g_node* g : with_redundant)
+        g->reset_flag(flag);
+}
+
+TEST_F(collect, FamilyTreeAndActiveLinksOfDescendants)
+{
+    KSV3_g_node& line = node(KSV3_GT_CYLINDER);
+    KSV3_g_node_stack alone;
+    line.stack_family_tree(alone);
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_EQ(alone[0], &line);
+
+    auto* radial = new KSV3_radial_g_node(&globals, &line, &list);
+    auto* angular = new KSV3_angular_g_node(&globals, &line, &list);
+    KSV3_g_node_stack family;
+    line.stack_family_tree(family);
+    ASSERT_EQ(family.size(), 3);
+    EXPECT_EQ(family[2], &line); // pushed first
+    EXPECT_EQ(family[1], radial);
+    EXPECT_EQ(family[0], angular);
+
+    KSV3_g_node& x = node(KSV3_GT_POINT);
+    KSV3_d_node* first = bond(line, x, DISTANCE);
+    KSV3_d_node* second = bond(line, x, ANGLE);
+    bond(line, x, PARALLEL)->end_a()->make_redundant();
+    KSV3_h_node_stack links;
+    line.stack_active_from_descendants(links);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_TRUE((links[0] == first->end_a() && links[1] == second->end_a()) ||
+                (links[1] == first->end_a() && links[0] == second->end_a()));
+}
+
+TEST_F(collect, ConnectedSameCentreNeedsActiveSameCentreBonds)
+{
+    KSV3_g_node& a = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& b = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& c = node(KSV3_GT_CIRCLE);
+    KSV3_g_node& d = node(KSV3_GT_CIRCLE);
+    for (KSV3_g_node* g : {&a, &b, &c, &d})
+        g->geometry()->set_centre_class(2);
+    concentric(a, b);
+    KSV3_d_node* bc = concentric(b, c);
+    bond(c, d, DISTANCE);
+    EXPECT_TRUE(a.connected_same_centre(a));
+    EXPECT_TRUE(a.connected_same_centre(c));
+    EXPECT_FALSE(a.connected_same_centre(d)); // same class, no same-centre way
+    bc->end_o()->passify();
+    EXPECT_FALSE(a.connected_same_centre(c));
+    c.geometry()->set_centre_class(3);
+    bc->end_o()->activate();
+    EXPECT_FALSE(a.connected_same_centre(c));
 }
 
 } // namespace
