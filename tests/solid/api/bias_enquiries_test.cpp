@@ -1,40 +1,18 @@
 // Reading back the host's user biases: the counted lists and the backdoor's
 // single-bias enquiries.
+#include "tests/solid/api/bias_model.h"
 #include "host/solid_host.h"
 #include "solid/api/backdoor_functions.h"
-#include "solid/api/graph.h"
-#include "solid/api/idimension_system.h"
-#include "solid/api/implementation.h"
-#include "solid/graph/variable_g_node.h"
 #include "solid/journal/interface_enums.h"
-#include "solid/solve/partition.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace {
-
-struct model {
-    host::solid_host host;
-    host::solid_system system{host};
-    g_node* point = system.add(host.add_point({0, 0, 0}));
-    g_node* circle = system.add(host.add_circle({0, 0, 5}, {0, 0, 1}, 2.0));
-    KSV3_idimension_system& idim = *system.get()->implementation().solver_graph_globals().idim_sys();
-    KSV3_partition& partition = *idim.graph()->partitions().front().get();
-    int host_variable = 0;
-    KSV3_variable_g_node* variable =
-        new KSV3_variable_g_node(partition.globals(), partition.unknown_list(), &host_variable, nullptr,
-                                 KSV3_variable_g_node::simple_variable, 1.0);
-    v_node* v = reinterpret_cast<v_node*>(static_cast<KSV3_basic_g_node*>(variable));
-};
-
-} // namespace
-
 TEST(bias_enquiries, GeometryBiasesComeWeakFirstThenByComponent)
 {
-    model m;
+    bias_model m;
     KSV3_dimension_system* s = m.system.get();
     ASSERT_EQ(KSV3_add_bias_to_g(s, m.circle, KSV3_BIAS_TRANSFORM_STRONG, 3.0, KSV3_BIAS_COMPONENT_DIRECTION),
               KSV3_OUTCOME_SUCCEEDED);
@@ -75,7 +53,7 @@ TEST(bias_enquiries, GeometryBiasesComeWeakFirstThenByComponent)
 
 TEST(bias_enquiries, NanCountsAsABias)
 {
-    model m;
+    bias_model m;
     KSV3_dimension_system* s = m.system.get();
     ASSERT_EQ(KSV3_add_bias_to_g(s, m.point, KSV3_BIAS_TRANSFORM_WEAK, std::numeric_limits<double>::quiet_NaN(),
                                  KSV3_BIAS_COMPONENT_WHOLE),
@@ -87,7 +65,7 @@ TEST(bias_enquiries, NanCountsAsABias)
 
 TEST(bias_enquiries, VariableHoldsOneRecordOfBothKinds)
 {
-    model m;
+    bias_model m;
     KSV3_dimension_system* s = m.system.get();
     KSV3_bias kinds[2] = {};
     double values[2] = {};
@@ -107,7 +85,7 @@ TEST(bias_enquiries, VariableHoldsOneRecordOfBothKinds)
 
 TEST(bias_enquiries, BackdoorSingleBias)
 {
-    model m;
+    bias_model m;
     KSV3_dimension_system* s = m.system.get();
     KSV3_add_bias_to_g(s, m.circle, KSV3_BIAS_TRANSFORM_STRONG, 3.0, KSV3_BIAS_COMPONENT_DIRECTION);
     KSV3_add_bias_to_v(s, m.v, KSV3_BIAS_TRANSFORM_WEAK, 2.5);
