@@ -8,10 +8,8 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/eff_node.h"
-#include "solid/graph/h_node.h"
-
-#include <algorithm>
-#include <vector>
+#include "solid/graph/g_node_search_data.h"
+#include "solid/preprocess/set_search.h"
 
 #include <cstdlib>
 #include <memory>
@@ -138,45 +136,15 @@ bool KSV3_g_node::add_effectively_fixed_reason(const Tarvo::ksv3::zq_stl::stack<
 
 namespace {
 
-// Fixed nodes other than the start reached through bonds and sets; the
-// search stops once a second one is found.
-struct connected_fixed_search {
-    KSV3_g_node* found = nullptr;
-    bool more_than_one = false;
-    std::vector<const KSV3_g_node*> visited;
-
-    explicit connected_fixed_search(const KSV3_g_node& start)
-    {
-        visited.push_back(&start);
-        visit_neighbours(start);
-    }
-
-    void visit(KSV3_g_node* n)
-    {
-        if (n == nullptr || more_than_one || std::find(visited.begin(), visited.end(), n) != visited.end())
-            return;
-        visited.push_back(n);
-        if (n->type() != KSV3_GT_SET && n->fixed()) {
-            if (found != nullptr) {
-                found = nullptr;
-                more_than_one = true;
-                return;
-            }
-            found = n;
-        }
-        visit_neighbours(*n);
-    }
-
-    void visit_neighbours(const KSV3_g_node& n)
-    {
-        visit(n.set());
-        for (KSV3_node_iter it(n.h_list()); it.cur() != nullptr && !more_than_one; it.next()) {
-            const KSV3_h_node* far = static_cast<const KSV3_h_node*>(it.cur())->other();
-            if (far != nullptr)
-                visit(dynamic_cast<KSV3_g_node*>(far->geometry_node()));
-        }
-    }
-};
+// Walks from start over its active bonds, its set and the set's members,
+// looking for the one other fixed node.
+void find_one_other_fixed(const KSV3_g_node& start, KSV3_find_one_fixed_data& data)
+{
+    // The walk marks nodes with its own flags only; start itself is not changed.
+    auto& from = const_cast<KSV3_g_node&>(start);
+    KSV3_set_search search(from.globals());
+    search.search(&from, data);
+}
 
 } // namespace
 
@@ -184,8 +152,9 @@ bool KSV3_g_node::any_connected_fixed() const
 {
     if (!fixed())
         return false;
-    const connected_fixed_search search(*this);
-    return search.found != nullptr || search.more_than_one;
+    KSV3_find_one_fixed_data data(this);
+    find_one_other_fixed(*this, data);
+    return data.found();
 }
 
 bool KSV3_g_node::one_other_connected_fixed(KSV3_g_node*& out) const
@@ -193,7 +162,8 @@ bool KSV3_g_node::one_other_connected_fixed(KSV3_g_node*& out) const
     out = nullptr;
     if (!fixed())
         return false;
-    const connected_fixed_search search(*this);
-    out = search.found;
+    KSV3_find_one_fixed_data data(this);
+    find_one_other_fixed(*this, data);
+    out = data.result();
     return out != nullptr;
 }

@@ -2,6 +2,7 @@
 #include "solid/foundation/node_list.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/eff_node.h"
+#include "solid/graph/h_node.h"
 
 namespace {
 
@@ -226,12 +227,15 @@ namespace {
 
 using g_node_connected_fixed = graph_test::g_node_fixture;
 
-// A chain fixed - a - b - c - d bonded by distances, with d fixed or not,
-// searched from the first fixed node; a set joins e to the chain.
+// A cycle start - a - b bonded by distances, searched from start once it is
+// fixed; other fixed nodes come in through an active bond, a passive bond,
+// the set's own bond and a fellow member of a's set.
 TEST_F(g_node_connected_fixed, CountsOtherFixedNodesInReach)
 {
     KSV3_v_node_list dimensions{"dimension_list", &partition};
-    auto bond = [&](KSV3_g_node& x, KSV3_g_node& y) { new KSV3_d_node(&globals, &x, &y, &dimensions, DISTANCE); };
+    auto bond = [&](KSV3_g_node& x, KSV3_g_node& y) {
+        return new KSV3_d_node(&globals, &x, &y, &dimensions, DISTANCE);
+    };
     KSV3_g_node& start = node(KSV3_GT_PLANE);
     KSV3_g_node& a = node(KSV3_GT_POINT);
     KSV3_g_node& b = node(KSV3_GT_POINT);
@@ -253,12 +257,22 @@ TEST_F(g_node_connected_fixed, CountsOtherFixedNodesInReach)
     EXPECT_TRUE(start.one_other_connected_fixed(out));
     EXPECT_EQ(out, &far);
 
-    // A second fixed node reached through a set's bonds.
+    // Neither a passive bond nor the set's own bond is crossed.
+    KSV3_g_node& behind_passive = node(KSV3_GT_POINT);
+    behind_passive.fix();
+    bond(a, behind_passive)->end_a()->passify();
     auto& set = node<KSV3_set_g_node>(KSV3_GT_SET);
     KSV3_g_node& beyond = node(KSV3_GT_LINE);
-    a.join_set(&set);
+    set.add_member(&a);
     bond(set, beyond);
     beyond.fix();
+    EXPECT_TRUE(start.one_other_connected_fixed(out));
+    EXPECT_EQ(out, &far);
+
+    // A second fixed node reached as a fellow member of a's set.
+    KSV3_g_node& member = node(KSV3_GT_LINE);
+    set.add_member(&member);
+    member.fix();
     EXPECT_TRUE(start.any_connected_fixed());
     EXPECT_FALSE(start.one_other_connected_fixed(out));
     EXPECT_EQ(out, nullptr);
