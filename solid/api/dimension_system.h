@@ -159,6 +159,9 @@ public:
     // Which kinds of user bias the solver applies (1 strong, 2 weak); a
     // changed mask initialises the model.
     KSV3_outcome use_bias(std::int32_t mask);
+    // Clears every user bias of the kinds in mask (1 strong, 2 weak) on the
+    // geometry and variables of the model and initialises it; always succeeds.
+    KSV3_outcome remove_all_bias(std::int32_t mask);
 
     // Fixes a free geometry or frees one the host fixed; the model is
     // evaluated afresh next time. Null is ignored.

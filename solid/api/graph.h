@@ -166,6 +166,9 @@ public:
     std::int32_t list_biased_p_nodes(std::int32_t mask, std::int32_t count, KSV3_p_node** nodes, void** pointers) const;
     std::int32_t list_biased_v_nodes(std::int32_t mask, std::int32_t count, KSV3_variable_g_node** nodes,
                                      void** pointers) const;
+    // Initialises the graph, then every partition clears the user biases of
+    // the kinds in mask on its unknown nodes.
+    void remove_all_solving_biases(std::int32_t mask);
 
     // --- evaluating -------------------------------------------------------------------
     // Runs one evaluation: the strategy prepares the graph, every partition

@@ -245,6 +245,9 @@ public:
     // The same on a parameter or variable node: a kind that is none adds
     // nothing; the model is initialised and the answer is true in every case.
     bool add_bias(KSV3_basic_g_node* node, KSV3_bias kind, double value);
+    // Initialises the graph and clears the user biases of the kinds in mask
+    // (1 strong, 2 weak) on every node of every partition's unknown list.
+    void remove_all_solving_biases(std::int32_t mask);
     // The non-zero user biases of a geometry, weak before strong, each kind
     // over components 0 to 5; the first count go into the arrays given (any
     // may be null). Answers how many there are: 0 for no geometry.

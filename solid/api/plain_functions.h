@@ -73,6 +73,7 @@ void KSV3_set_r_label(KSV3_dimension_system* system, r_node* node, const char* t
 void KSV3_set_v_label(KSV3_dimension_system* system, v_node* node, const char* text);
 void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* application);
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
+KSV3_outcome KSV3_remove_all_bias(KSV3_dimension_system* system, int mask);
 void KSV3_fix(KSV3_dimension_system* system, g_node* node);
 // The transform only; KSV3_enquire_transform2 also gives the size changes.
 int KSV3_enquire_transform(KSV3_dimension_system* system, g_node* node, double transform[4][4]);
