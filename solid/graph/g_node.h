@@ -851,6 +851,11 @@ public:
     // Replaces the stored index's value; false when none is stored.
     bool update_s_index_value(double value) noexcept;
 
+    // --- distance classes ----------------------------------------------------------
+    // True for this node; otherwise both are planes in the same distanced
+    // class (a class of parallel planes at known distances from each other).
+    bool distanced(const KSV3_g_node& other) const;
+
 protected:
     // A view of original: copied from its original, with its host move, depths.
     void become_view_of(KSV3_g_node& original);
