@@ -1,4 +1,4 @@
-#include "g_node_test_fixture.h"
+#include "bonded_g_node_fixture.h"
 #include "solid/foundation/flagged.h"
 #include "solid/foundation/node_flags.h"
 #include "solid/graph/d_node.h"
@@ -10,19 +10,7 @@
 
 namespace {
 
-struct collect : graph_test::g_node_fixture {
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    ~collect() override { dimensions.erase_list_members(); }
-    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
-    {
-        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
-    }
-    KSV3_d_node* concentric(KSV3_g_node& a, KSV3_g_node& b)
-    {
-        KSV3_d_node* d = bond(a, b, CONCENTRIC);
-        d->fake_same_centre();
-        return d;
-    }
+struct collect : graph_test::bonded_g_node_fixture {
     static std::vector<KSV3_g_node*> sorted(const KSV3_g_node_stack& stack)
     {
         std::vector<KSV3_g_node*> v(stack.begin(), stack.end());

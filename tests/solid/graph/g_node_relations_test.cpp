@@ -1,5 +1,5 @@
 #include "g_node_host_fixture.h"
-#include "g_node_test_fixture.h"
+#include "bonded_g_node_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/journal/call_back_enums.h"
@@ -8,14 +8,7 @@
 
 namespace {
 
-struct relations : graph_test::g_node_fixture {
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    ~relations() override { dimensions.erase_list_members(); }
-    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
-    {
-        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
-    }
-};
+using relations = graph_test::bonded_g_node_fixture;
 
 TEST_F(relations, ClassNumbersDecideParallelCentreAndIdentity)
 {

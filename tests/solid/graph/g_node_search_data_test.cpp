@@ -1,4 +1,4 @@
-#include "g_node_test_fixture.h"
+#include "bonded_g_node_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node_search_data.h"
 #include "solid/graph/h_node.h"
@@ -6,20 +6,7 @@
 
 namespace {
 
-struct search_data : graph_test::g_node_fixture {
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    ~search_data() override { dimensions.erase_list_members(); }
-    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
-    {
-        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
-    }
-    KSV3_d_node* concentric(KSV3_g_node& a, KSV3_g_node& b)
-    {
-        KSV3_d_node* d = bond(a, b, CONCENTRIC);
-        d->fake_same_centre();
-        return d;
-    }
-};
+using search_data = graph_test::bonded_g_node_fixture;
 
 TEST_F(search_data, OneOtherFixedNodeThroughActiveLinksAndSets)
 {

@@ -1,4 +1,4 @@
-#include "g_node_test_fixture.h"
+#include "bonded_g_node_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/bounded_d_node.h"
 #include "solid/graph/h_node.h"
@@ -11,13 +11,7 @@
 
 namespace {
 
-struct searches : graph_test::g_node_fixture {
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    ~searches() override { dimensions.erase_list_members(); }
-    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
-    {
-        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
-    }
+struct searches : graph_test::bonded_g_node_fixture {
     KSV3_d_node* identity(KSV3_g_node& a, KSV3_g_node& b)
     {
         KSV3_d_node* d = bond(a, b, COINCIDENT);

@@ -1,17 +1,10 @@
-#include "g_node_test_fixture.h"
+#include "bonded_g_node_fixture.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node_list.h"
 
 namespace {
 
-struct spline_queries : graph_test::g_node_fixture {
-    KSV3_v_node_list dimensions{"dimension_list", &partition};
-    ~spline_queries() override { dimensions.erase_list_members(); }
-    KSV3_d_node* bond(KSV3_g_node& a, KSV3_g_node& b, dimension_type type)
-    {
-        return new KSV3_d_node(&globals, &a, &b, &dimensions, type);
-    }
-};
+using spline_queries = graph_test::bonded_g_node_fixture;
 
 TEST_F(spline_queries, DependeeOfSplineCurves)
 {
