@@ -1,6 +1,8 @@
 #include "solid/graph/cached_data.h"
 
+#include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/preprocess/ref_v_node.h"
 #include "solid/preprocess/ref_node_lists.h"
 
 namespace {
@@ -28,7 +30,7 @@ std::int32_t count_of(const KSV3_node_list* list)
 
 } // namespace
 
-KSV3_cached_data::KSV3_cached_data(KSV3_ksv3_globals* globals, KSV3_i_graph* owner) noexcept
+KSV3_cached_data::KSV3_cached_data(KSV3_ksv3_globals* globals, KSV3_partition* owner) noexcept
     : m_globals(globals), m_owner(owner)
 {
 }
@@ -204,5 +206,22 @@ bool KSV3_cached_data::any_surfaces()
     for (std::int32_t type : {4, 5, 6, 8, 7, 12, 13, 14, 15})
         if (any_g_nodes_exist(type))
             return true;
+    return false;
+}
+
+bool KSV3_cached_data::any_non_rigid_dimensions() const
+{
+    for (const dimension_type type : {DISTANCE, ANGLE, static_cast<dimension_type>(129)}) {
+        const KSV3_ref_v_node_container* container = m_dimension_containers[dimension_slot(type)].get();
+        const KSV3_ref_v_node_list* list = container != nullptr ? container->list() : nullptr;
+        for (KSV3_node_iter it(list); it.cur() != nullptr; ++it) {
+            const auto* entry = static_cast<const KSV3_ref_v_node*>(it.cur());
+            if (entry->passive())
+                break;
+            KSV3_d_node* dimension = entry->v_node()->dnode();
+            if (dimension != nullptr && !dimension->fixed_value(nullptr))
+                return true;
+        }
+    }
     return false;
 }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-class KSV3_i_graph;
 class KSV3_node_list;
+class KSV3_partition;
 class KSV3_ksv3_globals;
 class KSV3_ref_bg_node_list;
 class KSV3_ref_v_node_container;
@@ -25,12 +25,12 @@ public:
     static constexpr int n_geometry_slots = 30;
     static constexpr int n_dimension_slots = 53;
 
-    KSV3_cached_data(KSV3_ksv3_globals* globals, KSV3_i_graph* owner) noexcept;
+    KSV3_cached_data(KSV3_ksv3_globals* globals, KSV3_partition* owner) noexcept;
     KSV3_cached_data(const KSV3_cached_data&) = delete;
     KSV3_cached_data& operator=(const KSV3_cached_data&) = delete;
     ~KSV3_cached_data();
 
-    KSV3_i_graph* owner() const noexcept { return m_owner; }
+    KSV3_partition* owner() const noexcept { return m_owner; }
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
 
     // The list of a geometry type (the active list of a dimension type's
@@ -67,6 +67,9 @@ public:
     // Planes, cylinders, spheres, cones, tori, sweep, spin, parametric and
     // spline surfaces, asked in that order.
     bool any_surfaces();
+    // Whether an active member of the distance, angle or planar-angle lists
+    // has no fixed value; makes no list.
+    bool any_non_rigid_dimensions() const;
 
     // Bounded and inequality dimensions, counted apart when rigid.
     void add(KSV3_v_node* node);
@@ -91,7 +94,7 @@ private:
     KSV3_ref_v_node_list* verify(std::unique_ptr<KSV3_ref_v_node_container>& slot);
 
     KSV3_ksv3_globals* m_globals; // not owned
-    KSV3_i_graph* m_owner;        // the owning partition; not owned
+    KSV3_partition* m_owner;      // the owning partition; not owned
     std::array<std::unique_ptr<KSV3_ref_bg_node_list>, n_geometry_slots> m_geometry_lists;
     std::array<std::unique_ptr<KSV3_ref_v_node_container>, n_dimension_slots> m_dimension_containers;
     std::unique_ptr<KSV3_ref_v_node_container> m_equations;

@@ -47,6 +47,7 @@ class KSV3_croot;
 class KSV3_droot;
 class KSV3_geometry;
 class KSV3_p_node;
+class KSV3_g_component;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
@@ -350,6 +351,9 @@ public:
     virtual KSV3_v_node* implied_by_single_external();
     // That node when it is a distance the host directs; else null.
     virtual KSV3_d_node* original_directed_distance();
+    // The reference list of the partition's cache for the node's dimension
+    // type; null outside a partition or for a type the cache keeps no list of.
+    KSV3_ref_v_node_list* my_ref_node_list() override;
     // Walks the direction group of node over active bonds, collecting its
     // angular-only bonds on bonds, then that of every other fixed geometry
     // of the fixed member's list parallel to it; the group's fixed member,
@@ -408,6 +412,13 @@ public:
                                      const KSV3_g_node* g3) const;
     // Each end moved off its original geometry node is bonded back to it.
     void restore_reassigned();
+    // The node's end on from moved to to: a solver node's own bond is moved
+    // (and to becomes its original) and the node answered; any other node is
+    // duplicated between the new ends (redundant when this node's bonds are
+    // both out of the active state, with this node's parameter nodes), this
+    // node is pruned as computed and marked a pruned duplicate, and the
+    // duplicate answered.
+    KSV3_d_node* relocate_bond_end(KSV3_g_node* from, KSV3_g_node* to);
 
     // --- automatic values --------------------------------------------------------
     // For a dimension (not a constraint, not ignored) whose original ends lie
@@ -440,6 +451,18 @@ public:
     // A coincidence that fixes more than a point: line with circle or sphere,
     // plane with cylinder or sphere, cylinder with sphere (either order).
     bool effective_coi() const;
+    // A coplanarity, or an intersection of two lines.
+    bool coplanar() const;
+    // A concentricity, coincidence or coincidence around a spine, or a
+    // tangency that is one on the current ends.
+    bool coincident_or_concentric() const;
+    bool current_is_implied_coincident_around_spine() const { return implied_coincident_around_spine(true); }
+    // Both bonds apply to distanced components (bit 128), and the node is an
+    // identity (not a minimum kind), a rigid distance or a parallel inside
+    // one set.
+    bool distanced() const;
+    // The dimension data defines a relative transform.
+    bool defines_relative_transform() const;
     bool circle_circle_coi() const;
     // Both ends circles, tori, cones or spin surfaces.
     bool equivalent_circle_circle_coi() const;
@@ -666,6 +689,19 @@ public:
     // --- help points and roots -------------------------------------------------------
     // The circle root of the dimension data set from the original ends' geometries.
     void set_circle_root();
+    // Each end the dimension data lets have an internal help point, and whose
+    // host puts its dimension point there, takes the position that
+    // find_internal_help_point_vecs gives, in its geometry's own frame.
+    void set_internal_help_points();
+    // The positions between which an internal help-point dimension is
+    // measured (pa on end a's geometry, po on end o's): with one end internal
+    // and a help point at the other, that help point (ha or ho when given,
+    // else the data's) and its projection onto the internal end; otherwise
+    // the nearest points of the two geometries. Always true.
+    bool find_internal_help_point_vecs(bool a_internal, bool o_internal, KSV3_vec_3d* pa, KSV3_vec_3d* po,
+                                       const KSV3_help_point* ha, const KSV3_help_point* ho) const;
+    // The help points moved to the solved geometry (see KSV3_update_help_points).
+    void update_help_points() override;
     // The help point on geometry: the best dimension point of the end whose
     // original node it is; the zero vector for any other node.
     void virtual_help_point(const KSV3_basic_g_node* geometry, KSV3_vec_3d& out) const;
@@ -824,6 +860,10 @@ public:
     void update_for_reset_bond_count();
     // Lowers the current status to not changed when it is better.
     void set_not_changed();
+    // Reported over-defined on component: the node becomes not resolvable,
+    // with an over-defined region between its original ends unless it lies
+    // between rigid geometry.
+    void set_not_resolvable(KSV3_g_component component);
     // Swap the output status with the intermediate one (the start one is the
     // dimension data's); both clear the aborted status.
     virtual void toggle_with_inter();
@@ -907,6 +947,19 @@ public:
     // (or of the geometry nodes given): an angle, or a distance under the
     // ends' aliases.
     virtual bool measured_value(double* value, const KSV3_g_node* a = nullptr, const KSV3_g_node* o = nullptr) const;
+
+    // The measured value (kept for an angle even when its measurement
+    // fails), made non-negative when the dimension data allows no signed
+    // distance between the current ends' geometries.
+    bool required_value(KSV3_cf_node* coefficient, double* value) override;
+    // The node's own value when both ends share the class of the components
+    // its bonds apply to (lines, points, circles, or a tangency of a circle
+    // and a line of one line class); else its effective value.
+    double numerical_desired_value() override;
+    // The value imposed by set_at_satisfied_value is forgotten.
+    void reset_satisfied_value() override;
+    // The dimension data keeps a value imposed to satisfy the node.
+    bool already_made_satisfied() const override;
 
     // The dot product of the directions of the two current ends' geometries.
     virtual double measured_alignment() const;

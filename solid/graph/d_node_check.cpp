@@ -9,8 +9,15 @@
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
 #include "solid/geometry/vec_3d_operations.h"
+#include "solid/geometry/nr_data.h"
+#include "solid/graph/croot.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
+#include "solid/graph/g_component.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/h_node.h"
+#include "solid/graph/help_point.h"
+#include "solid/graph/internal_help_point_need.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +102,29 @@ KSV3_alias_type effective_alias(const KSV3_geometry& g, KSV3_alias_type own)
     }
 }
 
+// Ends measured at internal help points: the positions between them are
+// the value apart, within resabs; true when neither end is.
+bool internal_help_points_hold(const KSV3_d_node& node, double value)
+{
+    const KSV3_dimension_data* data = node.dimension_data();
+    if (data == nullptr)
+        return true;
+    const bool a_internal = KSV3_needs_internal_help_point(*data, true);
+    const bool o_internal = KSV3_needs_internal_help_point(*data, false);
+    if (!a_internal && !o_internal)
+        return true;
+    KSV3_geometry& ga = *node.gact()->geometry();
+    KSV3_geometry& go = *node.goth()->geometry();
+    KSV3_help_point pa(ga.globals(), ga, data->alias_type_of(true));
+    KSV3_help_point po(go.globals(), go, data->alias_type_of(false));
+    KSV3_nr_info nr;
+    data->best_dimension_points(&ga, &go, data->circle_root(), pa, po, &nr, false, 0.0);
+    KSV3_vec_3d va(0, 0, 0);
+    KSV3_vec_3d vo(0, 0, 0);
+    node.find_internal_help_point_vecs(a_internal, o_internal, &va, &vo, &pa, &po);
+    return std::fabs(length(vo - va) - std::fabs(value)) <= node.globals()->resabs();
+}
+
 } // namespace
 
 bool KSV3_d_node::can_check() const
@@ -142,6 +172,16 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
     const double resnor = g->resnor();
     const dimension_type effective = effective_type();
 
+    // Two sweeps (or two sweep splines) coincide as wholes.
+    if (m_type == COINCIDENT) {
+        const KSV3_geometry_type ta = a_now->geometry()->alias_type(KSV3_ALIAS_WHOLE);
+        if (ta == o_now->geometry()->alias_type(KSV3_ALIAS_WHOLE) &&
+            (ta == KSV3_GT_SWEEP_SURFACE || ta == KSV3_GT_SWEEP_SPLINE_SURFACE))
+            return a_now->geometry()->coincident(KSV3_ALIAS_WHOLE, *o_now->geometry(), KSV3_ALIAS_WHOLE,
+                                                 KSV3_current_accuracy(), nullptr)
+                       ? 0
+                       : 2;
+    }
     // Dimensions to a circle have their own grading.
     if ((dimensioned_to(true) == KSV3_GT_CIRCLE || dimensioned_to(false) == KSV3_GT_CIRCLE) && !concentric() &&
         m_type != TANGENT) {
@@ -156,6 +196,12 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
         const KSV3_ray_3d ro(go.value(), go.direction());
         return ra.coplanar(g, ro, nullptr) ? 0 : 2;
     }
+    // Two spline curves coincide on the component end a applies to.
+    if (coincident() && a_now->geometry()->alias_type(KSV3_ALIAS_WHOLE) == KSV3_GT_SPLINE_CURVE &&
+        o_now->geometry()->alias_type(KSV3_ALIAS_WHOLE) == KSV3_GT_SPLINE_CURVE)
+        return a_now->geometry()->coincident_spline(*o_now->geometry(), end_a()->calculate_applies_to(), nullptr)
+                   ? 0
+                   : 2;
 
     // The value: a plain distance compares the node's own measurement,
     // every other node the effective value with an effective measurement.
@@ -244,15 +290,18 @@ KSV3_accuracy KSV3_d_node::check_computation(const KSV3_g_node* first, const KSV
     KSV3_accuracy result = grade(error, tolerance);
     if (result != 2)
         result = std::max(result, check_chiralities(A, B, 0, value));
+    if (result != 2 && !internal_help_points_hold(*this, value))
+        result = 2;
     return result;
 }
+
 
 KSV3_accuracy KSV3_d_node::check_circle_case() const
 {
     if (effective_type() != DISTANCE)
         return 3;
-    // Intersection points need help points, which the dimension data does
-    // not find yet: such a node cannot be checked this way.
+    // Intersection points need help points placed on the geometry first,
+    // which nothing does yet: such a node cannot be checked this way.
     if (m_type == INTERSECT)
         return 3;
     const KSV3_accuracy failure = m_type == DISTANCE ? 3 : 2;
@@ -337,3 +386,4 @@ KSV3_accuracy KSV3_d_node::check_circle_case() const
         return 3;
     }
 }
+

@@ -56,6 +56,7 @@ KSV3_d_node* KSV3_d_node::duplicate(KSV3_g_node* a, KSV3_g_node* o)
     copy->will_imply_status_of(this, 0);
     if (lnk_contact())
         contact_replaced_by(copy);
+    copy->set_internal_help_points();
     return copy;
 }
 

@@ -330,10 +330,6 @@ KSV3_d_node* KSV3_d_node::directly_implying_bond()
         return candidate;
     if (!same_original_ends(*this, *candidate) && !candidate->alias_type_dnode())
         return nullptr;
-    const auto coincident_or_concentric = [](const KSV3_d_node& d) {
-        return d.type() == CONCENTRIC || d.type() == COINCIDENT || d.type() == COINCIDENT_AROUND_SPINE ||
-               d.implied_coincident_around_spine(true);
-    };
     bool implies = false;
     switch (m_type) {
     case DISTANCE:
@@ -347,10 +343,10 @@ KSV3_d_node* KSV3_d_node::directly_implying_bond()
         break;
     case COINCIDENT:
         implies = planar_coincident() ? candidate->identity() || candidate->same_centre()
-                                      : coincident_or_concentric(*candidate);
+                                      : candidate->coincident_or_concentric();
         break;
     case CONCENTRIC:
-        implies = coincident_or_concentric(*candidate);
+        implies = candidate->coincident_or_concentric();
         break;
     case EQUAL_RADIUS:
     case EQUAL_HALF_ANGLES:

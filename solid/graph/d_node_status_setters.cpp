@@ -42,7 +42,7 @@ bool KSV3_d_node::set_at_satisfied_value()
     if (cached != nullptr)
         cached->set_use_value(measured);
     const bool ok = satisfied(false, nullptr);
-    if (!ok && cached != nullptr)
-        cached->reset_use_value();
+    if (!ok)
+        reset_satisfied_value();
     return ok;
 }

@@ -37,6 +37,7 @@ class KSV3_inequality_d_node;
 class KSV3_numeric_v;
 class KSV3_partition;
 class KSV3_r_node;
+class KSV3_ref_v_node_list;
 class KSV3_residual;
 class KSV3_base_frustum;
 class KSV3_status_dependent_bond;
@@ -104,6 +105,21 @@ public:
     KSV3_r_node* actual_r_node() { return rnode(); }
     bool an_e_node() { return enode() != nullptr; }
     bool an_r_node() { return rnode() != nullptr; }
+    // The reference list of the partition's cache this kind of node is kept
+    // on; null for a kind kept on none.
+    virtual KSV3_ref_v_node_list* my_ref_node_list() { return nullptr; }
+    // Brings the help points of the node's dimension to the solved
+    // geometry; nothing for a kind without help points.
+    virtual void update_help_points() {}
+    // The value the numerical solve must reach for the node through the
+    // coefficient node; false for a kind that measures nothing.
+    virtual bool required_value(KSV3_cf_node* /*coefficient*/, double* /*value*/) { return false; }
+    // The target of the node in a numerical solve; 0 for a kind without one.
+    virtual double numerical_desired_value() { return 0.0; }
+    // Forgets a value imposed to make the node satisfied; nothing here.
+    virtual void reset_satisfied_value() {}
+    // A value has been imposed to make the node satisfied; never here.
+    virtual bool already_made_satisfied() const { return false; }
 
     // --- dimension data ------------------------------------------------------------
     // The dimension behind the node, null when none.

@@ -8,6 +8,7 @@
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/geometry/geometry_box.h"
+#include "solid/graph/cached_data.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
@@ -41,6 +42,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_cached_data = std::make_unique<KSV3_cached_data>(m_globals, this);
     m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     initialise(false);
 }
@@ -56,6 +58,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
       m_unresolved_list("unresolved_list", this), m_unresolvable_list("unresolvable_list", this),
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
+    m_cached_data = std::make_unique<KSV3_cached_data>(m_globals, this);
     m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     const KSV3_g3_graph_globals* graph_globals = m_globals->g3_graph_globals();
     if (graph_globals == nullptr || graph_globals->application_frustum() == nullptr)

@@ -26,6 +26,7 @@
 #include <vector>
 
 class KSV3_abort_controller_factory;
+class KSV3_cached_data;
 class KSV3_checksum_data;
 class KSV3_basic_g_node;
 class KSV3_csc_spline_freedoms;
@@ -476,6 +477,10 @@ public:
     // splines; null until the partition's set-up makes it.
     KSV3_csc_spline_freedoms* csc_spline_freedoms() const noexcept { return m_csc_spline_freedoms; }
 
+    // The partition's cache of reference lists by node kind; made with the
+    // partition and deleted with it.
+    KSV3_cached_data* cached_data() const noexcept { return m_cached_data.get(); }
+
 private:
     bool has(std::uint32_t bit) const noexcept { return (m_evaluate_state & bit) != 0; }
     void set_bit(std::uint32_t bit, bool on) noexcept
@@ -553,4 +558,5 @@ private:
     bool m_free_geometries = false;
     KSV3_g_node_list* m_g_temp_list = nullptr; // not owned
     std::vector<KSV3_g_node*> m_transform_substitutions; // not owned; latest last
+    std::unique_ptr<KSV3_cached_data> m_cached_data;
 };

@@ -9,6 +9,8 @@
 #include "solid/graph/droot.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/help_point.h"
+#include "solid/graph/dim_end.h"
+#include "solid/graph/int_dim_hp.h"
 #include "solid/graph/int_dim_tv.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/solve/partition.h"
@@ -242,6 +244,89 @@ TEST_F(help_point_fixture, DimensionRootFromEndAIsThePartnerOfTheOneFromEndO)
     KSV3_d_node* bare = new KSV3_d_node(&graph_globals, p, q, &dimensions, DISTANCE);
     EXPECT_EQ(bare->dimension_root(p).word(), KSV3_droot().word()) << "no data: an empty root";
     EXPECT_EQ(bare->circle_root(), KSV3_croot());
+}
+
+// A distance whose ends may carry internal help points.
+class internal_point_distance : public KSV3_int_dim_tvhp {
+public:
+    internal_point_distance(double value, KSV3_geometry* a, KSV3_geometry* o, const KSV3_help_point* ha,
+                            const KSV3_help_point* ho)
+        : KSV3_internal_dimension(a->globals()), KSV3_int_dim_tvhp(DISTANCE, value, a, o, ha, ho)
+    {
+    }
+    KSV3_internal_dimension* copy() const override { return new internal_point_distance(*this); }
+    bool internal_help_point_allowed(bool, bool* allowed) const override
+    {
+        *allowed = true;
+        return true;
+    }
+};
+
+struct internal_help_fixture : help_point_fixture {
+    KSV3_g_node* line(std::array<double, 3> p, std::array<double, 3> d)
+    {
+        return node(host.add_line(p, d), KSV3_GT_LINE);
+    }
+    // End a: the line through the origin along (1, 1, 0); end o: the line
+    // z = 5 along x with its help point at (3, 0, 5).
+    KSV3_d_node* diagonal_to_raised(std::array<double, 3> a_help)
+    {
+        KSV3_g_node* a = line({0, 0, 0}, {1, 1, 0});
+        KSV3_g_node* o = line({0, 0, 5}, {1, 0, 0});
+        KSV3_help_point ha(&globals, *a->geometry(), KSV3_ALIAS_WHOLE);
+        ha.set_value(KSV3_vec_3d(a_help[0], a_help[1], a_help[2]));
+        KSV3_help_point ho(&globals, *o->geometry(), KSV3_ALIAS_WHOLE);
+        ho.set_value(KSV3_vec_3d(3, 0, 5));
+        const internal_point_distance dim(5.0, a->geometry(), o->geometry(), &ha, &ho);
+        return new KSV3_d_node(&graph_globals, dim, a, o, &dimensions);
+    }
+};
+
+void expect_at(const KSV3_vec_3d& v, double x, double y, double z)
+{
+    EXPECT_NEAR(v.x, x, 1e-9);
+    EXPECT_NEAR(v.y, y, 1e-9);
+    EXPECT_NEAR(v.z, z, 1e-9);
+}
+
+TEST_F(internal_help_fixture, InternalEndTakesTheProjectionOfTheOtherEndsHelpPoint)
+{
+    KSV3_d_node* d = diagonal_to_raised({9, 9, 0});
+    KSV3_vec_3d pa, po;
+    // (3, 0, 5) projected onto the diagonal through the origin: (1.5, 1.5, 0).
+    EXPECT_TRUE(d->find_internal_help_point_vecs(true, false, &pa, &po, nullptr, nullptr));
+    expect_at(pa, 1.5, 1.5, 0);
+    expect_at(po, 3, 0, 5);
+    // A given help point stands in for the data's.
+    KSV3_help_point given(&globals, *d->goth()->geometry(), KSV3_ALIAS_WHOLE);
+    given.set_value(KSV3_vec_3d(-1, 0, 5));
+    d->find_internal_help_point_vecs(true, false, &pa, &po, nullptr, &given);
+    expect_at(pa, -0.5, -0.5, 0);
+    expect_at(po, -1, 0, 5);
+    // End o internal: end a's help point (9, 9, 0) onto the line z = 5.
+    d->find_internal_help_point_vecs(false, true, &pa, &po, nullptr, nullptr);
+    expect_at(pa, 9, 9, 0);
+    expect_at(po, 9, 0, 5);
+    // Both internal: the common perpendicular of the two lines.
+    d->find_internal_help_point_vecs(true, true, &pa, &po, nullptr, nullptr);
+    expect_at(pa, 0, 0, 0);
+    expect_at(po, 0, 0, 5);
+}
+
+TEST_F(internal_help_fixture, SetInternalHelpPointsWritesOnlyEndsTheHostPlacesInternally)
+{
+    KSV3_d_node* d = diagonal_to_raised({9, 9, 0});
+    const KSV3_internal_dimension& internal = *d->dimension_data()->internal();
+    d->set_internal_help_points();
+    expect_at(internal.help_vector(true), 9, 9, 0); // the host places no point internally
+
+    auto end = std::make_unique<KSV3_dim_end>();
+    end->host_point = true;
+    end->point_status = KSV3_DIM_TO_INTERNAL_HELP_POINT;
+    d->dimension_data()->set_end(true, std::move(end));
+    d->set_internal_help_points();
+    expect_at(internal.help_vector(true), 1.5, 1.5, 0);
+    expect_at(internal.help_vector(false), 3, 0, 5);
 }
 
 } // namespace
