@@ -28,6 +28,7 @@ KSV3_check_end KSV3_check_end_of(KSV3_basic_g_node& node)
         facts.has_spline_data = spline != nullptr;
         facts.planar_spline = spline != nullptr && spline->planarity() == KSV3_BS_PLANARITY_PLA;
         facts.array_pattern = geometry->array_pattern_gnode() != nullptr;
+        facts.alias_parametric = geometry->an_alias_parametric();
     }
     return end;
 }

@@ -7,7 +7,6 @@
 #include "solid/api/graph.h"
 #include "solid/api/idimension_system.h"
 #include "solid/api/ksv3_master_globals.h"
-#include "solid/api/third_end_links.h"
 #include "solid/api/variable_links.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/application_frustum.h"
@@ -99,34 +98,6 @@ void KSV3_graph_api::g_just_added(KSV3_basic_g_node* node)
     idim_sys().initialise();
     if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
         callbacks->add_g();
-}
-
-void KSV3_graph_api::erase(KSV3_basic_g_node* node)
-{
-    if (node == nullptr)
-        return;
-    KSV3_g_node* view = node->gnode() != nullptr ? node->gnode() : node->set_gnode();
-    if (view == nullptr) {
-        m_graph->collapse_partitions();
-        idim_sys().initialise();
-        KSV3_release_variable_node(*node);
-        node->erase();
-        return;
-    }
-    if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
-        callbacks->erase_g(view);
-    if (KSV3_vkt_callbacks* callbacks = vkt_callbacks())
-        callbacks->erase_g(view);
-    KSV3_erase_third_end_dimensions(*view);
-    const bool internal = view->application_pointer() == nullptr;
-    // Nothing hangs on a geometry without links and outside any set: the
-    // evaluated state of the rest of the model stays.
-    const bool quick = internal || (view->h_list()->empty() && view->set() == nullptr);
-    if (!quick) {
-        m_graph->collapse_partitions();
-        idim_sys().initialise();
-    }
-    view->erase();
 }
 
 std::int32_t KSV3_graph_api::list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const

@@ -332,6 +332,8 @@ public:
 
 private:
     KSV3_idimension_system& idim_sys() const;
+    // Erases a rigid set, its members left in the model in no set.
+    void erase_set(KSV3_set_g_node& set);
     KSV3_base_frustum* system_frustum() const;
     // The type checks of a two-geometry dimension of the host's, read through
     // frustum; kind receives the kind they checked. With ends, they receive

@@ -19,6 +19,18 @@ public:
 
     // Forgets the partition copies.
     virtual void initialise() = 0;
+    // Reports the node's fixed status to the host when it changed, then the
+    // instant statuses of its dimensions; nothing for copies.
+    virtual void output_instant_status() {}
+    // Whether the node owns the making of its geometry: with flag, a copy
+    // owns it only when nothing else (a copy of the data, an internal
+    // geometry, a partner) does.
+    virtual bool responsible_for_geometry(bool flag) const;
+    // A node of the solver's own, which tells the host nothing.
+    virtual bool system(bool flag) const;
+    // The node's geometry is the solver's internal geometry; without flag,
+    // a persistent internal geometry does not count.
+    virtual bool internal_geometry(bool flag) const;
     // The node a super-set copy was copied from; null for every other kind.
     virtual KSV3_g_node* my_original_g_node() = 0;
     virtual const KSV3_g_node* my_original_g_node() const = 0;
@@ -49,6 +61,7 @@ public:
     using KSV3_i_copy_g_node_data::KSV3_i_copy_g_node_data;
 
     void initialise() override { m_table.clear(); }
+    void output_instant_status() override;
     KSV3_g_node* my_original_g_node() override { return nullptr; }
     const KSV3_g_node* my_original_g_node() const override { return nullptr; }
     KSV3_g_node* original() override { return node(); }
@@ -77,6 +90,7 @@ public:
     }
 
     KSV3_g_node* original() override { return m_original; }
+    bool system(bool) const override { return true; }
     // The node itself for its own partition, the host's node for partition 0.
     KSV3_g_node* copy_in_partition(std::int32_t index) override;
     void set_copy_in_partition(KSV3_g_node*, std::int32_t) override {}
@@ -93,6 +107,9 @@ public:
     {
     }
 
+    void output_instant_status() override {}
+    bool responsible_for_geometry(bool flag) const override;
+    bool system(bool) const override { return true; }
     KSV3_g_node* my_original_g_node() override { return m_original; }
     const KSV3_g_node* my_original_g_node() const override { return m_original; }
     KSV3_g_node* original() override { return m_original; }
@@ -115,6 +132,8 @@ public:
     const KSV3_g_node* my_original_g_node() const override { return nullptr; }
     KSV3_g_node* original() override { return node(); }
     bool created_in_partitioning() const override { return true; }
+    bool system(bool) const override { return false; }
+    bool internal_geometry(bool) const override { return false; }
     KSV3_g_node* original_application_gnode() override;
     KSV3_set_g_node* original_application_set() override;
 };

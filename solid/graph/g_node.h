@@ -149,6 +149,10 @@ public:
     // an undo to the previous evaluation, unknown otherwise); nothing for a
     // node the solver made or one without host geometry.
     void apply_output_status(KSV3_undo_mode mode);
+    // Tells the host at once whether the node is fixed (through its copy
+    // record: copies tell nothing), then lets every dimension and relative
+    // transform on it report its own instant status.
+    void output_instant_status();
 
     // The node's copy record: plain from construction, replaced when the
     // node becomes a copy.
@@ -158,6 +162,9 @@ public:
     // A copy of this node in its own list, standing for it inside a super
     // set; the list owns it.
     KSV3_g_node* create_superset_copy();
+    // The node's copy in partition, standing for it there and fixed: it never
+    // moves in the partition that holds it. The partition's list owns it.
+    virtual KSV3_g_node* create_partition_copy(KSV3_partition* partition);
 
     // The node's geometry, null until given.
     KSV3_geometry* geometry() const noexcept { return m_geometry.get(); }
@@ -267,6 +274,11 @@ public:
     void reset_num_pos_fix_status() noexcept { m_pos_fix_status = 0; }
     bool being_pinned() const noexcept { return m_pinned; }
     void mark_pinned() noexcept { m_pinned = true; }
+    // The drag flags: the node is dragged, or it is the host's node of a drag.
+    bool being_dragged() const noexcept { return m_being_dragged; }
+    void set_being_dragged(bool on) noexcept { m_being_dragged = on; }
+    void set_dragged_app_node(bool on) noexcept { m_dragged_app_node = on; }
+    bool being_dragged_or_dragged_app_node() const noexcept { return m_being_dragged || m_dragged_app_node; }
     bool was_interface_moved() const noexcept { return m_interface_moved; }
     void set_was_interface_moved() noexcept { m_interface_moved = true; }
     void reset_was_interface_moved() noexcept { m_interface_moved = false; }
@@ -429,6 +441,9 @@ public:
     virtual KSV3_g_node* position_only_partner() const;
     // The alias under which the node is canonically seen.
     virtual KSV3_alias_type canonical_alias_type() const;
+    // Whether the geometry is of a kind seen through a parametrisation:
+    // ellipse, torus, cone, and the parametric, spline, sweep and spin kinds.
+    bool an_alias_parametric() const noexcept;
     // The internal under-defined bits that belong to component.
     std::int32_t solved_status_component_bits(std::uint32_t component) const;
 
@@ -967,6 +982,8 @@ private:
     std::uint32_t m_pos_fix_status = 0;
     bool m_pinned = false;
     bool m_interface_moved = false;
+    bool m_being_dragged = false;
+    bool m_dragged_app_node = false;
     std::unique_ptr<KSV3_res_bias_comp> m_user_res_bias[6]; // per bias component; null until given
 };
 
@@ -1001,6 +1018,13 @@ public:
     KSV3_node_list& dormant_si_list() noexcept { return m_dormant_si_list; }
     // The set that holds a partition's fixed geometry answers true.
     virtual bool fixed_master_set() const noexcept { return false; }
+    // The set's copy in partition, fixed there.
+    KSV3_g_node* create_partition_copy(KSV3_partition* partition) override;
+    // The member leaves the set for no set: its instance goes.
+    void remove_g_node(KSV3_g_node* member);
+    // Whether the set must be split into subsets. Least form: sets are not
+    // split yet.
+    bool split_into_subsets() const noexcept { return false; }
     // Computes member within the set: the member moves with the set's
     // geometry, which the set's own computation places. Least form: sets
     // are not yet computed as rigid bodies, so nothing is solved here and the

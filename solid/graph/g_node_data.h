@@ -19,6 +19,7 @@ class KSV3_pattern_node_data;
 class KSV3_rigid_star_node;
 class KSV3_equal_dimension_value;
 class KSV3_transform_3d;
+enum KSV3_g_node_status : int;
 
 using KSV3_rigid_star_stack = Tarvo::ksv3::zq_stl::stack<KSV3_rigid_star_node*, 4>;
 
@@ -67,6 +68,19 @@ public:
     virtual KSV3_transform_3d positioning_transform() const;
     virtual bool set_positioning_transform(const std::vector<std::int32_t>& indices,
                                            const KSV3_transform_3d& transform);
+
+    // Whether the geometry can be matched by type with another: spline
+    // curves and surfaces and the patterns cannot.
+    virtual bool matches_type() const;
+    // The node's freedoms, none while they are negative (fixed).
+    virtual std::int32_t degrees_of_freedom() const;
+    // A plane answers itself; another node the plane at the far end of its
+    // first coincidence (not a minimum distance) to a plane, else null.
+    virtual KSV3_g_node* coincident_plane() const;
+    // Whether the node lies in a plane it is coincident with.
+    virtual bool planar() const;
+    // The node's own output status.
+    virtual void set_output_status(KSV3_g_node_status status);
 
 private:
     KSV3_g_node* m_gnode; // not owned: the node owns its data
