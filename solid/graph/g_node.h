@@ -35,6 +35,7 @@ class KSV3_eff_node;
 class KSV3_geometry;
 class KSV3_gi_node;
 class KSV3_gi_node_list;
+class KSV3_g_node_list;
 class KSV3_identity_class;
 class KSV3_parallel_class;
 class KSV3_i_copy_g_node_data;
@@ -244,6 +245,12 @@ public:
     // other kind, which is left alone. A node unfixed outside a system goes
     // back to its start status.
     virtual bool toggle_fix();
+    // Frees a node held for a drag (kind 4) again (kind 2); other kinds are
+    // left alone.
+    virtual void unfix_for_dragging();
+    // Puts a node not yet resolved onto list; false, and nothing moves, for
+    // a resolved node.
+    virtual bool move_unresolved(KSV3_g_node_list* list);
     // Stores the kind; only fix and unfix turn the sign of the freedoms.
     void set_fixed_status(KSV3_fixed_type type);
     // With own_only the stored kind; otherwise an active member of a set
@@ -1010,6 +1017,9 @@ public:
     // would stand without its evaluation: the inverse of the set geometry's
     // full transform, with the host's move taken out first while it moves.
     KSV3_transform_3d automatic_applied_transform() const;
+    // When a member's geometry uses dynamic undo, the set takes it on; a set
+    // that uses it makes every member's geometry use it too.
+    void rationalise_dynamic_undo();
 
 private:
     bool m_rigid_body = false;
