@@ -988,6 +988,8 @@ public:
     // The member joins the set as an active (a dormant) member.
     void add_member(KSV3_g_node* member);
     void add_dormant_member(KSV3_g_node* member);
+    // The member leaves the set: its instance is deleted and it is in no set.
+    void remove_member(KSV3_g_node* member);
     // The geometry nodes associated with the set (its active members, and
     // with include_dormant its dormant ones too), with their host pointers;
     // at most count of each are filled (a null array is skipped) and the
