@@ -60,6 +60,8 @@ public:
     int get_version(KSV3_version_info* version);
     int register_frustum_functions(const KSV3_frustum_functions* functions);
     void enquire_frustum_functions(KSV3_frustum_functions* functions);
+    // Non-zero keeps every free geometry in one fixed world set; 0 ends it.
+    void set_p3_mode(int on);
 
     // --- evaluating -------------------------------------------------------------------
     // Solves the model and reports the new statuses to the host.
@@ -70,6 +72,15 @@ public:
     // non-zero flag jiggles the geometry.
     KSV3_solve_type re_evaluate(int flag, KSV3_evaluate_mode mode);
     KSV3_solve_type re_evaluate(int count, g_node** nodes, int flag, KSV3_evaluate_mode mode);
+    // Moves each of the count geometries by its transform (transforms[i],
+    // may be null) and radius-like value, then solves the model around them.
+    KSV3_m_and_e_outcome move_and_evaluate(int count, g_node** nodes, double (**transforms)[4][4], double* values,
+                                           KSV3_move_eval_mode mode);
+    // The same with what each node changes (transform, radius, major or minor
+    // radius, half angle); outcomes, when given, receive each node's outcome.
+    KSV3_m_and_e_outcome move_and_evaluate(int count, g_node** nodes, double (**transforms)[4][4], double* values,
+                                           KSV3_move_eval_change* changes, KSV3_move_eval_mode mode,
+                                           KSV3_m_and_e_outcome* outcomes);
     // The re-evaluation of older hosts: 1 when it was incremental.
     int old_re_evaluate(int flag);
     // Takes back the last evaluation (to previous) or every one since the
@@ -77,6 +88,9 @@ public:
     void undo_evaluation(KSV3_undo_mode mode);
     // Back to the unevaluated model.
     void reset();
+    // Moves the geometry into set, out of its set (null; in p3 mode back to
+    // the world set), or between sets: 1 when it is where it was sent.
+    int move_to_set(g_node* node, g_node* set);
 
     // --- model analysis ------------------------------------------------------------
     // What a re-evaluation with these soft references would be, without solving.

@@ -12,6 +12,7 @@
 #include "solid/geometry/geometry_type.h"
 #include "solid/graph/g_node.h"
 #include "solid/journal/call_back_enums.h"
+#include "solid/preprocess/p3_mode_keeper.h"
 #include "solid/solve/graph_splitter.h"
 #include "solid/solve/partition.h"
 
@@ -40,7 +41,8 @@ std::vector<std::vector<std::size_t>> KSV3_group_components(const std::vector<st
     return groups;
 }
 
-KSV3_graph::KSV3_graph(KSV3_ksv3_master_globals& master, const char* name) : m_master(master), m_name(name)
+KSV3_graph::KSV3_graph(KSV3_ksv3_master_globals& master, const char* name)
+    : m_master(master), m_name(name), m_p3_mode_keeper(std::make_unique<KSV3_p3_mode_keeper>(master, *this))
 {
     KSV3_partition_share first = idim_sys()->create_partiton(master, this, true, 0);
     m_partitions.push_back(first);
@@ -115,7 +117,7 @@ void KSV3_graph::merge_partitions()
             first.consume(*m_partitions[i].get());
         m_partitions.resize(1);
     }
-    m_moved.clear();
+    clear_moved_nodes();
 }
 
 void KSV3_graph::collapse_partitions()
@@ -307,6 +309,12 @@ bool KSV3_graph::contains(const KSV3_basic_g_node* node) const
 void KSV3_graph::erase_all(bool destroying)
 {
     merge_partitions();
+    // The world set goes with the other nodes; outside the p3 mode there is
+    // none to move out of.
+    if (destroying || m_master.system_globals().user_settings()->p3_mode_active())
+        m_p3_mode_keeper->drop_world_set();
+    else
+        m_p3_mode_keeper->deactivate();
     if (destroying) {
         m_partitions.clear();
         m_pinned.clear();
@@ -433,4 +441,21 @@ std::int32_t KSV3_graph::list_biased_v_nodes(std::int32_t mask, std::int32_t cou
                        [mask](const KSV3_partition& p, std::int32_t c, KSV3_variable_g_node** n, void** a) {
                            return KSV3_list_partition_biased_v_nodes(p, mask, c, n, a);
                        });
+}
+
+void KSV3_graph::activate_p3_mode()
+{
+    idim_sys()->initialise();
+    m_p3_mode_keeper->activate();
+}
+
+void KSV3_graph::deactivate_p3_mode()
+{
+    idim_sys()->initialise();
+    m_p3_mode_keeper->deactivate();
+}
+
+KSV3_set_g_node* KSV3_graph::world_set() const
+{
+    return m_p3_mode_keeper->world_set();
 }

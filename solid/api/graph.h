@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class KSV3_base_frustum;
@@ -25,9 +26,11 @@ class KSV3_i_evaluate_strategy;
 class KSV3_idimension_system;
 class KSV3_ksv3_master_globals;
 class KSV3_p_node;
+class KSV3_p3_mode_keeper;
 class KSV3_partition;
 class KSV3_r_node;
 class KSV3_residual;
+class KSV3_set_g_node;
 class KSV3_v_node;
 class KSV3_variable_g_node;
 struct KSV3_solve_signature_values;
@@ -145,6 +148,15 @@ public:
     // empty partition remains.
     void erase_all(bool destroying);
 
+    // --- p3 mode -----------------------------------------------------------------------
+    // Both initialise the system first. Activating makes a fixed world set
+    // and moves every free geometry of the working partition into it;
+    // deactivating moves them out and erases the world set.
+    void activate_p3_mode();
+    void deactivate_p3_mode();
+    // The p3 mode's world set; null while the mode is off.
+    KSV3_set_g_node* world_set() const;
+
     // A new node in the working partition for the host's geometry of the
     // internal type, made dormant when the host asks; null for a kind the
     // graph cannot hold.
@@ -237,6 +249,19 @@ public:
     std::int32_t single_task_count() const noexcept { return m_single_task_count; }
     void reset_single_task_count() noexcept { m_single_task_count = 0; }
 
+    // --- moves of move-and-evaluate --------------------------------------------------
+    // Records on each node the host's move: its transform and the change of
+    // a radius-like value (by changes, or the transform when given and
+    // internal freedom 0 when values are). False for a node that is not
+    // geometry, a missing transform, a radius-like value below resabs or a
+    // value change the geometry does not offer; nodes handled before keep
+    // their records and moved marks for the conclusion.
+    bool setup_for_move_and_evaluate(int count, KSV3_basic_g_node* const* nodes,
+                                     const double (*const* transforms)[4][4], const double* values,
+                                     const KSV3_move_eval_change* changes);
+    // Drops the nodes' move records, then every moved mark.
+    void conclude_for_move_and_evaluate(int count, KSV3_basic_g_node* const* nodes);
+
     // Geometry nodes a pinned drag keeps fixed and nodes moved by
     // move-and-evaluate.
     std::vector<KSV3_basic_g_node*>& pinned_nodes() noexcept { return m_pinned; }
@@ -258,6 +283,8 @@ private:
                                   KSV3_graph& to_evaluate, bool may_move_down);
     // Steps of a collapse that a full erase shares.
     void merge_partitions();
+    // Clears the moved mark of every moved node and forgets them.
+    void clear_moved_nodes();
     template <class Test> bool all(Test test) const;
     template <class Test> bool any(Test test) const;
     template <class Count> std::int32_t sum(Count count) const;
@@ -268,6 +295,7 @@ private:
     KSV3_ksv3_master_globals& m_master;
     const char* m_name; // not owned
     std::vector<KSV3_partition_share> m_partitions;
+    std::unique_ptr<KSV3_p3_mode_keeper> m_p3_mode_keeper;
     std::vector<KSV3_basic_g_node*> m_pinned; // not owned
     std::vector<KSV3_basic_g_node*> m_moved;  // not owned
     std::int32_t m_single_task_count = 0;     // changed under the single-task lock

@@ -107,12 +107,31 @@ public:
     void evaluate(KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
     // A re-evaluation, incremental where possible; answers which it was.
     KSV3_solve_type re_evaluate(bool jiggle, KSV3_evaluate_mode mode, std::int32_t count, KSV3_basic_g_node** nodes);
+    // Moves each node as the host asks (transforms[i], values[i], by
+    // changes[i] when changes are given) and solves the model around the
+    // moves; outcomes, when given, receive each node's outcome.
+    KSV3_m_and_e_outcome move_and_evaluate(std::int32_t count, KSV3_basic_g_node** nodes,
+                                           const double (*const* transforms)[4][4], const double* values,
+                                           const KSV3_move_eval_change* changes, KSV3_move_eval_mode mode,
+                                           KSV3_m_and_e_outcome* outcomes);
+    KSV3_m_and_e_outcome move_and_evaluate(std::int32_t count, KSV3_basic_g_node** nodes,
+                                           const double (*const* transforms)[4][4], const double* values,
+                                           KSV3_move_eval_mode mode);
     // Takes the last evaluation back when allowed_to_undo agrees.
     void undo(KSV3_undo_mode mode);
     // Back to the unevaluated model in one partition.
     void reset();
     // What the last evaluation's resolution search answered (a KSV3_find_resolutions_return).
     std::int32_t find_resolutions_result() const;
+
+    // --- rigid sets and the p3 mode -----------------------------------------------------
+    // Moves a geometry into target, out of its set (null target), or from
+    // one set to another; with the p3 mode on a null target is the world
+    // set. False for null, for sets, relative transforms and patterns, or a
+    // target that is not a set.
+    bool move_to_set(KSV3_basic_g_node* node, KSV3_basic_g_node* target);
+    // Collapses the partitions and switches the world set on or off.
+    void set_p3_mode(bool on);
 
     // --- model analysis ---------------------------------------------------------------
     // What the next re-evaluation with these soft references would be.

@@ -34,6 +34,29 @@ KSV3_solve_type KSV3_graph_api::re_evaluate(bool jiggle, KSV3_evaluate_mode mode
     return strategy->return_code()->solve_type();
 }
 
+KSV3_m_and_e_outcome KSV3_graph_api::move_and_evaluate(std::int32_t count, KSV3_basic_g_node** nodes,
+                                                       const double (*const* transforms)[4][4], const double* values,
+                                                       const KSV3_move_eval_change* changes, KSV3_move_eval_mode mode,
+                                                       KSV3_m_and_e_outcome* outcomes)
+{
+    idim_sys().set_entry_function("KSV3 MOVE_AND_EVALUATE2");
+    const KSV3_strategy_share strategy = evaluate_strategy_factory().make_move_and_evaluate_strategy(
+        count, nodes, transforms, values, changes, mode, outcomes);
+    m_graph->evaluate(strategy);
+    return strategy->return_code()->m_and_e_outcome();
+}
+
+KSV3_m_and_e_outcome KSV3_graph_api::move_and_evaluate(std::int32_t count, KSV3_basic_g_node** nodes,
+                                                       const double (*const* transforms)[4][4], const double* values,
+                                                       KSV3_move_eval_mode mode)
+{
+    idim_sys().set_entry_function("KSV3 MOVE_AND_EVALUATE");
+    const KSV3_strategy_share strategy = evaluate_strategy_factory().make_move_and_evaluate_strategy(
+        count, nodes, transforms, values, nullptr, mode, nullptr);
+    m_graph->evaluate(strategy);
+    return strategy->return_code()->m_and_e_outcome();
+}
+
 void KSV3_graph_api::undo(KSV3_undo_mode mode)
 {
     if (allowed_to_undo())

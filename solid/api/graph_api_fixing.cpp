@@ -51,7 +51,8 @@ void KSV3_graph_api::fix(KSV3_basic_g_node* node)
         callbacks->fix();
     m_graph->collapse_partitions();
     idim_sys().initialise();
-    KSV3_g_node* geometry = node->gnode();
+    // A rigid set is fixed as itself.
+    KSV3_g_node* geometry = node->gnode() != nullptr ? node->gnode() : node->set_gnode();
     if (geometry != nullptr && geometry->toggle_fix())
         output_instant_status(*geometry);
 }

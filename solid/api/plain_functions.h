@@ -44,6 +44,19 @@ KSV3_outcome KSV3_set_application_data_checking(KSV3_dimension_system* system, i
 int KSV3_get_version(KSV3_dimension_system* system, KSV3_version_info* version);
 int KSV3_register_frustum_functions(KSV3_dimension_system* system, const KSV3_frustum_functions* functions);
 void KSV3_enquire_frustum_functions(KSV3_dimension_system* system, KSV3_frustum_functions* functions);
+void KSV3_set_p3_mode(KSV3_dimension_system* system, int on);
+int KSV3_debug_xmit(KSV3_dimension_system* system, const char* name, int samples);
+int KSV3_move_to_set(KSV3_dimension_system* system, g_node* node, g_node* set);
+KSV3_m_and_e_outcome KSV3_move_and_evaluate(KSV3_dimension_system* system, int count, g_node** nodes,
+                                            double (**transforms)[4][4], double* values, KSV3_move_eval_mode mode);
+// Passes no outcome array.
+KSV3_m_and_e_outcome KSV3_move_and_evaluate2(KSV3_dimension_system* system, int count, g_node** nodes,
+                                             double (**transforms)[4][4], double* values,
+                                             KSV3_move_eval_change* changes, KSV3_move_eval_mode mode);
+KSV3_m_and_e_outcome KSV3_move_and_evaluate3(KSV3_dimension_system* system, int count, g_node** nodes,
+                                             double (**transforms)[4][4], double* values,
+                                             KSV3_move_eval_change* changes, KSV3_move_eval_mode mode,
+                                             KSV3_m_and_e_outcome* outcomes);
 void KSV3_erase_all(KSV3_dimension_system* system);
 KSV3_task_outcome KSV3_run_single_task(KSV3_dimension_system* system, void* tasks, int index);
 

@@ -226,7 +226,7 @@ public:
     virtual void set_output_status(KSV3_g_node_status status) { m_output_status = status; }
     KSV3_g_node_status previous_output_status() const noexcept { return m_previous_output_status; }
     KSV3_g_node_status intermediate_output_status() const noexcept { return m_intermediate_output_status; }
-    void set_worse_output_status(KSV3_g_node_status status);
+    virtual void set_worse_output_status(KSV3_g_node_status status);
     void set_worse_output_status(KSV3_d_node_status status)
     {
         set_worse_output_status(KSV3_d_to_g_node_status(status));

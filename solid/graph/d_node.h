@@ -289,6 +289,8 @@ public:
     KSV3_basic_g_node* third_bgnode() const noexcept { return third_node(); }
     // The third node as a geometry node; null without one.
     KSV3_g_node* third_gnode() const;
+    // The fourth geometry node a kind of dimension joins; a plain dimension has none.
+    virtual KSV3_g_node* fourth_gnode() const { return nullptr; }
     // The orientation the dimension asks of its surfaces (attribute bit 10):
     // unless raw, swapped once for each end now on a plane whose direction
     // sign opposes its original's; 0 when none is asked.

@@ -33,8 +33,10 @@ class KSV3_dir_3d;
 class KSV3_distanced_node;
 class KSV3_eff_node;
 class KSV3_geometry;
+class KSV3_current_accuracy;
 class KSV3_gi_node;
 class KSV3_gi_node_list;
+class KSV3_g_node_list;
 class KSV3_identity_class;
 class KSV3_parallel_class;
 class KSV3_i_copy_g_node_data;
@@ -251,6 +253,12 @@ public:
     // other kind, which is left alone. A node unfixed outside a system goes
     // back to its start status.
     virtual bool toggle_fix();
+    // Frees a node held for a drag (kind 4) again (kind 2); other kinds are
+    // left alone.
+    virtual void unfix_for_dragging();
+    // Puts a node not yet resolved onto list; false, and nothing moves, for
+    // a resolved node.
+    virtual bool move_unresolved(KSV3_g_node_list* list);
     // Stores the kind; only fix and unfix turn the sign of the freedoms.
     void set_fixed_status(KSV3_fixed_type type);
     // With own_only the stored kind; otherwise an active member of a set
@@ -385,6 +393,15 @@ public:
     // effectively fixed node); each dimension on such a way becomes
     // over-defined. With angular_only only angular dimensions are followed.
     bool propagate_overdefined_to_fixed(bool angular_only, const KSV3_flag& flag, KSV3_g_node_stack& visited);
+    // A partition copy whose original is over-defined (status 7) reports it,
+    // or leaves it to the original while unresolved; an effectively fixed
+    // node spreads over-definition when it or one of its dimensions is
+    // over-defined, or when it is not resolved.
+    void post_process_statuses(KSV3_flagged<KSV3_node>& visited);
+    // The node becomes over-defined and so do the dimensions through which
+    // effectively fixed geometry over-defines one of its sub-classes, and,
+    // through those bonds, the nodes beyond; each node once.
+    virtual void propagate_overdefined(KSV3_flagged<KSV3_node>& visited);
     // The node takes the not-consistent code its supports give, and so does
     // every geometry node connected to it.
     void not_consistent(bool flag);
@@ -513,6 +530,84 @@ public:
     // The first node of mine (up to a null) that is in theirs or identical
     // by class with one of them; null when none.
     static KSV3_g_node* find_common_geometry(const KSV3_g_node_stack& mine, const KSV3_g_node_stack& theirs);
+
+    // --- relations through type classes and the perpendicular table ---------------------
+    // A node's type class of a component is its class number of that kind in
+    // the partition's types-table kind (none when not positive).
+    std::int32_t type_class_number(std::uint32_t component) const;
+    std::int32_t type_class_number(std::uint32_t component, std::int32_t tt) const;
+    // With use_classes or force_classes, or without the partition's table,
+    // the direction classes decide when both nodes have one; else the table
+    // by parallel class numbers; else a perpendicular bond.
+    bool perpendicular(const KSV3_g_node& other, bool use_classes, bool force_classes) const;
+    bool can_be_perpendicular(const KSV3_g_node& other) const;
+    // False only when both have direction classes and no angle or
+    // perpendicular relationship joins them.
+    bool not_parallel(const KSV3_g_node& other) const;
+    // False only when both have centre classes that are the same or that no
+    // position relationship joins.
+    bool not_concentric(const KSV3_g_node& other) const;
+    bool angled(const KSV3_g_node& other) const;
+    // Whether an ANGLE dimension on other measures about an axis parallel to
+    // this node.
+    bool an_angle_axis_for(const KSV3_g_node& other) const;
+    // From the local (set) classes.
+    bool locally_parallel(const KSV3_g_node& other) const;
+    bool locally_perpendicular(const KSV3_g_node& other) const;
+    bool locally_same_centre(const KSV3_g_node& other) const;
+    // The alias of the geometry a component selects.
+    KSV3_alias_type g_comp_what_alias(std::uint32_t component) const;
+    // The points (planes) that coincidence bonds make coincident with this
+    // node, pushed in link order.
+    void coincident_point(KSV3_g_node_stack& stack) const;
+    virtual void coincident_plane(KSV3_g_node_stack& stack) const;
+    // A point (plane) coincident with both nodes; null when none.
+    KSV3_g_node* common_point(const KSV3_g_node& other) const;
+    KSV3_g_node* common_plane(const KSV3_g_node& other) const;
+    // The first plane coincident with this node to which a and b are both
+    // coincident; null when none or a node cannot lie in a plane.
+    KSV3_g_node* coplanar_gnodes(const KSV3_g_node& a, const KSV3_g_node& b) const;
+    bool coincident_geometry_data(std::uint32_t comp, const KSV3_g_node& other, std::uint32_t other_comp,
+                                  KSV3_current_accuracy accuracy) const;
+    // The plane this node and a cylinder standing for other are both
+    // tangent to, from the same side; null when none.
+    KSV3_g_node* tangent_to_common_plane(const KSV3_g_node& other) const;
+    // Whether a dimension active at both ends joins the node to geometry
+    // outside its set (or inside a set, for a node in none).
+    bool has_bonds_outside_set() const;
+
+    // --- type-class membership queries ---------------------------------------------------
+    // CONCENTRIC: centre class; PARALLEL: parallel class; IDENTICAL:
+    // identity class; 0 for any other type.
+    std::int32_t equivalence_class_number(dimension_type type) const;
+    void reset_identity_class();
+    // Type classes come from the set's own tables: nothing to define here.
+    void define_type_classes_from_set() {}
+    // Copies this node's class numbers of tt, for the sub-classes inside its
+    // own component, onto geometry.
+    void set_classes_of_geometry(KSV3_geometry& geometry, std::int32_t tt) const;
+    // False when either node lacks the class, else whether both are in one.
+    bool same_point_class(const KSV3_g_node& other) const;
+    bool same_line_class(const KSV3_g_node& other) const;
+    bool same_plane_class(const KSV3_g_node& other) const;
+    bool same_circle_class(const KSV3_g_node& other) const;
+    bool same_cylinder_class(const KSV3_g_node& other) const;
+    bool same_sphere_class(const KSV3_g_node& other) const;
+    bool same_cone_class(const KSV3_g_node& other) const;
+    bool same_torus_class(const KSV3_g_node& other) const;
+    bool same_ellipse_class(const KSV3_g_node& other) const;
+    bool same_parametric_curve_class(const KSV3_g_node& other) const;
+    bool same_linear_pattern_class(const KSV3_g_node& other) const;
+    bool same_circular_pattern_class(const KSV3_g_node& other) const;
+    bool same_relative_transform_class(const KSV3_g_node& other) const;
+    bool same_direction_class(const KSV3_g_node& other) const;
+    bool same_major_axis_direction_class(const KSV3_g_node& other) const;
+    bool same_radius_class(const KSV3_g_node& other) const;
+    bool same_minor_radius_class(const KSV3_g_node& other) const;
+    bool same_half_angle_class(const KSV3_g_node& other) const;
+    // Same direction alignment class; sign (when given) takes +1 for the same
+    // sense and -1 for opposite ones once both classes exist.
+    bool same_direction_alignment_class(const KSV3_g_node& other, std::int32_t* sign) const;
     // Neither point, line nor plane.
     bool has_constrainable_components() const noexcept;
     // In a set: still a member of it; otherwise any link, or any link that is
@@ -612,6 +707,27 @@ public:
     void stack_family_tree(KSV3_g_node_stack& node_stack);
     // The active links of this node and of each split descendant, depth first.
     void stack_active_from_descendants(KSV3_h_node_stack& link_stack);
+    // This node and every node reached through equivalence bonds and,
+    // between planes, through distances without a coefficient; the walk ends
+    // at the first redundant link unless include_redundant, never leaves by
+    // from_link and skips links passive at both ends. The public form takes a
+    // fresh flag and clears it afterwards.
+    void stack_equivs_and_plane_dist_planes(KSV3_g_node_stack& node_stack, KSV3_h_node* from_link,
+                                            bool include_redundant);
+    void stack_equivs_and_plane_dist_planes(KSV3_g_node_stack& node_stack, const KSV3_flag& flag,
+                                            KSV3_h_node* from_link, bool include_redundant);
+    // The tangencies and plain coincidences of this node's type class to
+    // other classes that are neither pruned, nor redundant for reason 1, nor
+    // identities, and are active at both ends or inside a set.
+    void stack_touching_bonds(KSV3_h_node_stack& link_stack);
+    // Whether component comp reaches effectively fixed geometry: bonds that
+    // carry the equivalence of comp on to fixed geometry go to od_link_stack,
+    // other effectively fixed active, passive or redundant bonds to
+    // link_stack; from is the dimension the walk arrived by (null at the start).
+    bool stack_od_bonds(std::uint32_t comp, KSV3_h_node_stack& link_stack, KSV3_h_node_stack& od_link_stack,
+                        KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from);
+    // The index of the sub-class that is comp, else the first holding it; -1 when none.
+    std::int32_t which_sub_class(std::uint32_t comp) const noexcept;
     // The node's split children by index, null after the last; its alias
     // node, null when none. Least forms: no node is split or aliased yet.
     KSV3_g_node* child(std::int32_t) const noexcept { return nullptr; }
@@ -628,6 +744,12 @@ public:
     // The jiggle stage's step: a node that is free (or spline-fixed) and in
     // no set takes the iterator's factor and is jiggled; whether it was.
     bool jiggle_g_node(const KSV3_jiggle_iterator& jiggler);
+    // Whether the bounded angles of a jiggled node moved: true for no angles
+    // (count 0 or less), for a changed state and when every state is 0.
+    static bool bounded_jiggled(std::int32_t count, const std::int32_t* before, const std::int32_t* after);
+    // The unit direction of the shift of the node's jiggle for its stored
+    // factor (shift only, about its own position where that setting applies).
+    KSV3_dir_3d last_jiggle_translation_dir() const;
 
     // --- transforms ----------------------------------------------------------------
     // Pushes the present transform and internal freedoms; always true.
@@ -951,6 +1073,10 @@ private:
         return root;
     }
 
+    // The node's place among the fixed members of its parallel and identity
+    // classes follows its fixed kind.
+    void refresh_fixed_class_memberships();
+
     std::unique_ptr<KSV3_geometry> m_geometry;
     std::unique_ptr<KSV3_geometry> m_effectively_fixed_geometry; // null until stored
     std::vector<KSV3_saved_transform> m_saved_transforms; // latest last
@@ -1005,6 +1131,8 @@ public:
     // The member joins the set as an active (a dormant) member.
     void add_member(KSV3_g_node* member);
     void add_dormant_member(KSV3_g_node* member);
+    // The member leaves the set: its instance is deleted and it is in no set.
+    void remove_member(KSV3_g_node* member);
     // The geometry nodes associated with the set (its active members, and
     // with include_dormant its dormant ones too), with their host pointers;
     // at most count of each are filled (a null array is skipped) and the
@@ -1034,6 +1162,9 @@ public:
     // would stand without its evaluation: the inverse of the set geometry's
     // full transform, with the host's move taken out first while it moves.
     KSV3_transform_3d automatic_applied_transform() const;
+    // When a member's geometry uses dynamic undo, the set takes it on; a set
+    // that uses it makes every member's geometry use it too.
+    void rationalise_dynamic_undo();
 
 private:
     bool m_rigid_body = false;

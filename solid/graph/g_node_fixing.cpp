@@ -19,6 +19,7 @@ void KSV3_g_node::set_fixed_status(KSV3_fixed_type type)
     if (type == m_fixed_status)
         return;
     m_fixed_status = type;
+    refresh_fixed_class_memberships();
     // The position the node is pinned at is taken when it becomes effectively fixed.
     if (type == KSV3_FT_EFFECTIVELY_FIXED)
         store_effectively_fixed_position();

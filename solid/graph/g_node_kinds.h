@@ -38,6 +38,9 @@ public:
     void erase() override;
     KSV3_g_node* original_node() const noexcept { return m_original; }
     KSV3_g_node* whole_node() const override { return m_original; }
+    // The status applies to this node and to the node it is a view of.
+    using KSV3_g_node::set_worse_output_status;
+    void set_worse_output_status(KSV3_g_node_status status) override;
     // The entry recording the node on its original's angular list.
     KSV3_ag_node* angular_entry() const noexcept { return m_entry; }
     void set_angular_entry(KSV3_ag_node* entry) noexcept { m_entry = entry; }

@@ -12,6 +12,8 @@ class KSV3_identity_class {
 public:
     // Joins node to the fixed members in its place of preference.
     void add_fixed_member(KSV3_g_node* node);
+    // The node is no longer a fixed member (nothing when it was not).
+    void remove_fixed_member(const KSV3_g_node* node);
     // The fixed members, preferred first; not owned.
     const std::vector<KSV3_g_node*>& fixed_members() const noexcept { return m_fixed_members; }
 

@@ -16,6 +16,8 @@ void KSV3_set_accuracy_failure(KSV3_g_node_list* list);
 void KSV3_verify_transforms(KSV3_g_node_list* list, bool status_compute);
 void KSV3_record_jiggled_statuses(KSV3_g_node_list* list);
 void KSV3_re_mate_super_sets(KSV3_g_node_list* list, int mode, bool jiggle);
+// Every set with a member on the list settles its dynamic undo with its members.
+void KSV3_rationalise_dynamic_undo(KSV3_g_node_list* list);
 // Every member's geometry undoes what the last computation did to it.
 void KSV3_apply_computation_undo(KSV3_g_node_list* list);
 // Pushes the list's geometry nodes whose internal geometry was made at a

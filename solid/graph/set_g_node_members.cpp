@@ -37,3 +37,13 @@ std::int32_t KSV3_set_g_node::get_assoc_g_nodes(std::int32_t count, KSV3_g_node*
         take(m_dormant_members);
     return found;
 }
+
+void KSV3_set_g_node::remove_member(KSV3_g_node* member)
+{
+    std::erase(m_members, member);
+    std::erase(m_dormant_members, member);
+    if (KSV3_si_node* instance = member->si_node(true); instance != nullptr && instance->original_set() == this)
+        instance->erase();
+    member->set_si_node(nullptr);
+    member->join_set(nullptr);
+}

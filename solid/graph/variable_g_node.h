@@ -34,6 +34,12 @@ public:
     std::int32_t variable_type() const noexcept { return m_variable_type; }
     double enquire_value() const noexcept { return m_value; }
     void set_value(double value) noexcept { m_value = value; }
+    // A distance or angle variable starts from its defining dimension's
+    // value as the host's geometry measures it (no transform applied); the
+    // dimension's variable copies take that value, and an angle is taken
+    // within half a turn of the present value. A simple variable, and one
+    // whose dimension cannot be measured, keeps its value.
+    void initialise_value();
     // Asks the host for the angle an angle variable starts from; value is
     // set only when the answer is KSV3_VARIABLE_ANGLE_VALUE. Without a host
     // the answer is KSV3_VARIABLE_ANGLE_KEEP.
@@ -46,6 +52,9 @@ public:
     void set_variable_v(KSV3_v_node* node) noexcept { m_variable_v = node; }
 
 private:
+    // For an angle variable, x moved by whole turns to within half a turn of the value.
+    void map_angular_variable_into_range(double* x) const;
+
     void* m_application;          // the host's variable; not owned
     KSV3_base_frustum* m_frustum; // not owned
     std::int32_t m_variable_type;

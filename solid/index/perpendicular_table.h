@@ -13,11 +13,20 @@ public:
     void add_perpendicular(std::int32_t a, std::int32_t b);
     // False when either class is not positive; else whether a and b are recorded.
     bool perpendicular(std::int32_t a, std::int32_t b) const;
+    // Records classes a and b as held at a fixed angle other than a right one.
+    void add_angled(std::int32_t a, std::int32_t b);
+    // False when either class is not positive; else whether a and b are recorded angled.
+    bool angled(std::int32_t a, std::int32_t b) const;
     // Whether the recorded pairs are direction classes too.
     bool direction_classes() const noexcept { return m_direction_classes; }
     void set_direction_classes(bool on) noexcept { m_direction_classes = on; }
 
 private:
-    std::vector<std::pair<std::int32_t, std::int32_t>> m_pairs; // smaller class first
+    using pairs = std::vector<std::pair<std::int32_t, std::int32_t>>; // smaller class first
+    static void add(pairs& to, std::int32_t a, std::int32_t b);
+    static bool holds(const pairs& in, std::int32_t a, std::int32_t b);
+
+    pairs m_pairs;
+    pairs m_angled_pairs;
     bool m_direction_classes = false;
 };

@@ -9,3 +9,8 @@ KSV3_g_node* KSV3_parallel_class::fixed_gn_same_graph(const KSV3_g_node& node) c
             return member;
     return nullptr;
 }
+
+void KSV3_parallel_class::remove_fixed_member(const KSV3_g_node* node)
+{
+    std::erase(m_fixed_members, node);
+}

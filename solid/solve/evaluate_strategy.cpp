@@ -262,9 +262,13 @@ void KSV3_re_evaluate_strategy::write_journal_marker(KSV3_graph& graph, bool aft
 KSV3_move_and_evaluate_strategy::KSV3_move_and_evaluate_strategy(KSV3_graph* graph, KSV3_idimension_system* system,
                                                                  int count, KSV3_basic_g_node** nodes,
                                                                  KSV3_move_eval_mode mode,
-                                                                 KSV3_m_and_e_outcome* node_outcomes)
+                                                                 KSV3_m_and_e_outcome* node_outcomes,
+                                                                 const double (*const* transforms)[4][4],
+                                                                 const double* values,
+                                                                 const KSV3_move_eval_change* changes)
     : KSV3_i_valid_evaluate_strategy(graph, system, "KSV3_evaluate_strategy::move_and_evaluate"), m_count(count),
-      m_nodes(nodes), m_move_mode(mode), m_node_outcomes(node_outcomes)
+      m_nodes(nodes), m_move_mode(mode), m_node_outcomes(node_outcomes), m_transforms(transforms), m_values(values),
+      m_changes(changes)
 {
 }
 
@@ -296,6 +300,8 @@ void KSV3_move_and_evaluate_strategy::evaluate_partition(const KSV3_partition_sh
 void KSV3_move_and_evaluate_strategy::finish(KSV3_graph* graph)
 {
     KSV3_i_named_evaluate_strategy::finish(graph);
+    if (graph != nullptr)
+        graph->conclude_for_move_and_evaluate(m_count, m_nodes);
     if (m_node_outcomes == nullptr || m_count <= 0)
         return;
     const std::vector<KSV3_m_and_e_outcome> outcomes =
@@ -321,9 +327,11 @@ void KSV3_move_and_evaluate_strategy::write_journal_marker(KSV3_graph&, bool aft
 
 KSV3_graph* KSV3_move_and_evaluate_strategy::create_partitions(KSV3_graph& graph)
 {
-    // The moves themselves are handed to the geometry by the graph's
-    // move set-up, which is not built yet: the nodes are solved where they are.
-    m_set_up = m_count >= 0;
+    // The host's moves go onto the geometry before the graph splits: a
+    // request the set-up refuses solves nothing. Without a transforms array
+    // there is no move to record.
+    m_set_up = m_count >= 0 && (m_transforms == nullptr ||
+                                graph.setup_for_move_and_evaluate(m_count, m_nodes, m_transforms, m_values, m_changes));
     if (!m_set_up)
         m_outcome.store(KSV3_M_AND_E_FAILED);
     graph.create_partitions();

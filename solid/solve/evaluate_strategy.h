@@ -156,9 +156,12 @@ private:
 
 class KSV3_move_and_evaluate_strategy final : public KSV3_i_valid_evaluate_strategy {
 public:
+    // transforms, values and changes are the host's move of each node (see
+    // KSV3_graph::setup_for_move_and_evaluate); all are the caller's.
     KSV3_move_and_evaluate_strategy(KSV3_graph* graph, KSV3_idimension_system* system, int count,
                                     KSV3_basic_g_node** nodes, KSV3_move_eval_mode mode,
-                                    KSV3_m_and_e_outcome* node_outcomes);
+                                    KSV3_m_and_e_outcome* node_outcomes, const double (*const* transforms)[4][4] = nullptr,
+                                    const double* values = nullptr, const KSV3_move_eval_change* changes = nullptr);
     ~KSV3_move_and_evaluate_strategy() override;
 
     // The system is initialised first, then the common preparation.
@@ -187,6 +190,9 @@ private:
     KSV3_move_eval_mode m_move_mode;
     std::atomic<KSV3_m_and_e_outcome> m_outcome{KSV3_M_AND_E_SOLVED_EXACTLY};
     KSV3_m_and_e_outcome* m_node_outcomes; // the caller's; may be null
+    const double (*const* m_transforms)[4][4];
+    const double* m_values;
+    const KSV3_move_eval_change* m_changes;
 };
 
 // Stands for a drag request with invalid input: the caller's result is

@@ -12,6 +12,7 @@
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
+#include "solid/index/perpendicular_table.h"
 #include "solid/solve/event_timer.h"
 #include "solid/solve/graph_splitter.h"
 #include "solid/solve/solver.h"

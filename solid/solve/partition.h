@@ -41,6 +41,7 @@ class KSV3_i_idimsys_abort_controller;
 class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
 class KSV3_ksv3_master_globals;
+class KSV3_perpendicular_table;
 class KSV3_residual;
 class KSV3_solver;
 class KSV3_v_node;
@@ -182,6 +183,9 @@ public:
     bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
     void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
     void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
+    // The parallel classes known perpendicular or angled; null until made.
+    KSV3_perpendicular_table* perpendicular_table() const noexcept { return m_perpendicular_table.get(); }
+    KSV3_perpendicular_table& make_perpendicular_table();
 
     // --- evaluation state bits
     std::uint32_t evaluate_state() const noexcept { return m_evaluate_state; }
@@ -528,6 +532,7 @@ private:
     std::int32_t m_number_of_bounded_dims = 0;
     KSV3_wild_box m_wild_box;
     std::unique_ptr<KSV3_geometry_box> m_geometry_box;
+    std::unique_ptr<KSV3_perpendicular_table> m_perpendicular_table;
     KSV3_v_node_list m_dimension_list;
     KSV3_v_node_list m_info_dimension_list;
     KSV3_v_node_list m_ignore_dimension_list;

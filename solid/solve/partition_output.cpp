@@ -94,8 +94,8 @@ void KSV3_partition::turn_off_all_cache_locking()
 void KSV3_partition::toggle_with_start()
 {
     m_status = toggled_with_start(m_status);
-    // Geometry keeps no start copies of its own yet: its undo is its status,
-    // toggled below. Dimensions swap their start values.
+    KSV3_each_g({&m_unknown_list, &m_resolved_list, &m_unresolved_list},
+                [](KSV3_basic_g_node& node) { node.toggle_with_start(); });
     KSV3_each_v({&m_dimension_list, &m_pruned_dimension_list, &m_equation_list, &m_radius_list}, [](KSV3_v_node& node) {
         if (KSV3_d_node* d = node.dnode())
             d->toggle_with_start();
@@ -128,6 +128,9 @@ void KSV3_partition::toggle_statuses(KSV3_undo_mode mode)
 void KSV3_partition::output(KSV3_undo_mode mode)
 {
     if (m_globals->solving_for_vkt())
+        return;
+    const auto* system = static_cast<const KSV3_idimension_system*>(m_globals->idim_sys());
+    if (system != nullptr && system->hold_output())
         return;
     output_transforms();
     output_statuses(mode);

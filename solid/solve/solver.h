@@ -113,6 +113,17 @@ public:
     bool resolve_node(const KSV3_resolve_case* c);
     // Places at level 0 the nodes passive in their set.
     void resolve_passives();
+    // Places at level 0 the sets whose super set is placed.
+    void resolve_sets_in_supersets();
+    // Frees a dragged node for re-resolution: a set sends its members not
+    // yet placed back to the unknown list, and so do the geometry nodes
+    // bonded to it; always true.
+    bool unfix_node(KSV3_g_node* node);
+    // Outside relaxation, the unresolved fixed sets send their members not
+    // yet placed back to the unknown list.
+    void update_unknown_after_unfix();
+    // Every resolved node with a solving bias checks it.
+    void check_solving_biases();
     void initialise_unresolved_bias();
     void clear_unresolved_bias_heap();
     void correct_order_of_level_n_heaps();

@@ -54,6 +54,7 @@ bool KSV3_solver::compute_passes(bool jiggle, std::int32_t* result)
         begin_pass(KSV3_AT_STATUS_2, false);
         compute_pre_processed(false);
         *result = compute_resolved(false, nullptr);
+        check_solving_biases();
         cache_splines_data(KSV3_cached_spline_data{2});
         back = KSV3_AT_STATUS_2;
         local_pass = true;
@@ -65,6 +66,7 @@ bool KSV3_solver::compute_passes(bool jiggle, std::int32_t* result)
         const std::int32_t normal = compute_resolved(false, nullptr);
         if (!local_pass)
             *result = normal;
+        check_solving_biases();
         cache_splines_data(KSV3_cached_spline_data{2});
     }
     if (m_partition->do_jiggled_compute()) {

@@ -12,6 +12,8 @@
 #include "solid/graph/delayed_resolve.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/graph/node_list_compute_rules.h"
+#include "solid/graph/variable_g_node.h"
 #include "solid/resolve/bias_heap.h"
 #include "solid/resolve/resolve_node.h"
 #include "solid/solve/local_solve_off.h"
@@ -25,6 +27,21 @@ namespace {
 constexpr std::int32_t set_type = 18;
 constexpr std::int32_t passive_in_set_component = 7;
 constexpr std::uint32_t geometry_mask = 0x180ff3ffu;
+constexpr std::int32_t variable_type = 24;
+// The types-table kind resolution works in.
+constexpr KSV3_tt_type resolution_tt_type = 2;
+
+// Free variables start the resolution from their measured values.
+void initialise_variable_values(KSV3_g_node_list& unknown)
+{
+    for (KSV3_node_iter it(&unknown); it.cur() != nullptr; it.next()) {
+        auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+        if (node->type() != variable_type || KSV3_counts_fixed(node->fixed_type(false)))
+            continue;
+        if (KSV3_variable_g_node* variable = node->variable_gnode())
+            variable->initialise_value();
+    }
+}
 
 bool always_numerical(const KSV3_ksv3_globals& globals)
 {
@@ -75,13 +92,16 @@ void KSV3_solver::resolve_geometries(std::int32_t drag)
     const KSV3_experiment experiment("resolving");
     m_solver_stage->now_in_resolving();
     m_depth_manager.initialise(*m_partition->unknown_list());
+    m_globals->set_tt_type(resolution_tt_type);
     {
         const evaluate_state_scope resolving(*m_partition, KSV3_partition::in_resolving_bit);
         const KSV3_local_solve_off local_solve(*m_globals);
+        initialise_variable_values(*m_partition->unknown_list());
         initialise_unresolved_bias();
         if (m_partition->balance().constraints < 0)
             m_partition->set_resolution_equations(0);
         resolve_passives();
+        resolve_sets_in_supersets();
         if (drag == 0)
             resolve_more(true);
         else
@@ -99,7 +119,9 @@ void KSV3_solver::resolve_geometries(std::int32_t drag)
         m_partition->set_resolution_equations(KSV3_constraint_count::not_counted);
     if (!m_partition->unresolved_list()->empty())
         reset_unresolved_eff_fix();
+    KSV3_rationalise_dynamic_undo(resolved);
     set_status(&KSV3_partition::mark_resolved);
+    m_globals->ksv3_partition_globals()->set_unambiguous_decision_watermark(false);
     clear_unresolved_bias_heap();
     m_depth_manager.reset();
     for (KSV3_v_node_list* list : {m_partition->dimension_list(), m_partition->pruned_dimension_list()})

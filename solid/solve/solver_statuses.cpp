@@ -269,7 +269,7 @@ void KSV3_solver::calculate_between_rigid_statuses()
             }
             node.set_output_status(KSV3_D_OVER_DEFINED);
             if (d != nullptr)
-                for (KSV3_g_node* g : {d->gorig_a(), d->gorig_o(), d->third_gnode()})
+                for (KSV3_g_node* g : {d->gorig_a(), d->gorig_o(), d->third_gnode(), d->fourth_gnode()})
                     over_define(g);
             else if (const KSV3_r_node* r = node.rnode(); r != nullptr && r->measured_node() != nullptr)
                 over_define(r->measured_node()->gnode());

@@ -6,6 +6,8 @@
 #include "solid/graph/checksum_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_type.h"
+#include "solid/geometry/geometry.h"
+#include "solid/geometry/transform_3d.h"
 #include "solid/graph/g_node.h"
 #include "solid/api/interp_spline_solver.h"
 #include "solid/solve/partition.h"
@@ -116,6 +118,26 @@ TEST_F(partition_output, UndoTogglesSwapSplinesWithTheirKeptData)
     EXPECT_DOUBLE_EQ(x(), 2.0);
     partition.toggle_with_inter();
     EXPECT_DOUBLE_EQ(x(), 3.0);
+}
+
+TEST_F(partition_output, UndoToTheStartMovesGeometryBackWhereItStarted)
+{
+    auto* g = new KSV3_g_node(&globals, partition.resolved_list());
+    g->set_geometry(std::make_unique<KSV3_geometry>(&globals, nullptr, 0, nullptr));
+    KSV3_transform_3d moved;
+    moved.set_translation(KSV3_vec_3d(1, 2, 3));
+    g->geometry()->set_transform(moved);
+    const auto shift = [g] { return g->geometry()->transform().translation(); };
+    partition.mark_computed();
+    partition.toggle_with_start();
+    EXPECT_TRUE(partition.undone());
+    // The host's geometry took the solve's move; undoing it is the move back.
+    EXPECT_DOUBLE_EQ(shift().x, -1.0);
+    EXPECT_DOUBLE_EQ(shift().z, -3.0);
+    partition.toggle_with_start();
+    EXPECT_TRUE(partition.computed());
+    EXPECT_DOUBLE_EQ(shift().x, 1.0);
+    EXPECT_DOUBLE_EQ(shift().z, 3.0);
 }
 
 TEST_F(partition_output, ChecksumCountsTheHostGeometryOfTheThreeLists)

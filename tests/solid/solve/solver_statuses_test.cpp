@@ -31,6 +31,9 @@ public:
     }
     bool rigid() const override { return m_rigid; }
     bool satisfied(bool, KSV3_residual*) override { return m_holds; }
+    KSV3_g_node* fourth_gnode() const override { return fourth; }
+
+    KSV3_g_node* fourth = nullptr; // a fourth end, as some kinds of dimension have
 
 private:
     bool m_rigid;
@@ -170,7 +173,10 @@ TEST_F(statuses_fixture, BetweenRigidDimensionIsSolvedOnlyWhenRigidAndSatisfied)
         KSV3_g_node* free = resolved_geometry();
         fixed->set_output_status(KSV3_G_FIXED);
         free->set_output_status(KSV3_G_WELL_DEFINED);
+        KSV3_g_node* fourth = resolved_geometry();
+        fourth->set_output_status(KSV3_G_WELL_DEFINED);
         auto* d = new scripted_dimension(&globals, fixed, free, partition.dimension_list(), c.rigid, c.holds);
+        d->fourth = fourth;
         d->set_status(KSV3_NS_UNRESOLVED);
         auto* untouched = new scripted_dimension(&globals, fixed, free, partition.dimension_list(), false, false);
         untouched->set_status(KSV3_NS_RESOLVED);
@@ -179,11 +185,13 @@ TEST_F(statuses_fixture, BetweenRigidDimensionIsSolvedOnlyWhenRigidAndSatisfied)
         EXPECT_EQ(d->output_status(), c.expected);
         EXPECT_EQ(fixed->output_status(), KSV3_G_FIXED) << "fixed geometry stays fixed";
         EXPECT_EQ(free->output_status(), c.free_end);
+        EXPECT_EQ(fourth->output_status(), c.free_end) << "a fourth end goes with the others";
         EXPECT_EQ(untouched->output_status(), KSV3_D_SOLVED) << "a dimension not between rigid bodies";
         d->erase();
         untouched->erase();
         fixed->erase();
         free->erase();
+        fourth->erase();
     }
 }
 
