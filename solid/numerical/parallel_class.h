@@ -10,6 +10,8 @@ class KSV3_g_node;
 class KSV3_parallel_class {
 public:
     void add_fixed_member(KSV3_g_node* node) { m_fixed_members.push_back(node); }
+    // Nothing when node is not a fixed member.
+    void remove_fixed_member(const KSV3_g_node* node);
     // The fixed members in the order they joined; not owned.
     const std::vector<KSV3_g_node*>& fixed_members() const noexcept { return m_fixed_members; }
     // The first fixed member in node's graph; null when none.
