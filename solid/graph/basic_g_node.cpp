@@ -6,6 +6,7 @@
 #include "solid/foundation/user_settings.h"
 #include "solid/graph/checksum_data.h"
 #include "solid/graph/h_node.h"
+#include "solid/graph/udm_freedom.h"
 #include "solid/graph/v_node_list.h"
 #include "solid/resolve/res_bias_comp.h"
 #include "solid/solve/partition.h"
@@ -20,6 +21,11 @@ KSV3_basic_g_node::KSV3_basic_g_node(KSV3_ksv3_globals* globals, KSV3_node_list*
 }
 
 KSV3_basic_g_node::~KSV3_basic_g_node() = default;
+
+void KSV3_basic_g_node::set_udm_freedom(std::unique_ptr<KSV3_udm_freedom> freedom) noexcept
+{
+    m_udm_freedom = std::move(freedom);
+}
 
 void KSV3_basic_g_node::verify_graph_h_list()
 {

@@ -36,6 +36,8 @@ using KSV3_compute_accuracy = std::int32_t;
 
 class KSV3_gg_data_dependence_node_list;
 class KSV3_res_bias_comp;
+class KSV3_udm_freedom;
+class KSV3_numeric_g;
 class KSV3_variable_g_node;
 class KSV3_equal_dimension_value;
 class KSV3_symmetry_star;
@@ -345,6 +347,11 @@ public:
     // links.
     KSV3_node_list* verify_hr_list();
     KSV3_node_list* hr_list() const noexcept { return m_hr_list.get(); }
+    // A dimension on the third-node list, not ignored (and with active_only
+    // active at both ends), is an angle, mid point, pattern, curve length,
+    // symmetry or equal relative transform, or a distance directed parallel
+    // to this node.
+    bool a_third_node(bool active_only) const;
     // The number of relative-transform links, 0 without a list.
     std::int32_t n_active_r() const;
     KSV3_node_list* verify_h4_list();
@@ -359,6 +366,16 @@ public:
     // made on first use.
     KSV3_gg_data_dependence_node_list* verify_gg_data_dependence_list();
     KSV3_gg_data_dependence_node_list* gg_data_dependence_list() const noexcept { return m_gg_dependences.get(); }
+
+    // The node's numeric record while a numerical solve holds it; null
+    // otherwise (the subdiagram owns it).
+    KSV3_numeric_g* numeric_g() const noexcept { return m_numeric_g; }
+    void set_numeric_g(KSV3_numeric_g* record) noexcept { m_numeric_g = record; }
+
+    // The host's own freedom object for the node, null when none; the node
+    // owns it and erases it with itself.
+    KSV3_udm_freedom* udm_freedom() const noexcept { return m_udm_freedom.get(); }
+    void set_udm_freedom(std::unique_ptr<KSV3_udm_freedom> freedom) noexcept;
 
     // The node's own resolution bias (of a parameter or variable node);
     // null until the host gives one.
@@ -415,6 +432,8 @@ private:
     std::unique_ptr<KSV3_node_list> m_dormant_h4_list;
     std::unique_ptr<KSV3_gg_data_dependence_node_list> m_gg_dependences;
     std::unique_ptr<KSV3_res_bias_comp> m_res_bias; // null until a bias is given
+    std::unique_ptr<KSV3_udm_freedom> m_udm_freedom; // null until the host attaches one
+    KSV3_numeric_g* m_numeric_g = nullptr;           // not owned; null outside numerical solves
     std::int32_t m_jiggle_index = 0;
     std::int32_t m_extra_int = 0;
     bool m_graph_num_initialised = false;

@@ -9,6 +9,10 @@
 #include "solid/graph/gi_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/index/s_index_data.h"
+#include "solid/numerical/fixed_parallel_node.h"
+#include "solid/preprocess/split_data.h"
+#include "solid/splines/assoc_spline_node.h"
+#include "solid/splines/spline_g_node_data.h"
 #include "solid/resolve/res_bias_comp.h"
 
 KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list)
@@ -33,6 +37,17 @@ KSV3_g_node::KSV3_g_node(KSV3_ksv3_globals* globals, KSV3_node_list* list, std::
 
 KSV3_g_node::~KSV3_g_node()
 {
+    // Neither the parent nor the children may keep pointing at a node that is gone.
+    if (m_split_data != nullptr) {
+        if (KSV3_g_node* from = m_split_data->parent())
+            from->remove_child(this);
+        for (std::int32_t i = 0; KSV3_g_node* c = m_split_data->child(i); ++i)
+            c->set_parent(nullptr);
+    }
+    // The splines using the node drop it, so that none keeps a freed point.
+    for (KSV3_node_iter it(m_assoc_splines.get()); it.cur() != nullptr; it.next())
+        static_cast<KSV3_assoc_spline_node*>(it.cur())->spline()->drop_node(this);
+    m_assoc_splines.reset();
     remove_all_angular();
     if (m_eff_list != nullptr)
         m_eff_list->erase_list_members();

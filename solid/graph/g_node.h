@@ -42,6 +42,9 @@ class KSV3_parallel_class;
 class KSV3_i_copy_g_node_data;
 class KSV3_set_g_node;
 class KSV3_si_node;
+class KSV3_split_data;
+class KSV3_assoc_spline_node_list;
+class KSV3_fixed_parallel_node;
 class KSV3_s_index_data;
 class KSV3_flag;
 class KSV3_partition;
@@ -218,9 +221,10 @@ public:
     // The original set of the node's set instance; with none, the set it is
     // a member of.
     KSV3_set_g_node* original_set() const noexcept { return m_set; }
-    // The parallel bond the node's split data keeps. Least form: no node
-    // carries split data yet, so none.
-    const KSV3_d_node* parallel_bond() const noexcept { return nullptr; }
+    // The parallel bond the node's split data keeps; null without split data.
+    const KSV3_d_node* parallel_bond() const noexcept;
+    // Nothing without split data.
+    void set_parallel_bond(const KSV3_d_node* bond) noexcept;
     // False once the set has let the node go.
     bool still_in_set() const noexcept { return m_still_in_set; }
     // A member the set still solves with itself.
@@ -318,11 +322,24 @@ public:
     bool parallel_to_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
     bool same_as_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
     bool same_identical_as_fixed(const KSV3_g_node_stack& fixed, KSV3_g_node*& out) const;
-    // The node was split from a fixed parent. No node carries split data
-    // yet, so none was.
-    virtual bool split_from_fixed() const { return false; }
-    // Host fixing through the assembly component interface.
+    // The node is not fixed and was split from a fixed parent other than itself.
+    virtual bool split_from_fixed() const;
+    // Host fixing through the assembly component interface; a node with a
+    // freedom object of the host's hands the call to it.
     void fix_by_vkt();
+    // Told to a node that was just fixed (with add_to_fixed_classes it may
+    // join the fixed classes): during preprocessing a node with a parallel
+    // class becomes one of that class's fixed members.
+    virtual void just_fixed(bool add_to_fixed_classes);
+    // Told to a node that was just unfixed: during preprocessing it leaves
+    // the fixed members of its parallel class.
+    virtual void just_unfixed();
+    // The classes of a fixed node take it as their cached fixed member.
+    void now_fixed();
+    // Whether the node may join the rigid type classes of the fixed set.
+    virtual bool can_be_fixed() const;
+    // The node's membership among its parallel class's fixed members; null when none.
+    KSV3_fixed_parallel_node* fixed_parallel_node() const noexcept { return m_fixed_parallel_node.get(); }
     // The position of an effectively fixed node: stored when it becomes
     // one (a copy of the geometry, null until stored), measured against and
     // moved back onto.
@@ -343,6 +360,10 @@ public:
     virtual bool splittable() const;
     // The membership in its set is passive.
     bool passive_in_set() const noexcept;
+    // Whether the node may be left to the host as passive: host geometry
+    // that nothing drags or bonds, in no set, or passive in a set with a
+    // symmetry break whose bias it does not contradict.
+    bool passive() const;
     // In a set and every bond before the passive ones came from inside the
     // set and carries no variable.
     bool effectively_passive_in_set() const;
@@ -407,8 +428,18 @@ public:
     void not_consistent(bool flag);
     // A node whose inconsistency waited for the jiggled compute is examined again.
     void update_not_consistent(bool flag);
-    // The not-consistent code the supporting links give.
+    // The not-consistent code the supporting links give: 12 while a jiggled
+    // compute waits (unless flag), 8 when a pair of them cannot hold the node
+    // rigidly, 10 when some pair is undecided, else 9.
     KSV3_node_status rigid_supports(const KSV3_h_node_stack& links, bool flag) const;
+    // Whether the supports of bonds first and second, with what joins their
+    // far ends, hold the node as a rigid triangle: 1 rigid, 0 not, -1 undecided.
+    std::int32_t rigid_triangle(const KSV3_h_node& first, const KSV3_h_node& second) const;
+    // Whether the relation between comp of this node and other_comp of other
+    // changed from the normal to the jiggled solution (into changed); false
+    // when it cannot be measured.
+    bool measured_degrees_of_freedom(std::uint32_t comp, const KSV3_g_node& other, std::uint32_t other_comp,
+                                     bool& changed) const;
 
     // The reference node of a pattern node (the kind data's answer).
     virtual KSV3_g_node* pattern_ref_node() const;
@@ -728,10 +759,31 @@ public:
                         KSV3_flagged<KSV3_g_node>& visited, const KSV3_d_node* from);
     // The index of the sub-class that is comp, else the first holding it; -1 when none.
     std::int32_t which_sub_class(std::uint32_t comp) const noexcept;
-    // The node's split children by index, null after the last; its alias
-    // node, null when none. Least forms: no node is split or aliased yet.
-    KSV3_g_node* child(std::int32_t) const noexcept { return nullptr; }
+    // The node's alias node, null when none. Least form: no node is aliased yet.
     KSV3_g_node* alias_node() const noexcept { return nullptr; }
+
+    // --- split children -----------------------------------------------------------
+    // The split data, null until the node is split or split from.
+    KSV3_split_data* spl_data() const noexcept { return m_split_data.get(); }
+    // The node's split children by index (0 the newest), null after the last.
+    KSV3_g_node* child(std::int32_t index) const noexcept;
+    // A node given a child without split data becomes a split parent.
+    void add_child(KSV3_g_node* child);
+    // A child let go (each one, for remove_children) forgets its parent.
+    void remove_child(KSV3_g_node* child);
+    void remove_children();
+    // The node a child was split from; null for any other node.
+    virtual KSV3_g_node* parent() const;
+    virtual void set_parent(KSV3_g_node* parent);
+    // Whether the split-off subgraph holding this child has been placed.
+    virtual bool positioned() const;
+    void set_positioned();
+    void reset_positioned();
+    // This new node becomes a split child of parent: it takes the parent's
+    // kind data, graph number and transform, is initialised (mode 3) and
+    // joins the parent's children; with position_only it stands only for
+    // the parent's direction.
+    void init_split_g_node(KSV3_g_node& parent, bool position_only);
 
     // --- jiggling ------------------------------------------------------------------
     // Moves the current (jiggled) copy by the jiggle of scale: turned and
@@ -970,6 +1022,26 @@ public:
     // Whether a link of the node belongs to an axis symmetry, or to the centre
     // of an equal relative transform, a pattern or an array pattern.
     bool a_ladder_third_end() const;
+    // The splines using the node as a control or interpolation point; null
+    // until one does.
+    KSV3_assoc_spline_node_list* assoc_spline_node_list() const noexcept { return m_assoc_splines.get(); }
+    // The spline goes on the list once; the list is made on first use.
+    void add_associated_spline(KSV3_spline_g_node_data* spline);
+    // Every entry naming spline is erased; nothing when there is none.
+    void remove_associated_spline(KSV3_spline_g_node_data* spline);
+    // A spline of the list has the node among its control points (more than
+    // once, but for the closing point of a periodic curve).
+    virtual bool a_spline_control_point() const;
+    virtual bool a_repeated_spline_cp() const;
+    bool a_spline_control_or_interpolation_vector_point() const;
+    // A fixed, not dragged point in a system that a linked spline curve
+    // names in a coincidence interpolation condition.
+    virtual bool a_spline_interpolation_vector_point() const;
+    // A point that, or another point reached through its same-centre bonds
+    // before the first member that is not a point, is a spline control point.
+    virtual bool an_equivalent_spline_control_point() const;
+    // An active link's dimension is a patterned or an array pattern dimension.
+    bool still_in_pattern() const;
 
     // --- bond order, point order and the singularity index ------------------------
     // Whether the second bond goes before the first in this geometry's
@@ -1097,6 +1169,9 @@ private:
     KSV3_identity_class* m_identity_class = nullptr;       // owned by the partition's table
     KSV3_parallel_class* m_parallel_class = nullptr;       // owned by the partition's table
     std::unique_ptr<KSV3_s_index_data> m_s_index_data; // null until stored
+    std::unique_ptr<KSV3_split_data> m_split_data;     // null until the node is split or split from
+    std::unique_ptr<KSV3_assoc_spline_node_list> m_assoc_splines; // null until a spline uses the node
+    std::unique_ptr<KSV3_fixed_parallel_node> m_fixed_parallel_node; // null unless fixed in preprocessing
     KSV3_root m_root = unchosen_root();
     std::int32_t m_geometry_dof = 0;
     std::int32_t m_int_underdef_status = 0;

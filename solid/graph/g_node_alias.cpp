@@ -18,13 +18,6 @@ std::uint32_t KSV3_g_node::g_comp_rigid() const noexcept
     return KSV3_g_component(KSV3_ALIAS_RIGID, *m_geometry).bits();
 }
 
-KSV3_g_node* KSV3_g_node::position_only_partner() const
-{
-    // Only a split node has such a partner, and nodes carry no split data
-    // yet: this is the least form.
-    return nullptr;
-}
-
 KSV3_alias_type KSV3_g_node::canonical_alias_type() const
 {
     if (type() == 28)

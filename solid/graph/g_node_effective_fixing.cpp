@@ -13,6 +13,7 @@
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/si_node.h"
+#include "solid/graph/udm_freedom.h"
 
 #include <cstdlib>
 #include <memory>
@@ -106,8 +107,10 @@ bool KSV3_g_node::same_identical_as_fixed(const KSV3_g_node_stack& fixed, KSV3_g
 
 void KSV3_g_node::fix_by_vkt()
 {
-    // The host's own freedom objects are not attached yet: host fixing.
-    fix();
+    if (KSV3_udm_freedom* freedom = udm_freedom())
+        freedom->toggle_fix();
+    else
+        fix();
 }
 
 void KSV3_g_node::store_effectively_fixed_position()
@@ -271,10 +274,11 @@ bool whole_kind(std::int32_t type) noexcept
 
 bool KSV3_g_node::splittable() const
 {
-    // No node has an internal node for splitting or a drag node yet, and no
-    // node is yet known as a spline control point, so a dependee never is
-    // one.
-    if (unsplittable_kind(type()) || currently_regenerating() || is_dependee() || whole_kind(type()))
+    // No node has an internal node for splitting or a drag node yet. A
+    // dependee is kept whole unless it stands for a spline control point.
+    if (unsplittable_kind(type()) || currently_regenerating() || whole_kind(type()))
+        return false;
+    if (is_dependee() && !an_equivalent_spline_control_point())
         return false;
     for (KSV3_node_iter it(h_list()); it.cur() != nullptr; it.next()) {
         const KSV3_d_node* d = static_cast<const KSV3_h_node*>(it.cur())->d_node();

@@ -9,6 +9,7 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/eff_node.h"
 #include "solid/graph/g_node_search_data.h"
+#include "solid/graph/udm_freedom.h"
 #include "solid/preprocess/set_search.h"
 
 #include <cstdlib>
@@ -41,10 +42,16 @@ void KSV3_g_node::unfix()
     else if (m_fixed_status == KSV3_FT_FIXED_DRAGGED)
         set_fixed_status(KSV3_FT_FREE_DRAGGED);
     m_geometry_dof = std::abs(m_geometry_dof);
+    just_unfixed();
 }
 
 bool KSV3_g_node::toggle_fix()
 {
+    // A pattern positioned from its reference node is never fixed by hand.
+    if ((type() == KSV3_GT_LINEAR_PATTERN || type() == KSV3_GT_CIRCULAR_PATTERN) && pattern_ref_node() != nullptr)
+        return false;
+    if (KSV3_udm_freedom* freedom = udm_freedom())
+        return freedom->toggle_fix();
     switch (m_fixed_status) {
     case KSV3_FT_SPLINE_FIXED:
     case KSV3_FT_FIXED_DRAGGED:

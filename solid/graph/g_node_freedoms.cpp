@@ -5,7 +5,22 @@
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/geometry_type.h"
 #include "solid/geometry/geometry_type_tables.h"
+#include "solid/geometry/i_geom_data.h"
+#include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/journal/interface_enums.h"
+#include "solid/splines/spline_g_node_data.h"
+
+namespace {
+
+// The geometry data reports the shape rigid.
+bool rigid_shape(const KSV3_g_node& node)
+{
+    const KSV3_geometry* g = node.geometry();
+    return g != nullptr && g->cache() != nullptr && g->cache()->rigid_status() == KSV3_GEOMETRY_RIGID;
+}
+
+} // namespace
 
 std::int32_t KSV3_g_node::degrees_of_freedom() const
 {
@@ -56,7 +71,12 @@ std::int32_t KSV3_g_node::internal_dof() const
 {
     // A member of a set moves with it, a fixed original keeps its shape, and
     // a positional split leaves the shape with its partner.
-    if (position_only_partner() != nullptr || active_in_set() || fixed_not_dragged())
+    const KSV3_g_node* original = m_copy_data->original();
+    if (position_only_partner() != nullptr || active_in_set() ||
+        (original != nullptr ? original : this)->fixed_not_dragged())
+        return 0;
+    // A rigid ellipse keeps its radii.
+    if (type() == KSV3_GT_ELLIPSE && rigid())
         return 0;
     return n_internal_freedoms();
 }
@@ -71,6 +91,7 @@ std::int32_t KSV3_g_node::radial_dof() const
     case KSV3_GT_SPHERE:
         return 1;
     case KSV3_GT_ELLIPSE:
+        return rigid_shape(*this) ? 0 : 2;
     case KSV3_GT_TORUS:
         return 2;
     default:
@@ -97,12 +118,19 @@ bool KSV3_g_node::internal_freedoms_can_be_dragged() const
 
 bool KSV3_g_node::include_in_dof_count() const
 {
+    // A set counts when it carries a rigid spline curve of the host's.
+    if (const KSV3_set_g_node* as_set = dynamic_cast<const KSV3_set_g_node*>(this))
+        for (const KSV3_g_node* member : as_set->members())
+            if (member->a_spline_curve() && !member->system() && member->spline_g_node() != nullptr &&
+                member->spline_g_node()->rigidity() == KSV3_BS_RIGIDITY_RIGID)
+                return true;
+    // No node has an alias-replace parent yet, whose being the host's would count too.
     return !system() || external_copy();
 }
 
 bool KSV3_g_node::include_in_rigid_body_count() const
 {
-    return !system();
+    return !system() || a_spline_interpolation_vector_point();
 }
 
 std::int32_t KSV3_g_node::internal_freedom_class(dimension_type freedom) const noexcept

@@ -57,7 +57,13 @@ bool KSV3_g_node::clean_up()
         erase();
         return false;
     }
+    // What one solve made goes: the split children, the effectively fixed
+    // position, the reasons for it and the drag marks.
+    remove_children();
+    m_effectively_fixed_geometry.reset();
     clean_up_eff_list();
+    m_being_dragged = false;
+    m_pinned = false;
     return true;
 }
 

@@ -22,12 +22,19 @@ KSV3_node_status KSV3_g_node::rigid_supports(const KSV3_h_node_stack& links, boo
     const KSV3_partition* p = partition();
     if (p != nullptr && p->do_jiggled_compute() && !flag)
         return KSV3_NS_NOT_CONSISTENT_BOUND;
-    // Least form: no pair of supports is judged by the triangle it makes with
-    // the node yet; only a jiggled copy computed to grade 5 tells.
     const bool dragging = p != nullptr && p->dragging();
-    if (links.size() > 1 && !dragging && compute_accuracy(KSV3_AT_STATUS_3) == 5)
-        return KSV3_NS_NOT_CONSISTENT_OTHER;
-    return KSV3_NS_NOT_CONSISTENT_DIMENSIONS;
+    KSV3_node_status answer = KSV3_NS_NOT_CONSISTENT_DIMENSIONS;
+    for (std::int32_t i = 0; i < links.size(); ++i)
+        for (std::int32_t j = i + 1; j < links.size(); ++j) {
+            if (!dragging && compute_accuracy(KSV3_AT_STATUS_3) == 5)
+                return KSV3_NS_NOT_CONSISTENT_OTHER;
+            const std::int32_t rigid = rigid_triangle(*links[i], *links[j]);
+            if (rigid == 0)
+                return KSV3_NS_NOT_CONSISTENT_OTHER;
+            if (rigid == -1)
+                answer = KSV3_NS_NOT_CONSISTENT_UNKNOWN;
+        }
+    return answer;
 }
 
 void KSV3_g_node::not_consistent(bool flag)

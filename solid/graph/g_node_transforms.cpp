@@ -18,6 +18,7 @@
 #include "solid/graph/g_node_kinds.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/si_node.h"
+#include "solid/numerical/numeric_g.h"
 #include "solid/numerical/subdiagram.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/signatures.h"
@@ -140,19 +141,27 @@ void KSV3_g_node::reset_all_transforms()
 void KSV3_g_node::canonical_transform(const KSV3_transform_3d& transform, const double* internal,
                                       const KSV3_subdiagram* subdiagram, bool for_set)
 {
-    // A flexible spline curve outside a set moves only when its subdiagram
-    // takes it (no numeric record yet carries the marker that would too).
+    KSV3_numeric_g* numeric = numeric_g();
+    // A flexible spline curve outside a set moves only when its numeric
+    // record is marked for it or its subdiagram takes it.
     if (a_spline_curve() && set() == nullptr) {
         const KSV3_spline_g_node_data* spline = spline_g_node();
         const bool rigid = spline != nullptr && spline->rigidity() == 0;
-        if (!rigid && (subdiagram == nullptr || !(subdiagram->spline_subdiagram() || subdiagram->covers(*this))))
+        const bool marked = numeric != nullptr && numeric->marker() < 0;
+        if (!rigid && !marked &&
+            (subdiagram == nullptr || !(subdiagram->spline_subdiagram() || subdiagram->covers(*this))))
             return;
     }
-    // A set's numerical solve moves only numeric geometry, which no node
-    // has yet.
-    if (for_set)
+    // A set's numerical solve moves only numeric geometry.
+    if (for_set) {
+        if (numeric != nullptr)
+            numeric->canonical_transform(*m_geometry, transform, true);
         return;
-    m_geometry->concatenate_transform(transform, canonical_reason);
+    }
+    if (numeric != nullptr)
+        numeric->canonical_transform(*m_geometry, transform, false);
+    else
+        m_geometry->concatenate_transform(transform, canonical_reason);
     if (internal == nullptr)
         return;
     const std::int32_t n = m_geometry->n_internal_dof();
@@ -345,8 +354,6 @@ void KSV3_g_node::zero()
 
 void KSV3_g_node::zero_family_transforms()
 {
-    // No node carries split children yet, so the family is the node and its
-    // angular views.
     if (m_geometry != nullptr)
         m_geometry->set_at_identity();
     for (KSV3_node_iter it(m_ag_list.get()); it.cur() != nullptr; ++it) {
@@ -355,6 +362,9 @@ void KSV3_g_node::zero_family_transforms()
             g->set_at_identity();
         angular->zero_family_transforms();
     }
+    // Each split child zeroes itself and its own angular views.
+    for (std::int32_t i = 0; KSV3_g_node* c = child(i); ++i)
+        c->zero_family_transforms();
 }
 
 void KSV3_g_node::zero_family_translation()
@@ -367,6 +377,8 @@ void KSV3_g_node::zero_family_translation()
             g->set_at_zero_translation();
         angular->zero_family_translation();
     }
+    for (std::int32_t i = 0; KSV3_g_node* c = child(i); ++i)
+        c->zero_family_translation();
 }
 
 void KSV3_g_node::zero_transform(bool family)
@@ -440,8 +452,9 @@ bool KSV3_g_node::regenerate_during_compute(bool refresh_help)
         owner_partition->clear_transform_substitutions();
     if (!shaped)
         return false;
-    // The dimension data keep no cached help data and no node has split
-    // children yet, so a refresh of the help data has nothing to renew.
+    // The dimension data keep no cached help data yet, so a refresh of the
+    // help data of the bonds (and of the split children's bonds) has
+    // nothing to renew.
     static_cast<void>(refresh_help);
     return true;
 }

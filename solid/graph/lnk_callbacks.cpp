@@ -29,3 +29,8 @@ void KSV3_lnk_callbacks::fix() const
     if (reporting() && fix_fn)
         fix_fn(user_data);
 }
+
+bool KSV3_lnk_callbacks::dragged(const KSV3_g_node* node) const
+{
+    return reporting() && dragged_fn != nullptr && dragged_fn(user_data, node);
+}

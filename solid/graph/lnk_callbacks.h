@@ -12,6 +12,7 @@ public:
     using node_fn = void (*)(void* user_data, KSV3_g_node* node);
     using pair_fn = void (*)(void* user_data, KSV3_g_node* first, KSV3_g_node* second);
     using d_node_fn = void (*)(void* user_data, KSV3_d_node* node);
+    using node_query_fn = bool (*)(void* user_data, const KSV3_g_node* node);
 
     void* user_data = nullptr;
     // While set, no report reaches the component.
@@ -21,12 +22,15 @@ public:
     d_node_fn erase_d_fn = nullptr;
     notify_fn initialise_fn = nullptr;
     notify_fn fix_fn = nullptr;
+    node_query_fn dragged_fn = nullptr;
 
     void add_d(KSV3_g_node* first, KSV3_g_node* second) const;
     void erase_g(KSV3_g_node* node) const;
     void erase_d(KSV3_d_node* node) const;
     void initialise() const;
     void fix() const;
+    // Whether the component drags node; false while nothing is reported.
+    bool dragged(const KSV3_g_node* node) const;
 
 private:
     bool reporting() const noexcept { return user_data != nullptr && !blocked; }

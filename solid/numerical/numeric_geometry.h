@@ -5,6 +5,7 @@
 
 #include "solid/geometry/dir_3d.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/transform_3d.h"
 
 #include <array>
 
@@ -19,6 +20,14 @@ public:
     {
         m_first[copy(status)] = first;
         m_second[copy(status)] = second;
+    }
+
+    // Both frame directions of the current status turn with transform.
+    void turn(const KSV3_transform_3d& transform) noexcept
+    {
+        const std::size_t c = copy(m_globals->apply_transforms());
+        transform.apply_rotation(m_first[c]);
+        transform.apply_rotation(m_second[c]);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "solid/graph/g_node.h"
 
+#include <algorithm>
+
 KSV3_g_node* KSV3_parallel_class::fixed_gn_same_graph(const KSV3_g_node& node) const
 {
     for (KSV3_g_node* member : m_fixed_members)

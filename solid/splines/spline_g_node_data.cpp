@@ -1,6 +1,7 @@
 #include "solid/splines/spline_g_node_data.h"
 
 #include "solid/freedom/gen_surf_data.h"
+#include "solid/graph/g_node.h"
 #include "solid/splines/interpolation_conditions.h"
 
 #include <algorithm>
@@ -36,6 +37,50 @@ KSV3_spline_g_node_data::~KSV3_spline_g_node_data()
 {
     for (KSV3_gen_surf_data* surface : m_generated_surfaces)
         surface->forget_generator();
+    // Each node's removal tells this spline back; the list is taken first.
+    const std::vector<KSV3_g_node*> nodes = std::move(m_associated_nodes);
+    m_associated_nodes.clear();
+    for (KSV3_g_node* node : nodes)
+        node->remove_associated_spline(this);
+}
+
+void KSV3_spline_g_node_data::remove_associated_node(const KSV3_g_node* node) noexcept
+{
+    m_associated_nodes.erase(std::remove(m_associated_nodes.begin(), m_associated_nodes.end(), node),
+                             m_associated_nodes.end());
+}
+
+void KSV3_spline_g_node_data::add_associated_node(KSV3_g_node* node)
+{
+    if (std::find(m_associated_nodes.begin(), m_associated_nodes.end(), node) == m_associated_nodes.end())
+        m_associated_nodes.push_back(node);
+}
+
+bool KSV3_spline_g_node_data::is_control_point(const KSV3_g_node* node) const noexcept
+{
+    return node != nullptr && std::any_of(m_control_points.begin(), m_control_points.end(),
+                                          [node](const KSV3_spline_control_point& p) { return p.point_node == node; });
+}
+
+bool KSV3_spline_g_node_data::wrap_round_control_point(const KSV3_g_node* node) const noexcept
+{
+    const auto count = std::count_if(m_control_points.begin(), m_control_points.end(),
+                                     [node](const KSV3_spline_control_point& p) { return p.point_node == node; });
+    if (count <= 1)
+        return true;
+    return count == 2 && m_periodic && m_control_points.front().point_node == node &&
+           m_control_points.back().point_node == node;
+}
+
+void KSV3_spline_g_node_data::drop_node(const KSV3_g_node* node) noexcept
+{
+    for (KSV3_spline_control_point& point : m_control_points)
+        if (point.point_node == node)
+            point.point_node = nullptr;
+    for (KSV3_interp_condition& condition : m_conditions)
+        if (condition.point_node == node)
+            condition.point_node = nullptr;
+    remove_associated_node(node);
 }
 
 void KSV3_spline_g_node_data::add_generated_surface(KSV3_gen_surf_data* surface)

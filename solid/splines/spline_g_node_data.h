@@ -49,7 +49,8 @@ public:
                             std::unique_ptr<KSV3_interp_conditions_strategy> strategy);
     // A copy of from for the curve node gnode, with a strategy of its own.
     KSV3_spline_g_node_data(KSV3_g_node* gnode, const KSV3_spline_g_node_data& from);
-    // The surfaces generated from this curve lose their generator.
+    // The surfaces generated from this curve lose their generator; the
+    // nodes it uses forget it.
     ~KSV3_spline_g_node_data() override;
     KSV3_spline_g_node_data(const KSV3_spline_g_node_data&) = delete;
     KSV3_spline_g_node_data& operator=(const KSV3_spline_g_node_data&) = delete;
@@ -113,6 +114,19 @@ public:
 
     std::vector<KSV3_spline_control_point>& control_points() noexcept { return m_control_points; }
     const std::vector<KSV3_spline_control_point>& control_points() const noexcept { return m_control_points; }
+    // Whether node is one of the control points.
+    bool is_control_point(const KSV3_g_node* node) const noexcept;
+    // Whether node stands among the control points no more than once, or
+    // twice only as the first and last point closing a periodic curve.
+    bool wrap_round_control_point(const KSV3_g_node* node) const noexcept;
+    // A node that is erased is no longer a control point or the point of a
+    // condition, nor a node listing this spline.
+    void drop_node(const KSV3_g_node* node) noexcept;
+    // node lists this spline among its associated splines (told by the node
+    // itself); such nodes forget the spline when it goes.
+    void add_associated_node(KSV3_g_node* node);
+    // node no longer lists this spline.
+    void remove_associated_node(const KSV3_g_node* node) noexcept;
     std::vector<KSV3_interp_condition>& conditions() noexcept { return m_conditions; }
     const std::vector<KSV3_interp_condition>& conditions() const noexcept { return m_conditions; }
     bool periodic() const noexcept { return m_periodic; }
@@ -173,6 +187,7 @@ private:
     KSV3_bs_interp_magnitude m_interp_magnitude = KSV3_BS_INTERP_MAGNITUDE_FIXED;
     std::vector<KSV3_spline_control_point> m_control_points;
     std::vector<KSV3_interp_condition> m_conditions;
+    std::vector<KSV3_g_node*> m_associated_nodes; // not owned; never copied
     bool m_periodic = false;
     double m_closing_parameter = 1.0;
     std::int32_t m_constraint_balance = 0;

@@ -69,7 +69,8 @@ TEST_F(consistency, FailedAncestorWeakensDeeperNodesWhenAsked)
 // The code a node's supports give, spread to what is connected to it: a
 // partition still to do its jiggled compute defers the decision unless
 // asked; a jiggled copy computed to grade 5 tells another reason, once two
-// supports exist and nothing is dragged.
+// supports exist and nothing is dragged; two supports on one far end that
+// nothing measured leave the reason unknown.
 TEST_F(consistency, NotConsistentCodeFromTheSupports)
 {
     struct support_case {
@@ -83,8 +84,8 @@ TEST_F(consistency, NotConsistentCodeFromTheSupports)
         {"asked during the jiggled compute", true, true, false, false, 1, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
         {"two supports, coarse jiggled copy", false, false, true, false, 2, KSV3_NS_NOT_CONSISTENT_OTHER},
         {"one support has no pair", false, false, true, false, 1, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
-        {"dragging", false, false, true, true, 2, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
-        {"fine jiggled copy", false, false, false, false, 2, KSV3_NS_NOT_CONSISTENT_DIMENSIONS},
+        {"dragging", false, false, true, true, 2, KSV3_NS_NOT_CONSISTENT_UNKNOWN},
+        {"fine jiggled copy", false, false, false, false, 2, KSV3_NS_NOT_CONSISTENT_UNKNOWN},
     };
     for (const support_case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,9 +45,17 @@ TEST_F(lifecycle, CleanUpErasesOnlyTheSolversOwnNodes)
     EXPECT_FALSE(own.clean_up());
     EXPECT_EQ(list.count(), 1);
     EXPECT_TRUE(dimensions.empty()); // its dimension went with it
+    KSV3_g_node& child = node(KSV3_GT_POINT);
+    child.init_split_g_node(host_made, false);
+    host_made.add_child(&child);
+    host_made.set_being_dragged(true);
+    host_made.mark_pinned();
     EXPECT_TRUE(host_made.clean_up());
-    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.count(), 2);
     EXPECT_TRUE(host_made.eff_list() == nullptr || host_made.eff_list()->empty());
+    EXPECT_EQ(host_made.child(0), nullptr) << "the split children are dropped";
+    EXPECT_FALSE(host_made.being_dragged());
+    EXPECT_FALSE(host_made.being_pinned());
 }
 
 TEST_F(lifecycle, RestoringTheGraphMarksUnderDefined)
