@@ -12,6 +12,7 @@
 #include "solid/graph/hr_node.h"
 #include "solid/graph/identity_class.h"
 #include "solid/graph/r_node.h"
+#include "solid/numerical/fixed_parallel_node.h"
 #include "solid/numerical/parallel_class.h"
 
 namespace {
@@ -88,9 +89,9 @@ void KSV3_g_node::refresh_fixed_class_memberships()
 {
     const bool now_fixed = fixed_type(false) > KSV3_FT_FREE_AFTER_DRAG;
     if (m_parallel_class != nullptr && !pure_direction_node()) {
-        m_parallel_class->remove_fixed_member(this);
+        m_fixed_parallel_node.reset();
         if (now_fixed)
-            m_parallel_class->add_fixed_member(this);
+            m_fixed_parallel_node = std::make_unique<KSV3_fixed_parallel_node>(m_parallel_class, this);
     }
     if (m_identity_class != nullptr) {
         m_identity_class->remove_fixed_member(this);

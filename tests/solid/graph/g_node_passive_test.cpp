@@ -100,22 +100,21 @@ TEST_F(passive_nodes, HostFreedomObjectTakesOverFixing)
     EXPECT_EQ(plain.fixed_type(true), KSV3_FT_HOST_FIXED);
 }
 
-// While preprocessing, a fixed node is a fixed member of its parallel
-// class until unfixed; outside preprocessing nothing changes.
-TEST_F(passive_nodes, FixingDuringPreprocessingKeepsTheParallelClassFixedMembers)
+// Fixing makes a node a fixed member of its parallel class; the notice
+// given while preprocessing never adds it twice, and unfixing ends it.
+TEST_F(passive_nodes, FixingKeepsOneParallelClassMembership)
 {
     KSV3_parallel_class parallels;
     KSV3_g_node& line = node_on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
     line.set_parallel_class(&parallels);
     line.fix();
-    line.just_fixed(false);
-    EXPECT_TRUE(parallels.fixed_members().empty()) << "not preprocessing";
+    ASSERT_EQ(parallels.fixed_members().size(), 1u);
+    EXPECT_EQ(parallels.fixed_members()[0], &line);
 
     partition.set_in_preprocessing(true);
     line.just_fixed(false);
-    line.just_fixed(true); // once only
-    ASSERT_EQ(parallels.fixed_members().size(), 1u);
-    EXPECT_EQ(parallels.fixed_members()[0], &line);
+    line.just_fixed(true);
+    ASSERT_EQ(parallels.fixed_members().size(), 1u) << "once only";
     EXPECT_EQ(line.fixed_parallel_node()->parallel_class(), &parallels);
     line.unfix();
     EXPECT_TRUE(parallels.fixed_members().empty());
