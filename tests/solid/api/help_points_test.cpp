@@ -35,7 +35,7 @@ struct circle_model {
 
 // The host's help point comes back as it was given; geometries without an
 // application parameter have help parameter 0; null nodes leave the output.
-TEST(help_points, HostHelpPointAndParameterlessGeometry)
+TEST(help_point_enquiries, HostHelpPointAndParameterlessGeometry)
 {
     circle_model m;
     ASSERT_NE(m.distance, nullptr);
@@ -56,26 +56,33 @@ TEST(help_points, HostHelpPointAndParameterlessGeometry)
     EXPECT_EQ(untouched[0], 4.0);
 }
 
-// A parameter node is made on the dimension's end at the geometry, once;
-// a geometry that is no end of the dimension gets none.
-TEST(help_points, ParameterNodeOnAnEnd)
+// A parameter node is made on the dimension's end at a curve with a
+// parameter (an ellipse), once; a geometry that is no end of the dimension
+// gets none.
+TEST(help_point_enquiries, ParameterNodeOnAnEnd)
 {
     circle_model m;
+    host::solid_geometry* ellipse_geometry = m.host.add_ellipse({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 4.0, 2.0);
+    g_node* ellipse = m.system.add(ellipse_geometry);
+    host::solid_dimension* distance_host = m.host.add_dimension(KSV3_DISTANCE, 1.0);
+    distance_host->ends.push_back({ellipse_geometry, KSV3_DIMENSION_TO_EXTERIOR, KSV3_DIM_TO_HELP_POINT, {4, 0, 0}});
+    d_node* distance = m.system.add(distance_host, ellipse, m.point);
+    ASSERT_NE(distance, nullptr);
     int host_parameter = 0;
-    p_node* made = KSV3_parameter_node(m.s, &host_parameter, m.circle, m.distance);
+    p_node* made = KSV3_parameter_node(m.s, &host_parameter, ellipse, distance);
     ASSERT_NE(made, nullptr);
     auto* node = dynamic_cast<KSV3_p_node*>(reinterpret_cast<KSV3_basic_g_node*>(made));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->application_pointer(), &host_parameter);
-    EXPECT_EQ(node->geometry_node(), KSV3_basic_of(m.circle)->gnode());
-    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, m.circle, m.distance), made);
-    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, m.plane, m.distance), nullptr);
-    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, m.circle, nullptr), nullptr);
+    EXPECT_EQ(node->geometry_node(), KSV3_basic_of(ellipse)->gnode());
+    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, ellipse, distance), made);
+    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, m.plane, distance), nullptr);
+    EXPECT_EQ(KSV3_parameter_node(m.s, &host_parameter, ellipse, nullptr), nullptr);
 }
 
 // A curve length whose two ends are one parameter node on a closed curve
 // measures the whole curve: 2 pi r on a circle of radius 3.
-TEST(help_points, CurveLengthOfAWholeCircle)
+TEST(help_point_enquiries, CurveLengthOfAWholeCircle)
 {
     circle_model m;
     KSV3_node_list parameters{"parameters", -1};
