@@ -9,6 +9,7 @@
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_graph_globals.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/api/partition_lists.h"
 #include "solid/foundation/behaviour_versioning.h"
 #include "solid/foundation/graph_node_receiver.h"
 #include "solid/foundation/journal_file.h"
@@ -274,7 +275,9 @@ std::size_t KSV3_n_g_in_partition(KSV3_dimension_system* system, int index)
     if (!enabled_with_marker(*system))
         return 0;
     const KSV3_partition& partition = *graph(*system).partitions()[static_cast<std::size_t>(index)].get();
-    return static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr));
+    return static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr) +
+                                    KSV3_list_partition_p_nodes(partition, 0, nullptr, nullptr) +
+                                    KSV3_list_partition_v_nodes(partition, 0, nullptr, nullptr));
 }
 
 std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index)
@@ -282,7 +285,9 @@ std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index)
     if (!enabled_with_marker(*system))
         return 0;
     const KSV3_partition& partition = *graph(*system).partitions()[static_cast<std::size_t>(index)].get();
-    return static_cast<std::size_t>(partition.list_d_nodes(0, nullptr, nullptr, true));
+    return static_cast<std::size_t>(partition.list_d_nodes(0, nullptr, nullptr, true) +
+                                    KSV3_list_partition_e_nodes(partition, 0, nullptr, nullptr) +
+                                    KSV3_list_partition_r_nodes(partition, 0, nullptr, nullptr));
 }
 
 KSV3_outcome KSV3_partition_of_index(KSV3_dimension_system* system, std::size_t index, KSV3_i_graph_piece& piece)

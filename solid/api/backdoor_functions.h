@@ -64,8 +64,9 @@ int KSV3_all_level_n_heap_checks_pass(KSV3_dimension_system* system);
 int KSV3_in_aborted_state(KSV3_dimension_system* system);
 int KSV3_graph_is_partitioned(KSV3_dimension_system* system);
 std::size_t KSV3_n_partitions(KSV3_dimension_system* system);
-// The host's geometries, resp. dimensions, of the partition; the index
-// must be below the number of partitions.
+// The host's geometry, parameter and variable nodes, resp. dimension,
+// equation and relative-transform nodes, of the partition; the index must be
+// below the number of partitions.
 std::size_t KSV3_n_g_in_partition(KSV3_dimension_system* system, int index);
 std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index);
 // Announces index to piece, then hands it the nodes of that partition of a

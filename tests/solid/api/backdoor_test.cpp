@@ -492,7 +492,12 @@ TEST(backdoor_functions, VariableNodesAreFoundInTheirPartition)
     m.partition();
     recording_piece piece;
     EXPECT_EQ(KSV3_partition_of_node(m.system.get(), variable, piece), KSV3_OUTCOME_SUCCEEDED);
-    EXPECT_EQ(piece.partitions.size(), 1u);
+    ASSERT_EQ(piece.partitions.size(), 1u);
+    // The variable's partition counts it with the geometry.
+    const int index = piece.partitions[0];
+    const KSV3_partition& partition = *graph_of(m.system)->partitions()[static_cast<std::size_t>(index)].get();
+    EXPECT_EQ(KSV3_n_g_in_partition(m.system.get(), index),
+              static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr)) + 1u);
     EXPECT_EQ(KSV3_enquire_node_aborted_status(m.system.get(), variable), 0);
     EXPECT_EQ(KSV3_partition_of_node(m.system.get(), static_cast<e_node*>(nullptr), piece),
               KSV3_OUTCOME_INVALID_PARAMETERS);
