@@ -9,6 +9,7 @@
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_graph_globals.h"
 #include "solid/api/ksv3_master_globals.h"
+#include "solid/api/partition_lists.h"
 #include "solid/foundation/behaviour_versioning.h"
 #include "solid/foundation/graph_node_receiver.h"
 #include "solid/foundation/journal_file.h"
@@ -28,6 +29,7 @@
 #include "solid/journal/journal_lines.h"
 #include "solid/journal/journalling.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/solver.h"
 
 #include <string>
 #include <vector>
@@ -217,6 +219,12 @@ void KSV3_set_minimum_partition_chunk_size(KSV3_dimension_system* system, std::s
             size);
 }
 
+void KSV3_set_abort_behaviour(KSV3_dimension_system* system, KSV3_backdoor_abort_behaviour behaviour)
+{
+    if (enabled_with_marker(*system))
+        graph(*system).set_abort_behaviour(behaviour);
+}
+
 void KSV3_set_last_chance_solving_limit(KSV3_dimension_system* system, int n)
 {
     if (enabled_with_marker(*system))
@@ -267,7 +275,9 @@ std::size_t KSV3_n_g_in_partition(KSV3_dimension_system* system, int index)
     if (!enabled_with_marker(*system))
         return 0;
     const KSV3_partition& partition = *graph(*system).partitions()[static_cast<std::size_t>(index)].get();
-    return static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr));
+    return static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr) +
+                                    KSV3_list_partition_p_nodes(partition, 0, nullptr, nullptr) +
+                                    KSV3_list_partition_v_nodes(partition, 0, nullptr, nullptr));
 }
 
 std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index)
@@ -275,7 +285,9 @@ std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index)
     if (!enabled_with_marker(*system))
         return 0;
     const KSV3_partition& partition = *graph(*system).partitions()[static_cast<std::size_t>(index)].get();
-    return static_cast<std::size_t>(partition.list_d_nodes(0, nullptr, nullptr, true));
+    return static_cast<std::size_t>(partition.list_d_nodes(0, nullptr, nullptr, true) +
+                                    KSV3_list_partition_e_nodes(partition, 0, nullptr, nullptr) +
+                                    KSV3_list_partition_r_nodes(partition, 0, nullptr, nullptr));
 }
 
 KSV3_outcome KSV3_partition_of_index(KSV3_dimension_system* system, std::size_t index, KSV3_i_graph_piece& piece)
@@ -293,39 +305,154 @@ KSV3_outcome KSV3_partition_of_index(KSV3_dimension_system* system, std::size_t 
     return KSV3_OUTCOME_SUCCEEDED;
 }
 
-KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, g_node* node, KSV3_i_graph_piece& piece)
+namespace {
+
+// Equation and radius handles are vertex nodes; parameter and variable
+// handles geometry nodes.
+KSV3_v_node* vertex_of(e_node* node) noexcept
+{
+    return reinterpret_cast<KSV3_v_node*>(node);
+}
+
+KSV3_v_node* vertex_of(r_node* node) noexcept
+{
+    return reinterpret_cast<KSV3_v_node*>(node);
+}
+
+KSV3_v_node* vertex_of(d_node* node) noexcept
+{
+    return KSV3_dimension_of(node);
+}
+
+KSV3_basic_g_node* geometry_of(g_node* node) noexcept
+{
+    return KSV3_basic_of(node);
+}
+
+KSV3_basic_g_node* geometry_of(p_node* node) noexcept
+{
+    return reinterpret_cast<KSV3_basic_g_node*>(node);
+}
+
+KSV3_basic_g_node* geometry_of(v_node* node) noexcept
+{
+    return reinterpret_cast<KSV3_basic_g_node*>(node);
+}
+
+// The partition holding a node (vertex or geometry), handed to the piece.
+template <class Node>
+KSV3_outcome partition_of(KSV3_dimension_system* system, Node* node, KSV3_i_graph_piece& piece)
 {
     if (!enabled(*system))
         return KSV3_OUTCOME_FAILED;
     if (node == nullptr)
         return KSV3_OUTCOME_INVALID_PARAMETERS;
     marker(*system);
-    return KSV3_partition_of_index(system, index_of(graph(*system), KSV3_basic_of(node)->partition()), piece);
+    return KSV3_partition_of_index(system, index_of(graph(*system), node->partition()), piece);
+}
+
+// A geometry node's aborted-status word; a fixed one answers 0.
+std::int32_t geometry_aborted_status(KSV3_dimension_system* system, const KSV3_basic_g_node* node)
+{
+    if (!enabled_with_marker(*system) || node == nullptr)
+        return 0;
+    return node->fixed() ? 0 : node->aborted_status();
+}
+
+std::int32_t vertex_aborted_status(KSV3_dimension_system* system, const KSV3_v_node* node)
+{
+    if (!enabled_with_marker(*system) || node == nullptr)
+        return 0;
+    return node->aborted_status();
+}
+
+KSV3_jiggled_compute_outcome jiggled_compute(KSV3_dimension_system* system, const KSV3_basic_g_node* node)
+{
+    if (!enabled(*system) || node == nullptr || !graph(*system).do_jiggled_compute())
+        return KSV3_JIGGLED_COMPUTE_NO_ANSWER;
+    return node->jiggled_computed() ? KSV3_JIGGLED_COMPUTE_SUCCEEDED : KSV3_JIGGLED_COMPUTE_FAILED;
+}
+
+int vertex_dormant(KSV3_dimension_system* system, const KSV3_v_node* node)
+{
+    return enabled(*system) && node != nullptr && node->dormant() ? 1 : 0;
+}
+
+} // namespace
+
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, g_node* node, KSV3_i_graph_piece& piece)
+{
+    return partition_of(system, geometry_of(node), piece);
+}
+
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, p_node* node, KSV3_i_graph_piece& piece)
+{
+    return partition_of(system, geometry_of(node), piece);
+}
+
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, v_node* node, KSV3_i_graph_piece& piece)
+{
+    return partition_of(system, geometry_of(node), piece);
 }
 
 KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, d_node* node, KSV3_i_graph_piece& piece)
 {
-    if (!enabled(*system))
-        return KSV3_OUTCOME_FAILED;
-    if (node == nullptr)
-        return KSV3_OUTCOME_INVALID_PARAMETERS;
-    marker(*system);
-    return KSV3_partition_of_index(system, index_of(graph(*system), KSV3_dimension_of(node)->partition()), piece);
+    return partition_of(system, vertex_of(node), piece);
+}
+
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, e_node* node, KSV3_i_graph_piece& piece)
+{
+    return partition_of(system, vertex_of(node), piece);
+}
+
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, r_node* node, KSV3_i_graph_piece& piece)
+{
+    return partition_of(system, vertex_of(node), piece);
 }
 
 std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, g_node* node)
 {
-    if (!enabled_with_marker(*system) || node == nullptr)
-        return 0;
-    const KSV3_basic_g_node& geometry = *KSV3_basic_of(node);
-    return geometry.fixed() ? 0 : geometry.aborted_status();
+    return geometry_aborted_status(system, geometry_of(node));
+}
+
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, p_node* node)
+{
+    return geometry_aborted_status(system, geometry_of(node));
+}
+
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, v_node* node)
+{
+    return geometry_aborted_status(system, geometry_of(node));
 }
 
 std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, d_node* node)
 {
-    if (!enabled_with_marker(*system) || node == nullptr)
-        return 0;
-    return KSV3_dimension_of(node)->aborted_status();
+    return vertex_aborted_status(system, vertex_of(node));
+}
+
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, e_node* node)
+{
+    return vertex_aborted_status(system, vertex_of(node));
+}
+
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, r_node* node)
+{
+    return vertex_aborted_status(system, vertex_of(node));
+}
+
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, g_node* node)
+{
+    return jiggled_compute(system, geometry_of(node));
+}
+
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, p_node* node)
+{
+    return jiggled_compute(system, geometry_of(node));
+}
+
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, v_node* node)
+{
+    return jiggled_compute(system, geometry_of(node));
 }
 
 int KSV3_find_resolutions_result(KSV3_dimension_system* system)
@@ -431,7 +558,17 @@ int KSV3_is_dormant(KSV3_dimension_system* system, g_node* node)
 
 int KSV3_is_dormant(KSV3_dimension_system* system, d_node* node)
 {
-    return enabled(*system) && node != nullptr && KSV3_dimension_of(node)->dormant() ? 1 : 0;
+    return vertex_dormant(system, vertex_of(node));
+}
+
+int KSV3_is_dormant(KSV3_dimension_system* system, e_node* node)
+{
+    return vertex_dormant(system, vertex_of(node));
+}
+
+int KSV3_is_dormant(KSV3_dimension_system* system, r_node* node)
+{
+    return vertex_dormant(system, vertex_of(node));
 }
 
 void KSV3_set_g_int(KSV3_dimension_system* system, g_node* node, int value)
@@ -444,26 +581,24 @@ void KSV3_set_d_int(KSV3_dimension_system* system, d_node* node, int value)
     set_own_int(*system, "KSV3_set_d_int", node, node != nullptr ? KSV3_dimension_of(node) : nullptr, value);
 }
 
-// Equation and radius handles are vertex nodes; parameter and variable
-// handles geometry nodes.
 void KSV3_set_e_int(KSV3_dimension_system* system, e_node* node, int value)
 {
-    set_own_int(*system, "KSV3_set_e_int", node, reinterpret_cast<KSV3_v_node*>(node), value);
+    set_own_int(*system, "KSV3_set_e_int", node, vertex_of(node), value);
 }
 
 void KSV3_set_r_int(KSV3_dimension_system* system, r_node* node, int value)
 {
-    set_own_int(*system, "KSV3_set_r_int", node, reinterpret_cast<KSV3_v_node*>(node), value);
+    set_own_int(*system, "KSV3_set_r_int", node, vertex_of(node), value);
 }
 
 void KSV3_set_p_int(KSV3_dimension_system* system, p_node* node, int value)
 {
-    set_own_int(*system, "KSV3_set_p_int", node, reinterpret_cast<KSV3_basic_g_node*>(node), value);
+    set_own_int(*system, "KSV3_set_p_int", node, geometry_of(node), value);
 }
 
 void KSV3_set_v_int(KSV3_dimension_system* system, v_node* node, int value)
 {
-    set_own_int(*system, "KSV3_set_v_int", node, reinterpret_cast<KSV3_basic_g_node*>(node), value);
+    set_own_int(*system, "KSV3_set_v_int", node, geometry_of(node), value);
 }
 
 void KSV3_set_ap_int(KSV3_dimension_system* system, g_node* node, int value)
@@ -541,6 +676,27 @@ void KSV3_change_constraint_pointer(KSV3_dimension_system* system, d_node* node,
     entry.record() << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
     idim(*system).change_app_pointer(KSV3_dimension_of(node), application, nullptr);
     entry.record() << static_cast<const void*>(node) << static_cast<const void*>(application) << jendl;
+}
+
+void KSV3_process_debug_receive(KSV3_dimension_system* system, int version, int flag)
+{
+    if (!enabled(*system))
+        return;
+    backdoor_entry entry(*system, "KSV3_process_debug_receive");
+    entry.record() << version << flag << jendl;
+    idim(*system).process_debug_receive(version, flag != 0);
+    entry.record() << version << flag << jendl;
+}
+
+void KSV3_wobble_model(KSV3_dimension_system* system, const char* text)
+{
+    if (enabled_with_marker(*system))
+        graph(*system).unique_partition()->new_solver()->wobble_model(text);
+}
+
+void KSV3_set_journal_replay(KSV3_dimension_system* system, int on)
+{
+    system->implementation().master_globals().system_globals().g3_graph_globals()->set_journal_replay(on != 0);
 }
 
 namespace {

@@ -23,6 +23,15 @@ enum KSV3_bias : std::int32_t;
 enum KSV3_bias_component : std::int32_t;
 struct KSV3_version_info;
 
+// Which last-chance abort controllers the partitions make (0 to 3).
+using KSV3_backdoor_abort_behaviour = std::int32_t;
+// 0 no answer, 1 the node's jiggled compute did not succeed, 2 it did.
+enum KSV3_jiggled_compute_outcome : std::int32_t {
+    KSV3_JIGGLED_COMPUTE_NO_ANSWER = 0,
+    KSV3_JIGGLED_COMPUTE_FAILED = 1,
+    KSV3_JIGGLED_COMPUTE_SUCCEEDED = 2
+};
+
 extern "C" {
 // Enables (non-zero) or disables the backdoor; always leaves a marker.
 void KSV3_backdoor(KSV3_dimension_system* system, int on);
@@ -38,6 +47,8 @@ void KSV3_try_harder_solving_biases(KSV3_dimension_system* system, int on);
 void KSV3_use_analytic_second_derivatives(KSV3_dimension_system* system, int on);
 void KSV3_use_correct_splines(KSV3_dimension_system* system, int on);
 void KSV3_set_minimum_partition_chunk_size(KSV3_dimension_system* system, std::size_t size);
+// Every partition's abort behaviour.
+void KSV3_set_abort_behaviour(KSV3_dimension_system* system, KSV3_backdoor_abort_behaviour behaviour);
 // Every partition's last-chance threshold multiplier.
 void KSV3_set_last_chance_solving_limit(KSV3_dimension_system* system, int n);
 // Accepted and ignored.
@@ -53,8 +64,9 @@ int KSV3_all_level_n_heap_checks_pass(KSV3_dimension_system* system);
 int KSV3_in_aborted_state(KSV3_dimension_system* system);
 int KSV3_graph_is_partitioned(KSV3_dimension_system* system);
 std::size_t KSV3_n_partitions(KSV3_dimension_system* system);
-// The host's geometries, resp. dimensions, of the partition; the index
-// must be below the number of partitions.
+// The host's geometry, parameter and variable nodes, resp. dimension,
+// equation and relative-transform nodes, of the partition; the index must be
+// below the number of partitions.
 std::size_t KSV3_n_g_in_partition(KSV3_dimension_system* system, int index);
 std::size_t KSV3_n_v_in_partition(KSV3_dimension_system* system, int index);
 // Announces index to piece, then hands it the nodes of that partition of a
@@ -101,6 +113,13 @@ void KSV3_set_g_creation_number(KSV3_dimension_system* system, g_node* node, int
 void KSV3_shuffle_lists(KSV3_dimension_system* system, int swap_creation_numbers);
 void KSV3_start_new_tag_sequence(KSV3_dimension_system* system);
 void KSV3_change_constraint_pointer(KSV3_dimension_system* system, d_node* node, void* application);
+// Initialises and gives the working partition the node order of a model
+// received from a debug transmit of behaviour version.
+void KSV3_process_debug_receive(KSV3_dimension_system* system, int version, int flag);
+// Shows the host a jiggled model of the unique partition; the text is not read.
+void KSV3_wobble_model(KSV3_dimension_system* system, const char* text);
+// The geometry settings' journal_replay switch; works whatever the backdoor flag.
+void KSV3_set_journal_replay(KSV3_dimension_system* system, int on);
 
 // One user bias of a node (a geometry's on one component) into value (0.0
 // unless held): succeeded when it is held and not zero, else failed.
@@ -119,9 +138,24 @@ void KSV3_journal_command_comment(KSV3_dimension_system* system, int command, co
 // Per node kind: the partition holding the node, as KSV3_partition_of_index.
 KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, g_node* node, KSV3_i_graph_piece& piece);
 KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, d_node* node, KSV3_i_graph_piece& piece);
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, e_node* node, KSV3_i_graph_piece& piece);
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, r_node* node, KSV3_i_graph_piece& piece);
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, p_node* node, KSV3_i_graph_piece& piece);
+KSV3_outcome KSV3_partition_of_node(KSV3_dimension_system* system, v_node* node, KSV3_i_graph_piece& piece);
 // The node's aborted-status word; a fixed geometry answers 0.
 std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, g_node* node);
 std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, d_node* node);
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, e_node* node);
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, r_node* node);
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, p_node* node);
+std::int32_t KSV3_enquire_node_aborted_status(KSV3_dimension_system* system, v_node* node);
+// Whether the node's jiggled compute succeeded; no answer for a null node or
+// while the graph does not compute jiggled (no marker).
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, g_node* node);
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, p_node* node);
+KSV3_jiggled_compute_outcome KSV3_jiggled_compute_succeeded(KSV3_dimension_system* system, v_node* node);
 // Whether the node is dormant; 0 for null.
 int KSV3_is_dormant(KSV3_dimension_system* system, g_node* node);
 int KSV3_is_dormant(KSV3_dimension_system* system, d_node* node);
+int KSV3_is_dormant(KSV3_dimension_system* system, e_node* node);
+int KSV3_is_dormant(KSV3_dimension_system* system, r_node* node);

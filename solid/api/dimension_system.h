@@ -140,6 +140,17 @@ public:
     // What the dimension measures now, written when measured.
     KSV3_measured_status measured_value(d_node* node, double* value);
 
+    // --- help points and parameter nodes ----------------------------------------------------
+    // Where the dimension touches the geometry: its help parameter (0.0 off
+    // a curve), its two help parameters (written on a surface only), its
+    // help point (NaN where it has none).
+    double help_parameter(g_node* node, d_node* dimension);
+    void help_parameters(g_node* node, d_node* dimension, double* u, double* v);
+    void help_point(g_node* node, d_node* dimension, double point[3]);
+    // The host's parameter node on the dimension's end at the geometry;
+    // null when the geometry is no end of the dimension.
+    p_node* parameter_node(void* application, g_node* node, d_node* dimension);
+
     // --- tasks ----------------------------------------------------------------------------
     // Runs the task of the index from a batch the solver handed the host
     // (from any host thread); INVALID for no batch or an index out of range.
@@ -180,6 +191,11 @@ public:
     // Fixes a free geometry or frees one the host fixed; the model is
     // evaluated afresh next time. Null is ignored.
     void fix(g_node* node);
+    void fix(p_node* node);
+    // The number of chiralities of the geometry and the current one; the
+    // change form steps to the next chirality for the next evaluation.
+    KSV3_chirality_status enquire_chirality(g_node* node, std::int32_t* count, std::int32_t* current);
+    KSV3_chirality_status change_chirality(g_node* node, std::int32_t* count, std::int32_t* current);
 
     // --- enquiries ----------------------------------------------------------------------
     // The host's geometries: at most count written into each array that is

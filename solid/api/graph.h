@@ -200,6 +200,14 @@ public:
     // Every partition's abort controller takes the multiplier (it governs
     // the last-chance controllers made afterwards).
     void set_last_chance_threshold_multiplier(std::int32_t multiplier);
+    // Every partition's abort behaviour (0 to 3), read when its last-chance
+    // controllers are made.
+    void set_abort_behaviour(std::int32_t behaviour);
+    // Every partition takes a fresh controller from its factory (when the
+    // assembly's classic solving starts or ends).
+    void update_abort_controller();
+    // Every partition makes a fresh factory and controller.
+    void allocate_abort_controller_factory();
     // The partitions' balances added up: not evaluated as soon as one is,
     // incomplete once one is; the rigid balance goes to the third output
     // when a sum is non-zero (for an incomplete balance, the first).

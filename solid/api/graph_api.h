@@ -251,10 +251,34 @@ public:
     // The length a dimension measures now.
     KSV3_measured_status measured_value(const KSV3_v_node* node, double* value) const;
 
+    // --- help points and parameter nodes ----------------------------------------------------
+    // Where a dimension touches a geometry: the help parameter on a curve
+    // (0.0 unless the geometry has one application parameter), the two on a
+    // surface (written only for two), the help point (NaN where none exists).
+    // Cached host help data is answered as it is; otherwise the ends' caches
+    // are refreshed and the dimension data computes.
+    double help_parameter(KSV3_g_node* node, KSV3_d_node* dimension);
+    void help_parameters(KSV3_g_node* node, KSV3_d_node* dimension, double* u, double* v);
+    void help_point(KSV3_g_node* node, KSV3_d_node* dimension, double point[3]);
+    // The parameter node of the host on the dimension's end at the geometry
+    // (an existing one, or made); null when the geometry is no end of it.
+    KSV3_p_node* parameter_node(void* application, KSV3_g_node* node, KSV3_d_node* dimension);
+
     // --- fixing ---------------------------------------------------------------------------
     // Fixes a free geometry or frees a host-fixed one, initialising the
     // model; the host hears the new status at once. Null: nothing.
     void fix(KSV3_basic_g_node* node);
+    // Toggles a parameter node's fixed state (held at its present value
+    // while fixed), initialising the model; the host hears its status at
+    // once. Null: nothing.
+    void fix(KSV3_p_node* node);
+
+    // --- chirality ------------------------------------------------------------------------
+    // The number of chiralities of a geometry (the combinations of its root's
+    // free choices) and the current one, 1-based; with change on, the root
+    // steps to the next one, used by the next evaluation. Both outputs are 0
+    // until the model is computed or undone.
+    KSV3_chirality_status chirality(KSV3_g_node* node, std::int32_t* count, std::int32_t* current, bool change);
 
     // --- biases ---------------------------------------------------------------------------
     // A strong or weak user bias on one component of a geometry (a set's on

@@ -135,9 +135,13 @@ bool KSV3_idimension_system::solving_for_lnk() const
 
 void KSV3_idimension_system::set_solving_for_vkt(KSV3_solving_for_VKT state)
 {
-    // The graph's abort controller follows the classic state once the
-    // evaluation driver supplies it; here the state is stored.
+    // Classic solving has its own abort controller: entering or leaving it
+    // replaces every partition's controller.
+    const bool classic_changes = state != m_solving_for_vkt &&
+                                 (state == KSV3_SOLVING_FOR_VKT_CLASSIC || m_solving_for_vkt == KSV3_SOLVING_FOR_VKT_CLASSIC);
     m_solving_for_vkt = state;
+    if (classic_changes && m_graph != nullptr)
+        m_graph->update_abort_controller();
 }
 
 std::int32_t KSV3_idimension_system::numerics_level() const
@@ -206,6 +210,14 @@ void KSV3_idimension_system::shuffle_lists(bool swap_creation_numbers)
     m_graph->collapse_partitions();
     initialise();
     m_graph->unique_partition()->shuffle_lists(swap_creation_numbers);
+}
+
+void KSV3_idimension_system::process_debug_receive(std::int32_t version, bool flag)
+{
+    if (m_graph == nullptr)
+        return;
+    initialise();
+    m_graph->unique_partition()->process_debug_receive(version, flag);
 }
 
 std::int32_t KSV3_idimension_system::list_basic_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes,
@@ -354,12 +366,6 @@ void KSV3_idimension_system::output_solve_signature(const KSV3_solve_signature_v
     const std::int32_t* v = signature.value; // v[0] is value 1
     m_solve_signature_output(v[0], v[1], v[2], v[3], v[4], v[5] + v[6], v[7], v[8], v[9], v[5], v[10], v[11], v[12],
                              v[13], v[14], v[15], v[16], v[17], v[18], v[19]);
-}
-
-void KSV3_idimension_system::output_transformation_achieved_sig(int achieved, int version, const bool* flags) const
-{
-    if (m_transformation_achieved_output != nullptr)
-        m_transformation_achieved_output(achieved, version, flags);
 }
 
 std::int32_t KSV3_idimension_system::run_single_task(KSV3_int_task_manager* tasks, std::int32_t index)

@@ -28,6 +28,7 @@ class KSV3_int_task_manager;
 class KSV3_ksv3_master_globals;
 class KSV3_partition;
 class KSV3_resolutions;
+class KSV3_transformation_achieved_signature;
 class KSV3_v_node;
 struct KSV3_file;
 
@@ -35,7 +36,7 @@ struct KSV3_file;
 using KSV3_solve_signature_function = void (*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int,
                                                int, int, int, int, int, int);
 using KSV3_transform_signature_function = void (*)(const int* counters);
-using KSV3_transformation_achieved_function = void (*)(int achieved, int version, const bool* flags);
+using KSV3_transformation_achieved_function = void (*)(int version, int count, bool* achieved);
 struct KSV3_register {
     KSV3_solve_signature_function solve_signature;
     void (*clock)(double* seconds);
@@ -225,11 +226,17 @@ public:
     // A derived system may hold the results of a solve back from the host;
     // this one never does.
     virtual bool hold_output() const { return false; }
-    void output_transformation_achieved_sig(int achieved, int version, const bool* flags) const;
+    // Formats the signature into the graph's transformation-achieved line
+    // (headed by the entry name, printed when signatures are printed) and
+    // hands its marks to the host's function, when registered.
+    void output_transformation_achieved_sig(const KSV3_transformation_achieved_signature& signature);
 
     // --- debugging -----------------------------------------------------------------------
     // Merges the partitions, initialises and shuffles the working partition's lists.
     void shuffle_lists(bool swap_creation_numbers);
+    // Initialises, then the unique partition takes the received order of
+    // the transmitting behaviour version.
+    void process_debug_receive(std::int32_t version, bool flag);
     // The geometry nodes of every partition (all of them when partition is 0,
     // else those numbered 0 or partition), with application_only those the
     // host added; at most count written into nodes when not null, the

@@ -6,6 +6,7 @@
 
 #include "solid/api/graph.h"
 #include "solid/graph/checksum_data.h"
+#include "solid/solve/signatures.h"
 
 #include <cstdio>
 
@@ -13,6 +14,8 @@ namespace {
 
 // The solve signature's value text holds twenty counters.
 constexpr std::size_t solve_signature_text_length = 200;
+// A transformation-achieved text stops growing past 1024 characters.
+constexpr std::size_t transformation_achieved_text_length = 1100;
 
 void print_line(const char* line)
 {
@@ -70,4 +73,16 @@ void KSV3_idimension_system::calculate_checksum(bool print)
         print_line(graph.d_signature_string());
         print_line(graph.solve_signature_string());
     }
+}
+
+void KSV3_idimension_system::output_transformation_achieved_sig(const KSV3_transformation_achieved_signature& signature)
+{
+    if (m_graph != nullptr) {
+        char text[transformation_achieved_text_length];
+        signature.write(text, sizeof text);
+        const char* line = m_graph->transformation_achieved_signature_string(entry_function(), text);
+        if (printf_signatures())
+            print_line(line);
+    }
+    signature.output(m_transformation_achieved_output);
 }

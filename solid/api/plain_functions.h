@@ -88,12 +88,20 @@ void KSV3_change_g_pointer(KSV3_dimension_system* system, g_node* node, void* ap
 KSV3_outcome KSV3_use_bias(KSV3_dimension_system* system, int mask);
 KSV3_outcome KSV3_remove_all_bias(KSV3_dimension_system* system, int mask);
 void KSV3_fix(KSV3_dimension_system* system, g_node* node);
+void KSV3_fix_p(KSV3_dimension_system* system, p_node* node);
+KSV3_chirality_status KSV3_enquire_chirality(KSV3_dimension_system* system, g_node* node, int* count, int* current);
+KSV3_chirality_status KSV3_change_chirality(KSV3_dimension_system* system, g_node* node, int* count, int* current);
 // The transform only; KSV3_enquire_transform2 also gives the size changes.
 int KSV3_enquire_transform(KSV3_dimension_system* system, g_node* node, double transform[4][4]);
 int KSV3_enquire_transform2(KSV3_dimension_system* system, g_node* node, double transform[4][4], double* first,
                             double* second);
 KSV3_outcome KSV3_identify_g(KSV3_dimension_system* system, g_node* node, KSV3_g_type* type);
 double KSV3_enquire_pattern_value(KSV3_dimension_system* system, g_node* node);
+double KSV3_enquire_help_parameter(KSV3_dimension_system* system, g_node* node, d_node* dimension);
+void KSV3_enquire_help_parameters(KSV3_dimension_system* system, g_node* node, d_node* dimension, double* u,
+                                  double* v);
+void KSV3_enquire_help_point(KSV3_dimension_system* system, g_node* node, d_node* dimension, double point[3]);
+p_node* KSV3_parameter_node(KSV3_dimension_system* system, void* application, g_node* node, d_node* dimension);
 int KSV3_enquire_pattern_transform(KSV3_dimension_system* system, g_node* node, int count, double* multipliers,
                                    double transform[4][4]);
 KSV3_satisfied_status KSV3_model_satisfied(KSV3_dimension_system* system, int flag, double linear_resolution,

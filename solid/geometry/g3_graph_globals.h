@@ -25,6 +25,9 @@ public:
     // configurations as always computable while it is on.
     bool interp_computes() const noexcept { return m_interp_computes; }
     void set_interp_computes(bool on) noexcept { m_interp_computes = on; }
+    // Set by the host while it replays a journal; stored only.
+    bool journal_replay() const noexcept { return m_journal_replay; }
+    void set_journal_replay(bool on) noexcept { m_journal_replay = on; }
     // Help-parameter scales are derivative lengths instead of parameter ranges.
     bool correct_parameter_scaling() const noexcept { return m_correct_parameter_scaling != 0; }
     void set_correct_parameter_scaling(bool on) noexcept { m_correct_parameter_scaling = on ? 1 : 0; }
@@ -43,6 +46,7 @@ private:
     KSV3_application_frustum* m_frustum = nullptr; // not owned
     unsigned char m_infinite_cones = 0;            // off after construction
     bool m_interp_computes = false;
+    bool m_journal_replay = false;
     unsigned char m_correct_parameter_scaling = 0; // off after construction
     unsigned char m_fix_spline_ends = 1;           // on after construction
     unsigned char m_use_rigid_length = 0;          // off after construction

@@ -61,14 +61,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
 {
     m_cached_data = std::make_unique<KSV3_cached_data>(m_globals, this);
     m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
-    const KSV3_g3_graph_globals* graph_globals = m_globals->g3_graph_globals();
-    if (graph_globals == nullptr || graph_globals->application_frustum() == nullptr)
-        return;
-    m_abort_controller_factory = std::make_unique<KSV3_abort_controller_factory>(
-        graph_globals->application_pointer_address(), graph_globals->application_frustum(), &m_current_solver_stage,
-        this, m_event_timer.get());
-    m_own_abort_controller = m_abort_controller_factory->make_idimsys_controller();
-    m_abort_controller = m_own_abort_controller.get();
+    allocate_abort_controller_factory();
 }
 
 KSV3_partition::~KSV3_partition()

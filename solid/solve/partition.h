@@ -245,6 +245,17 @@ public:
     void reset_abort_statistics() noexcept;
     bool last_solve_was_aborted() const noexcept { return m_last_solve_was_aborted; }
     KSV3_backdoor_user_aborted_call_log last_solve_aborted_call_log() const noexcept { return m_call_log; }
+    // Makes a fresh abort-controller factory (as construction does) and a
+    // fresh controller from it; nothing on globals without a frustum.
+    void allocate_abort_controller_factory();
+    // Replaces the controller by a new one from the factory.
+    void update_abort_controller();
+    // The factory's abort behaviour (0 to 3): which last-chance controllers it makes.
+    void set_abort_behaviour(std::int32_t behaviour);
+    KSV3_abort_controller_factory* abort_controller_factory() const noexcept
+    {
+        return m_abort_controller_factory.get();
+    }
 
     // The stage of the solver running on the partition; null when none runs.
     const KSV3_i_current_solver_stage* solver_stage() const noexcept { return m_solver_stage; }
@@ -349,6 +360,11 @@ public:
     // Shuffles the order of the node lists (a debugging aid); with
     // swap_creation_numbers the nodes also trade creation numbers.
     void shuffle_lists(bool swap_creation_numbers);
+    // Gives a model rebuilt from a debug transmit the node order and
+    // creation numbers that the transmitting behaviour version produced
+    // (the ordering indices are the nodes' scratch integers), then clears
+    // the indices. The flag is not used.
+    void process_debug_receive(std::int32_t version, bool flag);
 
     // --- undo toggles: swap the current results with the start copies, or
     // with the intermediate ones, and the partition's status with them.

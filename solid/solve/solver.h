@@ -63,6 +63,8 @@ public:
     bool vkt_evaluate(KSV3_evaluate_mode mode);
     bool vkt_resolve();
     void undo_evaluation(KSV3_undo_mode mode);
+    // A diagnostic that shows the host a jiggled model; the text is not read.
+    void wobble_model(const char* text);
 
     // --- solving modes
     static KSV3_solving_mode solving_mode_of(KSV3_drag_mode mode) noexcept;

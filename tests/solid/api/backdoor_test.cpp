@@ -10,6 +10,8 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/foundation/graph_node_receiver.h"
 #include "solid/foundation/idimsys_abort_controller.h"
+#include "solid/foundation/last_chance_abort_controller.h"
+#include "solid/geometry/abort_controller_factory.h"
 #include "solid/foundation/user_settings.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,4 +318,188 @@ TEST(backdoor_functions, InterpComputesWorksAlways)
     EXPECT_TRUE(settings.interp_computes());
     KSV3_interp_computes(m.system.get(), 0);
     EXPECT_FALSE(settings.interp_computes());
+}
+
+namespace {
+
+// Whether the partition's factory now makes last-chance controllers that
+// leave the subdiagram numerics uninterrupted.
+bool makes_no_subdiagram_controllers(const KSV3_partition& partition)
+{
+    const auto made = partition.abort_controller_factory()->make_last_chance_controller(nullptr);
+    return dynamic_cast<const KSV3_no_subdiagram_nr_last_chance_abort_controller*>(made.get()) != nullptr;
+}
+
+std::vector<KSV3_basic_g_node*> unknown_nodes(const KSV3_partition& partition)
+{
+    std::vector<KSV3_basic_g_node*> nodes;
+    for (KSV3_node_iter it(const_cast<KSV3_partition&>(partition).unknown_list()); it.cur() != nullptr; it.next())
+        nodes.push_back(static_cast<KSV3_basic_g_node*>(it.cur()));
+    return nodes;
+}
+
+} // namespace
+
+// The abort behaviour reaches every partition's factory while the backdoor
+// is enabled; a fresh factory starts again from behaviour 0.
+TEST(backdoor_functions, AbortBehaviourReachesEveryPartition)
+{
+    pairs m;
+    m.partition();
+    KSV3_graph& graph = *graph_of(m.system);
+    ASSERT_EQ(graph.n_partitions(), 2);
+    const auto modes = [&graph] {
+        std::vector<bool> found;
+        for (const KSV3_partition_share& partition : graph.partitions())
+            found.push_back(makes_no_subdiagram_controllers(*partition.get()));
+        return found;
+    };
+    EXPECT_EQ(modes(), (std::vector<bool>{false, false}));
+    KSV3_set_abort_behaviour(m.system.get(), 3);
+    EXPECT_EQ(modes(), (std::vector<bool>{true, true}));
+    KSV3_backdoor(m.system.get(), 0);
+    KSV3_set_abort_behaviour(m.system.get(), 0);
+    EXPECT_EQ(modes(), (std::vector<bool>{true, true}));
+
+    const KSV3_i_idimsys_abort_controller* before = graph.partitions()[0]->abort_controller();
+    graph.allocate_abort_controller_factory();
+    EXPECT_EQ(modes(), (std::vector<bool>{false, false}));
+    EXPECT_NE(graph.partitions()[0]->abort_controller(), nullptr);
+    EXPECT_NE(graph.partitions()[0]->abort_controller(), before);
+}
+
+// Entering or leaving classic assembly solving gives every partition a
+// controller of the matching kind; other changes keep the controller.
+TEST(backdoor_functions, ClassicSolvingReplacesAbortControllers)
+{
+    pairs m;
+    KSV3_idimension_system& idim = *KSV3_idimension_system::idim_sys_of(*m.system.get());
+    const KSV3_partition& partition = *graph_of(m.system)->unique_partition();
+    const auto classic = [&partition] {
+        return dynamic_cast<const KSV3_vkt_classic_idimsys_abort_controller*>(partition.abort_controller()) != nullptr;
+    };
+    EXPECT_FALSE(classic());
+    idim.set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_CLASSIC);
+    EXPECT_TRUE(classic());
+    idim.set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_DOD);
+    EXPECT_FALSE(classic());
+    const KSV3_i_idimsys_abort_controller* kept = partition.abort_controller();
+    idim.set_solving_for_vkt(KSV3_SOLVING_FOR_VKT_NONE);
+    EXPECT_EQ(partition.abort_controller(), kept);
+}
+
+// journal_replay is switched whether or not the backdoor is enabled.
+TEST(backdoor_functions, JournalReplayWorksAlways)
+{
+    pairs m;
+    KSV3_g3_graph_globals& settings = *system_globals(m.system).g3_graph_globals();
+    EXPECT_FALSE(settings.journal_replay());
+    KSV3_backdoor(m.system.get(), 0);
+    KSV3_set_journal_replay(m.system.get(), 2);
+    EXPECT_TRUE(settings.journal_replay());
+    KSV3_set_journal_replay(m.system.get(), 0);
+    EXPECT_FALSE(settings.journal_replay());
+}
+
+// A received model takes the order of its ordering indices (the first node
+// met keeps a shared index), the indexed nodes' creation numbers are
+// lifted above the others', and every index is cleared; versions before
+// 132 reverse the list without reading the indices.
+TEST(backdoor_functions, DebugReceiveOrdersByIndex)
+{
+    pairs m;
+    const KSV3_partition& partition = *graph_of(m.system)->unique_partition();
+    const std::vector<KSV3_basic_g_node*> before = unknown_nodes(partition);
+    ASSERT_GE(before.size(), 4u);
+
+    KSV3_process_debug_receive(m.system.get(), 131, 0);
+    EXPECT_EQ(unknown_nodes(partition), std::vector<KSV3_basic_g_node*>(before.rbegin(), before.rend()));
+    KSV3_process_debug_receive(m.system.get(), 131, 0);
+    ASSERT_EQ(unknown_nodes(partition), before);
+
+    // Indices 2, 1 and 1 on the last three nodes.
+    KSV3_basic_g_node* last = before.back();
+    KSV3_basic_g_node* second_last = before[before.size() - 2];
+    KSV3_basic_g_node* third_last = before[before.size() - 3];
+    for (auto [node, index] : {std::pair{last, 2}, std::pair{second_last, 1}, std::pair{third_last, 1}})
+        KSV3_set_g_int(m.system.get(), KSV3_handle_of(node), index);
+    std::int32_t low = third_last->creation_number();
+    std::int32_t top = 0;
+    for (const KSV3_basic_g_node* node : before) {
+        if (node == last || node == second_last || node == third_last)
+            low = std::min(low, node->creation_number());
+        else
+            top = std::max(top, node->creation_number());
+    }
+    const std::int32_t shift = top - low + 1;
+    std::vector<std::int32_t> expected_numbers;
+    for (const KSV3_basic_g_node* node : before)
+        expected_numbers.push_back(node->creation_number() +
+                                   (node == last || node == second_last || node == third_last ? std::max(shift, 0) : 0));
+
+    KSV3_process_debug_receive(m.system.get(), 200, 1);
+    std::vector<KSV3_basic_g_node*> expected = {third_last, last};
+    for (KSV3_basic_g_node* node : before)
+        if (node != last && node != third_last)
+            expected.push_back(node);
+    EXPECT_EQ(unknown_nodes(partition), expected);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i]->creation_number(), expected_numbers[i]) << i;
+        EXPECT_EQ(before[i]->int_value(before[i]->globals()), 0) << i;
+    }
+}
+
+// The wobble ends with super sets allowed, even when they were switched
+// off, and every geometry back on the unknown list.
+TEST(backdoor_functions, WobbleTurnsSuperSetsBackOn)
+{
+    pairs m;
+    KSV3_partition& partition = *graph_of(m.system)->unique_partition();
+    KSV3_BD_set_option(m.system.get(), KSV3_BD_OPTION_allow_super_sets, 0);
+    ASSERT_FALSE(partition.globals()->ksv3_partition_globals()->allow_super_sets());
+    const std::vector<KSV3_basic_g_node*> before = unknown_nodes(partition);
+    ASSERT_FALSE(before.empty());
+    KSV3_wobble_model(m.system.get(), "ignored");
+    EXPECT_TRUE(partition.globals()->ksv3_partition_globals()->allow_super_sets());
+    EXPECT_EQ(unknown_nodes(partition), before);
+}
+
+// The jiggled-compute answer needs every partition computing jiggled; then
+// it is the node's jiggled-computed bit.
+TEST(backdoor_functions, JiggledComputeAnswersFromTheNode)
+{
+    pairs m;
+    KSV3_partition& partition = *graph_of(m.system)->unique_partition();
+    KSV3_basic_g_node& node = *KSV3_basic_of(m.points[0]);
+    node.set_jiggled_computed(true);
+    EXPECT_EQ(KSV3_jiggled_compute_succeeded(m.system.get(), m.points[0]), KSV3_JIGGLED_COMPUTE_NO_ANSWER);
+    partition.set_do_jiggled_compute(true);
+    EXPECT_EQ(KSV3_jiggled_compute_succeeded(m.system.get(), m.points[0]), KSV3_JIGGLED_COMPUTE_SUCCEEDED);
+    node.set_jiggled_computed(false);
+    EXPECT_EQ(KSV3_jiggled_compute_succeeded(m.system.get(), m.points[0]), KSV3_JIGGLED_COMPUTE_FAILED);
+    EXPECT_EQ(KSV3_jiggled_compute_succeeded(m.system.get(), static_cast<g_node*>(nullptr)),
+              KSV3_JIGGLED_COMPUTE_NO_ANSWER);
+    KSV3_backdoor(m.system.get(), 0);
+    EXPECT_EQ(KSV3_jiggled_compute_succeeded(m.system.get(), m.points[0]), KSV3_JIGGLED_COMPUTE_NO_ANSWER);
+}
+
+// A variable node is found in its partition like a geometry.
+TEST(backdoor_functions, VariableNodesAreFoundInTheirPartition)
+{
+    pairs m;
+    v_node* variable = KSV3_add_v(m.system.get(), m.host.add_variable(1.0));
+    ASSERT_NE(variable, nullptr);
+    m.partition();
+    recording_piece piece;
+    EXPECT_EQ(KSV3_partition_of_node(m.system.get(), variable, piece), KSV3_OUTCOME_SUCCEEDED);
+    ASSERT_EQ(piece.partitions.size(), 1u);
+    // The variable's partition counts it with the geometry.
+    const int index = piece.partitions[0];
+    const KSV3_partition& partition = *graph_of(m.system)->partitions()[static_cast<std::size_t>(index)].get();
+    EXPECT_EQ(KSV3_n_g_in_partition(m.system.get(), index),
+              static_cast<std::size_t>(partition.list_g_nodes(0, nullptr, nullptr)) + 1u);
+    EXPECT_EQ(KSV3_enquire_node_aborted_status(m.system.get(), variable), 0);
+    EXPECT_EQ(KSV3_partition_of_node(m.system.get(), static_cast<e_node*>(nullptr), piece),
+              KSV3_OUTCOME_INVALID_PARAMETERS);
+    EXPECT_EQ(KSV3_is_dormant(m.system.get(), static_cast<r_node*>(nullptr)), 0);
 }

@@ -10,6 +10,7 @@
 #include "solid/geometry/g3_globals.h"
 #include "solid/graph/checksum_data.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/signatures.h"
 #include "tests/solid/api/partitioning.h"
 
 #include <array>
@@ -379,4 +380,42 @@ TEST(evaluation_calls, UndoRefreshesEveryPartitionsCache)
     KSV3_undo_evaluation(m.system.get(), KSV3_UNDO_TO_INITIAL);
     for (const KSV3_partition_share& partition : graph.partitions())
         EXPECT_EQ(partition->get_cache_update_status(), 6);
+}
+
+namespace {
+
+std::vector<int> achieved_calls;
+
+void record_achieved(int version, int count, bool* achieved)
+{
+    achieved_calls = {version, count};
+    for (int i = 0; i < count; ++i)
+        achieved_calls.push_back(achieved[i] ? 1 : 0);
+}
+
+} // namespace
+
+// A transformation-achieved signature becomes the graph's line, headed by
+// the entry name, and its marks reach the host's function as bools.
+TEST(evaluation_calls, TransformationAchievedSignatureLineAndOutput)
+{
+    pairs_model m(1);
+    KSV3_graph& graph = graph_of(m.system);
+    KSV3_idimension_system& idim = *graph.idim_sys();
+    KSV3_register functions{};
+    functions.transformation_achieved = &record_achieved;
+    KSV3_register_optional(m.system.get(), &functions);
+    KSV3_transformation_achieved_signature signature(nullptr);
+    for (bool achieved : {true, false, true})
+        signature.add(achieved);
+    idim.set_entry_function("KSV3 EVALUATE");
+    achieved_calls.clear();
+    idim.output_transformation_achieved_sig(signature);
+    EXPECT_STREQ(graph.transformation_achieved_signature_string(), "KSV3 EVALUATE KSV_TRANSFORMATION_ACHIEVED_SIG: 1,3,1,0,1 ");
+    EXPECT_EQ(achieved_calls, (std::vector<int>{1, 3, 1, 0, 1}));
+
+    achieved_calls.clear();
+    idim.output_transformation_achieved_sig(KSV3_transformation_achieved_signature(nullptr));
+    EXPECT_STREQ(graph.transformation_achieved_signature_string(), "KSV3 EVALUATE KSV_TRANSFORMATION_ACHIEVED_SIG: 1,0");
+    EXPECT_TRUE(achieved_calls.empty()) << "no marks, no call";
 }
