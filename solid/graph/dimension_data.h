@@ -294,6 +294,42 @@ public:
     // Where the geometries meet, from the help points.
     bool intersect_points(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1, KSV3_help_point& p2) const;
 
+    // --- help-parameter relaxation (dimension_data_relax.cpp) ----------------
+    // Moves the help points onto the geometries as they now stand. An
+    // equal-derivative constraint solves its help parameters; any other type
+    // relaxes only when an end's help-point status lets its parameters move.
+    // The ends with help points take the new dimension points (relax asks the
+    // point searches to stop at a bound); out_p1 and out_p2, when given,
+    // receive new points the caller owns.
+    void relax_help_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, bool relax,
+                               std::unique_ptr<KSV3_help_point>* out_p1, std::unique_ptr<KSV3_help_point>* out_p2);
+    void relax_eqder_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, bool relax,
+                                std::unique_ptr<KSV3_help_point>* out_p1, std::unique_ptr<KSV3_help_point>* out_p2);
+    // The help parameters of the two ends at which the equal-derivative
+    // condition of the type holds: a locked end stays, the others are
+    // solved. t1 and t2 start at 0 and keep an end's current parameter where
+    // no solve moves it; unmapped1 and unmapped2 (each may be null) tell
+    // whether an end's help point carries curve-length references. False
+    // when a solve fails; nr_status, when given, receives the Newton status.
+    bool get_help_parameters(double* t1, double* t2, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                             bool* unmapped1, bool* unmapped2, int* nr_status = nullptr) const;
+    // A SURFACE_NORMAL between a surface and a line: the line is relaxed
+    // onto the surface from the surface end's help point; p1 and p2 take the
+    // surface and line points in end order.
+    dp_return relax_surface_normal_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1,
+                                              KSV3_help_point& p2) const;
+    dp_return relax_sweepsurface_normal_parameter(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                                  KSV3_help_point& p1, KSV3_help_point& p2) const;
+    // Where a coincidence on torus (end 1) lies: 2 (outer) when the surface
+    // orientation is unknown or aligned without a readable help point at
+    // end 2; else the torus's case of that help point; else 1 (inner) for a
+    // ring torus and 0 (lemon) for a self-crossing one.
+    int torus_coincidence_case(const KSV3_geometry* torus) const;
+    // Whether the ends' directions are to agree: the alignment is ALIGN.
+    virtual bool calc_aligned() const;
+    // The end's help point is locked.
+    bool help_point_locked(bool first) const;
+
     // --- measured and effective distances (dimension_data_measure.cpp) -------
     // The distance the geometry shows, signed by the half spaces when the
     // signed flags ask; out_p1 and out_p2, when given, receive new dimension
@@ -397,6 +433,10 @@ private:
     dp_return get_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
                                    KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                    KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    // A locked end's point takes its help point back: a sweep's parameter
+    // with the point moved by the same step along the sweep, a spin's u
+    // with its own v kept.
+    void keep_locked_help_point(const KSV3_geometry* g, bool first, KSV3_help_point& point) const;
     dp_return get_dimension_points_core(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
                                         KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                         KSV3_alias_type alias2, KSV3_nr_info* nr) const;
