@@ -29,6 +29,7 @@ class KSV3_g3_partition_globals;
 class KSV3_g_node;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
+class KSV3_perpendicular_table;
 class KSV3_vec_3d;
 struct KSV3_nr_info;
 
@@ -151,6 +152,9 @@ public:
     // for a coincidence of two cones and a symmetry whose active end is a
     // cone; false without an owner or a host dimension.
     virtual bool has_align() const;
+    // Whether the dimension carries a surface orientation: the internal
+    // dimension's answer; none for the host's without ends.
+    virtual bool has_orientation() const;
     // Whether the host aligns major axes: a coincidence of two ellipses.
     virtual bool has_major_axes_align() const;
     // The alignment of major axes the host asks for; not specified for an internal one.
@@ -216,6 +220,12 @@ public:
                             KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
                             const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
                             bool final) const;
+    // The root and surface root measured again after the ends moved: the
+    // help points relaxed first; two line-aliased nodes whose common
+    // direction the table knows (when use_table) measure along it.
+    void recalculate_droot(const KSV3_perpendicular_table* table, const KSV3_g_node* n1, const KSV3_g_node* n2,
+                           KSV3_alignment alignment, KSV3_surface_orientation orientation, KSV3_half_space h1,
+                           KSV3_half_space h2, bool use_table);
     // The root of a symmetry of g1 and g2 in the plane normal to d.
     KSV3_droot symmetry_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
                              const KSV3_dir_3d& d) const;
@@ -375,10 +385,11 @@ public:
     // The end's help point carries curve-length references.
     bool hp_unmapped(bool first) const noexcept;
     // The half space the end's geometry is dimensioned to: 0 not specified,
-    // 1 positive, 2 negative. Asked of the host each time: nothing is kept yet.
+    // 1 positive, 2 negative. A planar case answers the end's cached side;
+    // otherwise the host is asked each time.
     std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const;
-    // The host's surface orientation of the dimension; here asked each time,
-    // not specified without a host dimension.
+    // The surface orientation of the dimension: an internal dimension's, or
+    // the host's asked each time; not specified with neither.
     virtual KSV3_surface_orientation cached_surface_orientation() const;
     // The axis geometry the host gives an ANGLE (not a planar angle), else null.
     virtual KSV3_g_node* angle_axis() const;
