@@ -4,6 +4,7 @@
 #include "solid/geometry/dir_3d.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/dimension_data.h"
+#include "solid/graph/int_dim_kinds.h"
 #include "solid/graph/int_dim_tv.h"
 #include "solid/index/perpendicular_table.h"
 #include "tests/solid/graph/d_node_host_fixture.h"
@@ -65,6 +66,21 @@ TEST_F(recalculate, CommonDirectionOnlyForRecordedPerpendicularClasses)
     EXPECT_NEAR(d.vec_3d().x, 1.0, 1e-12) << "y cross z is x";
     EXPECT_NEAR(d.vec_3d().y, 0.0, 1e-12);
     EXPECT_NEAR(d.vec_3d().z, 0.0, 1e-12);
+}
+
+// A coincidence of two spheres takes the orientation its dimension carries;
+// one that carries none faces them alike.
+TEST_F(recalculate, SurfaceRootTakesTheCarriedOrientation)
+{
+    KSV3_g_node* a = node(host.add_sphere({0, 0, 0}, 1.0), KSV3_GT_SPHERE);
+    KSV3_g_node* b = node(host.add_sphere({0, 0, 0}, 1.0), KSV3_GT_SPHERE);
+    KSV3_dimension_data carried(
+        std::make_unique<KSV3_int_dim_tvso>(nullptr, COINCIDENT, KSV3_SURFACE_ORIENTATION_ANTI_ALIGN));
+    carried.set_surface_root(a->geometry(), b->geometry(), KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED, none, none);
+    EXPECT_EQ(carried.sroot().surf_orient(), KSV3_SURFACE_ORIENTATION_ANTI_ALIGN);
+    KSV3_dimension_data plain(std::make_unique<KSV3_int_dim_tv>(nullptr, COINCIDENT, 0.0));
+    plain.set_surface_root(a->geometry(), b->geometry(), KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED, none, none);
+    EXPECT_EQ(plain.sroot().surf_orient(), KSV3_SURFACE_ORIENTATION_ALIGN);
 }
 
 } // namespace
