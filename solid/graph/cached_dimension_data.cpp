@@ -5,6 +5,7 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/graph/d_node.h"
 
 #include <cmath>
 
@@ -183,6 +184,8 @@ void KSV3_cached_dimension_data::static_refresh()
     }
     if (type() == PROVISIONAL_62)
         cache_multiplier(static_cast<int>(m_multipliers.size()));
+    if (has_orientation())
+        m_surface_orientation = frustum()->dimension_surface_orientation(external());
     if (can_be_rigid())
         m_rigidity = frustum()->dimension_rigid(external());
 }
@@ -223,4 +226,10 @@ bool KSV3_cached_dimension_data::update_cache(bool report)
     const bool changed = value_refresh(report);
     lock_immutable_cache();
     return changed;
+}
+
+bool KSV3_cached_dimension_data::has_orientation() const
+{
+    const dimension_type t = type();
+    return (t == DISTANCE || t == COINCIDENT || t == TANGENT) && owner() != nullptr && owner()->surface_orientable();
 }

@@ -51,9 +51,11 @@ public:
     bool can_be_rigid() const;
     KSV3_d_rigidity dimension_rigid() const override;
 
-    // Whether the host's orientation and direction apply; each needs the
-    // owning node's geometry, so data without ends answers false.
-    bool has_orientation() const noexcept { return false; }
+    // Whether the host's orientation applies: a distance, coincidence or
+    // tangency whose owner can carry a surface orientation.
+    bool has_orientation() const override;
+    // Whether the host's direction applies; it needs the owning node's
+    // geometry, so data without ends answers false.
     bool can_be_directed_distance() const noexcept { return false; }
 
     // Pattern multipliers: n read from the host, rounded half away from zero,

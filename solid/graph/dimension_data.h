@@ -29,6 +29,7 @@ class KSV3_g3_partition_globals;
 class KSV3_g_node;
 class KSV3_geometry;
 class KSV3_ksv3_globals;
+class KSV3_perpendicular_table;
 class KSV3_vec_3d;
 struct KSV3_nr_info;
 
@@ -151,6 +152,9 @@ public:
     // for a coincidence of two cones and a symmetry whose active end is a
     // cone; false without an owner or a host dimension.
     virtual bool has_align() const;
+    // Whether the dimension carries a surface orientation: the internal
+    // dimension's answer; none for the host's without ends.
+    virtual bool has_orientation() const;
     // Whether the host aligns major axes: a coincidence of two ellipses.
     virtual bool has_major_axes_align() const;
     // The alignment of major axes the host asks for; not specified for an internal one.
@@ -216,6 +220,12 @@ public:
                             KSV3_half_space h1, KSV3_half_space h2, const KSV3_help_point* p1,
                             const KSV3_help_point* p2, bool use_help, const KSV3_dir_3d* symmetry_direction,
                             bool final) const;
+    // The root and surface root measured again after the ends moved: the
+    // help points relaxed first; two line-aliased nodes whose common
+    // direction the table knows (when use_table) measure along it.
+    void recalculate_droot(const KSV3_perpendicular_table* table, const KSV3_g_node* n1, const KSV3_g_node* n2,
+                           KSV3_alignment alignment, KSV3_surface_orientation orientation, KSV3_half_space h1,
+                           KSV3_half_space h2, bool use_table);
     // The root of a symmetry of g1 and g2 in the plane normal to d.
     KSV3_droot symmetry_root(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_alignment alignment,
                              const KSV3_dir_3d& d) const;
@@ -294,6 +304,42 @@ public:
     // Where the geometries meet, from the help points.
     bool intersect_points(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1, KSV3_help_point& p2) const;
 
+    // --- help-parameter relaxation (dimension_data_relax.cpp) ----------------
+    // Moves the help points onto the geometries as they now stand. An
+    // equal-derivative constraint solves its help parameters; any other type
+    // relaxes only when an end's help-point status lets its parameters move.
+    // The ends with help points take the new dimension points (relax asks the
+    // point searches to stop at a bound); out_p1 and out_p2, when given,
+    // receive new points the caller owns.
+    void relax_help_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, bool relax,
+                               std::unique_ptr<KSV3_help_point>* out_p1, std::unique_ptr<KSV3_help_point>* out_p2);
+    void relax_eqder_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, bool relax,
+                                std::unique_ptr<KSV3_help_point>* out_p1, std::unique_ptr<KSV3_help_point>* out_p2);
+    // The help parameters of the two ends at which the equal-derivative
+    // condition of the type holds: a locked end stays, the others are
+    // solved. t1 and t2 start at 0 and keep an end's current parameter where
+    // no solve moves it; unmapped1 and unmapped2 (each may be null) tell
+    // whether an end's help point carries curve-length references. False
+    // when a solve fails; nr_status, when given, receives the Newton status.
+    bool get_help_parameters(double* t1, double* t2, const KSV3_geometry* g1, const KSV3_geometry* g2,
+                             bool* unmapped1, bool* unmapped2, int* nr_status = nullptr) const;
+    // A SURFACE_NORMAL between a surface and a line: the line is relaxed
+    // onto the surface from the surface end's help point; p1 and p2 take the
+    // surface and line points in end order.
+    dp_return relax_surface_normal_parameters(const KSV3_geometry* g1, const KSV3_geometry* g2, KSV3_help_point& p1,
+                                              KSV3_help_point& p2) const;
+    dp_return relax_sweepsurface_normal_parameter(const KSV3_geometry* g1, const KSV3_geometry* g2,
+                                                  KSV3_help_point& p1, KSV3_help_point& p2) const;
+    // Where a coincidence on torus (end 1) lies: 2 (outer) when the surface
+    // orientation is unknown or aligned without a readable help point at
+    // end 2; else the torus's case of that help point; else 1 (inner) for a
+    // ring torus and 0 (lemon) for a self-crossing one.
+    int torus_coincidence_case(const KSV3_geometry* torus) const;
+    // Whether the ends' directions are to agree: the alignment is ALIGN.
+    virtual bool calc_aligned() const;
+    // The end's help point is locked.
+    bool help_point_locked(bool first) const;
+
     // --- measured and effective distances (dimension_data_measure.cpp) -------
     // The distance the geometry shows, signed by the half spaces when the
     // signed flags ask; out_p1 and out_p2, when given, receive new dimension
@@ -339,10 +385,11 @@ public:
     // The end's help point carries curve-length references.
     bool hp_unmapped(bool first) const noexcept;
     // The half space the end's geometry is dimensioned to: 0 not specified,
-    // 1 positive, 2 negative. Asked of the host each time: nothing is kept yet.
+    // 1 positive, 2 negative. A planar case answers the end's cached side;
+    // otherwise the host is asked each time.
     std::int32_t cached_raw_half_space(const KSV3_geometry* geometry, bool first) const;
-    // The host's surface orientation of the dimension; here asked each time,
-    // not specified without a host dimension.
+    // The surface orientation of the dimension: an internal dimension's, or
+    // the host's asked each time; not specified with neither.
     virtual KSV3_surface_orientation cached_surface_orientation() const;
     // The axis geometry the host gives an ANGLE (not a planar angle), else null.
     virtual KSV3_g_node* angle_axis() const;
@@ -397,6 +444,10 @@ private:
     dp_return get_dimension_points(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
                                    KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                    KSV3_alias_type alias2, KSV3_nr_info* nr) const;
+    // A locked end's point takes its help point back: a sweep's parameter
+    // with the point moved by the same step along the sweep, a spin's u
+    // with its own v kept.
+    void keep_locked_help_point(const KSV3_geometry* g, bool first, KSV3_help_point& point) const;
     dp_return get_dimension_points_core(const KSV3_geometry* g1, const KSV3_geometry* g2, const KSV3_croot& root,
                                         KSV3_help_point& p1, KSV3_help_point& p2, KSV3_alias_type alias1,
                                         KSV3_alias_type alias2, KSV3_nr_info* nr) const;

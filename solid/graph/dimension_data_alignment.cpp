@@ -49,3 +49,8 @@ KSV3_alignment KSV3_dimension_data::major_axes_alignment() const
         return m_frustum->dimension_align_ellipse_major_axes(m_external);
     return KSV3_ALIGNMENT_NOT_SPECIFIED;
 }
+
+bool KSV3_dimension_data::has_orientation() const
+{
+    return m_internal != nullptr && m_internal->has_surface_orientation();
+}

@@ -43,13 +43,20 @@ bool KSV3_dimension_data::help_point_available(bool first) const noexcept
 
 KSV3_surface_orientation KSV3_dimension_data::cached_surface_orientation() const
 {
+    if (m_internal != nullptr)
+        return m_internal->surface_orientation();
     if (m_external == nullptr || m_frustum == nullptr)
         return KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
     return m_frustum->dimension_surface_orientation(m_external);
 }
 
-std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geometry, bool) const
+std::int32_t KSV3_dimension_data::cached_raw_half_space(const KSV3_geometry* geometry, bool first) const
 {
+    // A planar case answers the side cached with the end.
+    if (planar_half_space_case()) {
+        const KSV3_dim_end* record = end(first);
+        return record != nullptr ? record->half_space : KSV3_HALF_SPACE_NOT_SPECIFIED;
+    }
     if (m_external == nullptr || m_frustum == nullptr || geometry == nullptr)
         return KSV3_HALF_SPACE_NOT_SPECIFIED;
     const KSV3_i_geom_data* cache = geometry->cache();

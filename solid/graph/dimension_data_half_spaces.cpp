@@ -388,12 +388,17 @@ void KSV3_dimension_data::set_surface_root(const KSV3_geometry* g1, const KSV3_g
         if (h2 == KSV3_HALF_SPACE_NOT_SPECIFIED && can_have_half_space(g2, false))
             h2 = static_cast<KSV3_half_space>(cached_raw_half_space(g2, false));
     }
-    // The host's orientation comes with the dimension ends; without it a
-    // coincidence of surfaces other than two planes faces them alike.
+    // An orientation not given is the host's where the dimension carries
+    // one; otherwise a coincidence of surfaces other than two planes faces
+    // them alike.
     const bool surfaces = KSV3_surface_kind(k1) && KSV3_surface_kind(k2);
-    if (o == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED && type() == COINCIDENT && surfaces &&
-        !(k1 == KSV3_GT_PLANE && k2 == KSV3_GT_PLANE))
+    if (has_orientation()) {
+        if (o == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED)
+            o = cached_surface_orientation();
+    } else if (o == KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED && type() == COINCIDENT && surfaces &&
+               !(k1 == KSV3_GT_PLANE && k2 == KSV3_GT_PLANE)) {
         o = KSV3_SURFACE_ORIENTATION_ALIGN;
+    }
     if (k1 == KSV3_GT_PLANE && k2 == KSV3_GT_PLANE && has_align()) {
         const KSV3_alignment a = alignment();
         if ((o == KSV3_SURFACE_ORIENTATION_ALIGN && a == KSV3_ALIGNMENT_ANTI_ALIGN) ||

@@ -68,6 +68,9 @@ bool KSV3_dimension_data::allowed_signed_distance(const KSV3_geometry* g1, const
         if (m_owner->directed_distance(&direction, &node) != KSV3_NOT_DIRECTED)
             return true;
     }
+    // In a plane the host's planar sides decide.
+    if (planar_half_space_case())
+        return specified_planar_half_space_case();
     const bool carries1 = g1 != nullptr && can_have_half_space(g1, true);
     const bool carries2 = g2 != nullptr && can_have_half_space(g2, false);
     const auto has_half_space = [&](const KSV3_geometry* g, bool first) {

@@ -147,24 +147,56 @@ KSV3_dimension_data::get_dimension_points(const KSV3_geometry* g1, const KSV3_ge
     const dp_return r = get_dimension_points_core(g1, g2, root, p1, p2, alias1, alias2, nr);
     if (r == DP_NONE || r == DP_HELP_POINTS)
         return r;
-    const auto locked = [&](bool first) {
-        if (end(first) == nullptr) {
-            const KSV3_dd_help_point* record = enquire_help_point(first);
-            return record != nullptr && record->locked();
-        }
-        return help_point_available(first) && end(first)->help_point->locked();
-    };
-    // A locked end keeps its help point; the other end's point follows it.
-    const auto keep = [&](bool first, KSV3_help_point& own, KSV3_help_point& other, const KSV3_geometry* g_other) {
-        enquire_help_point(first, own);
-        if (!locked(!first))
+    const bool locked1 = help_point_locked(true);
+    const bool locked2 = help_point_locked(false);
+    // A locked end keeps its help point; the other end's point, unless that
+    // is locked too, is the turning point seen from it.
+    const auto keep = [&](bool first, const KSV3_geometry* own_g, KSV3_help_point& own, const KSV3_geometry* g_other,
+                          KSV3_help_point& other, bool other_locked) {
+        keep_locked_help_point(own_g, first, own);
+        if (!other_locked)
             g_other->project_point(own.vector(), &other, &other);
     };
-    if (locked(true))
-        keep(true, p1, p2, g2);
-    else if (locked(false))
-        keep(false, p2, p1, g1);
+    if (locked1)
+        keep(true, g1, p1, g2, p2, locked2);
+    if (locked2)
+        keep(false, g2, p2, g1, p1, locked1);
     return r;
+}
+
+void KSV3_dimension_data::keep_locked_help_point(const KSV3_geometry* g, bool first, KSV3_help_point& point) const
+{
+    const auto kind = static_cast<KSV3_geometry_type>(g->type());
+    if (kind == KSV3_GT_SWEEP_SURFACE || kind == KSV3_GT_SWEEP_SPLINE_SURFACE) {
+        // The point moves along the sweep by the step the profile parameter
+        // takes back to the help point's.
+        KSV3_help_point help = scratch_point(g, alias_type_of(first));
+        enquire_help_point(first, help);
+        const double from = point.parameter();
+        KSV3_vec_3d before;
+        KSV3_vec_3d after;
+        g->uv_evaluator(from, 0.0, &before, nullptr, nullptr, nullptr, nullptr, nullptr, KSV3_DS_NO_DISCONTINUITY,
+                        KSV3_DS_NO_DISCONTINUITY, true, true);
+        g->uv_evaluator(help.parameter(), 0.0, &after, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        KSV3_DS_NO_DISCONTINUITY, KSV3_DS_NO_DISCONTINUITY, true, true);
+        point.set_value(point.vector() + (after - before));
+        point.set_value(help.parameter());
+        return;
+    }
+    if (kind == KSV3_GT_SPIN_SURFACE || kind == KSV3_GT_SPIN_SPLINE_SURFACE) {
+        // v stays; u is the help point's.
+        KSV3_help_point help = scratch_point(g, alias_type_of(first));
+        enquire_help_point(first, help);
+        double u = 0.0;
+        double v = 0.0;
+        double help_u = 0.0;
+        double help_v = 0.0;
+        point.uv_parameters(&u, &v);
+        help.uv_parameters(&help_u, &help_v);
+        point.set_uv_values(help_u, v);
+        return;
+    }
+    enquire_help_point(first, point);
 }
 
 KSV3_dimension_data::dp_return
@@ -175,6 +207,8 @@ KSV3_dimension_data::get_dimension_points_core(const KSV3_geometry* g1, const KS
 {
     if (type() == INTERSECT && intersect_points(g1, g2, p1, p2))
         return DP_CONSISTENT;
+    if (type() == SURFACE_NORMAL)
+        return relax_surface_normal_parameters(g1, g2, p1, p2);
     const bool has1 = help_point_available(true);
     const bool has2 = help_point_available(false);
     if (has1 || has2) {

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+class KSV3_dir_3d;
+class KSV3_geometry;
+
 class KSV3_perpendicular_table {
 public:
     // Records classes a and b as perpendicular (in either order).
@@ -17,6 +20,10 @@ public:
     void add_angled(std::int32_t a, std::int32_t b);
     // False when either class is not positive; else whether a and b are recorded angled.
     bool angled(std::int32_t a, std::int32_t b) const;
+    // The direction common to two geometries whose parallel classes are
+    // recorded perpendicular: the unit normal of both their directions.
+    // False, writing nothing, when the table knows none.
+    bool common_direction(const KSV3_geometry& g1, const KSV3_geometry& g2, KSV3_dir_3d* direction) const;
     // Whether the recorded pairs are direction classes too.
     bool direction_classes() const noexcept { return m_direction_classes; }
     void set_direction_classes(bool on) noexcept { m_direction_classes = on; }

@@ -173,4 +173,22 @@ TEST_F(planar_half_spaces, UnspecifiedOrInvalidSidesLeaveTheRootAlone)
     EXPECT_EQ(lone->circle_root_sign(false), 0);
 }
 
+// A planar case keeps its signed distance only while its sides are valid,
+// and an end's raw half space is the side cached with it.
+TEST_F(planar_half_spaces, PlanarSidesDecideTheSignAndTheRawHalfSpace)
+{
+    auto plane = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto a = on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto b = on(host.add_line({0, 3, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto d = data(*a, *b);
+    d->set_type(DISTANCE);
+    EXPECT_FALSE(d->allowed_signed_distance(a.get(), b.get(), true)) << "two lines carry no half space";
+    d->cache_planar_half_spaces(plane.get());
+    EXPECT_TRUE(d->allowed_signed_distance(a.get(), b.get(), true));
+    EXPECT_EQ(d->cached_raw_half_space(a.get(), true), KSV3_HALF_SPACE_POSITIVE);
+    EXPECT_EQ(d->cached_raw_half_space(b.get(), false), KSV3_HALF_SPACE_NEGATIVE);
+    d->mark_valid_planar_half_spaces(false);
+    EXPECT_FALSE(d->allowed_signed_distance(a.get(), b.get(), true));
+}
+
 } // namespace
