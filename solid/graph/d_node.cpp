@@ -8,6 +8,7 @@
 #include "solid/graph/h_node.h"
 #include "solid/graph/hx_node.h"
 #include "solid/graph/lnk_callbacks.h"
+#include "solid/graph/motor.h"
 #include "solid/solve/partition.h"
 
 #include <algorithm>
@@ -451,12 +452,16 @@ void KSV3_d_node::set_not_changed()
 
 void KSV3_d_node::toggle_with_inter()
 {
+    if (m_motor != nullptr)
+        m_motor->value().toggle_with_inter(globals());
     toggle_status(KSV3_UNDO_TO_PREVIOUS);
     reset_aborted_status();
 }
 
 void KSV3_d_node::toggle_with_start()
 {
+    if (m_motor != nullptr)
+        m_motor->value().toggle_with_start(globals());
     reset_aborted_status();
 }
 

@@ -18,6 +18,8 @@ class KSV3_curve_length_d_node;
 class KSV3_equal_dimension_d_node;
 class KSV3_offset_d_node;
 class KSV3_star_d_node;
+class KSV3_curve_length_star;
+class KSV3_spline_constraint_d_node;
 class KSV3_dir_3d;
 enum KSV3_directed_type : int;
 enum KSV3_half_space : int;
@@ -140,6 +142,11 @@ public:
     // replaces any data the node had.
     void make_dimension_data(void* host_dimension, dimension_type type, KSV3_base_frustum* frustum);
     void make_dimension_data(const KSV3_internal_dimension& internal);
+    using KSV3_v_node::set_external_pointer;
+    // Hands the host pointer to the dimension data when it carries a host
+    // dimension; otherwise makes new data for that host dimension between the
+    // original ends, read through the system's frustum.
+    virtual void set_external_pointer(void* application);
     // The host's dimension between the geometries of first and second, with
     // the components the host named for each end (-1 none): the attribute
     // word, and possibly the type, come from the pair's dimension flags.
@@ -459,6 +466,21 @@ public:
     // tangency that is one on the current ends.
     bool coincident_or_concentric() const;
     bool current_is_implied_coincident_around_spine() const { return implied_coincident_around_spine(true); }
+    // The curve-length star of the node's star; null without a star or when
+    // the star is of another kind.
+    virtual KSV3_curve_length_star* curve_length_star() const;
+    // The node defines the size of its equal-size class: it is between rigid
+    // geometry, or its membership link is the class's defining link.
+    bool defining_equal_size() const;
+    // A spline constraint on a first derivative or its direction, or on a
+    // second derivative with a target vector of non-zero length.
+    bool directional_component() const;
+    // The spline-condition kinds; none of the base's.
+    virtual bool spline_constraint() const { return false; }
+    virtual KSV3_spline_constraint_d_node* my_spline_constraint_d_node() { return nullptr; }
+    // A spline curve and a plane of one rigid set, the plane coincident with
+    // the spline's coincident plane: the reassigned ends stay as they are.
+    bool do_not_restore_reassigned() const;
     // Both bonds apply to distanced components (bit 128), and the node is an
     // identity (not a minimum kind), a rigid distance or a parallel inside
     // one set.
@@ -870,6 +892,15 @@ public:
     // dimension data's); both clear the aborted status.
     virtual void toggle_with_inter();
     virtual void toggle_with_start();
+    // The output status and the motor's value keep their current copies as
+    // the intermediate ones.
+    void set_inter_from_current() override;
+    // The motor's value back at identity.
+    virtual void set_at_identity();
+    // The host's dimension read anew into the data's cache, then the
+    // third-end link checked; whether the cache changed. False for an
+    // imported node or one whose data keeps no cache.
+    virtual bool update_cache(bool report, bool second);
     // The vertex-node rule without a bond, then the geometry at both ends.
     void set_worse_output_status(KSV3_d_node_status status, KSV3_status_dependent_bond* bond) override;
     // Clears the scratch marks of the node and of both ends.
@@ -1046,6 +1077,20 @@ public:
     // when the pair holds, else failure.
     bool circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
                                    KSV3_residual* residual) const;
+    // A coincidence with a spine: the circles of g1 and g2 must coincide.
+    bool coincident_with_spine_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure,
+                                                  double* out, KSV3_residual* residual) const;
+    // An ellipse end g1 against an end dimensioned to an ellipse: the two
+    // ellipses must coincide.
+    bool ellipse_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
+                                    KSV3_residual* residual) const;
+    // A concentricity between a circle and a line or cylinder that acts as a
+    // line constraint: every dimension on the circle acts on its centre and
+    // the circle's rigid set holds nothing that could tilt it.
+    bool circle_is_effective_line() const;
+    // An implied perpendicularity that the ends' perpendicular bonds or
+    // their direction groups bear out; true for a node not implying one.
+    bool check_implied_perp() const;
     // The size conditions of an implied concentricity; true for other nodes.
     bool extra_imp_con_checks(const KSV3_g_node* g1, const KSV3_g_node* g2, KSV3_residual* residual) const;
     // The grade of an implied parallel or perpendicular direction.

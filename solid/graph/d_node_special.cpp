@@ -6,6 +6,7 @@
 #include "solid/geometry/cir_3d.h"
 #include "solid/geometry/con_3d.h"
 #include "solid/geometry/cyl_3d.h"
+#include "solid/geometry/ell_3d.h"
 #include "solid/geometry/geometry.h"
 #include "solid/geometry/pla_3d.h"
 #include "solid/geometry/ray_3d.h"
@@ -74,13 +75,10 @@ double KSV3_d_node::measure_special_constraint(const KSV3_g_node* a, const KSV3_
     const double failure = 3.0 * tolerance;
     KSV3_g3_globals* g = globals();
     double measure = 0.0;
-    if (m_type == COINCIDENT_WITH_SPINE && a->geometry() != nullptr && o->geometry() != nullptr) {
-        const KSV3_cir_3d ca(a->geometry());
-        const KSV3_cir_3d co(o->geometry());
-        return ca.coincident(g, co, KSV3_current_accuracy(), residual) ? 0.0 : failure;
-    }
-    if (circle_special_constraint(a, o, failure, &measure, residual) ||
-        circle_special_constraint(o, a, failure, &measure, residual))
+    if (coincident_with_spine_special_constraint(a, o, failure, &measure, residual) ||
+        circle_special_constraint(a, o, failure, &measure, residual) ||
+        circle_special_constraint(o, a, failure, &measure, residual) ||
+        ellipse_special_constraint(a, o, failure, &measure, residual))
         return measure;
     // A line lying on a cone: a generator of it.
     for (auto [x, y] : {std::pair{a, o}, std::pair{o, a}}) {
@@ -91,6 +89,31 @@ double KSV3_d_node::measure_special_constraint(const KSV3_g_node* a, const KSV3_
         }
     }
     return failure;
+}
+
+bool KSV3_d_node::coincident_with_spine_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2,
+                                                           double failure, double* out,
+                                                           KSV3_residual* residual) const
+{
+    if (m_type != COINCIDENT_WITH_SPINE || g1 == nullptr || g2 == nullptr || g1->geometry() == nullptr ||
+        g2->geometry() == nullptr)
+        return false;
+    const KSV3_cir_3d c1(g1->geometry());
+    const KSV3_cir_3d c2(g2->geometry());
+    *out = c1.coincident(globals(), c2, KSV3_current_accuracy(), residual) ? 0.0 : failure;
+    return true;
+}
+
+bool KSV3_d_node::ellipse_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,
+                                             KSV3_residual* residual) const
+{
+    if (g1 == nullptr || g2 == nullptr || dimensioned_to(g1) != KSV3_GT_ELLIPSE ||
+        dimensioned_to(g2) != KSV3_GT_ELLIPSE)
+        return false;
+    const KSV3_ell_3d e1(g1->geometry());
+    const KSV3_ell_3d e2(g2->geometry());
+    *out = e1.coincident(globals(), e2, residual) ? 0.0 : failure;
+    return true;
 }
 
 bool KSV3_d_node::circle_special_constraint(const KSV3_g_node* g1, const KSV3_g_node* g2, double failure, double* out,

@@ -5,6 +5,7 @@
 // drag that build motors are not built yet.
 
 #include "solid/foundation/root.h"
+#include "solid/resolve/undoable_transform.h"
 
 class KSV3_d_node;
 
@@ -20,6 +21,10 @@ public:
     void set_offset(double offset) noexcept { m_offset = offset; }
     const KSV3_root& root() const noexcept { return m_root; }
     void set_root(const KSV3_root& root) noexcept { m_root = root; }
+    // The value the motor has driven its dimension through, with the start,
+    // intermediate and current copies of the solver's undo.
+    KSV3_undoable_double& value() noexcept { return m_value; }
+    const KSV3_undoable_double& value() const noexcept { return m_value; }
 
     // An angle motor.
     bool an_angle() const;
@@ -34,4 +39,5 @@ private:
     double m_target;
     double m_offset = 0.0;
     KSV3_root m_root;
+    KSV3_undoable_double m_value;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class KSV3_g_node;
+class KSV3_curve_length_star;
 class KSV3_midpt_star;
 class KSV3_snl_node;
 
@@ -40,6 +41,8 @@ public:
     KSV3_alias_type canonical_alias_type() const noexcept { return KSV3_ALIAS_WHOLE; }
     // The star as a midpoint star; null for other kinds.
     virtual KSV3_midpt_star* midpt_star() { return nullptr; }
+    // The star as a curve-length star; null for other kinds.
+    virtual KSV3_curve_length_star* curve_length_star() { return nullptr; }
     // The entry registering the star with its third geometry; null when none.
     KSV3_snl_node* snl_node() const noexcept { return m_snl_node; }
     void set_snl_node(KSV3_snl_node* entry) noexcept { m_snl_node = entry; }

@@ -17,11 +17,23 @@ void KSV3_equal_size::make_equal(KSV3_equal_size* other)
         return;
     while (KSV3_node* link = other->m_hes_list.head())
         link->move_to_list(&m_hes_list);
+    if (m_defining_node == nullptr)
+        m_defining_node = other->m_defining_node;
+    other->m_defining_node = nullptr;
     other->erase();
 }
 
 KSV3_hes_node::KSV3_hes_node(KSV3_equal_size* equal_size) : KSV3_node(equal_size->hes_list())
 {
+}
+
+KSV3_hes_node::~KSV3_hes_node()
+{
+    if (owner() == nullptr)
+        return;
+    KSV3_equal_size* owner_class = equal_size();
+    if (owner_class->defining_node() == this)
+        owner_class->set_defining_node(nullptr);
 }
 
 KSV3_equal_size* KSV3_hes_node::equal_size() const

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class KSV3_equal_size;
+class KSV3_hes_node;
 class KSV3_p_node;
 
 // The member links of one class.
@@ -38,12 +39,17 @@ public:
     // The class number, 0 until numbered.
     std::int32_t class_number() const noexcept { return m_class_number; }
     void assign_class_numbers(std::int32_t number) noexcept { m_class_number = number; }
+    // The member link whose dimension defines the class's size; null until
+    // one is chosen.
+    KSV3_hes_node* defining_node() const noexcept { return m_defining_node; }
+    void set_defining_node(KSV3_hes_node* node) noexcept { m_defining_node = node; }
     // Takes over every member link of other, which is then erased.
     void make_equal(KSV3_equal_size* other);
 
 private:
     KSV3_hes_list m_hes_list{this};
     std::int32_t m_class_number = 0;
+    KSV3_hes_node* m_defining_node = nullptr; // one of the owned links
 };
 
 class KSV3_equal_radius : public KSV3_equal_size {
@@ -55,6 +61,8 @@ public:
 class KSV3_hes_node : public KSV3_node {
 public:
     explicit KSV3_hes_node(KSV3_equal_size* equal_size);
+    // The class forgets the link as its defining link.
+    ~KSV3_hes_node() override;
     KSV3_equal_size* equal_size() const;
 };
 

@@ -88,6 +88,10 @@ public:
     // Raised while the curve's spline-update call-back to the host runs.
     bool in_update_callback() const noexcept { return m_in_update_callback; }
     void set_in_update_callback(bool on) noexcept { m_in_update_callback = on; }
+    // The plane node the curve lies in when it is held coincident with one;
+    // null otherwise.
+    KSV3_g_node* coincident_plane() const noexcept { return m_coincident_plane; }
+    void set_coincident_plane(KSV3_g_node* plane) noexcept { m_coincident_plane = plane; }
 
     std::uint32_t data_mask() const noexcept { return m_data_mask; }
     void set_data_mask(std::uint32_t mask) noexcept { m_data_mask = mask; }
@@ -192,6 +196,7 @@ private:
     double m_closing_parameter = 1.0;
     std::int32_t m_constraint_balance = 0;
     bool m_in_update_callback = false;
+    KSV3_g_node* m_coincident_plane = nullptr; // not owned
     std::vector<KSV3_gen_surf_data*> m_generated_surfaces; // not owned
     KSV3_spline_check m_check;
     static constexpr std::size_t n_cached_kinds = 5;
