@@ -34,8 +34,12 @@ void KSV3_verify_solved_statuses(KSV3_g_node_list* /*list*/) {}
 // gives, like any other geometry.
 void KSV3_set_output_statuses_of_internals(KSV3_g_node_list* /*list*/, bool /*flag*/) {}
 
-// Least form: no node kind post-processes its output status yet.
-void KSV3_post_process_statuses(KSV3_g_node_list* /*list*/, KSV3_flagged<KSV3_basic_g_node>& /*marked*/) {}
+void KSV3_post_process_statuses(KSV3_g_node_list* list, KSV3_flagged<KSV3_node>& marked)
+{
+    for (KSV3_node_iter it(list); it.cur() != nullptr; it.next())
+        if (KSV3_g_node* g = static_cast<KSV3_basic_g_node*>(it.cur())->gnode())
+            g->post_process_statuses(marked);
+}
 
 void KSV3_update_not_consistent(KSV3_g_node_list* list, bool flag)
 {

@@ -11,6 +11,7 @@
 template <class Node> class KSV3_flagged;
 class KSV3_basic_g_node;
 class KSV3_g_node_list;
+class KSV3_node;
 class KSV3_set_g_node;
 
 // --- list rules: every member of the list, in order
@@ -20,7 +21,10 @@ void KSV3_activate_transient_bonds(KSV3_g_node_list* list);
 void KSV3_set_rigid_to_fixed(KSV3_g_node_list* list);
 void KSV3_verify_solved_statuses(KSV3_g_node_list* list);
 void KSV3_set_output_statuses_of_internals(KSV3_g_node_list* list, bool flag);
-void KSV3_post_process_statuses(KSV3_g_node_list* list, KSV3_flagged<KSV3_basic_g_node>& marked);
+// Every geometry node of the list post-processes its output status; marked
+// is shared by the lists of one status stage so each node spreads
+// over-definition once.
+void KSV3_post_process_statuses(KSV3_g_node_list* list, KSV3_flagged<KSV3_node>& marked);
 void KSV3_update_not_consistent(KSV3_g_node_list* list, bool flag);
 
 // --- rigid sets

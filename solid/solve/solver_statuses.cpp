@@ -193,7 +193,7 @@ void KSV3_solver::set_output_statuses(bool jiggled)
     KSV3_set_output_statuses_of_internals(unresolved, internals);
     KSV3_set_output_statuses_of_internals(resolved, internals);
     {
-        KSV3_flagged<KSV3_basic_g_node> marked(m_globals);
+        KSV3_flagged<KSV3_node> marked(m_globals);
         KSV3_post_process_statuses(resolved, marked);
         KSV3_post_process_statuses(unresolved, marked);
     }

@@ -4,6 +4,7 @@
 #include "solid/graph/g_node_kinds.h"
 #include "solid/graph/h_node.h"
 #include "solid/graph/identity_class.h"
+#include "solid/graph/node_status_rules.h"
 #include "solid/numerical/parallel_class.h"
 
 namespace {
@@ -92,6 +93,33 @@ TEST_F(overdefined, EffectivelyFixedNodeSpreadsOnlyWhenADimensionIsOverDefined)
     KSV3_g_node& free_node = node(KSV3_GT_POINT);
     free_node.post_process_statuses(fresh);
     EXPECT_EQ(free_node.output_status(), KSV3_G_UNKNOWN);
+}
+
+TEST_F(overdefined, ListRuleRunsEveryMemberWithOneSharedMarkedSet)
+{
+    // A free copy on the list reports its unresolved, over-defined original.
+    KSV3_g_node& original = node(KSV3_GT_LINE);
+    KSV3_g_node& copy = *original.create_superset_copy();
+    original.set_status(KSV3_NS_UNRESOLVED);
+    copy.set_status(KSV3_NS_WELL_DEFINED);
+    // An unresolved effectively fixed node spreads to its partner.
+    KSV3_g_node& a = effectively_fixed_point();
+    KSV3_g_node& b = effectively_fixed_point();
+    KSV3_d_node* ab = bond(a, b, DISTANCE);
+    ab->end_a()->set_effective_fixed_redundant();
+    KSV3_g_node& free_node = node(KSV3_GT_POINT);
+
+    KSV3_flagged<KSV3_node> marked(&globals);
+    KSV3_post_process_statuses(&list, marked);
+    EXPECT_EQ(copy.output_status(), KSV3_G_OVER_DEFINED);
+    EXPECT_EQ(a.output_status(), KSV3_G_OVER_DEFINED);
+    EXPECT_EQ(b.output_status(), KSV3_G_OVER_DEFINED);
+    EXPECT_EQ(ab->output_status(), KSV3_D_OVER_DEFINED);
+    EXPECT_EQ(free_node.output_status(), KSV3_G_UNKNOWN);
+    // The marks persist: a second list pass over the same nodes adds nothing.
+    EXPECT_TRUE(marked.contains(&a));
+    EXPECT_TRUE(marked.contains(&b));
+    EXPECT_FALSE(marked.contains(&free_node));
 }
 
 TEST_F(overdefined, AngularViewPassesItsStatusToTheWholeNode)
