@@ -88,7 +88,10 @@ Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>
 KSV3_idimension_system::create_partiton(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share,
                                         std::int32_t number)
 {
-    return Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>(new KSV3_partition(master, graph, share, number));
+    auto* partition = new KSV3_partition(master, graph, share, number);
+    // The partition's solvers come from this system's factory.
+    partition->set_solver_factory(&solver_factory());
+    return Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>(partition);
 }
 
 KSV3_graph_api* KSV3_idimension_system::graph_api() const
