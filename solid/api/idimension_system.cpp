@@ -10,6 +10,7 @@
 #include "solid/foundation/task_manager_wrapper.h"
 #include "solid/foundation/timer.h"
 #include "solid/foundation/user_settings.h"
+#include "solid/freedom/foa_processor.h"
 #include "solid/geometry/application_frustum.h"
 #include "solid/geometry/g3_graph_globals.h"
 #include "solid/graph/basic_g_node.h"
@@ -20,6 +21,7 @@
 #include "solid/journal/jou_operations.h"
 #include "solid/journal/journal_records.h"
 #include "solid/solve/partition.h"
+#include "solid/solve/solver_factory.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,7 @@ KSV3_idimension_system::KSV3_idimension_system(double linear_resolution, double 
     : m_jou_interface(&dimension_system->implementation().master_globals(),
                       &dimension_system->implementation().master_globals().system_globals()),
       m_transmit(this), m_globals(&dimension_system->implementation().master_globals().system_globals()),
+      m_solver_factory(std::make_unique<KSV3_solver_factory>()),
       m_dimension_system(dimension_system)
 {
     m_globals->set_resolutions(linear_resolution, size);
@@ -74,6 +77,8 @@ void KSV3_idimension_system::initialise(bool first, bool force)
     if (KSV3_lnk_callbacks* callbacks = lnk_callbacks())
         callbacks->initialise();
     delete_incremental_foa_data();
+    delete_foa_processor();
+    m_incremental_already_computed = nullptr;
     if (m_graph != nullptr)
         m_graph->initialise(force);
     m_initialised = true;
@@ -83,7 +88,10 @@ Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>
 KSV3_idimension_system::create_partiton(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share,
                                         std::int32_t number)
 {
-    return Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>(new KSV3_partition(master, graph, share, number));
+    auto* partition = new KSV3_partition(master, graph, share, number);
+    // The partition's solvers come from this system's factory.
+    partition->set_solver_factory(&solver_factory());
+    return Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>(partition);
 }
 
 KSV3_graph_api* KSV3_idimension_system::graph_api() const

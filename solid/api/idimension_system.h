@@ -16,21 +16,40 @@
 #include "solid/solve/transmit.h"
 
 #include <cstdint>
+#include <memory>
 
+namespace Tarvo::ksv3::zq_stl {
+inline namespace v1 {
+inline namespace X1 {
+template <class T, std::uint64_t N> class stack;
+}
+} // namespace v1
+} // namespace Tarvo::ksv3::zq_stl
+
+class KSV3_abort_controller_factory;
 class KSV3_base_frustum;
 class KSV3_basic_g_node;
 class KSV3_dimension_system;
+class KSV3_event_timer;
+class KSV3_foa_processor;
+class KSV3_g_node;
 class KSV3_flag;
 class KSV3_g_node_list;
 class KSV3_graph;
 class KSV3_graph_api;
+class KSV3_i_current_solver_stage;
+class KSV3_i_solver_factory;
+class KSV3_i_vkt_information;
 class KSV3_int_task_manager;
 class KSV3_ksv3_master_globals;
+class KSV3_lnk_rigid_set;
 class KSV3_partition;
 class KSV3_resolutions;
 class KSV3_transformation_achieved_signature;
 class KSV3_v_node;
 struct KSV3_file;
+
+using KSV3_g_node_stack = Tarvo::ksv3::zq_stl::stack<KSV3_g_node*, 4>;
 
 // Host output functions registered through the backdoor.
 using KSV3_solve_signature_function = void (*)(int, int, int, int, int, int, int, int, int, int, int, int, int, int,
@@ -78,11 +97,30 @@ public:
     virtual Tarvo::ksv3::utility::v1::managed_ptr<KSV3_partition>
     create_partiton(KSV3_ksv3_master_globals& master, KSV3_graph* graph, bool share, std::int32_t number);
     virtual void delete_incremental_foa_data() {}
+    // Deletes the first-order analysis processor of the current index.
+    void delete_foa_processor() noexcept;
+    KSV3_foa_processor* foa_processor() const noexcept { return m_foa_processors[foa_index].get(); }
+    void set_foa_processor(std::unique_ptr<KSV3_foa_processor> processor) noexcept;
+
+    // --- solver hooks ------------------------------------------------------------
+    virtual KSV3_i_solver_factory& solver_factory() { return *m_solver_factory; }
+    // A new abort-controller factory on the host's application pointer and
+    // frustum (null while the geometry globals have no frustum).
+    virtual std::unique_ptr<KSV3_abort_controller_factory>
+    abort_controller_factory(const KSV3_i_current_solver_stage* stage, KSV3_event_timer* event_timer,
+                             KSV3_i_vkt_information* information);
+    virtual void get_additional_vnode_frustum_data(KSV3_v_node*) {}
+    virtual std::int32_t is_model_satisfied() const { return 4; } // KSV3_SS_NOT_CHECKED
+    virtual bool make_equal_radius_flip(double, double) const { return false; }
+    virtual bool sufficient_evaluation_completed(std::int32_t) const { return false; }
+    virtual bool sufficient_evaluation_completed(std::int32_t, const KSV3_g_node_stack&) const { return false; }
 
     // --- accessors ---------------------------------------------------------------
     KSV3_graph* graph() const noexcept { return m_graph; }
     KSV3_graph_api* graph_api() const;
     KSV3_partition* unique_partition() const;
+    // The unique partition's event timer; null without a graph.
+    KSV3_event_timer* event_timer() const;
     const KSV3_resolutions& resolutions() const;
     KSV3_ksv3_globals* globals() const noexcept { return m_globals; }
     // Points the system at other globals (the master's when the graph goes).
@@ -149,6 +187,11 @@ public:
     void register_new_dof_call() noexcept { ++m_number_of_dof_calls; }
     void reset_dof_calls() noexcept { m_number_of_dof_calls = 0; }
     std::int32_t number_of_dof_calls() const noexcept { return m_number_of_dof_calls; }
+    KSV3_lnk_rigid_set* unaffected_rigid_set() const noexcept { return m_unaffected_rigid_set; }
+    KSV3_lnk_rigid_set* fixed_rigid_set() const noexcept { return m_fixed_rigid_set; }
+    const void* incremental_already_computed() const noexcept { return m_incremental_already_computed; }
+    // False when the unknown geometry holds a type rollback cannot restore.
+    bool geometry_supported_for_rollback_mode() const;
 
     // The hooks a derived product answers; the plain system answers no.
     virtual bool a_client() const { return false; }
@@ -209,6 +252,9 @@ public:
     // Nothing when both equal the current ones; else initialises, installs
     // them (the defaults when they are not valid) and re-synchronises the partitions.
     void set_resolution(double linear, double size);
+    // A linear resolution coarse enough for a model whose box dwarfs its
+    // parametric geometry; resabs when nothing asks for it.
+    double get_tmp_resabs_for_huge_box() const;
 
     // A mask other than the one in force initialises the model and becomes
     // the applied bias mask of every partition.
@@ -230,6 +276,10 @@ public:
     // (headed by the entry name, printed when signatures are printed) and
     // hands its marks to the host's function, when registered.
     void output_transformation_achieved_sig(const KSV3_transformation_achieved_signature& signature);
+    // The graph's transform output through the host's transform signature function.
+    void output_transforms();
+    // The geometry, dimension and solve signature lines of the graph under label.
+    virtual void calculate_signatures(const char* label);
 
     // --- debugging -----------------------------------------------------------------------
     // Merges the partitions, initialises and shuffles the working partition's lists.
@@ -241,6 +291,9 @@ public:
     // else those numbered 0 or partition), with application_only those the
     // host added; at most count written into nodes when not null, the
     // number of nodes taken is the answer.
+    // Every dimension by which a node of stack (fixed by a rule) passively
+    // fixes a chain of geometry ending at fixed geometry becomes over-defined.
+    void propagate_overdefined_from_rule_fixed(const KSV3_g_node_stack& stack);
     std::int32_t list_basic_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, bool application_only,
                                     std::int32_t partition) const;
 
@@ -274,6 +327,10 @@ protected:
     void replace_graph_api(KSV3_graph_api* api);
 
 private:
+    // The geometry, dimension and solve signature lines under label,
+    // printed when printing.
+    void write_signature_lines(const char* label, bool printing);
+
     KSV3_graph* m_graph = nullptr; // not owned
     KSV3_jou_interface m_jou_interface;
     KSV3_transmit m_transmit;
@@ -283,6 +340,7 @@ private:
     KSV3_transformation_achieved_function m_transformation_achieved_output = nullptr;
     bool m_allow_reset = true;
     KSV3_ksv3_globals* m_globals; // not owned: the master's, then the unique partition's
+    std::unique_ptr<KSV3_i_solver_factory> m_solver_factory;
     char m_entry_function[entry_function_length + 1] = {};
     bool m_try_harder_solving_biases = false;
     bool m_super_strong_biases = false;
@@ -292,14 +350,21 @@ private:
     bool m_drag_try_harder = false;
     bool m_always_numerical = false;
     bool m_use_analytic_second_derivatives = false;
+    // Only one solver partition globals exists, so its index is always 0;
+    // the slot after it holds a clone.
+    static constexpr int foa_index = 0;
+    std::unique_ptr<KSV3_foa_processor> m_foa_processors[3];
     bool m_making_dormant = false;
     bool m_disable_initial_subdiagram_jiggling = false;
     bool m_allow_prototype_numerical_code = true;
     bool m_system_update_cache_disabled = false;
+    const void* m_incremental_already_computed = nullptr; // not owned: a marker only
     KSV3_solving_for_VKT m_solving_for_vkt = KSV3_SOLVING_FOR_VKT_NONE;
     bool m_use_vkt_bonds_in_supersets = false;
     KSV3_base_frustum* m_vkt_frustum = nullptr; // not owned
     bool m_vkt_do_detail_od = true;
+    KSV3_lnk_rigid_set* m_unaffected_rigid_set = nullptr; // not owned
+    KSV3_lnk_rigid_set* m_fixed_rigid_set = nullptr;      // not owned
     std::int32_t m_number_of_dof_calls = 0;
     KSV3_dimension_system* m_dimension_system;                  // not owned: the owner
     KSV3_at_status m_saved_apply_transforms = KSV3_AT_STATUS_0; // while a journal snapshot is written

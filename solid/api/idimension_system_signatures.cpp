@@ -49,25 +49,36 @@ void KSV3_idimension_system::calculate_checksum(bool print)
 {
     if (m_graph == nullptr)
         return;
-    KSV3_graph& graph = *m_graph;
-    const bool printing = print && printf_signatures();
     char text[KSV3_g_signature_data::text_length];
-    graph.checksum().text(text, sizeof text);
-    const char* checksum = graph.checksum_string(entry_function(), text);
-    if (printing)
+    m_graph->checksum().text(text, sizeof text);
+    const char* checksum = m_graph->checksum_string(entry_function(), text);
+    if (print && printf_signatures())
         print_line(checksum);
+    write_signature_lines(entry_function(), print && printf_signatures());
+}
 
+void KSV3_idimension_system::calculate_signatures(const char* label)
+{
+    write_signature_lines(label, printf_signatures());
+}
+
+void KSV3_idimension_system::write_signature_lines(const char* label, bool printing)
+{
+    if (m_graph == nullptr)
+        return;
+    KSV3_graph& graph = *m_graph;
+    char text[KSV3_g_signature_data::text_length];
     graph.g_signature().write(text, sizeof text);
-    graph.g_signature_string(entry_function(), text);
+    graph.g_signature_string(label, text);
     graph.d_signature().write(text, sizeof text);
-    graph.d_signature_string(entry_function(), text);
+    graph.d_signature_string(label, text);
     const KSV3_solve_signature_values solve = graph.solve_signature();
     char counters[solve_signature_text_length];
     const std::int32_t* v = solve.value;
     std::snprintf(counters, sizeof counters, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", v[0], v[1],
                   v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15], v[16],
                   v[17], v[18], v[19]);
-    graph.solve_signature_string(entry_function(), counters);
+    graph.solve_signature_string(label, counters);
     if (printing) {
         print_line(graph.g_signature_string());
         print_line(graph.d_signature_string());
