@@ -11,20 +11,13 @@
 #include "numeric/managed_ptr.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/foundation/jou_interface.h"
+#include "solid/foundation/zq_stl_stack.h"
 #include "solid/graph/debug_plot.h"
 #include "solid/journal/journal_system.h"
 #include "solid/solve/transmit.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Tarvo::ksv3::zq_stl {
-inline namespace v1 {
-inline namespace X1 {
-template <class T, std::uint64_t N> class stack;
-}
-} // namespace v1
-} // namespace Tarvo::ksv3::zq_stl
 
 class KSV3_abort_controller_factory;
 class KSV3_base_frustum;
