@@ -50,6 +50,8 @@ class KSV3_droot;
 class KSV3_geometry;
 class KSV3_p_node;
 class KSV3_g_component;
+class KSV3_subdiagram;
+class KSV3_g3_globals;
 
 // How accurately a geometry was computed (as the geometry node base keeps it).
 using KSV3_compute_accuracy = std::int32_t;
@@ -991,6 +993,33 @@ public:
     double numerical_desired_value() override;
     // The value imposed by set_at_satisfied_value is forgotten.
     void reset_satisfied_value() override;
+
+    // --- numerical solving steps -------------------------------------------------
+    // The numerical solver placed the node's ends: it is resolved, its
+    // subgraph freed (not a variable's) and its effective depths leave the
+    // solver's depth table.
+    virtual void numerical_resolve();
+    // The bonds whose current end the subdiagram covers become passive; the
+    // help points (and a motor's value) keep their changes for dynamic undo.
+    virtual void numerical_passify_all_active(KSV3_subdiagram* subdiagram);
+    // Help points relaxed between the current ends; an ignored node's data
+    // keeps its changes for dynamic undo.
+    virtual void initialise_help_points();
+    // Before a resolve: help points afresh, the info mark cleared.
+    virtual void reset_for_resolve();
+    // The root of a distance between two axis-carrying ends not in one
+    // direction class, measured again for the ends' current places.
+    void recalculate_ll_root();
+    // A distance the host directs becomes ordinary constraints (the new
+    // nodes pushed on made); false when the node is no directed distance.
+    bool process_directed_distance(KSV3_d_node_stack* made, bool find_existing);
+    // The point of geometry nearest to vector for aligning with other: the
+    // plain nearest point, or for an ellipse or a parametric or spline other
+    // the projection onto geometry of other's first derivative at the help
+    // parameter.
+    static bool tangent_alignment_near_point(KSV3_g3_globals* globals, const KSV3_geometry& geometry,
+                                             KSV3_vec_3d* out, const KSV3_vec_3d& vector,
+                                             const KSV3_geometry& other, KSV3_help_point* help);
     // The dimension data keeps a value imposed to satisfy the node.
     bool already_made_satisfied() const override;
 
