@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+enum KSV3_undo_mode : std::int32_t;
+
 class KSV3_g_node;
 class KSV3_set_g_node;
 
@@ -22,6 +24,9 @@ public:
     // Reports the node's fixed status to the host when it changed, then the
     // instant statuses of its dimensions; nothing for copies.
     virtual void output_instant_status() {}
+    // Tells the host the node's status and under-defined bits after an undo,
+    // against those the undo went back from; nothing for copies.
+    virtual void apply_output_status(KSV3_undo_mode) {}
     // Whether the node owns the making of its geometry: with flag, a copy
     // owns it only when nothing else (a copy of the data, an internal
     // geometry, a partner) does.
@@ -62,6 +67,7 @@ public:
 
     void initialise() override { m_table.clear(); }
     void output_instant_status() override;
+    void apply_output_status(KSV3_undo_mode mode) override;
     KSV3_g_node* my_original_g_node() override { return nullptr; }
     const KSV3_g_node* my_original_g_node() const override { return nullptr; }
     KSV3_g_node* original() override { return node(); }
@@ -108,6 +114,7 @@ public:
     }
 
     void output_instant_status() override {}
+    void apply_output_status(KSV3_undo_mode) override {}
     bool responsible_for_geometry(bool flag) const override;
     bool system(bool) const override { return true; }
     KSV3_g_node* my_original_g_node() override { return m_original; }

@@ -33,7 +33,7 @@ void KSV3_not_copy_g_node_data::output_instant_status()
             void* application = n.application_pointer();
             if (application != nullptr && geometry->frustum() != nullptr && n.output_status() != status)
                 geometry->frustum()->g_status(n.output_status(), status, application);
-            geometry->apply_changed_underdefined_status(n.int_underdef_status(), 0);
+            geometry->apply_changed_underdefined_status(n.app_underdef_status(), 0);
         }
         n.set_output_status(status);
         n.set_int_underdef_status(0);

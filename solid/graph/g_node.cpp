@@ -1,6 +1,8 @@
 #include "solid/graph/g_node.h"
 
+#include "solid/geometry/copy_geometry.h"
 #include "solid/geometry/geometry.h"
+#include "solid/geometry/geometry_type.h"
 #include "solid/geometry/geometry_type_tables.h"
 #include "solid/geometry/i_geom_data.h"
 #include "solid/graph/copy_g_node_data.h"
@@ -99,11 +101,34 @@ void KSV3_g_node::set_partition_copy_of(KSV3_g_node* original)
     m_copy_data = std::make_unique<KSV3_partition_copy_g_node_data>(this, original);
 }
 
+namespace {
+
+// Spline kinds and internal geometry have no host value to rebuild from: their
+// super-set copy reads the node's own geometry.
+bool copied_on_own_geometry(const KSV3_g_node& node)
+{
+    switch (node.type()) {
+    case KSV3_GT_SPLINE_CURVE:
+    case KSV3_GT_SPLINE_SURFACE:
+    case KSV3_GT_SPIN_SPLINE_SURFACE:
+        return true;
+    default:
+        return node.copy_data().internal_geometry(true);
+    }
+}
+
+} // namespace
+
 KSV3_g_node* KSV3_g_node::create_superset_copy()
 {
-    KSV3_g_node* copy = m_geometry ? new KSV3_g_node(globals(), application_pointer(), owner(), m_geometry->type(),
-                                                     m_geometry->frustum())
-                                   : new KSV3_g_node(globals(), owner());
+    KSV3_g_node* copy = nullptr;
+    if (m_geometry && copied_on_own_geometry(*this))
+        copy = new KSV3_g_node(globals(), owner(), std::make_unique<KSV3_copy_geometry>(m_geometry.get()));
+    else if (m_geometry)
+        copy = new KSV3_g_node(globals(), application_pointer(), owner(), m_geometry->type(), m_geometry->frustum());
+    else
+        copy = new KSV3_g_node(globals(), owner());
+    copy->set_transform_reference(m_transform_reference);
     copy->m_copy_data = std::make_unique<KSV3_ss_copy_g_node_data>(copy, this);
     return copy;
 }

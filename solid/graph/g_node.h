@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KSV3_alignment_node_list;
@@ -167,6 +168,12 @@ public:
     // A copy of this node in its own list, standing for it inside a super
     // set; the list owns it.
     KSV3_g_node* create_superset_copy();
+    // The transform the node shares with its copies; null until given.
+    const std::shared_ptr<KSV3_transform_3d>& transform_reference() const noexcept { return m_transform_reference; }
+    void set_transform_reference(std::shared_ptr<KSV3_transform_3d> transform) noexcept
+    {
+        m_transform_reference = std::move(transform);
+    }
     // The node's copy in partition, standing for it there and fixed: it never
     // moves in the partition that holds it. The partition's list owns it.
     virtual KSV3_g_node* create_partition_copy(KSV3_partition* partition);
@@ -392,6 +399,10 @@ public:
     // Components that moved between the normal and the jiggled solution.
     std::int32_t int_underdef_status() const noexcept { return m_int_underdef_status; }
     void set_int_underdef_status(std::int32_t bits) noexcept { m_int_underdef_status = bits; }
+    // The under-defined bits at the start of the evaluation and at the
+    // previous one, which an undo reports against.
+    std::int32_t previous_int_underdef_status() const noexcept { return m_previous_int_underdef_status; }
+    std::int32_t inter_int_underdef_status() const noexcept { return m_inter_int_underdef_status; }
     // The host's under-defined bits for internal bits (null: the node's own).
     std::int32_t app_underdef_status(const std::int32_t* internal_bits = nullptr) const;
     // The under-defined bits are recorded, restored and toggled with the
@@ -1177,6 +1188,7 @@ private:
     std::int32_t m_int_underdef_status = 0;
     std::int32_t m_previous_int_underdef_status = 0;
     std::int32_t m_inter_int_underdef_status = 0;
+    std::shared_ptr<KSV3_transform_3d> m_transform_reference; // shared with the node's copies
     KSV3_fixed_type m_fixed_status = KSV3_FT_FREE;
     KSV3_fixed_type m_saved_fixed_status = KSV3_FT_FREE;
     bool m_imported = false;

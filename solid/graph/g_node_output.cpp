@@ -1,17 +1,37 @@
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/geometry.h"
+#include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/g_node.h"
+#include "solid/journal/interface_enums.h"
 
 void KSV3_g_node::apply_output_status(KSV3_undo_mode mode)
 {
-    void* application = application_pointer();
-    KSV3_base_frustum* frustum = geometry() != nullptr ? geometry()->frustum() : nullptr;
-    if (system() || KSV3_basic_g_node::system(true) || application == nullptr || frustum == nullptr)
+    if (system() || KSV3_basic_g_node::system(true))
         return;
-    KSV3_g_node_status old_status = KSV3_G_UNKNOWN;
-    if (mode == KSV3_UNDO_TO_INITIAL)
-        old_status = previous_output_status();
-    else if (mode == KSV3_UNDO_TO_PREVIOUS)
-        old_status = intermediate_output_status();
-    frustum->g_status(old_status, output_status(), application);
+    m_copy_data->apply_output_status(mode);
+}
+
+void KSV3_not_copy_g_node_data::apply_output_status(KSV3_undo_mode mode)
+{
+    if (system(true))
+        return;
+    KSV3_g_node& n = *node();
+    KSV3_g_node_status status = KSV3_G_UNKNOWN;
+    std::int32_t underdefined = 0;
+    if (mode == KSV3_UNDO_TO_INITIAL) {
+        status = n.previous_output_status();
+        underdefined = n.previous_int_underdef_status();
+    } else if (mode == KSV3_UNDO_TO_PREVIOUS) {
+        status = n.intermediate_output_status();
+        underdefined = n.inter_int_underdef_status();
+    }
+    KSV3_geometry* geometry = n.geometry();
+    if (geometry == nullptr)
+        return;
+    void* application = n.application_pointer();
+    if (status != n.output_status() && application != nullptr && geometry->frustum() != nullptr)
+        geometry->frustum()->g_status(status, n.output_status(), application);
+    // The host hears its own component bits, not the solver's.
+    if (underdefined != n.int_underdef_status())
+        geometry->apply_changed_underdefined_status(n.app_underdef_status(&underdefined), n.app_underdef_status());
 }

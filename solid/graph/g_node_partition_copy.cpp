@@ -34,6 +34,7 @@ KSV3_g_node* KSV3_g_node::create_partition_copy(KSV3_partition* partition)
         copy->initialise_generated_surface(*generated);
     copy->set_partition_copy_of(this);
     copy->initialise(copy_initialisation);
+    copy->set_transform_reference(transform_reference());
     copy->set_creation_number(creation_number());
     copy->fix();
     return copy;
@@ -45,6 +46,7 @@ KSV3_g_node* KSV3_set_g_node::create_partition_copy(KSV3_partition* partition)
                                      geometry() != nullptr ? geometry()->frustum() : nullptr);
     copy->initialise(copy_initialisation);
     copy->set_creation_number(creation_number());
+    copy->set_transform_reference(transform_reference());
     copy->set_partition_copy_of(this);
     copy->fix();
     return copy;
