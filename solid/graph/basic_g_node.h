@@ -259,8 +259,8 @@ public:
     // Whether the node is in its partition's dormant list.
     bool dormant() const;
     // Into the partition's dormant list, and from there to its unknown list.
-    void make_dormant();
-    void make_non_dormant();
+    virtual void make_dormant();
+    virtual void make_non_dormant();
 
     // --- resolution bookkeeping ----------------------------------------------
     std::int32_t resolve_number() const noexcept { return m_resolve_number; }

@@ -5,7 +5,9 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/base_frustum.h"
 #include "solid/geometry/g3_globals.h"
+#include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dim_end.h"
 
 #include <cmath>
 
@@ -178,16 +180,39 @@ void KSV3_cached_dimension_data::static_refresh()
         // without an owner has none.
         const KSV3_d_type host_type = frustum()->dimension_type(external());
         if (host_type == KSV3_ANGLE_PLANAR)
-            m_angle_axis_node = nullptr;
+            m_angle_axis_node = owner() != nullptr ? owner()->third_gnode() : nullptr;
         else if (host_type == KSV3_ANGLE)
             m_angle_axis_node = frustum()->angle_axis(external());
     }
     if (type() == PROVISIONAL_62)
         cache_multiplier(static_cast<int>(m_multipliers.size()));
+    if (type() == TANGENT && curve_end(true) && curve_end(false))
+        set_tan_alignment(frustum()->tangent_alignment(external()));
+    if (has_align())
+        m_alignment = frustum()->dimension_align(external());
+    if (has_major_axes_align())
+        m_major_axes_alignment = frustum()->dimension_align_ellipse_major_axes(external());
     if (has_orientation())
         m_surface_orientation = frustum()->dimension_surface_orientation(external());
     if (can_be_rigid())
         m_rigidity = frustum()->dimension_rigid(external());
+}
+
+bool KSV3_cached_dimension_data::curve_end(bool first) const
+{
+    const KSV3_dim_end* record = end(first);
+    if (record == nullptr || record->geometry == nullptr)
+        return false;
+    switch (record->geometry->alias_type(alias_type_of(first))) {
+    case KSV3_GT_LINE:
+    case KSV3_GT_CIRCLE:
+    case KSV3_GT_ELLIPSE:
+    case KSV3_GT_PARAMETRIC_CURVE:
+    case KSV3_GT_SPLINE_CURVE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool KSV3_cached_dimension_data::value_refresh(bool report)

@@ -86,6 +86,9 @@ public:
 private:
     double raw_value() const override;
     void static_refresh();
+    // The end's geometry is seen as a curve (line, circle, ellipse,
+    // parametric or spline curve).
+    bool curve_end(bool first) const;
     bool value_refresh(bool report);
     bool bounded() const;
 

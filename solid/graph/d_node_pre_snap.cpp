@@ -13,4 +13,7 @@ void KSV3_d_node::impose_pre_snap_position()
 {
     if (KSV3_dimension_data* data = dimension_data())
         data->impose_pre_snap_position();
+    // A snap dimension takes its circle root again from the restored ends.
+    if (snap())
+        set_circle_root();
 }

@@ -266,6 +266,10 @@ public:
     KSV3_dir_3d planar_positive_direction(bool first, const KSV3_geometry* geometry) const;
     // In a specified planar case, the circle root the two signs name.
     void set_circle_root_from_planar_half_space();
+    // 1 or 2: the root a numerical planar distance between g1 and g2 starts
+    // from, read off end 1's half space (else end 2's) and turned by how g1
+    // runs along that end's geometry and g2 along its plane; 1 without ends.
+    std::int32_t numerical_planar_distance_root(const KSV3_geometry* g1, const KSV3_geometry* g2) const;
 
     // --- dimension points (dimension_data_points.cpp) -------------------------
     // What a point search found.
@@ -335,7 +339,9 @@ public:
     // end 2; else the torus's case of that help point; else 1 (inner) for a
     // ring torus and 0 (lemon) for a self-crossing one.
     int torus_coincidence_case(const KSV3_geometry* torus) const;
-    // Whether the ends' directions are to agree: the alignment is ALIGN.
+    // Whether the ends' directions are to agree: the owner's alignment when
+    // it names one, else whether the ends run the same way now; without an
+    // owner, the data's alignment is ALIGN.
     virtual bool calc_aligned() const;
     // The end's help point is locked.
     bool help_point_locked(bool first) const;

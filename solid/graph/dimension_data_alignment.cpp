@@ -7,6 +7,7 @@
 
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/base_frustum.h"
+#include "solid/geometry/g3_globals.h"
 #include "solid/geometry/g3_graph_globals.h"
 
 namespace {
@@ -53,4 +54,16 @@ KSV3_alignment KSV3_dimension_data::major_axes_alignment() const
 bool KSV3_dimension_data::has_orientation() const
 {
     return m_internal != nullptr && m_internal->has_surface_orientation();
+}
+
+bool KSV3_dimension_data::calc_aligned() const
+{
+    if (m_owner == nullptr)
+        return alignment() == KSV3_ALIGNMENT_ALIGN;
+    const KSV3_alignment wanted = m_owner->alignment();
+    if (wanted != KSV3_ALIGNMENT_NOT_SPECIFIED)
+        return wanted == KSV3_ALIGNMENT_ALIGN;
+    // Free: the ends' directions as they stand now.
+    const KSV3_g3_partition_globals* pg = partition_globals();
+    return m_owner->measured_alignment() > (pg != nullptr ? pg->linear_accuracy() : 0.0);
 }

@@ -104,3 +104,20 @@ void KSV3_dimension_data::set_circle_root_from_planar_half_space()
     m_croot.set_croot(10 + 3 * code(circle_root_sign(false)) + code(circle_root_sign(true)));
     m_croot.set_singular(false);
 }
+
+std::int32_t KSV3_dimension_data::numerical_planar_distance_root(const KSV3_geometry* g1,
+                                                                 const KSV3_geometry* g2) const
+{
+    const bool from_first = end(true) != nullptr;
+    const KSV3_dim_end* record = from_first ? end(true) : end(false);
+    if (record == nullptr)
+        return 1;
+    // End 2 counts its side the other way round.
+    const KSV3_half_space wanted = from_first ? KSV3_HALF_SPACE_POSITIVE : KSV3_HALF_SPACE_NEGATIVE;
+    bool second = record->half_space == wanted;
+    if (g1 != nullptr && record->geometry != nullptr && g1->aligned(*record->geometry))
+        second = !second;
+    if (g2 == nullptr || record->planar_reference == nullptr || !g2->aligned(*record->planar_reference))
+        second = !second;
+    return second ? 2 : 1;
+}

@@ -413,6 +413,10 @@ bool KSV3_dimension_data::intersect_points(const KSV3_geometry* g1, const KSV3_g
         p2.set_value(g2->projected_point(p1.vector(), alias_type_of(false)));
     else if (has2 && !has1 && p1.has_vector())
         p1.set_value(g1->projected_point(p2.vector(), alias_type_of(true)));
+    else if (!has1 && !has2 && !g1->near_point(&p1, &p2, *g2, alias_type_of(true), alias_type_of(false)))
+        return false;
+    // Without help points the given points are unplaced: the test starts from
+    // the geometries' near points so that it never meets two unplaced points.
     KSV3_g3_globals* globals = g1->globals();
     if (length(p1.vector() - p2.vector()) < globals->linear_accuracy())
         return true;

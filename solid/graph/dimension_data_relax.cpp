@@ -76,11 +76,6 @@ std::unique_ptr<KSV3_help_point> new_point(const KSV3_dimension_data& data, cons
 
 } // namespace
 
-bool KSV3_dimension_data::calc_aligned() const
-{
-    return alignment() == KSV3_ALIGNMENT_ALIGN;
-}
-
 bool KSV3_dimension_data::help_point_locked(bool first) const
 {
     if (end(first) == nullptr) {

@@ -124,6 +124,10 @@ public:
     KSV3_gi_node* gi_node() const noexcept { return m_gi_node; }
     void set_gi_node(KSV3_gi_node* entry) noexcept { m_gi_node = entry; }
     KSV3_gi_node* verify_gi_node(KSV3_gi_node_list* list);
+    // Asleep with its set instance; waking also wakes what the node's kind
+    // needs: a curve's control and coincidence points, a pattern's reference.
+    void make_dormant() override;
+    void make_non_dormant() override;
     // Whether an active dependence on the node makes it what another
     // geometry depends on.
     bool is_dependee() const;
@@ -1237,6 +1241,8 @@ public:
     KSV3_g_node* create_partition_copy(KSV3_partition* partition) override;
     // The member leaves the set for no set: its instance goes.
     void remove_g_node(KSV3_g_node* member);
+    // The member's instance moves to the dormant list, or back to the active one.
+    void set_member_dormant(KSV3_g_node* member, bool dormant);
     // Whether the set must be split into subsets. Least form: sets are not
     // split yet.
     bool split_into_subsets() const noexcept { return false; }

@@ -2,9 +2,10 @@
 #include "solid/api/ksv3_partition_globals.h"
 #include "solid/freedom/temp_apply_transforms.h"
 #include "solid/freedom/temp_resolutions.h"
+#include "solid/geometry/geometry.h"
 #include "solid/graph/basic_g_node.h"
 #include "solid/graph/g_node.h"
-#include "solid/graph/jiggle_iterator.h"
+#include "solid/graph/temp_break_sets.h"
 #include "solid/solve/partition.h"
 #include "solid/solve/signatures.h"
 #include "solid/solve/solver.h"
@@ -34,8 +35,9 @@ private:
 
 } // namespace
 
-// Geometry outside sets is put at identity, jiggled and handed out; sets
-// keep their transforms (their own jiggles are not built yet).
+// Every placed set and geometry is put at identity and jiggled; the set
+// members then take their set's transform, and the sets with the geometry
+// outside sets are handed out.
 void KSV3_solver::wobble_model(const char*)
 {
     const no_super_sets guard(*m_globals->ksv3_partition_globals());
@@ -53,20 +55,34 @@ void KSV3_solver::wobble_model(const char*)
         const KSV3_resolutions& now = m_globals->resolutions();
         const KSV3_temp_resolutions wide(m_globals, now.resabs * wobble_resolution_scale,
                                          now.resnor * wobble_resolution_scale);
+        std::vector<KSV3_set_g_node*> sets;
         std::vector<KSV3_g_node*> geometry;
         for (KSV3_node_iter it(m_partition->resolved_list()); it.cur() != nullptr; it.next()) {
-            KSV3_g_node* node = static_cast<KSV3_basic_g_node*>(it.cur())->gnode();
-            if (node != nullptr && node->set_gnode() == nullptr && node->set() == nullptr)
-                geometry.push_back(node);
+            auto* node = static_cast<KSV3_basic_g_node*>(it.cur());
+            if (KSV3_set_g_node* set = node->set_gnode())
+                sets.push_back(set);
+            else if (KSV3_g_node* g = node->gnode())
+                geometry.push_back(g);
         }
-        KSV3_jiggle_iterator jiggler(1);
-        KSV3_transform_signature signature;
-        for (KSV3_g_node* node : geometry) {
+        for (KSV3_set_g_node* set : sets)
+            set->set_at_identity();
+        for (KSV3_g_node* node : geometry)
             node->set_at_identity();
-            if (node->jiggle_g_node(jiggler))
-                ++jiggler;
-            node->apply_transform(signature);
+        do_jiggle(2, 1, nullptr);
+        {
+            const KSV3_temp_break_sets broken(m_globals, m_partition, &sets);
+            for (KSV3_set_g_node* set : sets)
+                if (const KSV3_geometry* placed = set->geometry())
+                    for (KSV3_g_node* member : set->members())
+                        if (member->geometry() != nullptr)
+                            member->geometry()->set_transform(placed->transform());
         }
+        KSV3_transform_signature signature;
+        for (KSV3_set_g_node* set : sets)
+            set->apply_transform(signature);
+        for (KSV3_g_node* node : geometry)
+            if (node->set() == nullptr)
+                node->apply_transform(signature);
     }
     for (KSV3_node* node : moved) {
         node->move_to_list(m_partition->unknown_list());

@@ -5,6 +5,7 @@
 #include "solid/freedom/residual.h"
 #include "solid/geometry/geometry.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/cached_dimension_data.h"
 #include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
 #include "solid/graph/h_node.h"
@@ -574,6 +575,64 @@ TEST_F(check_fixture, SurfaceOrientationFollowsPlanesThatReplacedTheirOriginals)
         EXPECT_EQ(d->surface_orientation(r.raw), r.expected);
     }
     asked_orientation = KSV3_SURFACE_ORIENTATION_NOT_SPECIFIED;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(check_fixture, DataAlignmentFollowsItsOwner)
+{
+    // The owner's alignment decides when it names one; a free one goes by
+    // how the ends run now.
+    KSV3_g_node* x = line_at({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* minus_x = line_at({0, 1, 0}, {-1, 0, 0});
+    const struct {
+        KSV3_g_node* other;
+        KSV3_alignment alignment;
+        bool aligned;
+    } rows[] = {
+        {minus_x, KSV3_ALIGNMENT_ALIGN, true},
+        {x, KSV3_ALIGNMENT_ANTI_ALIGN, false},
+        {x, KSV3_ALIGNMENT_NOT_SPECIFIED, true},
+        {minus_x, KSV3_ALIGNMENT_NOT_SPECIFIED, false},
+    };
+    for (const auto& r : rows) {
+        host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 0.0);
+        h->alignment = r.alignment;
+        KSV3_d_node* d = hosted(x, r.other, PARALLEL, h);
+        KSV3_dimension_data data(h, &frustum);
+        data.set_type(PARALLEL);
+        data.set_owner(d);
+        EXPECT_EQ(data.calc_aligned(), r.aligned) << r.alignment;
+    }
+}
+
+TEST_F(check_fixture, CachedAlignmentIsReadForAlignableOwnersAndFrozen)
+{
+    KSV3_g_node* x = line_at({0, 0, 0}, {1, 0, 0});
+    KSV3_g_node* y = line_at({0, 1, 0}, {1, 0, 0});
+    host::solid_dimension* h = host.add_dimension(KSV3_d_type{}, 0.0);
+    h->alignment = KSV3_ALIGNMENT_ANTI_ALIGN;
+    KSV3_d_node* parallel = hosted(x, y, PARALLEL, h);
+    KSV3_d_node* distance = hosted(x, y, DISTANCE, h);
+
+    KSV3_cached_dimension_data read(&graph_globals, h, PARALLEL, &frustum);
+    read.set_owner(parallel);
+    read.update_cache(false);
+    EXPECT_EQ(read.alignment(), KSV3_ALIGNMENT_ANTI_ALIGN);
+    h->alignment = KSV3_ALIGNMENT_ALIGN;
+    read.update_cache(false);
+    EXPECT_EQ(read.alignment(), KSV3_ALIGNMENT_ANTI_ALIGN);
+    read.unlock_immutable_cache();
+    read.update_cache(false);
+    EXPECT_EQ(read.alignment(), KSV3_ALIGNMENT_ALIGN);
+
+    // A distance is not alignable: the host is not asked.
+    KSV3_cached_dimension_data unread(&graph_globals, h, DISTANCE, &frustum);
+    unread.set_owner(distance);
+    unread.update_cache(false);
+    EXPECT_EQ(unread.alignment(), KSV3_ALIGNMENT_NOT_SPECIFIED);
 }
 
 } // namespace

@@ -472,3 +472,22 @@ TEST_F(dimension_measures, SymmetryRootsFromDirectionsAndTheSymmetryPlane)
 }
 
 } // namespace
+
+TEST_F(dimension_measures, IntersectPointsWithoutHelpPointsStartFromTheGeometry)
+{
+    // A circle of radius 3 about the origin in z = 0 and lines along x
+    // through (5, y, 0): the dimension points are the closest approach,
+    // (0, 3, 0) on the circle and (0, y, 0) on the line, never the unplaced
+    // points the caller passed in (both at the origin).
+    auto circle = on(host.add_circle({0, 0, 0}, {0, 0, 1}, 3), KSV3_GT_CIRCLE);
+    for (const double y : {3.0, 10.0}) {
+        SCOPED_TRACE(y);
+        auto line = on(host.add_line({5, y, 0}, {1, 0, 0}), KSV3_GT_LINE);
+        auto d = data(INTERSECT, 0.0);
+        KSV3_help_point p1 = point_on(*circle);
+        KSV3_help_point p2 = point_on(*line);
+        EXPECT_TRUE(d->intersect_points(circle.get(), line.get(), p1, p2));
+        EXPECT_NEAR(length(p1.vector() - KSV3_vec_3d(0, 3, 0)), 0.0, 1e-6);
+        EXPECT_NEAR(length(p2.vector() - KSV3_vec_3d(0, y, 0)), 0.0, 1e-6);
+    }
+}

@@ -192,3 +192,46 @@ TEST_F(planar_half_spaces, PlanarSidesDecideTheSignAndTheRawHalfSpace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(planar_half_spaces, NumericalPlanarDistanceRootTurnsWithTheGeometry)
+{
+    // Ends on lines along x in the plane z = 0; g1 along x or -x, g2 a plane
+    // facing +z or -z. Each disagreement with the end's geometry or plane
+    // swaps the root the end's side names.
+    auto x = on(host.add_line({0, 0, 0}, {1, 0, 0}), KSV3_GT_LINE);
+    auto minus_x = on(host.add_line({0, 1, 0}, {-1, 0, 0}), KSV3_GT_LINE);
+    auto up = on(host.add_plane({0, 0, 0}, {0, 0, 1}), KSV3_GT_PLANE);
+    auto down = on(host.add_plane({0, 0, 1}, {0, 0, -1}), KSV3_GT_PLANE);
+    struct row {
+        const char* what;
+        bool first;
+        KSV3_half_space side;
+        const KSV3_geometry* g1;
+        const KSV3_geometry* g2;
+        std::int32_t root;
+    };
+    const row rows[] = {
+        {"end 1 positive", true, KSV3_HALF_SPACE_POSITIVE, minus_x.get(), up.get(), 2},
+        {"end 1 negative", true, KSV3_HALF_SPACE_NEGATIVE, minus_x.get(), up.get(), 1},
+        {"g1 runs with the end", true, KSV3_HALF_SPACE_POSITIVE, x.get(), up.get(), 1},
+        {"and g2 against the plane", true, KSV3_HALF_SPACE_POSITIVE, x.get(), down.get(), 2},
+        {"end 2 negative", false, KSV3_HALF_SPACE_NEGATIVE, minus_x.get(), up.get(), 2},
+        {"end 2 positive", false, KSV3_HALF_SPACE_POSITIVE, minus_x.get(), up.get(), 1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        KSV3_dimension_data d(&host_dimension, &frustum);
+        auto end = std::make_unique<KSV3_dim_end>();
+        end->geometry = x.get();
+        end->planar_reference = up.get();
+        end->half_space = r.side;
+        d.set_end(r.first, std::move(end));
+        EXPECT_EQ(d.numerical_planar_distance_root(r.g1, r.g2), r.root);
+    }
+    KSV3_dimension_data bare(&host_dimension, &frustum);
+    EXPECT_EQ(bare.numerical_planar_distance_root(x.get(), up.get()), 1);
+}
+
+} // namespace

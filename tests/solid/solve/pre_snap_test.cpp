@@ -8,7 +8,9 @@
 #include "solid/api/implementation.h"
 #include "solid/api/ksv3_globals.h"
 #include "solid/geometry/geometry.h"
+#include "solid/graph/croot.h"
 #include "solid/graph/d_node.h"
+#include "solid/graph/dimension_data.h"
 #include "solid/graph/g_node.h"
 #include "solid/solve/partition.h"
 
@@ -112,5 +114,29 @@ TEST(pre_snap, PartitionWithOnlyDimensionsAndEmptyPartitionAreHandled)
     EXPECT_FALSE(KSV3_geometry_node_of(a)->gnode()->geometry()->has_pre_snap_position())
         << "geometry off the resolved list is left alone";
 }
+
+TEST(pre_snap, OnlyASnapDimensionTakesItsCircleRootAgainFromItsEnds)
+{
+    snap_model m;
+    g_node* a = m.system.add(m.host.add_point({0, 0, 0}));
+    g_node* b = m.system.add(m.host.add_point({1, 0, 0}));
+    ASSERT_NE(m.system.add(m.host.add_dimension(KSV3_DISTANCE, 1.0), a, b), nullptr);
+    auto* d = dynamic_cast<KSV3_d_node*>(m.partition().dimension_list()->head());
+    ASSERT_NE(d, nullptr);
+    KSV3_dimension_data& data = *d->dimension_data();
+    d->set_circle_root();
+    const KSV3_croot from_ends = data.circle_root();
+    constexpr std::int32_t stale = 999;
+    ASSERT_NE(from_ends.croot(), stale);
+
+    data.pcircle_root()->set_croot(stale);
+    m.partition().impose_snapping_pre_solve_position();
+    EXPECT_EQ(data.circle_root().croot(), stale) << "a plain dimension keeps its root";
+
+    d->set_snap();
+    m.partition().impose_snapping_pre_solve_position();
+    EXPECT_EQ(data.circle_root(), from_ends);
+}
+
 
 } // namespace
