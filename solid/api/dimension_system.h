@@ -17,6 +17,7 @@ class KSV3_implementation;
 enum KSV3_g_node_status : int;
 enum KSV3_d_node_status : int;
 struct KSV3_file;
+struct KSV3_piece_data;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
 struct KSV3_bs_data;
@@ -105,6 +106,16 @@ public:
     KSV3_consbal_status constraint_balance(int* freedoms, int* difference, int* rigid);
     // Whether the geometry moves with the fixed geometry.
     KSV3_rigidity_info rigidity_status(g_node* node);
+    // Whether the last evaluation found over-defined regions; their number into count.
+    KSV3_overdefined_regions_return overdefined_regions(int* count);
+    // The region's number of pieces; its type and first pieces, at most max.
+    int get_overdefined_region(int index, KSV3_overdefined_region_type* type, int max, KSV3_piece_data* pieces);
+    int get_pieces(void* region, int max, KSV3_piece_data* pieces);
+    // The freedoms left to a rigid set: four counts, then six statuses each with three doubles.
+    KSV3_dof_result_status underdefined_dof(g_node* node, int* rot, int* inst_rot, int* trans, int* inst_trans,
+                                            KSV3_dof_status* s1, double* v1, KSV3_dof_status* s2, double* v2,
+                                            KSV3_dof_status* s3, double* v3, KSV3_dof_status* s4, double* v4,
+                                            KSV3_dof_status* s5, double* v5, KSV3_dof_status* s6, double* v6);
 
     // The geometry's solved transform, written into transform, and its size
     // changes into the values given; bits: 1 moved, 2 and 4 first and second

@@ -53,6 +53,28 @@ public:
     KSV3_dof_status rot_axis2_status() const noexcept { return m_rot_axis2_status; }
     KSV3_dof_status trans_axis1_status() const noexcept { return m_trans_axis1_status; }
     KSV3_dof_status trans_axis2_status() const noexcept { return m_trans_axis2_status; }
+    // The calculator's findings: an axis or direction with how sure it is of it.
+    void set_trans_dof(std::int32_t trans_dof) noexcept { m_trans_dof = trans_dof; }
+    void set_rot_axis1(const KSV3_ray_3d& axis, KSV3_dof_status status) noexcept
+    {
+        m_rot_axis1 = axis;
+        m_rot_axis1_status = status;
+    }
+    void set_rot_axis2(const KSV3_ray_3d& axis, KSV3_dof_status status) noexcept
+    {
+        m_rot_axis2 = axis;
+        m_rot_axis2_status = status;
+    }
+    void set_trans_dir1(const KSV3_dir_3d& direction, KSV3_dof_status status) noexcept
+    {
+        m_trans_dir1 = direction;
+        m_trans_axis1_status = status;
+    }
+    void set_trans_dir2(const KSV3_dir_3d& direction, KSV3_dof_status status) noexcept
+    {
+        m_trans_dir2 = direction;
+        m_trans_axis2_status = status;
+    }
 
     bool acceptable_dof() const noexcept { return m_acceptable; }
     void set_acceptable_dof() noexcept { m_acceptable = true; }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class KSV3_od_region;
 class KSV3_base_frustum;
 class KSV3_checksum_data;
 class KSV3_basic_g_node;
@@ -215,6 +216,12 @@ public:
     // Keeps the rigid constraint balance of the whole graph. Least form: the
     // partitions' own rigid balances added up.
     void calculate_rigid_constraint_balance();
+    // The over-defined regions of all partitions added up.
+    std::int32_t n_overdefined_regions() const;
+    // The region at the index counted over the partitions in vector order; null beyond the last.
+    const KSV3_od_region* overdefined_region(std::int32_t index) const;
+    // Whether the pointer is one of the partitions' regions.
+    bool holds_overdefined_region(const void* region) const;
     std::int32_t rigid_constraint_balance() const noexcept { return m_rigid_constraint_balance; }
     // The twenty counters of the last solve: 8 first, the partitions'
     // counters combined, the tasks the host ran last.

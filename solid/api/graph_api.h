@@ -12,6 +12,9 @@
 #include <memory>
 
 class KSV3_base_frustum;
+struct KSV3_piece_data;
+class KSV3_dof_information;
+class KSV3_i_dof_calculator;
 class KSV3_basic_g_node;
 class KSV3_d_node;
 class KSV3_e_node;
@@ -146,6 +149,23 @@ public:
     // Not rigid for a null node; not evaluated until the node's partition
     // completed its rigid-to-fixed computation; unknown for a node not computed.
     KSV3_rigidity_info rigidity_status(KSV3_basic_g_node* node) const;
+    // Not evaluated on a raw or initialised graph; else whether any partition
+    // found over-defined regions, their number into count (when given).
+    KSV3_overdefined_regions_return overdefined_regions(std::int32_t* count) const;
+    // The number of pieces of the region at the index (0 beyond the last);
+    // its type and first pieces, at most max, into the outputs given.
+    std::int32_t get_overdefined_region(std::int32_t index, KSV3_overdefined_region_type* type, std::int32_t max,
+                                        KSV3_piece_data* pieces) const;
+    // As get_overdefined_region for a region handle; 0 for a handle that is no region of this graph.
+    std::int32_t get_pieces(const void* region, std::int32_t max, KSV3_piece_data* pieces) const;
+    // The freedoms left to a rigid set: counts (rotational, instantaneous
+    // rotational, translational, instantaneous translational) into counts,
+    // six statuses and the three doubles each (two axis positions and
+    // directions, two translation directions) into statuses and values.
+    KSV3_dof_result_status underdefined_dof(KSV3_basic_g_node* node, std::int32_t counts[4], KSV3_dof_status statuses[6],
+                                            double values[6][3]);
+    // Has the node's partition's calculator fill the information.
+    virtual KSV3_dof_result_status calculate_dof(KSV3_basic_g_node* node, KSV3_dof_information& info);
 
     // --- enquiries ---------------------------------------------------------------------
     std::int32_t list_g_nodes(std::int32_t count, KSV3_basic_g_node** nodes, void** pointers) const;
@@ -372,6 +392,10 @@ public:
     virtual void add_to_set(KSV3_g_node*, KSV3_set_g_node*) {}
     virtual bool will_make_dormant_in_set(KSV3_g_node*, KSV3_set_g_node*) { return false; }
     virtual bool allowed_to_undo() { return true; }
+
+protected:
+    // A new calculator for the node's partition; the caller keeps it.
+    std::unique_ptr<KSV3_i_dof_calculator> create_dof_calculator(KSV3_basic_g_node* node) const;
 
 private:
     KSV3_idimension_system& idim_sys() const;

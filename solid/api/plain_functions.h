@@ -15,6 +15,7 @@ class KSV3_dimension_system;
 enum KSV3_g_node_status : int;
 enum KSV3_d_node_status : int;
 struct KSV3_file;
+struct KSV3_piece_data;
 struct KSV3_frustum_functions;
 struct KSV3_version_info;
 struct KSV3_bs_data;
@@ -77,6 +78,15 @@ int KSV3_overdefined_status_d(KSV3_dimension_system* system, d_node* node);
 KSV3_check_result KSV3_check(KSV3_dimension_system* system, void* dimension, g_node* first, g_node* second);
 KSV3_consbal_status KSV3_constraint_balance(KSV3_dimension_system* system, int* freedoms, int* difference, int* rigid);
 KSV3_rigidity_info KSV3_rigidity_status(KSV3_dimension_system* system, g_node* node);
+KSV3_overdefined_regions_return KSV3_overdefined_regions(KSV3_dimension_system* system, int* count);
+int KSV3_get_overdefined_region(KSV3_dimension_system* system, int index, KSV3_overdefined_region_type* type, int max,
+                                KSV3_piece_data* pieces);
+int KSV3_get_pieces(KSV3_dimension_system* system, void* region, int max, KSV3_piece_data* pieces);
+KSV3_dof_result_status KSV3_underdefined_dof(KSV3_dimension_system* system, g_node* node, int* rot, int* inst_rot,
+                                             int* trans, int* inst_trans, KSV3_dof_status* s1, double* v1,
+                                             KSV3_dof_status* s2, double* v2, KSV3_dof_status* s3, double* v3,
+                                             KSV3_dof_status* s4, double* v4, KSV3_dof_status* s5, double* v5,
+                                             KSV3_dof_status* s6, double* v6);
 
 void KSV3_set_g_label(KSV3_dimension_system* system, g_node* node, const char* text);
 void KSV3_set_d_label(KSV3_dimension_system* system, d_node* node, const char* text);

@@ -13,6 +13,8 @@
 #include "solid/graph/d_node.h"
 #include "solid/graph/v_node.h"
 #include "solid/index/perpendicular_table.h"
+#include "solid/api/dof_interfaces.h"
+#include "solid/numerical/od_region.h"
 #include "solid/solve/event_timer.h"
 #include "solid/solve/graph_splitter.h"
 #include "solid/solve/solver.h"
@@ -44,6 +46,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_globals* globals, std::int32_t tag)
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
     m_cached_data = std::make_unique<KSV3_cached_data>(m_globals, this);
+    m_od_regions = std::make_unique<KSV3_od_region_list>();
     m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     initialise(false);
 }
@@ -60,6 +63,7 @@ KSV3_partition::KSV3_partition(KSV3_ksv3_master_globals& master, KSV3_graph* gra
       m_ignore_list("ignore_list", this), m_dormant_list("dormant_list", this)
 {
     m_cached_data = std::make_unique<KSV3_cached_data>(m_globals, this);
+    m_od_regions = std::make_unique<KSV3_od_region_list>();
     m_geometry_box = std::make_unique<KSV3_geometry_box>(&m_globals->resolutions(), false);
     allocate_abort_controller_factory();
 }
@@ -351,4 +355,14 @@ void KSV3_partition::shuffle_lists(bool swap_creation_numbers)
          {&m_dimension_list, &m_info_dimension_list, &m_ignore_dimension_list, &m_pruned_dimension_list,
           &m_dormant_d_list, &m_equation_list, &m_dormant_e_list, &m_radius_list, &m_dormant_r_list})
         list->shuffle(m_globals, swap_creation_numbers);
+}
+
+std::int32_t KSV3_partition::n_overdefined_regions() const noexcept
+{
+    return m_od_regions->size();
+}
+
+void KSV3_partition::register_new_dof_calculator(std::unique_ptr<KSV3_i_dof_calculator> calculator)
+{
+    m_dof_calculator = std::move(calculator);
 }

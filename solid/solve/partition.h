@@ -41,6 +41,8 @@ class KSV3_i_idimsys_abort_controller;
 class KSV3_i_solver_factory;
 class KSV3_ksv3_globals;
 class KSV3_ksv3_master_globals;
+class KSV3_od_region_list;
+class KSV3_i_dof_calculator;
 class KSV3_perpendicular_table;
 class KSV3_residual;
 class KSV3_solver;
@@ -180,6 +182,14 @@ public:
     // The jiggled-dimension pass runs once until the partition is initialised.
     bool jiggled_dimensions_compute_completed() const noexcept { return m_jiggled_dimensions_compute_completed; }
     void mark_jiggled_dimensions_compute_completed() noexcept { m_jiggled_dimensions_compute_completed = true; }
+    // The over-defined regions found by the last evaluation, in the order found.
+    KSV3_od_region_list& od_region_list() noexcept { return *m_od_regions; }
+    const KSV3_od_region_list& od_region_list() const noexcept { return *m_od_regions; }
+    std::int32_t n_overdefined_regions() const noexcept;
+    // The degree-of-freedom calculator made on first use; null before.
+    KSV3_i_dof_calculator* dof_calculator() const noexcept { return m_dof_calculator.get(); }
+    // Keeps the calculator for the partition's life.
+    void register_new_dof_calculator(std::unique_ptr<KSV3_i_dof_calculator> calculator);
     bool transform_classes_calculated() const noexcept { return m_transform_classes_calculated; }
     void mark_transform_classes_calculated() noexcept { m_transform_classes_calculated = true; }
     void unmark_transform_classes_calculated() noexcept { m_transform_classes_calculated = false; }
@@ -580,4 +590,6 @@ private:
     KSV3_g_node_list* m_g_temp_list = nullptr; // not owned
     std::vector<KSV3_g_node*> m_transform_substitutions; // not owned; latest last
     std::unique_ptr<KSV3_cached_data> m_cached_data;
+    std::unique_ptr<KSV3_od_region_list> m_od_regions;
+    std::unique_ptr<KSV3_i_dof_calculator> m_dof_calculator;
 };
