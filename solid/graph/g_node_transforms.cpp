@@ -11,7 +11,6 @@
 #include "solid/api/ksv3_globals.h"
 #include "solid/foundation/ksv_partition_globals.h"
 #include "solid/api/ksv3_graph_globals.h"
-#include "solid/graph/cached_dimension_data.h"
 #include "solid/graph/copy_g_node_data.h"
 #include "solid/graph/d_node.h"
 #include "solid/graph/g_node.h"
@@ -66,19 +65,6 @@ bool finding_resolutions(const KSV3_ksv3_globals& globals)
 {
     const KSV3_ksv3_graph_globals* graph = globals.ksv3_graph_globals();
     return graph != nullptr && graph->find_resolutions_return() == resolution_search_running;
-}
-
-// A dimension node that defines a relative transform: an internal one that
-// says so, or the host's equal relative transform marked defining.
-bool defines_relative_transform(const KSV3_d_node& d)
-{
-    const KSV3_dimension_data* data = d.dimension_data();
-    if (data == nullptr)
-        return false;
-    if (const KSV3_internal_dimension* internal = data->internal())
-        return internal->defines_relative_transform();
-    const auto* cached = dynamic_cast<const KSV3_cached_dimension_data*>(data);
-    return cached != nullptr && cached->defines_relative_transform();
 }
 
 } // namespace
@@ -422,7 +408,7 @@ bool KSV3_g_node::relative_transform_defining() const
 {
     for (KSV3_active_h_node_iter it(h_list()); it.cur() != nullptr; it.next()) {
         const KSV3_d_node* d = it->d_node();
-        if (d != nullptr && d->type() == EQUAL_RELATIVE_TRANSFORM_END && defines_relative_transform(*d))
+        if (d != nullptr && d->type() == EQUAL_RELATIVE_TRANSFORM_END && d->defines_relative_transform())
             return true;
     }
     return false;
