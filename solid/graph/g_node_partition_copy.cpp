@@ -10,7 +10,6 @@
 #include "solid/splines/spline_g_node_data.h"
 #include "solid/splines/spline_surface_g_node_data.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -54,12 +53,6 @@ KSV3_g_node* KSV3_set_g_node::create_partition_copy(KSV3_partition* partition)
 
 void KSV3_set_g_node::remove_g_node(KSV3_g_node* member)
 {
-    if (member == nullptr || member->set() != this)
-        return;
-    for (std::vector<KSV3_g_node*>* list : {&m_members, &m_dormant_members})
-        list->erase(std::remove(list->begin(), list->end(), member), list->end());
-    if (KSV3_si_node* instance = member->si_node(true))
-        instance->erase();
-    member->set_si_node(nullptr);
-    member->join_set(nullptr);
+    if (member != nullptr && member->set() == this)
+        remove_member(member);
 }
