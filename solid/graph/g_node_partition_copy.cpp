@@ -10,7 +10,6 @@
 #include "solid/splines/spline_g_node_data.h"
 #include "solid/splines/spline_surface_g_node_data.h"
 
-
 namespace {
 
 // Initialisation mode of a copy made while partitioning.
